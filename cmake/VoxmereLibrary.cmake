@@ -1,0 +1,63 @@
+# Every library folder has the same shape:
+#   include/<Name>/  public headers, included as <Name/Header.h>
+#   src/             sources
+#   tests/           GoogleTest sources, one test program per library
+#   benchmarks/      Google Benchmark sources, one program per file
+#   fuzz/            libFuzzer targets, one program per file (VOXMERE_FUZZ only)
+# Test data lives in tests/data and is reachable through the TEST_DATA_DIR define.
+
+set(VOXMERE_TEST_ENVIRONMENT
+  "SDL_AUDIODRIVER=dummy"
+  "LIBGL_ALWAYS_SOFTWARE=1"
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+  "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0"
+  "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+
+function(voxmere_tests target)
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB test_sources CONFIGURE_DEPENDS ${dir}/tests/*.cpp)
+  if(VOXMERE_TESTS AND test_sources)
+    add_executable(${target}Tests ${test_sources})
+    target_link_libraries(${target}Tests PRIVATE ${target} GTest::gmock_main)
+    target_compile_definitions(${target}Tests PRIVATE TEST_DATA_DIR="${dir}/tests/data")
+    gtest_discover_tests(${target}Tests
+      DISCOVERY_MODE PRE_TEST
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+      PROPERTIES ENVIRONMENT "${VOXMERE_TEST_ENVIRONMENT}")
+  endif()
+
+  file(GLOB benchmark_sources CONFIGURE_DEPENDS ${dir}/benchmarks/*.cpp)
+  if(VOXMERE_BENCHMARKS)
+    foreach(source ${benchmark_sources})
+      get_filename_component(name ${source} NAME_WE)
+      add_executable(${name} ${source})
+      target_link_libraries(${name} PRIVATE ${target} benchmark::benchmark)
+      target_compile_definitions(${name} PRIVATE TEST_DATA_DIR="${dir}/tests/data")
+    endforeach()
+  endif()
+
+  file(GLOB fuzz_sources CONFIGURE_DEPENDS ${dir}/fuzz/*.cpp)
+  if(VOXMERE_FUZZ)
+    foreach(source ${fuzz_sources})
+      get_filename_component(name ${source} NAME_WE)
+      add_executable(${name} ${source})
+      target_compile_options(${name} PRIVATE -fsanitize=fuzzer)
+      target_link_options(${name} PRIVATE -fsanitize=fuzzer)
+      target_link_libraries(${name} PRIVATE ${target})
+    endforeach()
+  endif()
+endfunction()
+
+# voxmere_library(<target> [PUBLIC deps...] [PRIVATE deps...])
+function(voxmere_library target)
+  cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  if(NOT sources)
+    message(STATUS "${target}: no sources yet, not built")
+    return()
+  endif()
+  add_library(${target} SHARED ${sources})
+  target_include_directories(${target} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/include)
+  target_link_libraries(${target} PUBLIC ${ARG_PUBLIC} PRIVATE ${ARG_PRIVATE})
+  voxmere_tests(${target})
+endfunction()

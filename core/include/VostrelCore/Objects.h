@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace VostrelCore {
+
+class Object;
+
+// Objects in the order of adding, indexed by UUID, instance identifier and class identifier.
+// The indexes keep the identifiers an object had when it was added. Removal drops the object from the
+// ordered list and drops its whole class-identifier entry, but leaves the UUID and instance-identifier
+// entries in place until they are replaced or the collection is emptied.
+class Objects {
+public:
+    Objects() = default;
+    virtual ~Objects() = default;
+
+    void addObject(std::shared_ptr<Object> object);
+    void removeObject(std::shared_ptr<Object> object);
+    void removeObjectAtIndex(unsigned int index);
+    void removeObjectWithClassIdentifier(std::shared_ptr<std::string> classIdentifier);
+    void removeAllObjects();
+
+    std::shared_ptr<Object> objectAtIndex(unsigned int index);
+    int size();
+    std::shared_ptr<Object> objectWithUUID(std::string uuid);
+    std::shared_ptr<Object> objectWithInstanceIdentifier(std::shared_ptr<std::string> instanceIdentifier);
+    std::vector<std::shared_ptr<Object>> objectsWithClassIdentifier(std::shared_ptr<std::string> classIdentifier);
+    bool containsComponentWithIdentifier(std::shared_ptr<std::string> classIdentifier);
+
+    std::shared_ptr<Objects> copy();
+
+private:
+    std::vector<std::shared_ptr<Object>> objects;
+    std::map<std::string, std::shared_ptr<Object>> uuidToObject;
+    std::map<std::string, std::vector<std::shared_ptr<Object>>> classIdentifierToObjects;
+    std::map<std::string, std::shared_ptr<Object>> instanceIdentifierToObject;
+};
+
+} // namespace VostrelCore

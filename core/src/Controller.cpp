@@ -1,0 +1,9 @@
+#include <VostrelCore/Controller.h>
+
+namespace VostrelCore {
+
+void Controller::step()
+{
+}
+
+} // namespace VostrelCore

@@ -1,0 +1,111 @@
+#include <VostrelCore/Object.h>
+#include <VostrelCore/Objects.h>
+#include <VostrelCore/ThrowRuntimeException.h>
+
+namespace VostrelCore {
+
+void Objects::addObject(std::shared_ptr<Object> object)
+{
+    auto classIdentifier = object->getClassIdentifier();
+    if (!classIdentifier) {
+        Utils::throwRuntimeException("Trying to add object with classIdentifier = nullptr");
+    }
+    auto instanceIdentifier = object->getInstanceIdentifier();
+    if (!instanceIdentifier) {
+        Utils::throwRuntimeException("Trying to add object with instanceIdentifier = nullptr; With class identifier: " + *classIdentifier);
+    }
+    objects.push_back(object);
+    uuidToObject[object->uuid] = object;
+    instanceIdentifierToObject[*instanceIdentifier] = object;
+    classIdentifierToObjects[*classIdentifier].push_back(object);
+}
+
+void Objects::removeObject(std::shared_ptr<Object> object)
+{
+    if (!object) {
+        Utils::throwRuntimeException("Trying to remove nullptr object");
+    }
+    for (auto position = objects.begin(); position != objects.end(); ++position) {
+        if ((*position)->uuid == object->uuid) {
+            if (auto classIdentifier = object->getClassIdentifier()) {
+                classIdentifierToObjects.erase(*classIdentifier);
+            }
+            objects.erase(position);
+            return;
+        }
+    }
+}
+
+void Objects::removeObjectAtIndex(unsigned int index)
+{
+    if (index >= objects.size()) {
+        return;
+    }
+    if (auto classIdentifier = objects[index]->getClassIdentifier()) {
+        classIdentifierToObjects.erase(*classIdentifier);
+    }
+    objects.erase(objects.begin() + index);
+}
+
+void Objects::removeObjectWithClassIdentifier(std::shared_ptr<std::string> classIdentifier)
+{
+    for (unsigned int index = 0; index < objects.size(); index++) {
+        auto objectClassIdentifier = objects[index]->getClassIdentifier();
+        if (objectClassIdentifier && *objectClassIdentifier == *classIdentifier) {
+            removeObjectAtIndex(index);
+            return;
+        }
+    }
+}
+
+void Objects::removeAllObjects()
+{
+    objects.clear();
+    uuidToObject.clear();
+    classIdentifierToObjects.clear();
+    instanceIdentifierToObject.clear();
+}
+
+std::shared_ptr<Object> Objects::objectAtIndex(unsigned int index)
+{
+    return index < objects.size() ? objects[index] : nullptr;
+}
+
+int Objects::size()
+{
+    return static_cast<int>(objects.size());
+}
+
+std::shared_ptr<Object> Objects::objectWithUUID(std::string uuid)
+{
+    auto entry = uuidToObject.find(uuid);
+    return entry == uuidToObject.end() ? nullptr : entry->second;
+}
+
+std::shared_ptr<Object> Objects::objectWithInstanceIdentifier(std::shared_ptr<std::string> instanceIdentifier)
+{
+    auto entry = instanceIdentifierToObject.find(*instanceIdentifier);
+    return entry == instanceIdentifierToObject.end() ? nullptr : entry->second;
+}
+
+std::vector<std::shared_ptr<Object>> Objects::objectsWithClassIdentifier(std::shared_ptr<std::string> classIdentifier)
+{
+    auto entry = classIdentifierToObjects.find(*classIdentifier);
+    return entry == classIdentifierToObjects.end() ? std::vector<std::shared_ptr<Object>>{} : entry->second;
+}
+
+bool Objects::containsComponentWithIdentifier(std::shared_ptr<std::string> classIdentifier)
+{
+    return classIdentifierToObjects.contains(*classIdentifier);
+}
+
+std::shared_ptr<Objects> Objects::copy()
+{
+    auto copy = std::make_shared<Objects>();
+    for (auto& object : objects) {
+        copy->addObject(object);
+    }
+    return copy;
+}
+
+} // namespace VostrelCore

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace VostrelEngine::CommonTraits {
+
+class Color {
+public:
+    Color(unsigned char red, unsigned char green, unsigned char blue, unsigned char alpha);
+
+    bool isEqualTo(std::shared_ptr<Color> other);
+    // "red: R green: G blue: B alpha: A"
+    std::string asString();
+
+    unsigned char red;
+    unsigned char green;
+    unsigned char blue;
+    unsigned char alpha;
+};
+
+} // namespace VostrelEngine::CommonTraits

@@ -1,0 +1,6 @@
+#include <VostrelCommonTraits/IOSystemParams.h>
+
+IOSystemParams::IOSystemParams(const IOSystemParams&)
+    : IOSystemParams()
+{
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <Pelmo/OGLNewAgeRendererElements.h>
+#include <Pelmo/Renderer.h>
+
+#include <SDL2/SDL_video.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace Pelmo {
+
+// Draws through SDL2, GLEW and an OpenGL 4.2 core context with one shader program. Every call must come from
+// the thread that opened the window.
+class OGLNewAgeRenderer : public Renderer {
+public:
+    OGLNewAgeRenderer() = default;
+    ~OGLNewAgeRenderer() override = default;
+
+    void preInitialize() override;
+    // Writes the desktop size of display 0 into the parameters.
+    void fillParams(std::shared_ptr<IOSystemParams> params) override;
+    SDL_Window* initializeWindow(std::shared_ptr<IOSystemParams> params) override;
+
+    void addObject(std::shared_ptr<PelmoObject> object) override;
+    void removeObject(std::shared_ptr<PelmoObject> object) override;
+    void render() override;
+    void stop() override;
+    // The frame last shown, top row first.
+    std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() override;
+
+    void renderObject(std::shared_ptr<PelmoObject> object);
+    void cleanObjectCache(std::shared_ptr<PelmoObject> object);
+
+    // Compiles and links the two GLSL texts and returns the program.
+    static std::uint32_t common_get_shader_program(const char* vertexSource, const char* fragmentSource);
+
+    SDL_GLContext context = nullptr;
+    std::uint32_t shaderProgram = 0;
+    // Never destroyed: it lives as long as the process.
+    SDL_Window* window = nullptr;
+    // Drawn in ascending order, each over the previous ones; objects in insertion order.
+    std::map<int, std::vector<std::shared_ptr<PelmoObject>>> layers;
+    std::map<std::shared_ptr<PelmoMesh>, std::shared_ptr<OGLNewAgeRendererElements>> elementsForMesh;
+    std::shared_ptr<IOSystemParams> params;
+
+private:
+    void enableDebugOutput();
+    void lookUpShaderLocations();
+
+    // Looked up once after linking; the program never changes.
+    struct ShaderLocations {
+        int vertex = -1;
+        int uvIn = -1;
+        int boneInfo[4] = {-1, -1, -1, -1};
+        int projectionMatrix = -1;
+        int viewMatrix = -1;
+        int modelMatrix = -1;
+        int bonesMatrices = -1;
+        int texture = -1;
+        int brightness = -1;
+    };
+    ShaderLocations locations;
+};
+
+} // namespace Pelmo
+
+// GL debug output: every message except those of type GL_DEBUG_TYPE_OTHER goes to standard output.
+void Pelmo_openGLDebugCallback(unsigned int source, unsigned int type, unsigned int id, unsigned int severity,
+    int length, const char* message, const void* userParam);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+class IOSystemParams;
+class PelmoCore;
+class PelmoObject;
+
+namespace VostrelEngine::CommonTraits {
+class Image;
+}
+
+// The graphics library's face: opens the window, keeps graphics objects by identifier, moves the camera,
+// draws frames and reads them back. Order of use: preInitialize, optionally fillParams, initializeWindow,
+// then any number of the other calls, all on the thread that opened the window.
+class PelmoController {
+public:
+    // Makes the renderer and its camera; no SDL or GL call happens before preInitialize.
+    PelmoController();
+    virtual ~PelmoController() = default;
+
+    void preInitialize();
+    // Writes the desktop size into the parameters.
+    void fillParams(std::shared_ptr<IOSystemParams> params);
+    SDL_Window* initializeWindow(std::shared_ptr<IOSystemParams> params);
+
+    void addObject(std::shared_ptr<PelmoObject> object);
+    void removeObject(std::shared_ptr<PelmoObject> object);
+    void removeAllObjects();
+    std::shared_ptr<PelmoObject> getObjectWithID(const std::string& id);
+
+    void setCameraX(float value);
+    void setCameraY(float value);
+    void setCameraZ(float value);
+    // Degrees.
+    void setCameraRotationX(float value);
+    void setCameraRotationY(float value);
+    void setCameraRotationZ(float value);
+
+    void render();
+    void stop();
+    std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot();
+
+private:
+    std::unique_ptr<PelmoCore> core;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+class IOSystemParams;
+class PelmoCamera;
+class PelmoObject;
+
+namespace Pelmo {
+class Renderer;
+}
+
+namespace VostrelEngine::CommonTraits {
+class Image;
+}
+
+// The registry of graphics objects by identifier, in front of the renderer that draws them.
+class PelmoCore {
+public:
+    PelmoCore();
+    virtual ~PelmoCore() = default;
+
+    void preInitialize();
+    void fillParams(std::shared_ptr<IOSystemParams> params);
+    SDL_Window* initializeWindow(std::shared_ptr<IOSystemParams> params);
+
+    // Replaces an object registered under the same identifier in the registry; the replaced one stays drawn.
+    void addObject(std::shared_ptr<PelmoObject> object);
+    void removeObject(std::shared_ptr<PelmoObject> object);
+    void removeAllObjects();
+    // An empty pointer when nothing is registered under the identifier.
+    std::shared_ptr<PelmoObject> getObjectWithID(const std::string& id);
+
+    std::shared_ptr<PelmoCamera> camera();
+
+    void render();
+    void stop();
+    std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot();
+
+    std::map<std::string, std::shared_ptr<PelmoObject>> objects;
+    std::shared_ptr<Pelmo::Renderer> renderer;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+class PelmoResource {
+public:
+    virtual ~PelmoResource() = default;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+struct SDL_Window;
+class IOSystemParams;
+class PelmoCamera;
+class PelmoObject;
+
+namespace VostrelEngine::CommonTraits {
+class Image;
+}
+
+namespace Pelmo {
+
+// What the graphics facade draws through; the camera gives the view of every frame.
+class Renderer {
+public:
+    Renderer();
+    virtual ~Renderer() = default;
+
+    virtual void preInitialize();
+    virtual void fillParams(std::shared_ptr<IOSystemParams> params);
+    virtual SDL_Window* initializeWindow(std::shared_ptr<IOSystemParams> params);
+
+    virtual void addObject(std::shared_ptr<PelmoObject> object) = 0;
+    virtual void removeObject(std::shared_ptr<PelmoObject> object) = 0;
+    virtual void render() = 0;
+    virtual void stop() = 0;
+    virtual std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() = 0;
+
+    std::shared_ptr<PelmoCamera> camera;
+};
+
+} // namespace Pelmo

@@ -22,6 +22,7 @@ function(voxmere_tests target)
     target_compile_definitions(${target}Tests PRIVATE TEST_DATA_DIR="${dir}/tests/data")
     gtest_discover_tests(${target}Tests
       DISCOVERY_MODE PRE_TEST
+      TEST_PREFIX "${target}."
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
       PROPERTIES ENVIRONMENT "${VOXMERE_TEST_ENVIRONMENT}")
   endif()

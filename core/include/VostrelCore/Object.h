@@ -1,13 +1,12 @@
 #pragma once
 
+#include <VostrelCore/Objects.h>
 #include <VostrelCore/Serializable.h>
 
 #include <memory>
 #include <string>
 
 namespace VostrelCore {
-
-class Objects;
 
 // Base of every entity, component, controller, message and resource.
 class Object : public Serializable {

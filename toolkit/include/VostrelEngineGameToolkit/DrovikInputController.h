@@ -1,0 +1,51 @@
+#pragma once
+
+#include <VostrelCore/Object.h>
+#include <VostrelCore/Objects.h>
+
+#include <memory>
+
+// The state of the logical keys, the pointer movement, the wheel and the touches, as of the last pollKey().
+// The base never polls; a frontend reads the platform's events in pollKey().
+class DrovikInputController : public VostrelCore::Object {
+public:
+    DrovikInputController();
+
+    virtual bool isJumpKeyPressed();
+    virtual bool isCrouchKeyPressed();
+    virtual bool isLeftKeyPressed();
+    virtual bool isRightKeyPressed();
+    virtual bool isUpKeyPressed();
+    virtual bool isDownKeyPressed();
+    virtual bool isRotateLeftKeyPressed();
+    virtual bool isRotateRightKeyPressed();
+    virtual bool isUseKeyPressed();
+    virtual bool isShootKeyPressed();
+    virtual bool isExitKeyPressed();
+    virtual void pollKey();
+    // Releases every key; pointer differences, wheel and touches stay.
+    virtual void clearKeys();
+    virtual int getPointerXdiff();
+    virtual int getPointerYdiff();
+
+    void clearTouches();
+
+    // DrovikTouch objects; never null.
+    std::shared_ptr<VostrelCore::Objects> touches;
+    bool jumpKeyPressed = false;
+    bool crouchKeyPressed = false;
+    bool leftKeyPressed = false;
+    bool rightKeyPressed = false;
+    bool downKeyPressed = false;
+    bool upKeyPressed = false;
+    // Leave request: the exit key or the window being closed.
+    bool exitKeyPressed = false;
+    bool useKeyPressed = false;
+    bool shootKeyPressed = false;
+    bool rotateLeftKeyPressed = false;
+    bool rotateRightKeyPressed = false;
+    int pointerXdiff = 0;
+    int pointerYdiff = 0;
+    // 0 when the last poll saw no wheel event.
+    float wheelY = 0;
+};

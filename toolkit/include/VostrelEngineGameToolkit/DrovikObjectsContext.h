@@ -1,0 +1,43 @@
+#pragma once
+
+#include <VostrelEngineGameToolkit/DrovikObjectContextDelegate.h>
+
+#include <VostrelCore/Object.h>
+#include <VostrelCore/Objects.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// The scene: a collection of objects whose every change made through it is announced to the subscribers,
+// in subscription order, after the collection has changed. Must be owned by a std::shared_ptr, since each
+// notification hands the context itself to the subscribers.
+class DrovikObjectsContext : public std::enable_shared_from_this<DrovikObjectsContext> {
+public:
+    DrovikObjectsContext();
+    virtual ~DrovikObjectsContext() = default;
+
+    void setObjects(std::shared_ptr<VostrelCore::Objects> objects);
+
+    // Subscribers are kept alive by the context.
+    void subscribe(std::shared_ptr<DrovikObjectContextDelegate> delegate);
+    void unsubscribe(std::shared_ptr<DrovikObjectContextDelegate> delegate);
+
+    void addObject(std::shared_ptr<VostrelCore::Object> object);
+    // Only announces; receivers re-read the object's components.
+    void updateObject(std::shared_ptr<VostrelCore::Object> object);
+    void removeObject(std::shared_ptr<VostrelCore::Object> object);
+    void removeAllObjects();
+
+    // Null for a negative or too large index.
+    std::shared_ptr<VostrelCore::Object> objectAtIndex(int index);
+    int size();
+    std::shared_ptr<VostrelCore::Object> objectWithInstanceIdentifier(std::shared_ptr<std::string> instanceIdentifier);
+
+private:
+    template <typename Notification>
+    void notifyDelegates(Notification notification);
+
+    std::vector<std::shared_ptr<DrovikObjectContextDelegate>> delegates;
+    std::shared_ptr<VostrelCore::Objects> objects;
+};

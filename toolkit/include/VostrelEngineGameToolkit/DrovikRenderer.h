@@ -1,0 +1,33 @@
+#pragma once
+
+#include <VostrelEngineGameToolkit/DrovikGameData.h>
+#include <VostrelEngineGameToolkit/DrovikObjectContextDelegate.h>
+
+#include <VostrelCommonTraits/IOSystemParams.h>
+#include <VostrelCommonTraits/Image.h>
+#include <VostrelCore/Object.h>
+
+#include <memory>
+
+class DrovikIOSystem;
+
+// Draws the scene and mirrors the objects context into a graphics library. Every hook does nothing here;
+// a frontend overrides what it needs and must provide takeScreenshot.
+class DrovikRenderer : public VostrelCore::Object, public DrovikObjectContextDelegate {
+public:
+    virtual void preInitialize();
+    virtual void fillParams(std::shared_ptr<IOSystemParams> params);
+    virtual void initializeWindow(std::shared_ptr<IOSystemParams> params);
+    virtual void render(std::shared_ptr<DrovikGameData> gameData);
+    virtual void beforeStop();
+    virtual void blankScreen();
+    virtual void updateScreen();
+    void objectsContextObjectAdded(std::shared_ptr<DrovikObjectsContext> context,
+                                   std::shared_ptr<VostrelCore::Object> object) override;
+    virtual void addRenderID(int renderID);
+    virtual void cleanRenderIDs();
+    virtual std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() = 0;
+
+    // The IO system that owns this renderer; the two hold each other until the process ends.
+    std::shared_ptr<DrovikIOSystem> ioSystem;
+};

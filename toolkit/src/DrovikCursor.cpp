@@ -1,0 +1,6 @@
+#include <VostrelEngineGameToolkit/DrovikCursor.h>
+
+DrovikCursor::DrovikCursor(const DrovikCursor&)
+    : VostrelCore::Object()
+{
+}

@@ -1,0 +1,6 @@
+#include <VostrelEngineGameToolkit/DrovikIntegerComponent.h>
+
+DrovikIntegerComponent::DrovikIntegerComponent(int value)
+    : value(value)
+{
+}

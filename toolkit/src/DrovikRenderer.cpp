@@ -1,0 +1,42 @@
+#include <VostrelEngineGameToolkit/DrovikRenderer.h>
+
+void DrovikRenderer::preInitialize()
+{
+}
+
+void DrovikRenderer::fillParams(std::shared_ptr<IOSystemParams>)
+{
+}
+
+void DrovikRenderer::initializeWindow(std::shared_ptr<IOSystemParams>)
+{
+}
+
+void DrovikRenderer::render(std::shared_ptr<DrovikGameData>)
+{
+}
+
+void DrovikRenderer::beforeStop()
+{
+}
+
+void DrovikRenderer::blankScreen()
+{
+}
+
+void DrovikRenderer::updateScreen()
+{
+}
+
+void DrovikRenderer::objectsContextObjectAdded(std::shared_ptr<DrovikObjectsContext>,
+                                               std::shared_ptr<VostrelCore::Object>)
+{
+}
+
+void DrovikRenderer::addRenderID(int)
+{
+}
+
+void DrovikRenderer::cleanRenderIDs()
+{
+}

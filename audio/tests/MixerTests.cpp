@@ -147,5 +147,12 @@ TEST_F(MixerTest, MusicWithoutMusicThrows)
                 testing::ThrowsMessage<std::runtime_error>(testing::StrEq("Can't play music - music is null")));
 }
 
+TEST_F(MixerTest, MusicRefusedByClosedMixerThrows)
+{
+    Music music(text(oggPath));
+    Mix_CloseAudio();
+    EXPECT_THAT([&] { music.play(); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq("Can't play music")));
+}
+
 } // namespace
 } // namespace VostrelSonvikTests

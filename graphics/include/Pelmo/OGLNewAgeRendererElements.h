@@ -29,6 +29,9 @@ public:
     std::uint64_t indexBufferSize = 0;
     std::uint32_t texture = 0;
     std::shared_ptr<PelmoMesh> mesh;
+
+private:
+    void deleteGLObjects();
 };
 
 } // namespace Pelmo

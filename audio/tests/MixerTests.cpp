@@ -22,11 +22,6 @@ using VostrelSonvik::Sound;
 
 const std::string oggPath = std::string(TEST_DATA_DIR) + "/tone.ogg"; // 0.3 s
 
-std::shared_ptr<std::string> text(const std::string &value)
-{
-    return std::make_shared<std::string>(value);
-}
-
 class MixerTest : public testing::Test {
 protected:
     void SetUp() override
@@ -64,6 +59,7 @@ TEST_F(MixerTest, InitializeSoundSystemOpensDeviceWithFixedSettingsAndOgg)
 TEST(SoundSystemTest, InitializeWithoutAudioDeviceThrows)
 {
     setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
+    // The driver is chosen when the audio subsystem starts; earlier tests in this process may have started it.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     try {
         Sound::initializeSoundSystem();

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,11 @@ inline std::string uniqueTempPath(const std::string &fileName)
     const auto *test = testing::UnitTest::GetInstance()->current_test_info();
     return testing::TempDir() + test->test_suite_name() + "." + test->name() + "." +
            std::to_string(getpid()) + "." + fileName;
+}
+
+inline std::shared_ptr<std::string> text(const std::string &value)
+{
+    return std::make_shared<std::string>(value);
 }
 
 inline void writeTextFile(const std::string &path, const std::string &text)

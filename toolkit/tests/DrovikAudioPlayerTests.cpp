@@ -19,16 +19,12 @@
 
 namespace {
 
+using VostrelSonvikTests::text;
 using VostrelSonvikTests::uniqueTempPath;
 using VostrelSonvikTests::writeTextFile;
 using VostrelSonvikTests::writeWaveFile;
 
 const std::string oggPath = std::string(TEST_DATA_DIR) + "/tone.ogg";
-
-std::shared_ptr<std::string> text(const std::string &value)
-{
-    return std::make_shared<std::string>(value);
-}
 
 class DrovikAudioPlayerTest : public testing::Test {
 protected:
@@ -217,6 +213,7 @@ TEST_F(DrovikAudioPlayerTest, TwoTextsForOneFileAreTwoEntriesEachReadOnce)
 TEST(DrovikAudioPlayerWithoutDeviceTest, StaysSilentAndRefusesToPlay)
 {
     setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
+    // The driver is chosen when the audio subsystem starts; earlier tests in this process may have started it.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     testing::internal::CaptureStdout();
     auto player = std::make_shared<DrovikAudioPlayer>();

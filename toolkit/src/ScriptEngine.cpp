@@ -1,0 +1,5 @@
+#include <VostrelEngineGameToolkit/ScriptEngine.h>
+
+void ScriptEngine::step(std::shared_ptr<VostrelEngine::GameToolkit::Script>)
+{
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <VostrelEngineGameToolkit/DrovikInputController.h>
+
+#include <SDL2/SDL_events.h>
+#include <SDL2/SDL_keycode.h>
+#include <SDL2/SDL_video.h>
+
+// Keys, mouse buttons, wheel, window close and touch fingers from SDL's event queue. The pointer is measured as
+// its distance from the window centre and then held there, which steers like relative mouse mode without it.
+class DrovikIOPelmoInputController : public DrovikInputController {
+public:
+    DrovikIOPelmoInputController();
+    ~DrovikIOPelmoInputController() override = default;
+
+    // Drains SDL's queue; throws std::runtime_error "window is nullptr" before a window is set.
+    void pollKey() override;
+
+    // Not owned: the window of the graphics library, set by the IO system.
+    SDL_Window* window = nullptr;
+    // The first poll hides the system cursor for good.
+    bool cursorHidden = false;
+
+private:
+    void handleEvent(const SDL_Event& event, int width, int height);
+    bool* flagForKey(SDL_Keycode key);
+};

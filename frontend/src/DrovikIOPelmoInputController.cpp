@@ -1,0 +1,146 @@
+#include <VostrelEngineGameToolkitPelmo/DrovikIOPelmoInputController.h>
+
+#include <VostrelEngineGameToolkit/DrovikTouch.h>
+
+#include <SDL2/SDL.h>
+
+#include <cinttypes>
+#include <cstdio>
+#include <iostream>
+#include <stdexcept>
+
+namespace {
+
+// Every finger of one touch device shares the device's identifier.
+std::shared_ptr<std::string> touchIdentifier(const SDL_TouchFingerEvent& finger)
+{
+    char text[32];
+    snprintf(text, sizeof(text), "%" PRId64, static_cast<int64_t>(finger.touchId));
+    return std::make_shared<std::string>(text);
+}
+
+} // namespace
+
+DrovikIOPelmoInputController::DrovikIOPelmoInputController()
+{
+    touches = std::make_shared<VostrelCore::Objects>();
+    clearKeys();
+}
+
+void DrovikIOPelmoInputController::pollKey()
+{
+    SDL_PumpEvents();
+    if (!window) {
+        throw std::runtime_error("window is nullptr");
+    }
+
+    // Before the cursor is hidden the pointer may be anywhere, so its first position is not a movement.
+    int mouseX = 0;
+    int mouseY = 0;
+    if (cursorHidden) {
+        SDL_GetMouseState(&mouseX, &mouseY);
+    }
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    if (mouseX >= 1 && mouseY >= 1) {
+        pointerXdiff = mouseX - width / 2;
+        pointerYdiff = mouseY - height / 2;
+    }
+    if (pointerXdiff != 0 || pointerYdiff != 0) {
+        SDL_WarpMouseInWindow(window, width / 2, height / 2);
+        SDL_GetMouseState(&mouseX, &mouseY);
+    }
+    if (!cursorHidden) {
+        SDL_ShowCursor(0);
+        cursorHidden = true;
+    }
+
+    SDL_GetWindowSize(window, &width, &height);
+    wheelY = 0;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        handleEvent(event, width, height);
+    }
+}
+
+void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width, int height)
+{
+    switch (event.type) {
+    case SDL_QUIT:
+        exitKeyPressed = true;
+        break;
+    case SDL_KEYDOWN:
+        if (event.key.keysym.sym == SDLK_ESCAPE) {
+            exitKeyPressed = true;
+        } else if (bool* flag = flagForKey(event.key.keysym.sym)) {
+            *flag = true;
+        }
+        break;
+    case SDL_KEYUP:
+        // Escape is a request, not a held key: only clearKeys() takes it back.
+        if (event.key.keysym.sym != SDLK_ESCAPE) {
+            if (bool* flag = flagForKey(event.key.keysym.sym)) {
+                *flag = false;
+            }
+        }
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        shootKeyPressed = true;
+        break;
+    case SDL_MOUSEBUTTONUP:
+        shootKeyPressed = false;
+        break;
+    case SDL_MOUSEWHEEL:
+        wheelY = static_cast<float>(event.wheel.y);
+        std::cout << wheelY << std::endl;
+        break;
+    case SDL_FINGERDOWN:
+        touches->addObject(std::make_shared<DrovikTouch>(touchIdentifier(event.tfinger),
+                                                         static_cast<int>(event.tfinger.x * static_cast<float>(width)),
+                                                         static_cast<int>(event.tfinger.y * static_cast<float>(height))));
+        break;
+    case SDL_FINGERUP:
+        touches->removeObjectWithClassIdentifier(touchIdentifier(event.tfinger));
+        break;
+    case SDL_FINGERMOTION:
+        if (auto touch = std::static_pointer_cast<DrovikTouch>(
+                touches->objectWithInstanceIdentifier(touchIdentifier(event.tfinger)))) {
+            touch->x = static_cast<int>(event.tfinger.x * static_cast<float>(width));
+            touch->y = static_cast<int>(event.tfinger.y * static_cast<float>(height));
+        }
+        break;
+    default:
+        break;
+    }
+}
+
+bool* DrovikIOPelmoInputController::flagForKey(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_SPACE:
+        return &jumpKeyPressed;
+    case SDLK_a:
+    case SDLK_LEFT:
+        return &leftKeyPressed;
+    case SDLK_d:
+    case SDLK_RIGHT:
+        return &rightKeyPressed;
+    case SDLK_w:
+    case SDLK_UP:
+        return &upKeyPressed;
+    case SDLK_s:
+    case SDLK_DOWN:
+        return &downKeyPressed;
+    case SDLK_e:
+        return &useKeyPressed;
+    case SDLK_LCTRL:
+        return &crouchKeyPressed;
+    case SDLK_LSHIFT:
+        return &rotateLeftKeyPressed;
+    case SDLK_RSHIFT:
+        return &rotateRightKeyPressed;
+    default:
+        return nullptr;
+    }
+}

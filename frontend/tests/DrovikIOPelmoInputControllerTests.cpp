@@ -1,0 +1,415 @@
+#include <VostrelEngineGameToolkitPelmo/DrovikIOPelmoInputController.h>
+
+#include <VostrelEngineGameToolkit/DrovikTouch.h>
+
+#include <SDL2/SDL.h>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+using testing::ThrowsMessage;
+using testing::HasSubstr;
+
+namespace {
+
+using Flag = bool DrovikInputController::*;
+
+const Flag allFlags[] = {
+    &DrovikInputController::jumpKeyPressed,       &DrovikInputController::crouchKeyPressed,
+    &DrovikInputController::leftKeyPressed,       &DrovikInputController::rightKeyPressed,
+    &DrovikInputController::downKeyPressed,       &DrovikInputController::upKeyPressed,
+    &DrovikInputController::exitKeyPressed,       &DrovikInputController::useKeyPressed,
+    &DrovikInputController::shootKeyPressed,      &DrovikInputController::rotateLeftKeyPressed,
+    &DrovikInputController::rotateRightKeyPressed,
+};
+
+int pressedCount(DrovikInputController& controller)
+{
+    int count = 0;
+    for (Flag flag : allFlags) {
+        count += controller.*flag;
+    }
+    return count;
+}
+
+void pushKey(Uint32 type, SDL_Keycode key)
+{
+    SDL_Event event {};
+    event.type = type;
+    event.key.keysym.sym = key;
+    event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    SDL_PushEvent(&event);
+}
+
+void pushButton(Uint32 type, Uint8 button)
+{
+    SDL_Event event {};
+    event.type = type;
+    event.button.button = button;
+    SDL_PushEvent(&event);
+}
+
+void pushWheel(int amount)
+{
+    SDL_Event event {};
+    event.type = SDL_MOUSEWHEEL;
+    event.wheel.y = amount;
+    SDL_PushEvent(&event);
+}
+
+void pushFinger(Uint32 type, SDL_TouchID touchId, SDL_FingerID fingerId, float x, float y)
+{
+    SDL_Event event {};
+    event.type = type;
+    event.tfinger.touchId = touchId;
+    event.tfinger.fingerId = fingerId;
+    event.tfinger.x = x;
+    event.tfinger.y = y;
+    SDL_PushEvent(&event);
+}
+
+std::shared_ptr<DrovikTouch> touchAt(DrovikInputController& controller, int index)
+{
+    return std::static_pointer_cast<DrovikTouch>(controller.touches->objectAtIndex(index));
+}
+
+// A plain 1024 by 576 window: the controller only reads its size and warps the pointer in it.
+class InputControllerTest : public testing::Test {
+protected:
+    void SetUp() override { openWindow(SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1024, 576); }
+
+    void openWindow(int x, int y, int width, int height)
+    {
+        ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+        window = SDL_CreateWindow("InputControllerTest", x, y, width, height, SDL_WINDOW_SHOWN);
+        ASSERT_NE(window, nullptr) << SDL_GetError();
+        controller->window = window;
+        SDL_PumpEvents();
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    void TearDown() override
+    {
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+
+    // The X server moves the pointer asynchronously; SDL's mouse state follows once its event arrives.
+    std::pair<int, int> mouseAfterEvents(int expectedX, int expectedY)
+    {
+        int x = -1;
+        int y = -1;
+        for (int attempt = 0; attempt < 200; attempt++) {
+            SDL_PumpEvents();
+            SDL_GetMouseState(&x, &y);
+            if (x == expectedX && y == expectedY) {
+                break;
+            }
+            SDL_Delay(5);
+        }
+        return {x, y};
+    }
+
+    void warpTo(int x, int y)
+    {
+        SDL_WarpMouseInWindow(window, x, y);
+        ASSERT_EQ(mouseAfterEvents(x, y), std::make_pair(x, y));
+        // Motion events of the warp would otherwise arrive inside the poll under test.
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+
+    SDL_Window* window = nullptr;
+    std::shared_ptr<DrovikIOPelmoInputController> controller = std::make_shared<DrovikIOPelmoInputController>();
+};
+
+TEST(InputControllerConstruction, StartsWithoutWindowWithVisibleCursorAndNothingPressed)
+{
+    DrovikIOPelmoInputController controller;
+    EXPECT_EQ(controller.window, nullptr);
+    EXPECT_FALSE(controller.cursorHidden);
+    EXPECT_EQ(pressedCount(controller), 0);
+    EXPECT_EQ(controller.pointerXdiff, 0);
+    EXPECT_EQ(controller.pointerYdiff, 0);
+    EXPECT_EQ(controller.wheelY, 0);
+    EXPECT_EQ(controller.touches->size(), 0);
+}
+
+TEST(InputControllerConstruction, PollWithoutWindowThrowsAndLeavesTheQueue)
+{
+    ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    pushKey(SDL_KEYDOWN, SDLK_w);
+    DrovikIOPelmoInputController controller;
+
+    EXPECT_THAT([&] { controller.pollKey(); }, ThrowsMessage<std::runtime_error>("window is nullptr"));
+    EXPECT_FALSE(controller.upKeyPressed);
+    SDL_Event event;
+    ASSERT_EQ(SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 1);
+    EXPECT_EQ(event.key.keysym.sym, SDLK_w);
+    SDL_Quit();
+}
+
+struct KeyCase {
+    SDL_Keycode key;
+    Flag flag;
+    const char* name;
+};
+
+class KeyTableTest : public InputControllerTest, public testing::WithParamInterface<KeyCase> {};
+
+TEST_P(KeyTableTest, KeyDownSetsOnlyItsFlagAndKeyUpClearsIt)
+{
+    const KeyCase& keyCase = GetParam();
+    pushKey(SDL_KEYDOWN, keyCase.key);
+    controller->pollKey();
+    EXPECT_TRUE((*controller).*keyCase.flag);
+    EXPECT_EQ(pressedCount(*controller), 1);
+
+    pushKey(SDL_KEYUP, keyCase.key);
+    controller->pollKey();
+    EXPECT_FALSE((*controller).*keyCase.flag);
+    EXPECT_EQ(pressedCount(*controller), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyTableTest,
+    testing::Values(KeyCase {SDLK_SPACE, &DrovikInputController::jumpKeyPressed, "Space"},
+                    KeyCase {SDLK_a, &DrovikInputController::leftKeyPressed, "A"},
+                    KeyCase {SDLK_LEFT, &DrovikInputController::leftKeyPressed, "Left"},
+                    KeyCase {SDLK_d, &DrovikInputController::rightKeyPressed, "D"},
+                    KeyCase {SDLK_RIGHT, &DrovikInputController::rightKeyPressed, "Right"},
+                    KeyCase {SDLK_w, &DrovikInputController::upKeyPressed, "W"},
+                    KeyCase {SDLK_UP, &DrovikInputController::upKeyPressed, "Up"},
+                    KeyCase {SDLK_s, &DrovikInputController::downKeyPressed, "S"},
+                    KeyCase {SDLK_DOWN, &DrovikInputController::downKeyPressed, "Down"},
+                    KeyCase {SDLK_e, &DrovikInputController::useKeyPressed, "E"},
+                    KeyCase {SDLK_LCTRL, &DrovikInputController::crouchKeyPressed, "LeftControl"},
+                    KeyCase {SDLK_LSHIFT, &DrovikInputController::rotateLeftKeyPressed, "LeftShift"},
+                    KeyCase {SDLK_RSHIFT, &DrovikInputController::rotateRightKeyPressed, "RightShift"}),
+    [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
+
+TEST_F(InputControllerTest, KeysOutsideTheTableAreIgnored)
+{
+    for (SDL_Keycode key : {SDLK_q, SDLK_RCTRL, SDLK_RETURN, SDLK_x}) {
+        pushKey(SDL_KEYDOWN, key);
+    }
+    controller->pollKey();
+    EXPECT_EQ(pressedCount(*controller), 0);
+}
+
+TEST_F(InputControllerTest, PressAndReleaseInOnePollEndsReleased)
+{
+    pushKey(SDL_KEYDOWN, SDLK_w);
+    pushKey(SDL_KEYUP, SDLK_w);
+    controller->pollKey();
+    EXPECT_FALSE(controller->upKeyPressed);
+}
+
+TEST_F(InputControllerTest, HeldKeyStaysPressedOverPollsWithoutEvents)
+{
+    pushKey(SDL_KEYDOWN, SDLK_d);
+    controller->pollKey();
+    controller->pollKey();
+    EXPECT_TRUE(controller->rightKeyPressed);
+}
+
+TEST_F(InputControllerTest, EscapeRequestsExitUntilKeysAreCleared)
+{
+    pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    pushKey(SDL_KEYUP, SDLK_ESCAPE);
+    controller->pollKey();
+    EXPECT_TRUE(controller->exitKeyPressed);
+    controller->pollKey();
+    EXPECT_TRUE(controller->exitKeyPressed);
+
+    controller->clearKeys();
+    EXPECT_FALSE(controller->exitKeyPressed);
+}
+
+TEST_F(InputControllerTest, ClosingTheWindowRequestsExit)
+{
+    SDL_Event event {};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+    controller->pollKey();
+    EXPECT_TRUE(controller->exitKeyPressed);
+    EXPECT_EQ(pressedCount(*controller), 1);
+}
+
+TEST_F(InputControllerTest, AnyMouseButtonShootsWhileHeld)
+{
+    for (Uint8 button : {SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT}) {
+        pushButton(SDL_MOUSEBUTTONDOWN, button);
+        controller->pollKey();
+        EXPECT_TRUE(controller->shootKeyPressed) << int(button);
+        EXPECT_EQ(pressedCount(*controller), 1);
+
+        pushButton(SDL_MOUSEBUTTONUP, button);
+        controller->pollKey();
+        EXPECT_FALSE(controller->shootKeyPressed) << int(button);
+    }
+}
+
+TEST_F(InputControllerTest, WheelKeepsTheLastAmountOfAPollAndPrintsEach)
+{
+    pushWheel(1);
+    pushWheel(-1);
+    testing::internal::CaptureStdout();
+    controller->pollKey();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "1\n-1\n");
+    EXPECT_EQ(controller->wheelY, -1);
+
+    testing::internal::CaptureStdout();
+    controller->pollKey();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(controller->wheelY, 0);
+}
+
+TEST_F(InputControllerTest, FingersOfOneDeviceShareItsIdentifierAndLiftInOrder)
+{
+    pushFinger(SDL_FINGERDOWN, 7, 100, 0.25f, 0.5f);
+    pushFinger(SDL_FINGERDOWN, 7, 101, 0.5f, 0.999f);
+    controller->pollKey();
+    ASSERT_EQ(controller->touches->size(), 2);
+    for (int index = 0; index < 2; index++) {
+        EXPECT_EQ(*touchAt(*controller, index)->getClassIdentifier(), "7");
+        EXPECT_EQ(*touchAt(*controller, index)->getInstanceIdentifier(), "7");
+    }
+    EXPECT_EQ(touchAt(*controller, 0)->x, 256);
+    EXPECT_EQ(touchAt(*controller, 0)->y, 288);
+    EXPECT_EQ(touchAt(*controller, 1)->x, 512);
+    // 0.999 of 576 is 575.4: truncated, not rounded.
+    EXPECT_EQ(touchAt(*controller, 1)->y, 575);
+
+    auto second = touchAt(*controller, 1);
+    pushFinger(SDL_FINGERUP, 7, 101, 0.5f, 0.999f);
+    controller->pollKey();
+    ASSERT_EQ(controller->touches->size(), 1);
+    EXPECT_EQ(touchAt(*controller, 0), second);
+}
+
+TEST_F(InputControllerTest, FingerMotionMovesTheTouchOfItsDevice)
+{
+    pushFinger(SDL_FINGERDOWN, 1234567890123, 1, 0.1f, 0.1f);
+    pushFinger(SDL_FINGERMOTION, 1234567890123, 1, 0.75f, 0.25f);
+    controller->pollKey();
+    ASSERT_EQ(controller->touches->size(), 1);
+    EXPECT_EQ(*touchAt(*controller, 0)->getInstanceIdentifier(), "1234567890123");
+    EXPECT_EQ(touchAt(*controller, 0)->x, 768);
+    EXPECT_EQ(touchAt(*controller, 0)->y, 144);
+}
+
+TEST_F(InputControllerTest, FingerMotionOfAnUnknownDeviceChangesNothing)
+{
+    pushFinger(SDL_FINGERDOWN, 3, 1, 0.5f, 0.5f);
+    controller->pollKey();
+    pushFinger(SDL_FINGERMOTION, 4, 1, 0.1f, 0.1f);
+    pushFinger(SDL_FINGERUP, 5, 1, 0.1f, 0.1f);
+    controller->pollKey();
+    ASSERT_EQ(controller->touches->size(), 1);
+    EXPECT_EQ(touchAt(*controller, 0)->x, 512);
+    EXPECT_EQ(touchAt(*controller, 0)->y, 288);
+}
+
+// The pointer belongs to the whole X server, which the tests share: pointer tests take turns through a file lock,
+// and their window sits in the top-left corner, clear of the centred windows that other tests open.
+class PointerTest : public InputControllerTest {
+protected:
+    void SetUp() override
+    {
+        lock = open("/tmp/voxmere-frontend-pointer-tests.lock", O_CREAT | O_RDWR, 0666);
+        ASSERT_NE(lock, -1);
+        ASSERT_EQ(flock(lock, LOCK_EX), 0);
+        openWindow(0, 0, 400, 224);
+    }
+
+    void TearDown() override
+    {
+        InputControllerTest::TearDown();
+        close(lock);
+    }
+
+    int lock = -1;
+};
+
+TEST_F(PointerTest, FirstPollHidesTheCursorWithoutMeasuringOrWarping)
+{
+    warpTo(300, 50);
+    ASSERT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+
+    controller->pollKey();
+    EXPECT_TRUE(controller->cursorHidden);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    EXPECT_EQ(controller->pointerXdiff, 0);
+    EXPECT_EQ(controller->pointerYdiff, 0);
+    SDL_Delay(50);
+    EXPECT_EQ(mouseAfterEvents(300, 50), std::make_pair(300, 50));
+}
+
+TEST_F(PointerTest, LaterPollMeasuresFromTheCentreAndWarpsBack)
+{
+    controller->pollKey();
+    warpTo(208, 104);
+
+    controller->pollKey();
+    EXPECT_EQ(controller->pointerXdiff, 8);
+    EXPECT_EQ(controller->pointerYdiff, -8);
+    EXPECT_EQ(mouseAfterEvents(200, 112), std::make_pair(200, 112));
+
+    // Held at the centre, the next poll measures no movement.
+    controller->pollKey();
+    EXPECT_EQ(controller->pointerXdiff, 0);
+    EXPECT_EQ(controller->pointerYdiff, 0);
+}
+
+TEST_F(PointerTest, PointerOnTheWindowEdgeKeepsThePreviousDifferencesAndIsWarpedAgain)
+{
+    controller->pollKey();
+    warpTo(208, 104);
+    controller->pollKey();
+    warpTo(0, 150);
+
+    controller->pollKey();
+    EXPECT_EQ(controller->pointerXdiff, 8);
+    EXPECT_EQ(controller->pointerYdiff, -8);
+    EXPECT_EQ(mouseAfterEvents(200, 112), std::make_pair(200, 112));
+}
+
+TEST_F(PointerTest, OddWindowSizeHasItsCentreRoundedDown)
+{
+    SDL_SetWindowSize(window, 401, 225);
+    controller->pollKey();
+    warpTo(201, 111);
+
+    controller->pollKey();
+    EXPECT_EQ(controller->pointerXdiff, 1);
+    EXPECT_EQ(controller->pointerYdiff, -1);
+    EXPECT_EQ(mouseAfterEvents(200, 112), std::make_pair(200, 112));
+}
+
+TEST_F(PointerTest, ClearKeysKeepsPointerDifferencesWheelAndTouches)
+{
+    controller->pollKey();
+    warpTo(207, 124);
+    pushKey(SDL_KEYDOWN, SDLK_SPACE);
+    pushWheel(3);
+    pushFinger(SDL_FINGERDOWN, 2, 1, 0.5f, 0.5f);
+    controller->pollKey();
+
+    controller->clearKeys();
+    EXPECT_EQ(pressedCount(*controller), 0);
+    EXPECT_EQ(controller->pointerXdiff, 7);
+    EXPECT_EQ(controller->pointerYdiff, 12);
+    EXPECT_EQ(controller->wheelY, 3);
+    EXPECT_EQ(controller->touches->size(), 1);
+}
+
+} // namespace

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <Voxmere/FreeCameraControlsControllerDelegate.h>
+
+#include <VostrelEngineGameToolkit/DrovikInputController.h>
+#include <VostrelEngineGameToolkit/DrovikTouch.h>
+#include <VostrelEngineGameToolkit/DrovikVector.h>
+
+#include <VostrelCore/Object.h>
+#include <VostrelCore/SharedNotNullPointer.h>
+
+#include <memory>
+
+namespace Voxmere {
+
+// Flies and turns a camera object from the input controller, once per frame. The camera's rotation holds
+// degrees: x is the yaw, y the pitch. Touches that begin in the right part of the window turn the camera,
+// the others move it like a stick anchored where the finger went down.
+class FreeCameraControlsController : public std::enable_shared_from_this<FreeCameraControlsController> {
+public:
+    FreeCameraControlsController(VostrelCore::Utils::SharedNotNullPointer<VostrelCore::Object> cameraObject,
+                                 VostrelCore::Utils::SharedNotNullPointer<DrovikInputController> inputController,
+                                 std::shared_ptr<FreeCameraControlsControllerDelegate> delegate);
+
+    // Keys, touches, then the pointer. Ends the process with status 10 on the exit key.
+    void step();
+    // Right and forward follow the view, up is the world's y axis.
+    void translateByRotation(float right, float up, float forward);
+    void rotateByPointerIfNeeded();
+    // The cell six units in front of the camera, each coordinate truncated toward zero.
+    VostrelCore::Utils::SharedNotNullPointer<DrovikVector> cubeCursorPositionVector();
+
+    VostrelCore::Utils::SharedNotNullPointer<VostrelCore::Object> cameraObject;
+    VostrelCore::Utils::SharedNotNullPointer<DrovikInputController> inputController;
+    // Weak, so that the editor owning this controller is not kept alive by it.
+    std::weak_ptr<FreeCameraControlsControllerDelegate> delegate;
+    float yaw = -90;
+    // Within [-89, 89], so the view never points straight up or down.
+    float pitch = 0;
+    // The first touch as it was when it began; null while nothing touches.
+    std::shared_ptr<DrovikTouch> touchStart;
+    int touchStartYaw = 0;
+    int touchStartPitch = 0;
+
+private:
+    void notifyDelegate();
+    void handleTouches();
+};
+
+} // namespace Voxmere

@@ -1,0 +1,154 @@
+#include <Voxmere/CubeBuilder.h>
+
+#include <VostrelEngineGameToolkit/Factory.h>
+
+#include <VostrelCore/ThrowRuntimeException.h>
+
+#include <SDL2/SDL.h>
+
+#include <cstdio>
+#include <sstream>
+#include <string>
+
+namespace Voxmere {
+
+using VostrelEngine::GameToolkit::Factory;
+
+namespace {
+
+void appendText(DrovikSerializedModel& model, std::string text)
+{
+    model.append(std::make_shared<std::string>(std::move(text)));
+}
+
+std::string formatNumber(float value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
+    return text;
+}
+
+// The usual winding of a face and the one the floor needs to face outward.
+constexpr std::array<std::array<int, 3>, 2> wallTriangles { { { 2, 0, 3 }, { 0, 2, 1 } } };
+constexpr std::array<std::array<int, 3>, 2> floorTriangles { { { 1, 2, 0 }, { 3, 0, 2 } } };
+
+} // namespace
+
+std::shared_ptr<VostrelCore::Object> CubeBuilder::makeCube(int x, int y, int z, int r, int g, int b)
+{
+    auto cube = std::make_shared<VostrelCore::Object>();
+    modelComponent = Factory::makeSerializedModel();
+
+    appendText(*modelComponent, "Vostrel Graphics Library Model @ Orvane\nModel version = Mossquill (1.0)\nMesh");
+    putCeilAtXYZ(0, 0, 0);
+    putLeftWallAtXYZ(0, 0, 0);
+    putRightWallAtXYZ(0, 0, 0);
+    putBackWallAtXYZ(0, 0, 0);
+    putFrontWallAtXYZ(0, 0, 0);
+    putFloorAtXYZ(0, 0, 0);
+    appendText(*modelComponent, "\nMaterial - Texture path = <No Path>");
+
+    cube->setClassIdentifier(std::make_shared<std::string>("Cube"));
+    std::ostringstream instanceIdentifier;
+    instanceIdentifier << x << "," << y << "," << z;
+    cube->setInstanceIdentifier(std::make_shared<std::string>(instanceIdentifier.str()));
+    cube->addComponent(modelComponent);
+
+    auto surfaceMaterial = Factory::makeSurfaceMaterial(64, 64);
+    SDL_Surface* surface = surfaceMaterial->material ? surfaceMaterial->material->surface : nullptr;
+    if (surface == nullptr) {
+        VostrelCore::Utils::throwRuntimeException("Surface inside of SurfaceMaterial is nullptr");
+    }
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGB(surface->format, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b)));
+    cube->addComponent(surfaceMaterial);
+
+    cube->addComponent(Factory::makePosition(0, 0, 0));
+    cube->addComponent(Factory::makeRotation(0, 0, 0));
+    cube->addComponent(Factory::makeScale(1, 1, 1));
+    cube->addComponent(Factory::makeBrightness(1));
+    return cube;
+}
+
+void CubeBuilder::putCeilAtXYZ(int x, int y, int z)
+{
+    const float fx = x, fy = y, fz = z;
+    putFace({ { { fx, fy + 1, fz }, { fx + 1, fy + 1, fz }, { fx + 1, fy + 1, fz + 1 }, { fx, fy + 1, fz + 1 } } },
+            wallTriangles);
+}
+
+void CubeBuilder::putLeftWallAtXYZ(int x, int y, int z)
+{
+    const float fx = x, fy = y, fz = z;
+    putFace({ { { fx, fy, fz }, { fx, fy + 1, fz }, { fx, fy + 1, fz + 1 }, { fx, fy, fz + 1 } } }, wallTriangles);
+}
+
+void CubeBuilder::putRightWallAtXYZ(int x, int y, int z)
+{
+    const float fx = x, fy = y, fz = z;
+    putFace({ { { fx + 1, fy + 1, fz }, { fx + 1, fy, fz }, { fx + 1, fy, fz + 1 }, { fx + 1, fy + 1, fz + 1 } } },
+            wallTriangles);
+}
+
+void CubeBuilder::putBackWallAtXYZ(int x, int y, int z)
+{
+    const float fx = x, fy = y, fz = z;
+    putFace({ { { fx, fy + 1, fz + 1 }, { fx + 1, fy + 1, fz + 1 }, { fx + 1, fy, fz + 1 }, { fx, fy, fz + 1 } } },
+            wallTriangles);
+}
+
+void CubeBuilder::putFrontWallAtXYZ(int x, int y, int z)
+{
+    const float fx = x, fy = y, fz = z;
+    putFace({ { { fx, fy, fz }, { fx + 1, fy, fz }, { fx + 1, fy + 1, fz }, { fx, fy + 1, fz } } }, wallTriangles);
+}
+
+void CubeBuilder::putFloorAtXYZ(int x, int y, int z)
+{
+    const float fx = x, fy = y, fz = z;
+    putFace({ { { fx, fy, fz }, { fx + 1, fy, fz }, { fx + 1, fy, fz + 1 }, { fx, fy, fz + 1 } } }, floorTriangles);
+}
+
+void CubeBuilder::putFace(const std::array<Corner, 4>& corners, const std::array<Triangle, 2>& triangles)
+{
+    const int first = model().verticesCount;
+    constexpr float textureCoordinates[4][2] = { { 0, 1 }, { 0, 0 }, { 1, 0 }, { 1, 1 } };
+    for (int corner = 0; corner < 4; corner++) {
+        putDotAtXYZ(corners[corner].x, corners[corner].y, corners[corner].z, textureCoordinates[corner][0],
+                    textureCoordinates[corner][1]);
+    }
+    for (const Triangle& triangle : triangles) {
+        putIndexes(first + triangle[0], first + triangle[1], first + triangle[2]);
+    }
+}
+
+void CubeBuilder::putDotAtXYZ(float x, float y, float z, float u, float v)
+{
+    DrovikSerializedModel& serializedModel = model();
+    const std::pair<const char*, float> pieces[] = {
+        { "\nVertex - x = ", x }, { ", y = ", y }, { ", z = ", z }, { ", u = ", u }, { ", v = ", v }
+    };
+    for (const auto& [label, value] : pieces) {
+        appendText(serializedModel, label);
+        appendText(serializedModel, formatNumber(value));
+    }
+    serializedModel.verticesCount++;
+}
+
+void CubeBuilder::putIndexes(int a, int b, int c)
+{
+    DrovikSerializedModel& serializedModel = model();
+    std::ostringstream text;
+    text << "\nIndex = " << a << ", " << b << ", " << c;
+    appendText(serializedModel, text.str());
+}
+
+DrovikSerializedModel& CubeBuilder::model()
+{
+    if (!modelComponent) {
+        VostrelCore::Utils::throwRuntimeException("Serialized model nil");
+    }
+    return *modelComponent;
+}
+
+} // namespace Voxmere

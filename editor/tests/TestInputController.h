@@ -1,0 +1,75 @@
+#pragma once
+
+#include <VostrelEngineGameToolkit/DrovikInputController.h>
+#include <VostrelEngineGameToolkit/DrovikTouch.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace VoxmereTesting {
+
+// What one poll reports.
+struct InputFrame {
+    bool up = false;
+    bool down = false;
+    bool left = false;
+    bool right = false;
+    bool jump = false;
+    bool crouch = false;
+    bool use = false;
+    bool shoot = false;
+    bool exit = false;
+    int pointerXdiff = 0;
+    int pointerYdiff = 0;
+    float wheelY = 0;
+    std::vector<std::pair<int, int>> touches = {};
+};
+
+// Each pollKey() reports the next scripted frame; with none left it reports no input at all.
+class TestInputController : public DrovikInputController {
+public:
+    void script(InputFrame frame) { frames.push_back(std::move(frame)); }
+
+    // Sets the state as a poll would, without waiting for one.
+    void apply(const InputFrame& frame)
+    {
+        upKeyPressed = frame.up;
+        downKeyPressed = frame.down;
+        leftKeyPressed = frame.left;
+        rightKeyPressed = frame.right;
+        jumpKeyPressed = frame.jump;
+        crouchKeyPressed = frame.crouch;
+        useKeyPressed = frame.use;
+        shootKeyPressed = frame.shoot;
+        exitKeyPressed = frame.exit;
+        pointerXdiff = frame.pointerXdiff;
+        pointerYdiff = frame.pointerYdiff;
+        wheelY = frame.wheelY;
+        clearTouches();
+        int finger = 0;
+        for (const auto& [x, y] : frame.touches) {
+            touches->addObject(std::make_shared<DrovikTouch>(std::make_shared<std::string>(std::to_string(finger++)), x, y));
+        }
+    }
+
+    void pollKey() override
+    {
+        polls++;
+        if (frames.empty()) {
+            apply(InputFrame {});
+            return;
+        }
+        apply(frames.front());
+        frames.pop_front();
+    }
+
+    int polls = 0;
+
+private:
+    std::deque<InputFrame> frames;
+};
+
+} // namespace VoxmereTesting

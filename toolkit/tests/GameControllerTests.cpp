@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 #include <vector>
 
 using VostrelEngine::GameToolkit::GameController;
@@ -450,26 +451,23 @@ TEST_F(MainLoopTest, AFrameBeginsOnlyMoreThanSixteenWholeMillisecondsAfterThePre
     }
 }
 
-TEST_F(MainLoopTest, ALongFrameIsFollowedAtOnce)
+TEST_F(MainLoopTest, ALongFrameIsFollowedAtOnceButNotCaughtUp)
 {
     std::vector<std::chrono::system_clock::time_point> starts;
-    EXPECT_CALL(*editor, step()).Times(2).WillRepeatedly(Invoke([&] {
+    EXPECT_CALL(*editor, step()).Times(3).WillRepeatedly(Invoke([&] {
         starts.push_back(main->lastStepTime);
         if (starts.size() == 1) {
             // Long enough that the next frame is already due when this one ends.
-            auto busyUntil = std::chrono::system_clock::now() + std::chrono::milliseconds(40);
-            while (std::chrono::system_clock::now() < busyUntil) {
-            }
-        } else {
+            std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        } else if (starts.size() == 3) {
             main->setIsRunning(false);
         }
     }));
-    EXPECT_CALL(*main, handleGameControllerMessage(_)).Times(0);
 
     main->startGameLoop();
-    ASSERT_EQ(starts.size(), 2u);
-    // No catching up: one frame follows, not the two that would have fit.
-    EXPECT_LT(starts[1] - starts[0], std::chrono::milliseconds(40 + 17));
+    ASSERT_EQ(starts.size(), 3u);
+    EXPECT_LT(starts[1] - starts[0], std::chrono::milliseconds(40 + 16));
+    EXPECT_GT(wholeMilliseconds(starts[2]), wholeMilliseconds(starts[1]) + 16);
 }
 
 TEST_F(MainLoopTest, AnExceptionFromAStepLeavesTheLoop)

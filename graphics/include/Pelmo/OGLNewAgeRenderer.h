@@ -28,7 +28,7 @@ public:
     void removeObject(std::shared_ptr<PelmoObject> object) override;
     void render() override;
     void stop() override;
-    // The frame last shown, top row first.
+    // The frame last drawn by render, top row first.
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() override;
 
     void renderObject(std::shared_ptr<PelmoObject> object);
@@ -49,6 +49,12 @@ public:
 private:
     void enableDebugOutput();
     void lookUpShaderLocations();
+    std::size_t frameBytes() const;
+    void createFramePixelBuffer();
+    void keepFrameForScreenshot();
+
+    // Holds a copy of the frame last drawn, read before the swap.
+    std::uint32_t framePixelBuffer = 0;
 
     // Looked up once after linking; the program never changes.
     struct ShaderLocations {

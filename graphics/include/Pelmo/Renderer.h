@@ -1,11 +1,12 @@
 #pragma once
 
+#include <Pelmo/PelmoCamera.h>
+#include <Pelmo/PelmoObject.h>
+
 #include <memory>
 
 struct SDL_Window;
 class IOSystemParams;
-class PelmoCamera;
-class PelmoObject;
 
 namespace VostrelEngine::CommonTraits {
 class Image;

@@ -1,0 +1,386 @@
+#include <Pelmo/OGLNewAgeRenderer.h>
+
+#include <Pelmo/PelmoCamera.h>
+#include <Pelmo/PelmoSkeletalAnimation.h>
+#include <Pelmo/ShaderTexts.h>
+#include <VostrelCommonTraits/Color.h>
+#include <VostrelCommonTraits/IOSystemParams.h>
+#include <VostrelCommonTraits/Image.h>
+#include <VostrelCore/ThrowRuntimeException.h>
+
+#include <GL/glew.h>
+#include <SDL2/SDL.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+
+using VostrelCore::Utils::throwRuntimeException;
+using VostrelEngine::CommonTraits::Color;
+using VostrelEngine::CommonTraits::Image;
+
+namespace {
+
+constexpr GLsizei kInfoLogSize = 512;
+constexpr std::size_t kBonesMatricesCount = 64;
+
+GLuint compileShader(GLenum kind, const char* source, const char* failureHeader)
+{
+    GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    GLint success = GL_FALSE;
+    glGetShaderiv(shader, GL_COMPILE_STATUS, &success);
+    if (success != GL_TRUE) {
+        char log[kInfoLogSize] = {};
+        glGetShaderInfoLog(shader, kInfoLogSize, nullptr, log);
+        glDeleteShader(shader);
+        std::cout << failureHeader << std::endl << log << std::endl;
+        throwRuntimeException("Can't compile shader program");
+    }
+    return shader;
+}
+
+void throwOnGLError(const char* message)
+{
+    if (glGetError() != GL_NO_ERROR) {
+        throwRuntimeException(message);
+    }
+}
+
+} // namespace
+
+namespace Pelmo {
+
+void OGLNewAgeRenderer::preInitialize()
+{
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 16);
+    SDL_Init(SDL_INIT_VIDEO);
+}
+
+void OGLNewAgeRenderer::fillParams(std::shared_ptr<IOSystemParams> params)
+{
+    SDL_DisplayMode mode;
+    SDL_GetDesktopDisplayMode(0, &mode);
+    params->width = mode.w;
+    params->height = mode.h;
+}
+
+SDL_Window* OGLNewAgeRenderer::initializeWindow(std::shared_ptr<IOSystemParams> params)
+{
+    this->params = params;
+    if (!params) {
+        throwRuntimeException("Can't initialize renderer - params is null");
+    }
+    if (!params->title) {
+        throwRuntimeException("Can't initialize renderer - title is null in params");
+    }
+
+    Uint32 flags = SDL_WINDOW_OPENGL;
+    if (!params->windowed) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    }
+    window = SDL_CreateWindow(params->title->c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+        params->width, params->height, flags);
+    if (window == nullptr) {
+        printf("Could not create window: %s\n", SDL_GetError());
+        exit(1);
+    }
+
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
+    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 2);
+
+    context = SDL_GL_CreateContext(window);
+    if (context == nullptr) {
+        printf("SDL_Init failed: %s\n", SDL_GetError());
+    }
+
+    // Without it GLEW leaves the core-profile entry points unloaded.
+    glewExperimental = GL_TRUE;
+    GLenum glewStatus = glewInit();
+    if (glewStatus != GLEW_OK) {
+        fprintf(stderr, "Error: %s\n", glewGetErrorString(glewStatus));
+    }
+    // glewInit may leave an error behind; it must not be taken for a failure of the debug output below.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+
+    SDL_GL_MakeCurrent(window, context);
+
+    glEnable(GL_MULTISAMPLE);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+
+    enableDebugOutput();
+
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearColor(0, 0, 0, 1);
+    glViewport(0, 0, params->width, params->height);
+    createFramePixelBuffer();
+
+    shaderProgram = common_get_shader_program(vertexShaderText, fragmentShaderText);
+    glUseProgram(shaderProgram);
+    lookUpShaderLocations();
+
+    auto aspect = static_cast<float>(params->width) / static_cast<float>(params->height);
+    // The field of view is 45 radians, not degrees; the picture of every frame depends on this very value.
+    glm::mat4 projection = glm::perspective(45.0f, aspect, 0.001f, 200.0f);
+    glUniformMatrix4fv(locations.projectionMatrix, 1, GL_FALSE, glm::value_ptr(projection));
+
+    return window;
+}
+
+void OGLNewAgeRenderer::stop() {}
+
+void OGLNewAgeRenderer::addObject(std::shared_ptr<PelmoObject> object)
+{
+    std::cout << "OGLNewAgeRenderer::addObject(shared_ptr<PelmoObject> object)" << std::endl;
+    for (const auto& mesh : object->model->meshes) {
+        elementsForMesh[mesh] = std::make_shared<OGLNewAgeRendererElements>(mesh);
+    }
+    layers[object->layer].push_back(object);
+}
+
+void OGLNewAgeRenderer::removeObject(std::shared_ptr<PelmoObject> object)
+{
+    cleanObjectCache(object);
+    auto layer = layers.find(object->layer);
+    if (layer == layers.end()) {
+        throwRuntimeException("Can't remove object, because layer does not exist in layer map");
+    }
+    auto& objects = layer->second;
+    auto found = std::find_if(objects.begin(), objects.end(),
+        [&](const std::shared_ptr<PelmoObject>& candidate) { return candidate && candidate->id == object->id; });
+    if (found != objects.end()) {
+        objects.erase(found);
+    }
+    if (objects.empty()) {
+        layers.erase(layer);
+        std::cout << "Layer removed" << std::endl;
+    }
+}
+
+void OGLNewAgeRenderer::cleanObjectCache(std::shared_ptr<PelmoObject> object)
+{
+    for (const auto& mesh : object->model->meshes) {
+        elementsForMesh.erase(mesh);
+    }
+}
+
+void OGLNewAgeRenderer::render()
+{
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClearDepthf(1);
+
+    // Kept across layers: an overlap object is drawn again over every later layer.
+    std::vector<std::shared_ptr<PelmoObject>> deferred;
+    for (const auto& [number, layerObjects] : layers) {
+        auto objects = layerObjects;
+        glClear(GL_DEPTH_BUFFER_BIT);
+        glClearDepthf(1);
+        for (const auto& object : objects) {
+            if (!object) {
+                throwRuntimeException("can't render null object");
+            }
+            if (object->overlap) {
+                deferred.push_back(object);
+            } else {
+                renderObject(object);
+            }
+        }
+        for (const auto& object : deferred) {
+            renderObject(object);
+        }
+    }
+
+    keepFrameForScreenshot();
+    glFinish();
+    SDL_GL_SwapWindow(window);
+}
+
+void OGLNewAgeRenderer::renderObject(std::shared_ptr<PelmoObject> object)
+{
+    auto model = object->model;
+    if (!model->isValid()) {
+        throwRuntimeException("Can't render - model self validation return false. Malformed model data?");
+    }
+    for (const auto& mesh : model->meshes) {
+        if (!mesh->glDataUpdated) {
+            throwRuntimeException("Can't render mesh, vertices data was never updated");
+        }
+        auto elements = elementsForMesh.find(mesh);
+        // An object added twice and removed once is still in its layer, but its meshes' elements are gone.
+        if (elements == elementsForMesh.end()) {
+            throwRuntimeException("Can't render mesh, its GL elements were released");
+        }
+        if (!mesh->material) {
+            throwRuntimeException("OGLNewAgeRenderer: cannot load material");
+        }
+        if (mesh->material->surface == nullptr) {
+            auto path = mesh->material->texturePath;
+            std::cout << "OGLNewAgeRenderer: cannot load texture " << (path ? *path : "") << std::endl;
+            throwRuntimeException("OGLNewAgeRenderer: cannot load texture");
+        }
+
+        elements->second->performPreRender();
+
+        struct Attribute {
+            int location;
+            GLint size;
+            std::size_t offset;
+        };
+        const Attribute attributes[] = {{locations.vertex, 3, 0}, {locations.uvIn, 2, 12},
+            {locations.boneInfo[0], 2, 20}, {locations.boneInfo[1], 2, 28}, {locations.boneInfo[2], 2, 36},
+            {locations.boneInfo[3], 2, 44}};
+        for (const auto& attribute : attributes) {
+            glVertexAttribPointer(attribute.location, attribute.size, GL_FLOAT, GL_FALSE, PelmoMesh::glVertexSize(),
+                reinterpret_cast<const void*>(attribute.offset));
+            glEnableVertexAttribArray(attribute.location);
+        }
+
+        glActiveTexture(GL_TEXTURE0);
+        glUniform1i(locations.texture, 0);
+        glUniform1f(locations.brightness, object->brightness);
+
+        PelmoSkeletalAnimation::applyCurrentAnimation(model, mesh);
+        std::array<glm::mat4, kBonesMatricesCount> bonesMatrices;
+        bonesMatrices.fill(glm::mat4(1.0f));
+        const auto& animationMatrices = mesh->animationTransformationMatrices;
+        for (std::size_t index = 0; index < std::min(animationMatrices.size(), kBonesMatricesCount); index++) {
+            bonesMatrices[index] = animationMatrices[index]->matrix->matrix;
+        }
+        glUniformMatrix4fv(locations.bonesMatrices, kBonesMatricesCount, GL_FALSE, glm::value_ptr(bonesMatrices[0]));
+
+        glm::mat4 modelMatrix = object->matrix();
+        glm::mat4 viewMatrix = camera->matrix();
+        glUniformMatrix4fv(locations.modelMatrix, 1, GL_FALSE, glm::value_ptr(modelMatrix));
+        glUniformMatrix4fv(locations.viewMatrix, 1, GL_FALSE, glm::value_ptr(viewMatrix));
+
+        glDrawElements(GL_TRIANGLES, elements->second->indicesCount, GL_UNSIGNED_SHORT, nullptr);
+        object->postRenderUpdate();
+    }
+}
+
+std::shared_ptr<Image> OGLNewAgeRenderer::takeScreenshot()
+{
+    int width = params->width;
+    int height = params->height;
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, framePixelBuffer);
+    auto pixels = static_cast<const unsigned char*>(
+        glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(frameBytes()), GL_MAP_READ_BIT));
+    auto image = std::make_shared<Image>(width, height);
+    const unsigned char* pixel = pixels;
+    for (int row = 0; row < height; row++) {
+        for (int x = 0; x < width; x++, pixel += 3) {
+            image->setColorAtXY(std::make_shared<Color>(pixel[0], pixel[1], pixel[2], 255), x, height - 1 - row);
+        }
+    }
+    glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    std::cout << "OGLNewAgeRenderer - screenshot taken, width: " << width << " height: " << height << std::endl;
+    return image;
+}
+
+std::size_t OGLNewAgeRenderer::frameBytes() const
+{
+    return static_cast<std::size_t>(params->width) * params->height * 3;
+}
+
+void OGLNewAgeRenderer::createFramePixelBuffer()
+{
+    // Black, like the cleared frame, until the first frame is drawn.
+    std::vector<unsigned char> black(frameBytes(), 0);
+    glGenBuffers(1, &framePixelBuffer);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, framePixelBuffer);
+    glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(black.size()), black.data(), GL_STREAM_READ);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+}
+
+void OGLNewAgeRenderer::keepFrameForScreenshot()
+{
+    // After the swap the back buffer is undefined (drivers that flip show an older frame there) and reading the
+    // front buffer is not supported everywhere (Mesa's software driver reads black), so the finished frame is
+    // read from the back buffer before the swap, into a buffer that GL fills without stalling the frame.
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, framePixelBuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, params->width, params->height, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+}
+
+void OGLNewAgeRenderer::enableDebugOutput()
+{
+    glEnable(GL_DEBUG_OUTPUT);
+    throwOnGLError("Can't enable debug output");
+    glEnable(GL_DEBUG_OUTPUT_SYNCHRONOUS);
+    throwOnGLError("Can't enable debug output synchronous");
+    glDebugMessageControl(GL_DONT_CARE, GL_DONT_CARE, GL_DONT_CARE, 0, nullptr, GL_TRUE);
+    throwOnGLError("Can't enable debug message control");
+    glDebugMessageCallback(Pelmo_openGLDebugCallback, nullptr);
+}
+
+void OGLNewAgeRenderer::lookUpShaderLocations()
+{
+    locations.vertex = glGetAttribLocation(shaderProgram, "vertex");
+    locations.uvIn = glGetAttribLocation(shaderProgram, "uvIn");
+    locations.boneInfo[0] = glGetAttribLocation(shaderProgram, "bone0info");
+    locations.boneInfo[1] = glGetAttribLocation(shaderProgram, "bone1info");
+    locations.boneInfo[2] = glGetAttribLocation(shaderProgram, "bone2info");
+    locations.boneInfo[3] = glGetAttribLocation(shaderProgram, "bone3info");
+    locations.projectionMatrix = glGetUniformLocation(shaderProgram, "projectionMatrix");
+    locations.viewMatrix = glGetUniformLocation(shaderProgram, "viewMatrix");
+    locations.modelMatrix = glGetUniformLocation(shaderProgram, "modelMatrix");
+    locations.bonesMatrices = glGetUniformLocation(shaderProgram, "bonesMatrices");
+    locations.texture = glGetUniformLocation(shaderProgram, "texture");
+    locations.brightness = glGetUniformLocation(shaderProgram, "brightness");
+}
+
+std::uint32_t OGLNewAgeRenderer::common_get_shader_program(const char* vertexSource, const char* fragmentSource)
+{
+    GLuint vertexShader = compileShader(GL_VERTEX_SHADER, vertexSource, "ERROR::SHADER::VERTEX::COMPILATION_FAILED\n");
+    GLuint fragmentShader = 0;
+    try {
+        fragmentShader =
+            compileShader(GL_FRAGMENT_SHADER, fragmentSource, "ERROR::SHADER::FRAGMENT::COMPILATION_FAILED\n");
+    } catch (...) {
+        glDeleteShader(vertexShader);
+        throw;
+    }
+
+    GLuint program = glCreateProgram();
+    glAttachShader(program, vertexShader);
+    glAttachShader(program, fragmentShader);
+    glLinkProgram(program);
+    glDeleteShader(vertexShader);
+    glDeleteShader(fragmentShader);
+
+    GLint success = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &success);
+    if (success != GL_TRUE) {
+        char log[kInfoLogSize] = {};
+        glGetProgramInfoLog(program, kInfoLogSize, nullptr, log);
+        glDeleteProgram(program);
+        std::cout << "ERROR::SHADER::PROGRAM::LINKING_FAILED" << std::endl << log << std::endl;
+        throwRuntimeException("Can't link shader program");
+    }
+    return program;
+}
+
+} // namespace Pelmo
+
+void Pelmo_openGLDebugCallback(unsigned int, unsigned int type, unsigned int, unsigned int, int, const char* message,
+    const void*)
+{
+    if (type == GL_DEBUG_TYPE_OTHER) {
+        return;
+    }
+    std::cout << "OpenGL: " << message << std::endl;
+}

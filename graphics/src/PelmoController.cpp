@@ -1,0 +1,89 @@
+#include <Pelmo/PelmoController.h>
+
+#include <Pelmo/PelmoCamera.h>
+#include <Pelmo/PelmoCore.h>
+
+PelmoController::PelmoController()
+    : core(std::make_unique<PelmoCore>())
+{
+}
+
+void PelmoController::preInitialize()
+{
+    core->preInitialize();
+}
+
+void PelmoController::fillParams(std::shared_ptr<IOSystemParams> params)
+{
+    core->fillParams(params);
+}
+
+SDL_Window* PelmoController::initializeWindow(std::shared_ptr<IOSystemParams> params)
+{
+    return core->initializeWindow(params);
+}
+
+void PelmoController::addObject(std::shared_ptr<PelmoObject> object)
+{
+    core->addObject(object);
+}
+
+void PelmoController::removeObject(std::shared_ptr<PelmoObject> object)
+{
+    core->removeObject(object);
+}
+
+void PelmoController::removeAllObjects()
+{
+    core->removeAllObjects();
+}
+
+std::shared_ptr<PelmoObject> PelmoController::getObjectWithID(const std::string& id)
+{
+    return core->getObjectWithID(id);
+}
+
+void PelmoController::setCameraX(float value)
+{
+    core->camera()->position->x = value;
+}
+
+void PelmoController::setCameraY(float value)
+{
+    core->camera()->position->y = value;
+}
+
+void PelmoController::setCameraZ(float value)
+{
+    core->camera()->position->z = value;
+}
+
+void PelmoController::setCameraRotationX(float value)
+{
+    core->camera()->rotation->x = value;
+}
+
+void PelmoController::setCameraRotationY(float value)
+{
+    core->camera()->rotation->y = value;
+}
+
+void PelmoController::setCameraRotationZ(float value)
+{
+    core->camera()->rotation->z = value;
+}
+
+void PelmoController::render()
+{
+    core->render();
+}
+
+void PelmoController::stop()
+{
+    core->stop();
+}
+
+std::shared_ptr<VostrelEngine::CommonTraits::Image> PelmoController::takeScreenshot()
+{
+    return core->takeScreenshot();
+}

@@ -1,0 +1,78 @@
+#include <Pelmo/PelmoCore.h>
+
+#include <Pelmo/OGLNewAgeRenderer.h>
+#include <Pelmo/PelmoCamera.h>
+#include <Pelmo/PelmoObject.h>
+
+#include <iostream>
+#include <stdexcept>
+
+PelmoCore::PelmoCore()
+    : renderer(std::make_shared<Pelmo::OGLNewAgeRenderer>())
+{
+}
+
+void PelmoCore::preInitialize()
+{
+    renderer->preInitialize();
+}
+
+void PelmoCore::fillParams(std::shared_ptr<IOSystemParams> params)
+{
+    renderer->fillParams(params);
+}
+
+SDL_Window* PelmoCore::initializeWindow(std::shared_ptr<IOSystemParams> params)
+{
+    return renderer->initializeWindow(params);
+}
+
+void PelmoCore::addObject(std::shared_ptr<PelmoObject> object)
+{
+    if (!object) {
+        throw std::logic_error("Can't add null object");
+    }
+    objects[object->id] = object;
+    renderer->addObject(object);
+}
+
+void PelmoCore::removeObject(std::shared_ptr<PelmoObject> object)
+{
+    objects.erase(object->id);
+    renderer->removeObject(object);
+    std::cout << "Remove object with ID: " << object->id << std::endl;
+}
+
+void PelmoCore::removeAllObjects()
+{
+    for (const auto& [id, object] : objects) {
+        renderer->removeObject(object);
+    }
+    objects.clear();
+}
+
+std::shared_ptr<PelmoObject> PelmoCore::getObjectWithID(const std::string& id)
+{
+    auto found = objects.find(id);
+    return found == objects.end() ? nullptr : found->second;
+}
+
+std::shared_ptr<PelmoCamera> PelmoCore::camera()
+{
+    return renderer->camera;
+}
+
+void PelmoCore::render()
+{
+    renderer->render();
+}
+
+void PelmoCore::stop()
+{
+    renderer->stop();
+}
+
+std::shared_ptr<VostrelEngine::CommonTraits::Image> PelmoCore::takeScreenshot()
+{
+    return renderer->takeScreenshot();
+}

@@ -1,0 +1,21 @@
+#include <Pelmo/Renderer.h>
+
+#include <Pelmo/PelmoCamera.h>
+
+namespace Pelmo {
+
+Renderer::Renderer()
+    : camera(std::make_shared<PelmoCamera>())
+{
+}
+
+void Renderer::preInitialize() {}
+
+void Renderer::fillParams(std::shared_ptr<IOSystemParams>) {}
+
+SDL_Window* Renderer::initializeWindow(std::shared_ptr<IOSystemParams>)
+{
+    return nullptr;
+}
+
+} // namespace Pelmo

@@ -8,11 +8,6 @@ constexpr double moveStep = 0.2;
 constexpr double riseStep = 0.01;
 constexpr double turnStep = 0.2;
 
-void shift(float& value, double step)
-{
-    value = static_cast<float>(static_cast<double>(value) + step);
-}
-
 } // namespace
 
 DrovikFreeCameraController::DrovikFreeCameraController(std::shared_ptr<DrovikInputController> inputController,
@@ -27,28 +22,37 @@ void DrovikFreeCameraController::step()
     // Both are looked up first, so a camera without rotation is left where it was.
     auto position = DrovikUtils::getObjectPosition(camera);
     auto rotation = DrovikUtils::getObjectRotation(camera);
+
+    // Summed in double and stored once, so opposite keys held together cancel exactly.
+    double x = position->x;
+    double y = position->y;
+    double z = position->z;
+    double turn = rotation->y;
     if (inputController->isLeftKeyPressed()) {
-        shift(position->x, -moveStep);
+        x -= moveStep;
     }
     if (inputController->isRightKeyPressed()) {
-        shift(position->x, moveStep);
+        x += moveStep;
     }
     if (inputController->isUpKeyPressed()) {
-        shift(position->z, -moveStep);
+        z -= moveStep;
     }
     if (inputController->isDownKeyPressed()) {
-        shift(position->z, moveStep);
+        z += moveStep;
     }
     if (inputController->isShootKeyPressed()) {
-        shift(position->y, riseStep);
+        y += riseStep;
     }
-
     if (inputController->isRotateLeftKeyPressed()) {
-        shift(rotation->y, -turnStep);
+        turn -= turnStep;
     }
     if (inputController->isRotateRightKeyPressed()) {
-        shift(rotation->y, turnStep);
+        turn += turnStep;
     }
+    position->x = static_cast<float>(x);
+    position->y = static_cast<float>(y);
+    position->z = static_cast<float>(z);
+    rotation->y = static_cast<float>(turn);
 
     if (auto listener = delegate.lock()) {
         listener->freeCameraControllerDidUpdateCamera(shared_from_this(), camera);

@@ -59,7 +59,7 @@ TEST_F(DrovikFreeCameraControllerTest, EachKeyMovesOrTurnsByItsStep)
         position->z = 3;
         rotation->y = 0.5f;
         input->clearKeys();
-        input->*testCase.key = true;
+        (*input).*testCase.key = true;
 
         controller->step();
 
@@ -69,7 +69,7 @@ TEST_F(DrovikFreeCameraControllerTest, EachKeyMovesOrTurnsByItsStep)
         EXPECT_FLOAT_EQ(rotation->y, testCase.rotationY);
         EXPECT_EQ(rotation->x, 0);
         EXPECT_EQ(rotation->z, 0);
-        EXPECT_TRUE(input->*testCase.key) << "the keys are the caller's to clear";
+        EXPECT_TRUE((*input).*testCase.key) << "the keys are the caller's to clear";
     }
 }
 

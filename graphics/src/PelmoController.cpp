@@ -8,6 +8,8 @@ PelmoController::PelmoController()
 {
 }
 
+PelmoController::~PelmoController() = default;
+
 void PelmoController::preInitialize()
 {
     core->preInitialize();

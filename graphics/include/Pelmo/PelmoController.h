@@ -19,7 +19,7 @@ class PelmoController {
 public:
     // Makes the renderer and its camera; no SDL or GL call happens before preInitialize.
     PelmoController();
-    virtual ~PelmoController() = default;
+    virtual ~PelmoController();
 
     void preInitialize();
     // Writes the desktop size into the parameters.

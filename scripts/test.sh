@@ -10,3 +10,4 @@ bash scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$(np
 
 bash scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVOXMERE_SANITIZE=ON -DVOXMERE_BENCHMARKS=OFF
 bash scripts/with-display.sh ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+bash scripts/fuzz.sh 60

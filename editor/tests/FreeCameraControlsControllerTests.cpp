@@ -1,3 +1,4 @@
+#include "CoutCapture.h"
 #include "TestInputController.h"
 
 #include <Voxmere/FreeCameraControlsController.h>
@@ -32,8 +33,6 @@ public:
 
 class FreeCameraControls : public testing::Test {
 protected:
-    void SetUp() override { testing::internal::CaptureStdout(); }
-    void TearDown() override { testing::internal::GetCapturedStdout(); }
 
     // One frame as the editor runs it: poll, then step.
     void frame(InputFrame input)
@@ -59,6 +58,7 @@ protected:
     glm::vec3 position() { return DrovikUtils::getObjectPosition(camera)->vec3(); }
     glm::vec3 rotation() { return DrovikUtils::getObjectRotation(camera)->vec3(); }
 
+    VoxmereTesting::CoutCapture output;
     std::shared_ptr<VostrelCore::Object> camera
         = VostrelEngine::GameToolkit::Factory::makeObject(std::make_shared<std::string>("camera"),
                                                           std::make_shared<std::string>("camera"), 0, 0, 0, 1, 1,
@@ -226,17 +226,15 @@ TEST_F(FreeCameraControls, TouchStartIsKeptUntilNoFingerIsDown)
 
 TEST_F(FreeCameraControls, TouchesAreTraced)
 {
-    testing::internal::GetCapturedStdout();
-    testing::internal::CaptureStdout();
+    output.take();
     frame({ .touches = { { 600, 100 } } });
     frame({ .touches = { { 590, 110 } } });
     frame({ .touches = { { 20, 30 } } });
 
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+    EXPECT_EQ(output.take(),
               "nowTouch:\n600\n100\n"
               "nowTouch:\n590\n110\nlookup touch\ndiffX: 10\ndiffY: -10\n"
               "nowTouch:\n20\n30\nlookup touch\ndiffX: 580\ndiffY: 70\n");
-    testing::internal::CaptureStdout();
 }
 
 TEST_F(FreeCameraControls, CursorIsTheTruncatedCellSixUnitsAhead)

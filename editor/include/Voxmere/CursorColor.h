@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Voxmere {
+
+// A colour of the editor's palette, channels 0 to 255.
+struct CursorColor {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+
+} // namespace Voxmere

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <Voxmere/CursorColor.h>
+#include <Voxmere/Field3D.h>
+#include <Voxmere/FreeCameraControlsController.h>
+#include <Voxmere/FreeCameraControlsControllerDelegate.h>
+#include <Voxmere/TestRunner.h>
+
+#include <VostrelEngineGameToolkit/DrovikInputController.h>
+#include <VostrelEngineGameToolkit/DrovikTouch.h>
+#include <VostrelEngineGameToolkit/GameController.h>
+
+#include <VostrelCore/Object.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Voxmere {
+
+class SceneSerializer;
+
+// The editor's game controller. On its first step it builds the camera, the camera controls, the palette,
+// the cursor cube and the scene given as text; then every step moves the cursor to the cell in front of
+// the camera, applies the wheel to the colour, places or removes a cube when the use key or the mouse
+// button is released or the on-screen button is touched, renders, and lets the camera controls run.
+// Must be created through std::make_shared.
+class EditorController : public VostrelEngine::GameToolkit::GameController,
+                         public std::enable_shared_from_this<EditorController>,
+                         public FreeCameraControlsControllerDelegate {
+public:
+    EditorController();
+    ~EditorController() override;
+
+    void step() override;
+    // Removes the cube of the cell, or places a new one of that colour when the cell is free.
+    void removeOrAddCubeAt(int x, int y, int z, int red, int green, int blue);
+    // Announces the camera's new position and rotation to the scene.
+    void freeCameraControlsControllerDidFinish(std::shared_ptr<FreeCameraControlsController> controller) override;
+
+    // Null in an interactive run.
+    std::shared_ptr<TestRunner> testRunner;
+    // Scene JSON loaded on the first step; null when there is none.
+    std::shared_ptr<std::string> serializedScene;
+    // The use key or the mouse button is down and has not been released yet.
+    bool placementPending = false;
+
+    // Set on the first step.
+    std::shared_ptr<SceneSerializer> sceneSerializer;
+    // An ordinary cube kept in the scene but never in the voxel field, so placing never removes it.
+    std::shared_ptr<VostrelCore::Object> cursorCube;
+    CursorColor cursorColor;
+    int cursorColorIndex = 0;
+    std::shared_ptr<Field3D> voxelField;
+    std::shared_ptr<VostrelCore::Object> camera;
+    std::shared_ptr<FreeCameraControlsController> freeCameraControlsController;
+    std::shared_ptr<DrovikInputController> inputController;
+    std::vector<CursorColor> cursorColors;
+    bool initialized = false;
+    // The touch that pressed the on-screen button; null when no touch is active.
+    std::shared_ptr<DrovikTouch> pressedTouch;
+
+private:
+    void initialize();
+    void moveCursorToCameraFront();
+    void handleTouches();
+    void handleUseKeyAndButton();
+    void placeAtCursor();
+    void changeColorForward();
+    void changeColorBackward();
+    void applyCursorColor();
+};
+
+} // namespace Voxmere

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <VostrelCommonTraits/Image.h>
+#include <VostrelCommonTraits/Path.h>
+
+#include <SDL2/SDL_surface.h>
+
+#include <cstdint>
+#include <memory>
+
+namespace Voxmere {
+
+// Loads images for the editor.
+class Factory {
+public:
+    // The raw pixel in the surface's own format; the position must lie inside the surface.
+    static std::uint32_t getPixel(SDL_Surface* surface, int x, int y);
+    // Any format SDL_image reads, the path's text taken as a file name; every pixel comes out opaque.
+    static std::shared_ptr<VostrelEngine::CommonTraits::Image>
+    screenshotFromPath(std::shared_ptr<VostrelCommonTraits::Path> path);
+    static std::shared_ptr<VostrelEngine::CommonTraits::Image>
+    imageFromPath(std::shared_ptr<VostrelCommonTraits::Path> path);
+};
+
+} // namespace Voxmere

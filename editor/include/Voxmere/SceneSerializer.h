@@ -1,0 +1,42 @@
+#pragma once
+
+#include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
+
+#include <VostrelCore/SharedNotNullPointer.h>
+
+#include <SDL2/SDL_surface.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace Voxmere {
+
+class EditorController;
+
+// The scene as JSON, {"cubes": [[x,y,z,red,green,blue],...]}, and back.
+class SceneSerializer {
+public:
+    SceneSerializer(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
+                    VostrelCore::Utils::SharedNotNullPointer<EditorController> editorController);
+
+    // Every object of the scene but the camera and the editor's cursor cube, in scene order. The text is
+    // also written to standard output.
+    VostrelCore::Utils::SharedNotNullPointer<std::string> serialize();
+    // Places the cubes of the text through the editor. Never throws: a bad text or entry is reported on
+    // standard output, the cubes placed before it stay and the rest of the text is dropped; an entry with
+    // a value out of range is reported and skipped.
+    void deserialize(VostrelCore::Utils::SharedNotNullPointer<std::string> text);
+
+    // The raw pixel in the surface's own format; the position must lie inside the surface.
+    static std::uint32_t getPixel(SDL_Surface* surface, int x, int y);
+
+    // Weak, since the editor owns this serializer.
+    std::weak_ptr<EditorController> editorController;
+    VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext;
+
+private:
+    std::shared_ptr<EditorController> editor();
+};
+
+} // namespace Voxmere

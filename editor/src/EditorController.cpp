@@ -1,0 +1,219 @@
+#include <Voxmere/EditorController.h>
+
+#include <Voxmere/CubeBuilder.h>
+#include <Voxmere/SceneSerializer.h>
+
+#include <VostrelEngineGameToolkit/DrovikUtils.h>
+#include <VostrelEngineGameToolkit/Factory.h>
+
+#include <VostrelCore/SharedNotNullPointer.h>
+#include <VostrelCore/ThrowRuntimeException.h>
+
+#include <SDL2/SDL.h>
+
+#include <iostream>
+
+namespace Voxmere {
+
+using VostrelCore::Utils::Shortcuts::toNotNull;
+
+namespace {
+
+const std::vector<CursorColor> palette = {
+    { 255, 255, 255 }, // white
+    { 255, 255, 0 }, // yellow
+    { 0, 255, 255 }, // cyan
+    { 0, 255, 0 }, // green
+    { 255, 0, 255 }, // magenta
+    { 255, 0, 0 }, // red
+    { 0, 0, 255 }, // blue
+    { 0, 0, 0 }, // black
+};
+
+// The on-screen button, in window pixels, bounds included.
+bool isInButtonArea(const DrovikTouch& touch)
+{
+    return touch.x >= 480 && touch.x <= 645 && touch.y >= 160 && touch.y <= 309;
+}
+
+} // namespace
+
+EditorController::EditorController()
+    : voxelField(std::make_shared<Field3D>())
+{
+}
+
+EditorController::~EditorController() = default;
+
+void EditorController::initialize()
+{
+    auto self = toNotNull(shared_from_this());
+    auto context = toNotNull(objectsContext);
+    sceneSerializer = std::make_shared<SceneSerializer>(context, self);
+
+    cursorColors = palette;
+    cursorColor = cursorColors[0];
+
+    camera = VostrelEngine::GameToolkit::Factory::makeObject(std::make_shared<std::string>("camera"),
+                                                              std::make_shared<std::string>("camera"),
+                                                              0, 0, 0, 1, 1, 1, 0, 0, 0)
+                 .sharedPointer();
+    objectsContext->addObject(camera);
+
+    auto input = toNotNull(ioSystem ? ioSystem->inputController : nullptr);
+    freeCameraControlsController = VostrelCore::Utils::MakeSharedNotNullPointer<FreeCameraControlsController>(
+                                       toNotNull(camera), input, self.sharedPointer())
+                                       .sharedPointer();
+    inputController = input.sharedPointer();
+
+    cursorCube = std::make_shared<CubeBuilder>()->makeCube(0, 0, 0, cursorColor.red, cursorColor.green,
+                                                           cursorColor.blue);
+    objectsContext->addObject(cursorCube);
+
+    if (serializedScene) {
+        sceneSerializer->deserialize(toNotNull(serializedScene));
+    }
+    initialized = true;
+}
+
+void EditorController::step()
+{
+    if (!initialized) {
+        initialize();
+    }
+    if (testRunner) {
+        testRunner->step();
+    }
+    moveCursorToCameraFront();
+    if (inputController->wheelY > 0) {
+        changeColorForward();
+    } else if (inputController->wheelY < 0) {
+        changeColorBackward();
+    }
+    objectsContext->updateObject(cursorCube);
+
+    inputController->pollKey();
+    if (!ioSystem || !ioSystem->inputController) {
+        VostrelCore::Utils::throwRuntimeException("ioSystem->inputController.get() == nullptr");
+    }
+    if (inputController->touches->size() > 0) {
+        handleTouches();
+    } else {
+        handleUseKeyAndButton();
+    }
+    if (inputController->touches->size() == 0) {
+        pressedTouch = nullptr;
+    }
+
+    if (!renderer) {
+        VostrelCore::Utils::throwRuntimeException("renderer == nullptr");
+    }
+    renderer->render(gameData);
+    freeCameraControlsController->step();
+}
+
+void EditorController::moveCursorToCameraFront()
+{
+    auto cell = freeCameraControlsController->cubeCursorPositionVector().sharedPointer();
+    auto position = DrovikUtils::getObjectPosition(cursorCube);
+    position->x = cell->x;
+    position->y = cell->y;
+    position->z = cell->z;
+}
+
+void EditorController::handleTouches()
+{
+    auto touch = std::static_pointer_cast<DrovikTouch>(inputController->touches->objectAtIndex(0));
+    std::cout << "nowTouch:" << std::endl << touch->x << std::endl << touch->y << std::endl;
+    if (!pressedTouch && isInButtonArea(*touch)) {
+        pressedTouch = touch;
+        auto cursor = DrovikUtils::getObjectPosition(cursorCube);
+        removeOrAddCubeAt(static_cast<int>(cursor->x), static_cast<int>(cursor->y), static_cast<int>(cursor->z),
+                          cursorColor.red, cursorColor.green, cursorColor.blue);
+        changeColorForward();
+    }
+    if (placementPending && !inputController->useKeyPressed && !inputController->shootKeyPressed) {
+        placeAtCursor();
+    }
+}
+
+void EditorController::handleUseKeyAndButton()
+{
+    if (inputController->useKeyPressed || inputController->shootKeyPressed) {
+        std::cout << "Use key pressed" << std::endl;
+        placementPending = true;
+    } else if (placementPending) {
+        placeAtCursor();
+    }
+}
+
+// The use key or the mouse button has just been released.
+void EditorController::placeAtCursor()
+{
+    auto cursor = DrovikUtils::getObjectPosition(cursorCube);
+    removeOrAddCubeAt(static_cast<int>(cursor->x), static_cast<int>(cursor->y), static_cast<int>(cursor->z),
+                      cursorColor.red, cursorColor.green, cursorColor.blue);
+    sceneSerializer->serialize();
+    placementPending = false;
+}
+
+void EditorController::changeColorForward()
+{
+    std::cout << "Change color forward" << std::endl;
+    cursorColorIndex = cursorColorIndex + 1;
+    if (cursorColorIndex >= static_cast<int>(cursorColors.size())) {
+        cursorColorIndex = 0;
+    }
+    applyCursorColor();
+}
+
+void EditorController::changeColorBackward()
+{
+    std::cout << "Change color backward" << std::endl;
+    cursorColorIndex = cursorColorIndex - 1;
+    if (cursorColorIndex < 0) {
+        cursorColorIndex = static_cast<int>(cursorColors.size()) - 1;
+    }
+    applyCursorColor();
+}
+
+void EditorController::applyCursorColor()
+{
+    cursorColor = cursorColors[cursorColorIndex];
+    auto material = DrovikUtils::getObjectSurfaceMaterial(cursorCube)->material;
+    SDL_Surface* surface = material->surface;
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGB(surface->format, static_cast<Uint8>(cursorColor.red),
+                            static_cast<Uint8>(cursorColor.green), static_cast<Uint8>(cursorColor.blue)));
+    material->needsTextureUpdate = true;
+}
+
+void EditorController::removeOrAddCubeAt(int x, int y, int z, int red, int green, int blue)
+{
+    std::cout << "removeOrAddCubeAtFront()" << std::endl;
+    if (!objectsContext) {
+        VostrelCore::Utils::throwRuntimeException("objectsContext is null");
+    }
+    std::cout << "EditorController::removeOrAddCubeAtFront()" << std::endl;
+    if (auto cube = voxelField->cubeAtXYZ(x, y, z)) {
+        voxelField->removeCubeAtXYZ(x, y, z);
+        objectsContext->removeObject(cube);
+        std::cout << "objectsContext->removeObject(cube);" << std::endl;
+        return;
+    }
+    auto cube = std::make_shared<CubeBuilder>()->makeCube(x, y, z, red, green, blue);
+    voxelField->addCubeAtXYZ(cube, x, y, z);
+    auto position = DrovikUtils::getObjectPosition(cube);
+    position->x = static_cast<float>(x);
+    position->y = static_cast<float>(y);
+    position->z = static_cast<float>(z);
+    objectsContext->addObject(cube);
+    std::cout << "objectsContext->addObject(cube);" << std::endl;
+}
+
+void EditorController::freeCameraControlsControllerDidFinish(std::shared_ptr<FreeCameraControlsController>)
+{
+    objectsContext->updateObject(camera);
+}
+
+} // namespace Voxmere

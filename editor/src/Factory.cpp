@@ -1,0 +1,65 @@
+#include <Voxmere/Factory.h>
+
+#include <VostrelCore/ThrowRuntimeException.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <cstring>
+
+namespace Voxmere {
+
+std::uint32_t Factory::getPixel(SDL_Surface* surface, int x, int y)
+{
+    const int bytesPerPixel = surface->format->BytesPerPixel;
+    const Uint8* pixel = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bytesPerPixel;
+    switch (bytesPerPixel) {
+    case 1:
+        return *pixel;
+    case 2: {
+        Uint16 value;
+        std::memcpy(&value, pixel, sizeof value);
+        return value;
+    }
+    case 3:
+        return pixel[0] | pixel[1] << 8 | pixel[2] << 16;
+    case 4: {
+        Uint32 value;
+        std::memcpy(&value, pixel, sizeof value);
+        return value;
+    }
+    default:
+        return 0;
+    }
+}
+
+std::shared_ptr<VostrelEngine::CommonTraits::Image>
+Factory::screenshotFromPath(std::shared_ptr<VostrelCommonTraits::Path> path)
+{
+    if (!path) {
+        VostrelCore::Utils::throwRuntimeException(
+            "Can't load screenshot/image from path, because Path object is null");
+    }
+    SDL_Surface* surface = IMG_Load(path->path.c_str());
+    if (surface == nullptr) {
+        VostrelCore::Utils::throwRuntimeException("No image at path: " + path->path);
+    }
+    auto image = std::make_shared<VostrelEngine::CommonTraits::Image>(surface->w, surface->h);
+    for (int y = 0; y < surface->h; y++) {
+        for (int x = 0; x < surface->w; x++) {
+            Uint8 red, green, blue;
+            SDL_GetRGB(getPixel(surface, x, y), surface->format, &red, &green, &blue);
+            image->setColorAtXY(std::make_shared<VostrelEngine::CommonTraits::Color>(red, green, blue, 255), x, y);
+        }
+    }
+    SDL_FreeSurface(surface);
+    return image;
+}
+
+std::shared_ptr<VostrelEngine::CommonTraits::Image>
+Factory::imageFromPath(std::shared_ptr<VostrelCommonTraits::Path> path)
+{
+    return screenshotFromPath(std::move(path));
+}
+
+} // namespace Voxmere

@@ -1,0 +1,356 @@
+#include "CoutCapture.h"
+#include "EditorHarness.h"
+
+#include <Voxmere/EditorController.h>
+
+#include <VostrelEngineGameToolkit/DrovikUtils.h>
+
+#include <SDL2/SDL.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+using VoxmereTesting::InputFrame;
+
+struct Rgb {
+    int red, green, blue;
+    bool operator==(const Rgb&) const = default;
+};
+
+void PrintTo(const Rgb& color, std::ostream* stream)
+{
+    *stream << "(" << color.red << ", " << color.green << ", " << color.blue << ")";
+}
+
+Rgb textureColor(const std::shared_ptr<VostrelCore::Object>& cube)
+{
+    SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(cube)->material->surface;
+    Uint8 red, green, blue;
+    SDL_GetRGB(*static_cast<Uint32*>(surface->pixels), surface->format, &red, &green, &blue);
+    return { red, green, blue };
+}
+
+int occurrences(const std::string& text, const std::string& part)
+{
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        count++;
+    }
+    return count;
+}
+
+class EditorControllerTest : public testing::Test {
+protected:
+    std::string takeOutput() { return output.take(); }
+
+    void frames(std::vector<InputFrame> inputs)
+    {
+        for (auto& input : inputs) {
+            harness.input->script(std::move(input));
+            harness.editor->step();
+        }
+    }
+
+    std::vector<std::string> sceneIdentifiers()
+    {
+        std::vector<std::string> identifiers;
+        for (int index = 0; index < harness.context->size(); index++) {
+            identifiers.push_back(*harness.context->objectAtIndex(index)->getInstanceIdentifier());
+        }
+        return identifiers;
+    }
+
+    std::vector<std::string> callsStartingWith(const std::string& prefix)
+    {
+        std::vector<std::string> calls;
+        std::copy_if(harness.renderer->calls.begin(), harness.renderer->calls.end(), std::back_inserter(calls),
+                     [&](const std::string& call) { return call.rfind(prefix, 0) == 0; });
+        return calls;
+    }
+
+    Rgb cursorTexture() { return textureColor(harness.editor->cursorCube); }
+
+    VoxmereTesting::CoutCapture output;
+    VoxmereTesting::EditorHarness harness;
+};
+
+TEST_F(EditorControllerTest, FirstFrameAddsTheCameraThenTheWhiteCursorInFrontOfIt)
+{
+    frames({ {} });
+
+    EXPECT_THAT(callsStartingWith("added"), ElementsAre("added camera", "added 0,0,0"));
+    EXPECT_EQ(*harness.editor->camera->getClassIdentifier(), "camera");
+    EXPECT_EQ(*harness.editor->cursorCube->getClassIdentifier(), "Cube");
+    EXPECT_EQ(cursorTexture(), (Rgb { 255, 255, 255 }));
+    auto cursor = DrovikUtils::getObjectPosition(harness.editor->cursorCube);
+    EXPECT_EQ(std::vector<float>({ cursor->x, cursor->y, cursor->z }), std::vector<float>({ 0, 0, -6 }));
+    EXPECT_TRUE(harness.editor->initialized);
+    EXPECT_EQ(harness.editor->cursorColors.size(), 8u);
+    EXPECT_EQ(harness.input->polls, 1);
+}
+
+TEST_F(EditorControllerTest, AStepAnnouncesTheCursorRendersThenLetsTheCameraRun)
+{
+    frames({ {}, {} });
+
+    harness.renderer->calls.erase(harness.renderer->calls.begin(),
+                                  std::find(harness.renderer->calls.begin(), harness.renderer->calls.end(),
+                                            "render") + 1);
+    EXPECT_THAT(harness.renderer->calls,
+                ElementsAre("update camera", "update camera", "update 0,0,0", "render", "update camera",
+                            "update camera"));
+}
+
+TEST_F(EditorControllerTest, ASceneTextIsLoadedAfterTheCursor)
+{
+    harness.editor->serializedScene = std::make_shared<std::string>(R"({"cubes": [[1,2,3,255,0,0],[4,5,6,0,0,255]]})");
+
+    frames({ {} });
+
+    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0", "1,2,3", "4,5,6"));
+    EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(1, 2, 3)), (Rgb { 255, 0, 0 }));
+    EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(4, 5, 6)), (Rgb { 0, 0, 255 }));
+}
+
+TEST_F(EditorControllerTest, PressAndReleaseOfTheUseKeyPlacesOneCubeAndASecondRemovesIt)
+{
+    // After the first frame the camera looks along +x, so the cursor stands at (6, 0, 0).
+    frames({ {}, { .use = true }, {} });
+
+    auto cube = harness.editor->voxelField->cubeAtXYZ(6, 0, 0);
+    ASSERT_NE(cube, nullptr);
+    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0", "6,0,0"));
+    EXPECT_EQ(textureColor(cube), (Rgb { 255, 255, 255 }));
+    auto position = DrovikUtils::getObjectPosition(cube);
+    EXPECT_EQ(std::vector<float>({ position->x, position->y, position->z }), std::vector<float>({ 6, 0, 0 }));
+
+    frames({ { .use = true }, {} });
+
+    EXPECT_EQ(harness.editor->voxelField->cubeAtXYZ(6, 0, 0), nullptr);
+    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
+    EXPECT_THAT(callsStartingWith("removed"), ElementsAre("removed 6,0,0"));
+    EXPECT_EQ(harness.context->objectAtIndex(1), harness.editor->cursorCube);
+}
+
+TEST_F(EditorControllerTest, HoldingTheButtonPlacesNothingUntilItIsReleased)
+{
+    frames({ {} });
+    takeOutput();
+
+    frames({ { .shoot = true }, { .shoot = true }, { .use = true, .shoot = true }, { .use = true } });
+    const std::string held = takeOutput();
+    EXPECT_EQ(occurrences(held, "Use key pressed\n"), 4);
+    EXPECT_EQ(occurrences(held, "removeOrAddCubeAtFront()"), 0);
+    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
+
+    frames({ {}, {} });
+    const std::string released = takeOutput();
+    EXPECT_EQ(occurrences(released, "objectsContext->addObject(cube);\n"), 1);
+    EXPECT_EQ(occurrences(released, "serializedString:"), 1);
+    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0", "6,0,0"));
+    EXPECT_FALSE(harness.editor->placementPending);
+}
+
+TEST_F(EditorControllerTest, ThePlacedCubeKeepsTheColourItWasPlacedWith)
+{
+    // The wheel of one poll acts in the next frame.
+    frames({ {}, { .use = true, .wheelY = 1 }, { .wheelY = 1 }, {} });
+
+    EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(6, 0, 0)), (Rgb { 255, 255, 0 }));
+    EXPECT_EQ(cursorTexture(), (Rgb { 0, 255, 255 }));
+}
+
+TEST_F(EditorControllerTest, WheelCyclesThePaletteBothWays)
+{
+    const std::vector<Rgb> forward = { { 255, 255, 0 }, { 0, 255, 255 }, { 0, 255, 0 }, { 255, 0, 255 },
+                                       { 255, 0, 0 }, { 0, 0, 255 }, { 0, 0, 0 }, { 255, 255, 255 } };
+    // The wheel of one poll acts in the next frame.
+    frames({ { .wheelY = 1 } });
+    for (size_t step = 0; step < forward.size(); step++) {
+        const Rgb& expected = forward[step];
+        auto material = DrovikUtils::getObjectSurfaceMaterial(harness.editor->cursorCube)->material;
+        material->needsTextureUpdate = false;
+        frames({ { .wheelY = step + 1 < forward.size() ? 1.0f : 0.0f } });
+        EXPECT_EQ(cursorTexture(), expected);
+        EXPECT_EQ((Rgb { harness.editor->cursorColor.red, harness.editor->cursorColor.green,
+                         harness.editor->cursorColor.blue }),
+                  expected);
+        EXPECT_TRUE(material->needsTextureUpdate);
+    }
+    EXPECT_EQ(harness.editor->cursorColorIndex, 0);
+
+    frames({ { .wheelY = -1 }, { .wheelY = -0.5f } });
+    // One step backward from white.
+    EXPECT_EQ(cursorTexture(), (Rgb { 0, 0, 0 }));
+    frames({ {} });
+    EXPECT_EQ(cursorTexture(), (Rgb { 0, 0, 255 }));
+    EXPECT_EQ(harness.editor->cursorColorIndex, 6);
+    const std::string output = takeOutput();
+    EXPECT_EQ(occurrences(output, "Change color forward\n"), 8);
+    EXPECT_EQ(occurrences(output, "Change color backward\n"), 2);
+}
+
+TEST_F(EditorControllerTest, ATouchOnTheButtonActsOncePerTouch)
+{
+    const std::pair<int, int> onButton { 480, 309 };
+    frames({ {}, { .touches = { onButton } } });
+    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0", "6,0,0"));
+    EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(6, 0, 0)), (Rgb { 255, 255, 255 }));
+    EXPECT_EQ(cursorTexture(), (Rgb { 255, 255, 0 }));
+
+    frames({ { .touches = { onButton } }, { .touches = { { 645, 160 } } } });
+    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0", "6,0,0"));
+    EXPECT_EQ(harness.editor->cursorColorIndex, 1);
+
+    frames({ {}, { .touches = { { 645, 160 } } } });
+    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
+    EXPECT_EQ(harness.editor->cursorColorIndex, 2);
+    EXPECT_EQ(occurrences(takeOutput(), "serializedString:"), 0);
+}
+
+TEST_F(EditorControllerTest, TouchesOffTheButtonNeitherPlaceNorChangeTheColour)
+{
+    const std::vector<std::pair<int, int>> offButton = { { 479, 200 }, { 646, 200 }, { 500, 159 }, { 500, 310 } };
+    frames({ {} });
+    for (const auto& touch : offButton) {
+        frames({ { .touches = { touch } }, {} });
+    }
+
+    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
+    EXPECT_EQ(harness.editor->cursorColorIndex, 0);
+}
+
+TEST_F(EditorControllerTest, AReleaseDuringATouchStillPlaces)
+{
+    frames({ {}, { .use = true }, { .touches = { { 100, 100 } } } });
+
+    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0", "6,0,0"));
+    EXPECT_FALSE(harness.editor->placementPending);
+}
+
+TEST_F(EditorControllerTest, ToggleWritesItsTraceAndIgnoresTheSecondColour)
+{
+    frames({ {} });
+    takeOutput();
+
+    harness.editor->removeOrAddCubeAt(2, -3, 4, 255, 0, 0);
+    EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(2, -3, 4)), (Rgb { 255, 0, 0 }));
+    harness.editor->removeOrAddCubeAt(2, -3, 4, 0, 255, 0);
+
+    EXPECT_EQ(harness.editor->voxelField->cubeAtXYZ(2, -3, 4), nullptr);
+    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
+    EXPECT_EQ(takeOutput(), "removeOrAddCubeAtFront()\nEditorController::removeOrAddCubeAtFront()\n"
+                            "objectsContext->addObject(cube);\n"
+                            "removeOrAddCubeAtFront()\nEditorController::removeOrAddCubeAtFront()\n"
+                            "objectsContext->removeObject(cube);\n");
+}
+
+TEST_F(EditorControllerTest, ACubeAtTheOriginSharesTheCursorsNameButNotItsPlace)
+{
+    frames({ {} });
+
+    harness.editor->removeOrAddCubeAt(0, 0, 0, 1, 2, 3);
+    harness.editor->removeOrAddCubeAt(0, 0, 0, 1, 2, 3);
+
+    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
+    EXPECT_EQ(harness.context->objectAtIndex(1), harness.editor->cursorCube);
+}
+
+class CountingRunner : public Voxmere::TestRunner {
+public:
+    explicit CountingRunner(VoxmereTesting::EditorHarness& harness)
+        : harness(harness)
+    {
+    }
+    void step() override
+    {
+        steps++;
+        // The self-check's first move: one wheel notch before the frame reads the wheel.
+        harness.input->wheelY = 1;
+        sceneSizeWhenStepped = harness.context->size();
+    }
+
+    VoxmereTesting::EditorHarness& harness;
+    int steps = 0;
+    int sceneSizeWhenStepped = 0;
+};
+
+TEST_F(EditorControllerTest, TheTestRunnerStepsFirstInEveryFrame)
+{
+    auto runner = std::make_shared<CountingRunner>(harness);
+    harness.editor->testRunner = runner;
+
+    frames({ {} });
+    EXPECT_EQ(runner->steps, 1);
+    EXPECT_EQ(runner->sceneSizeWhenStepped, 2);
+    EXPECT_EQ(cursorTexture(), (Rgb { 255, 255, 0 }));
+
+    frames({ {} });
+    EXPECT_EQ(runner->steps, 2);
+}
+
+TEST_F(EditorControllerTest, MissingServicesAreReported)
+{
+    struct Case {
+        std::string name;
+        std::function<void(VoxmereTesting::EditorHarness&)> breakIt;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        { "no objects context", [](auto& harness) { harness.editor->objectsContext = nullptr; },
+          "Excepted not null, but got null shared_ptr at SharedNotNullPointer constructor" },
+        { "no input controller", [](auto& harness) { harness.ioSystem->inputController = nullptr; },
+          "Excepted not null, but got null shared_ptr at SharedNotNullPointer constructor" },
+        { "no renderer", [](auto& harness) { harness.editor->renderer = nullptr; }, "renderer == nullptr" },
+        { "input controller gone later",
+          [](auto& harness) {
+              harness.editor->step();
+              harness.ioSystem->inputController = nullptr;
+          },
+          "ioSystem->inputController.get() == nullptr" },
+    };
+    for (const Case& test : cases) {
+        VoxmereTesting::EditorHarness broken;
+        test.breakIt(broken);
+        try {
+            broken.editor->step();
+            ADD_FAILURE() << test.name << ": no error";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(), test.message) << test.name;
+        }
+    }
+}
+
+TEST_F(EditorControllerTest, ToggleWithoutObjectsContextIsReported)
+{
+    harness.editor->objectsContext = nullptr;
+
+    EXPECT_THROW(
+        {
+            try {
+                harness.editor->removeOrAddCubeAt(0, 0, 0, 0, 0, 0);
+            } catch (const std::runtime_error& error) {
+                EXPECT_STREQ(error.what(), "objectsContext is null");
+                throw;
+            }
+        },
+        std::runtime_error);
+}
+
+TEST(EditorController, NotOwnedBySharedPointerFailsOnTheFirstStep)
+{
+    Voxmere::EditorController editor;
+    editor.objectsContext = std::make_shared<DrovikObjectsContext>();
+
+    EXPECT_THROW(editor.step(), std::bad_weak_ptr);
+}
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "RecordingRenderer.h"
+#include "TestInputController.h"
+
+#include <Voxmere/EditorController.h>
+
+#include <VostrelEngineGameToolkit/DrovikGameData.h>
+#include <VostrelEngineGameToolkit/DrovikIOSystem.h>
+#include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
+
+#include <memory>
+
+namespace VoxmereTesting {
+
+// An editor wired as the main game controller makes it current, with a scripted input controller and a
+// renderer that records instead of drawing.
+struct EditorHarness {
+    EditorHarness()
+    {
+        ioSystem->renderer = renderer;
+        ioSystem->inputController = input;
+        context->setObjects(gameData->getGameObjects());
+        context->subscribe(renderer);
+        editor->setIOSystem(ioSystem);
+        editor->setGameData(gameData);
+        editor->objectsContext = context;
+    }
+
+    std::shared_ptr<RecordingRenderer> renderer = std::make_shared<RecordingRenderer>();
+    std::shared_ptr<TestInputController> input = std::make_shared<TestInputController>();
+    std::shared_ptr<DrovikIOSystem> ioSystem = std::make_shared<DrovikIOSystem>();
+    std::shared_ptr<DrovikGameData> gameData = std::make_shared<DrovikGameData>();
+    std::shared_ptr<DrovikObjectsContext> context = std::make_shared<DrovikObjectsContext>();
+    std::shared_ptr<Voxmere::EditorController> editor = std::make_shared<Voxmere::EditorController>();
+};
+
+} // namespace VoxmereTesting

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
+#include <VostrelEngineGameToolkit/DrovikRenderer.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace VoxmereTesting {
+
+// Draws nothing; keeps what it was asked to do, one line per call: "render", "added <instance identifier>",
+// "update <instance identifier>", "removed <instance identifier>", "all removed".
+class RecordingRenderer : public DrovikRenderer {
+public:
+    void render(std::shared_ptr<DrovikGameData>) override { calls.push_back("render"); }
+    void objectsContextObjectAdded(std::shared_ptr<DrovikObjectsContext>,
+                                   std::shared_ptr<VostrelCore::Object> object) override
+    {
+        calls.push_back("added " + *object->getInstanceIdentifier());
+    }
+    void objectsContextObjectUpdate(std::shared_ptr<DrovikObjectsContext>,
+                                    std::shared_ptr<VostrelCore::Object> object) override
+    {
+        calls.push_back("update " + *object->getInstanceIdentifier());
+    }
+    void objectsContextObjectRemoved(std::shared_ptr<DrovikObjectsContext>,
+                                     std::shared_ptr<VostrelCore::Object> object) override
+    {
+        calls.push_back("removed " + *object->getInstanceIdentifier());
+    }
+    void objectsContextAllObjectsRemoved(std::shared_ptr<DrovikObjectsContext>) override
+    {
+        calls.push_back("all removed");
+    }
+    std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() override { return nullptr; }
+
+    std::vector<std::string> calls;
+};
+
+} // namespace VoxmereTesting

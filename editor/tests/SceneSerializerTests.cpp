@@ -1,0 +1,285 @@
+#include "CoutCapture.h"
+#include "EditorHarness.h"
+
+#include <Voxmere/SceneSerializer.h>
+
+#include <VostrelEngineGameToolkit/DrovikUtils.h>
+
+#include <SDL2/SDL.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+using VostrelCore::Utils::Shortcuts::toNotNull;
+
+// Cell and colour of every cube in the voxel field, as "x,y,z:red,green,blue", in field order.
+std::vector<std::string> placedCubes(Voxmere::EditorController& editor)
+{
+    std::vector<std::string> cubes;
+    for (const auto& [key, cube] : editor.voxelField->cubes) {
+        auto position = DrovikUtils::getObjectPosition(cube);
+        SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(cube)->material->surface;
+        Uint8 red, green, blue;
+        SDL_GetRGB(*static_cast<Uint32*>(surface->pixels), surface->format, &red, &green, &blue);
+        cubes.push_back(std::to_string(int(position->x)) + "," + std::to_string(int(position->y)) + ","
+                        + std::to_string(int(position->z)) + ":" + std::to_string(red) + "," + std::to_string(green)
+                        + "," + std::to_string(blue));
+    }
+    return cubes;
+}
+
+class SceneSerializerTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        harness.editor->step();
+        output.take();
+    }
+
+    std::string serialize() { return *harness.editor->sceneSerializer->serialize().sharedPointer(); }
+    void deserialize(const std::string& text)
+    {
+        harness.editor->sceneSerializer->deserialize(toNotNull(std::make_shared<std::string>(text)));
+    }
+
+    VoxmereTesting::CoutCapture output;
+    VoxmereTesting::EditorHarness harness;
+};
+
+TEST_F(SceneSerializerTest, AnEmptySceneIsWrittenWithoutCameraOrCursor)
+{
+    EXPECT_EQ(serialize(), R"({"cubes": []})");
+    EXPECT_EQ(output.take(), "serializedString:{\"cubes\": []}\n");
+}
+
+TEST_F(SceneSerializerTest, CubesAreWrittenInSceneOrderWithoutWhiteSpace)
+{
+    harness.editor->removeOrAddCubeAt(0, 0, -6, 255, 255, 0);
+    harness.editor->removeOrAddCubeAt(1, 0, -6, 255, 0, 0);
+    harness.editor->removeOrAddCubeAt(-12, 345, 7, 300, -1, 0);
+    output.take();
+
+    EXPECT_EQ(serialize(), R"({"cubes": [[0,0,-6,255,255,0],[1,0,-6,255,0,0],[-12,345,7,44,255,0]]})");
+    EXPECT_EQ(output.take(), "serializedString:{\"cubes\": [[0,0,-6,255,255,0],[1,0,-6,255,0,0],[-12,345,7,44,255,0]]}\n");
+}
+
+TEST_F(SceneSerializerTest, TheSceneWrittenAfterAPlacementHoldsTheNewCubeAndNotTheCursor)
+{
+    harness.editor->removeOrAddCubeAt(2, 0, 0, 0, 0, 255);
+    harness.input->script({ .use = true });
+    harness.editor->step();
+    harness.input->script({});
+    output.take();
+
+    harness.editor->step();
+
+    const std::string written = output.take();
+    EXPECT_THAT(written, testing::HasSubstr("serializedString:{\"cubes\": [[2,0,0,0,0,255],[6,0,0,255,255,255]]}\n"));
+}
+
+TEST_F(SceneSerializerTest, AWrittenSceneLoadsBackIntoTheSameCubes)
+{
+    harness.editor->removeOrAddCubeAt(0, 0, -6, 255, 255, 0);
+    harness.editor->removeOrAddCubeAt(-3, 4, 5, 0, 255, 255);
+    harness.editor->removeOrAddCubeAt(16777216, -16777216, 0, 0, 0, 0);
+    const std::string written = serialize();
+
+    VoxmereTesting::EditorHarness loaded;
+    loaded.editor->serializedScene = std::make_shared<std::string>(written);
+    loaded.editor->step();
+
+    EXPECT_EQ(placedCubes(*loaded.editor), placedCubes(*harness.editor));
+    EXPECT_EQ(loaded.context->size(), harness.context->size());
+    EXPECT_EQ(*loaded.editor->sceneSerializer->serialize().sharedPointer(), written);
+}
+
+struct ReaderCase {
+    std::string name;
+    std::string text;
+    std::string output;
+    std::vector<std::string> placed;
+};
+
+void PrintTo(const ReaderCase& test, std::ostream* stream)
+{
+    *stream << test.name;
+}
+
+class SceneReader : public SceneSerializerTest, public testing::WithParamInterface<ReaderCase> {};
+
+const std::string added = "removeOrAddCubeAtFront()\nEditorController::removeOrAddCubeAtFront()\n"
+                          "objectsContext->addObject(cube);\n";
+const std::string removed = "removeOrAddCubeAtFront()\nEditorController::removeOrAddCubeAtFront()\n"
+                            "objectsContext->removeObject(cube);\n";
+
+TEST_P(SceneReader, WritesWhatItReadsAndPlacesTheValidCubes)
+{
+    const ReaderCase& test = GetParam();
+
+    deserialize(test.text);
+
+    EXPECT_EQ(output.take(), test.output);
+    EXPECT_EQ(placedCubes(*harness.editor), test.placed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SceneReader,
+    testing::Values(
+        ReaderCase { "EmptyScene", R"({"cubes": []})",
+                     "Deserialize JSON: {\"cubes\":[]}\nDeserialized cubes vector: []\n", {} },
+        ReaderCase { "Null", "null", "Deserialize JSON: null\nDeserialized cubes vector: null\n", {} },
+        ReaderCase { "NoCubesMember", R"({"other": 1})",
+                     "Deserialize JSON: {\"other\":1}\nDeserialized cubes vector: null\n", {} },
+        ReaderCase { "TwoCubes", R"({"cubes": [[0,0,-6,255,255,0],[1,0,-6,255,0,0]]})",
+                     "Deserialize JSON: {\"cubes\":[[0,0,-6,255,255,0],[1,0,-6,255,0,0]]}\n"
+                     "Deserialized cubes vector: [[0,0,-6,255,255,0],[1,0,-6,255,0,0]]\n"
+                     "Raw cube: [0,0,-6,255,255,0]\n"
+                         + added + "Raw cube: [1,0,-6,255,0,0]\n" + added,
+                     { "0,0,-6:255,255,0", "1,0,-6:255,0,0" } },
+        ReaderCase { "AnyJsonFormAndOtherMembers", " { \"x\" : true ,\n \"cubes\" : [ [ 1 , 2 , 3 , 4 , 5 , 6 ] ] } ",
+                     "Deserialize JSON: {\"cubes\":[[1,2,3,4,5,6]],\"x\":true}\n"
+                     "Deserialized cubes vector: [[1,2,3,4,5,6]]\nRaw cube: [1,2,3,4,5,6]\n"
+                         + added,
+                     { "1,2,3:4,5,6" } },
+        ReaderCase { "FiveNumbersAreSkipped", R"({"cubes": [[1,2,3,4,5],[0,0,0,1,2,3]]})",
+                     "Deserialize JSON: {\"cubes\":[[1,2,3,4,5],[0,0,0,1,2,3]]}\n"
+                     "Deserialized cubes vector: [[1,2,3,4,5],[0,0,0,1,2,3]]\n"
+                     "Raw cube: [1,2,3,4,5]\nrawCube.size() = 5Raw cube: [0,0,0,1,2,3]\n"
+                         + added,
+                     { "0,0,0:1,2,3" } },
+        ReaderCase { "SingleValueAndNullElements", R"({"cubes": [7, null, "abc"]})",
+                     "Deserialize JSON: {\"cubes\":[7,null,\"abc\"]}\n"
+                     "Deserialized cubes vector: [7,null,\"abc\"]\n"
+                     "Raw cube: 7\nrawCube.size() = 1Raw cube: null\nrawCube.size() = 0Raw cube: \"abc\"\n"
+                     "rawCube.size() = 1",
+                     {} },
+        ReaderCase { "ASingleNumberIsOneElement", R"({"cubes": 5})",
+                     "Deserialize JSON: {\"cubes\":5}\nDeserialized cubes vector: 5\nRaw cube: 5\nrawCube.size() = 1",
+                     {} },
+        ReaderCase { "MembersOfAnObjectAreElements", R"({"cubes": {"a": [1,1,1,9,9,9]}})",
+                     "Deserialize JSON: {\"cubes\":{\"a\":[1,1,1,9,9,9]}}\n"
+                     "Deserialized cubes vector: {\"a\":[1,1,1,9,9,9]}\nRaw cube: [1,1,1,9,9,9]\n"
+                         + added,
+                     { "1,1,1:9,9,9" } },
+        ReaderCase { "TheSameEntryTwiceCancelsOut", R"({"cubes": [[4,4,4,1,1,1],[4,4,4,1,1,1]]})",
+                     "Deserialize JSON: {\"cubes\":[[4,4,4,1,1,1],[4,4,4,1,1,1]]}\n"
+                     "Deserialized cubes vector: [[4,4,4,1,1,1],[4,4,4,1,1,1]]\n"
+                     "Raw cube: [4,4,4,1,1,1]\n"
+                         + added + "Raw cube: [4,4,4,1,1,1]\n" + removed,
+                     {} },
+        ReaderCase { "FractionsTruncateTowardZeroAndBooleansCount", R"({"cubes": [[1.9,-0.5,true,255,false,0.99]]})",
+                     "Deserialize JSON: {\"cubes\":[[1.9,-0.5,true,255,false,0.99]]}\n"
+                     "Deserialized cubes vector: [[1.9,-0.5,true,255,false,0.99]]\n"
+                     "Raw cube: [1.9,-0.5,true,255,false,0.99]\n"
+                         + added,
+                     { "1,0,1:255,0,0" } },
+        ReaderCase { "ChannelsKeepTheirLowEightBits", R"({"cubes": [[0,0,1,256,300,-1]]})",
+                     "Deserialize JSON: {\"cubes\":[[0,0,1,256,300,-1]]}\n"
+                     "Deserialized cubes vector: [[0,0,1,256,300,-1]]\nRaw cube: [0,0,1,256,300,-1]\n"
+                         + added,
+                     { "0,0,1:0,44,255" } },
+        ReaderCase { "NotJson", "-defaultTestRunner",
+                     "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error while parsing "
+                     "value - invalid number; expected digit after '-'; last read: '-d'\n",
+                     {} },
+        ReaderCase { "TopLevelString", R"("cubes")",
+                     "Deserialize JSON: \"cubes\"\n"
+                     "[json.exception.type_error.305] cannot use operator[] with a string argument with string\n",
+                     {} },
+        ReaderCase { "SixMembersOfAnObject", R"({"cubes": [[1,1,1,1,1,1],{"a":1,"b":2,"c":3,"d":4,"e":5,"f":6},[2,2,2,2,2,2]]})",
+                     "Deserialize JSON: {\"cubes\":[[1,1,1,1,1,1],{\"a\":1,\"b\":2,\"c\":3,\"d\":4,\"e\":5,\"f\":6},[2,2,2,2,2,2]]}\n"
+                     "Deserialized cubes vector: [[1,1,1,1,1,1],{\"a\":1,\"b\":2,\"c\":3,\"d\":4,\"e\":5,\"f\":6},[2,2,2,2,2,2]]\n"
+                     "Raw cube: [1,1,1,1,1,1]\n"
+                         + added
+                         + "Raw cube: {\"a\":1,\"b\":2,\"c\":3,\"d\":4,\"e\":5,\"f\":6}\n"
+                           "[json.exception.type_error.305] cannot use operator[] with a numeric argument with object\n",
+                     { "1,1,1:1,1,1" } },
+        ReaderCase { "AnEntryThatIsNotANumberEndsTheLoading", R"({"cubes": [[1,1,1,1,1,1],[2,2,2,2,2,"x"],[3,3,3,3,3,3]]})",
+                     "Deserialize JSON: {\"cubes\":[[1,1,1,1,1,1],[2,2,2,2,2,\"x\"],[3,3,3,3,3,3]]}\n"
+                     "Deserialized cubes vector: [[1,1,1,1,1,1],[2,2,2,2,2,\"x\"],[3,3,3,3,3,3]]\n"
+                     "Raw cube: [1,1,1,1,1,1]\n"
+                         + added
+                         + "Raw cube: [2,2,2,2,2,\"x\"]\n"
+                           "[json.exception.type_error.302] type must be number, but is string\n",
+                     { "1,1,1:1,1,1" } },
+        ReaderCase { "EntriesAreConvertedFromTheLast", R"({"cubes": [[[],0,0,0,0,null]]})",
+                     "Deserialize JSON: {\"cubes\":[[[],0,0,0,0,null]]}\n"
+                     "Deserialized cubes vector: [[[],0,0,0,0,null]]\nRaw cube: [[],0,0,0,0,null]\n"
+                     "[json.exception.type_error.302] type must be number, but is null\n",
+                     {} },
+        ReaderCase { "CellsBeyondFloatPrecisionAreSkipped",
+                     R"({"cubes": [[16777217,0,0,1,1,1],[0,-16777217,0,1,1,1],[0,0,16777216.5,1,1,1],[16777216,-16777216,0,1,1,1]]})",
+                     "Deserialize JSON: {\"cubes\":[[16777217,0,0,1,1,1],[0,-16777217,0,1,1,1],[0,0,16777216.5,1,1,1],[16777216,-16777216,0,1,1,1]]}\n"
+                     "Deserialized cubes vector: [[16777217,0,0,1,1,1],[0,-16777217,0,1,1,1],[0,0,16777216.5,1,1,1],[16777216,-16777216,0,1,1,1]]\n"
+                     "Raw cube: [16777217,0,0,1,1,1]\nCube 0 skipped: a value is out of range\n"
+                     "Raw cube: [0,-16777217,0,1,1,1]\nCube 1 skipped: a value is out of range\n"
+                     "Raw cube: [0,0,16777216.5,1,1,1]\n"
+                         + added + "Raw cube: [16777216,-16777216,0,1,1,1]\n" + added,
+                     { "0,0,16777216:1,1,1", "16777216,-16777216,0:1,1,1" } },
+        ReaderCase { "ValuesBeyondIntAreSkipped",
+                     R"({"cubes": [[0,0,0,1e20,0,0],[0,0,0,0,2147483648,0],[0,0,0,0,0,-2147483649],[-1e20,0,0,0,0,0],[0,0,0,18446744073709551615,0,0],[0,0,0,2147483647,-2147483648,-2147483648.9]]})",
+                     "Deserialize JSON: {\"cubes\":[[0,0,0,1e+20,0,0],[0,0,0,0,2147483648,0],[0,0,0,0,0,-2147483649],[-1e+20,0,0,0,0,0],[0,0,0,18446744073709551615,0,0],[0,0,0,2147483647,-2147483648,-2147483648.9]]}\n"
+                     "Deserialized cubes vector: [[0,0,0,1e+20,0,0],[0,0,0,0,2147483648,0],[0,0,0,0,0,-2147483649],[-1e+20,0,0,0,0,0],[0,0,0,18446744073709551615,0,0],[0,0,0,2147483647,-2147483648,-2147483648.9]]\n"
+                     "Raw cube: [0,0,0,1e+20,0,0]\nCube 0 skipped: a value is out of range\n"
+                     "Raw cube: [0,0,0,0,2147483648,0]\nCube 1 skipped: a value is out of range\n"
+                     "Raw cube: [0,0,0,0,0,-2147483649]\nCube 2 skipped: a value is out of range\n"
+                     "Raw cube: [-1e+20,0,0,0,0,0]\nCube 3 skipped: a value is out of range\n"
+                     "Raw cube: [0,0,0,18446744073709551615,0,0]\nCube 4 skipped: a value is out of range\n"
+                     "Raw cube: [0,0,0,2147483647,-2147483648,-2147483648.9]\n"
+                         + added,
+                     { "0,0,0:255,0,0" } }),
+    [](const testing::TestParamInfo<ReaderCase>& info) { return info.param.name; });
+
+TEST_F(SceneSerializerTest, DeeplyNestedTextIsRefused)
+{
+    const std::string text = "{\"cubes\": [" + std::string(100000, '[') + std::string(100000, ']') + "]}";
+
+    deserialize(text);
+
+    EXPECT_EQ(output.take(), "Scene JSON is nested deeper than 256 levels\n");
+    EXPECT_TRUE(placedCubes(*harness.editor).empty());
+}
+
+TEST_F(SceneSerializerTest, CubesPlacedBeforeAFailureStayAndTheEditorGoesOn)
+{
+    deserialize(R"({"cubes": [[1,1,1,1,1,1],[2,2,2,2,2,{}]]})");
+    output.take();
+
+    harness.editor->step();
+
+    EXPECT_EQ(placedCubes(*harness.editor), std::vector<std::string>({ "1,1,1:1,1,1" }));
+    EXPECT_EQ(serialize(), R"({"cubes": [[1,1,1,1,1,1]]})");
+}
+
+TEST(SceneSerializer, ReadsPixelsOfEveryDepth)
+{
+    struct Case {
+        Uint32 format;
+        std::vector<Uint8> bytes;
+        std::uint32_t pixel;
+    };
+    const std::vector<Case> cases = {
+        { SDL_PIXELFORMAT_INDEX8, { 0x7f }, 0x7f },
+        { SDL_PIXELFORMAT_RGB565, { 0x34, 0x12 }, 0x1234 },
+        { SDL_PIXELFORMAT_RGB24, { 0x56, 0x34, 0x12 }, 0x123456 },
+        { SDL_PIXELFORMAT_ABGR8888, { 0x78, 0x56, 0x34, 0x12 }, 0x12345678 },
+    };
+    for (const Case& test : cases) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 0, test.format);
+        ASSERT_NE(surface, nullptr) << SDL_GetError();
+        auto* pixel = static_cast<Uint8*>(surface->pixels) + surface->pitch + 2 * surface->format->BytesPerPixel;
+        std::copy(test.bytes.begin(), test.bytes.end(), pixel);
+
+        EXPECT_EQ(Voxmere::SceneSerializer::getPixel(surface, 2, 1), test.pixel) << SDL_GetPixelFormatName(test.format);
+        EXPECT_EQ(Voxmere::SceneSerializer::getPixel(surface, 0, 0), 0u);
+        SDL_FreeSurface(surface);
+    }
+}
+
+} // namespace

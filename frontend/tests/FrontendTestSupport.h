@@ -4,6 +4,8 @@
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 #include <VostrelEngineGameToolkit/Factory.h>
 
+#include <VostrelCommonTraits/IOSystemParams.h>
+#include <VostrelCommonTraits/Image.h>
 #include <VostrelCore/Object.h>
 
 #include <SDL2/SDL.h>
@@ -114,6 +116,22 @@ inline std::shared_ptr<VostrelCore::Object> makeMarker(const std::string& identi
     marker->setClassIdentifier(text(identifier));
     marker->setInstanceIdentifier(text(identifier));
     return marker;
+}
+
+inline RGB colorAt(const std::shared_ptr<VostrelEngine::CommonTraits::Image>& image, int x, int y)
+{
+    auto color = image->getColorAtXY(x, y);
+    return {color->red, color->green, color->blue};
+}
+
+inline std::shared_ptr<IOSystemParams> editorParams()
+{
+    auto params = std::make_shared<IOSystemParams>();
+    params->title = text("FrontendTests");
+    params->width = 1024;
+    params->height = 576;
+    params->windowed = true;
+    return params;
 }
 
 } // namespace FrontendTests

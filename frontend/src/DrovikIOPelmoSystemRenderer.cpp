@@ -1,0 +1,160 @@
+#include <VostrelEngineGameToolkitPelmo/DrovikIOPelmoSystemRenderer.h>
+
+#include <VostrelEngineGameToolkitPelmo/DrovikIOPelmoSystem.h>
+#include <VostrelEngineGameToolkitPelmo/KetraIOPelmoSystemFactory.h>
+
+#include <VostrelEngineGameToolkit/DrovikUtils.h>
+
+// PelmoController destroys its PelmoCore inline, so the core must be complete wherever a controller is made.
+#include <Pelmo/PelmoCore.h>
+#include <Pelmo/PelmoObject.h>
+#include <VostrelCommonTraits/Image.h>
+#include <VostrelCore/ThrowRuntimeException.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+using VostrelCore::Utils::throwRuntimeException;
+
+namespace {
+
+const std::string cameraClass = "camera";
+const std::string uiClass = "ui";
+const std::string overlapObjectComponent = "Overlap Object";
+const std::string shouldPlayAnimationComponent = "Should Play Animation";
+
+bool hasComponent(const std::shared_ptr<VostrelCore::Object>& object, const std::string& identifier)
+{
+    return object->containsComponentWithIdentifier(std::make_shared<std::string>(identifier));
+}
+
+bool isOfClass(const std::shared_ptr<VostrelCore::Object>& object, const std::string& classIdentifier)
+{
+    auto objectClass = object->getClassIdentifier();
+    return objectClass && *objectClass == classIdentifier;
+}
+
+} // namespace
+
+void DrovikIOPelmoSystemRenderer::preInitialize()
+{
+    pelmoController = std::make_shared<PelmoController>();
+    pelmoController->preInitialize();
+}
+
+void DrovikIOPelmoSystemRenderer::fillParams(std::shared_ptr<IOSystemParams> params)
+{
+    requirePelmoController();
+    pelmoController->fillParams(params);
+}
+
+void DrovikIOPelmoSystemRenderer::initializeWindow(std::shared_ptr<IOSystemParams> params)
+{
+    requirePelmoController();
+    if (!params) {
+        throwRuntimeException("Can't initialize PelmoSystemRenderer - params initialize");
+    }
+    window = pelmoController->initializeWindow(params);
+}
+
+void DrovikIOPelmoSystemRenderer::render(std::shared_ptr<DrovikGameData>)
+{
+    pelmoController->render();
+}
+
+std::shared_ptr<VostrelEngine::CommonTraits::Image> DrovikIOPelmoSystemRenderer::takeScreenshot()
+{
+    return pelmoController->takeScreenshot();
+}
+
+void DrovikIOPelmoSystemRenderer::objectsContextObjectAdded(std::shared_ptr<DrovikObjectsContext>,
+                                                            std::shared_ptr<VostrelCore::Object> object)
+{
+    auto instanceIdentifier = object->getInstanceIdentifier();
+    std::cout << "DrovikIOPelmoSystemRenderer: object add - " << (instanceIdentifier ? *instanceIdentifier : "")
+              << std::endl;
+    if (!object->getClassIdentifier()) {
+        std::cout << "DrovikIOPelmoSystemRenderer: empty name for added object - exit" << std::endl;
+        exit(1);
+    }
+
+    if (DrovikUtils::contains3D(object)) {
+        auto pelmoIOSystem = std::dynamic_pointer_cast<DrovikIOPelmoSystem>(ioSystem);
+        if (!pelmoIOSystem || !pelmoIOSystem->materialLibrary) {
+            throwRuntimeException("Material Library nullptr - stop");
+        }
+        pelmoController->addObject(KetraIOPelmoSystemFactory::graphicsObjectFrom(object,
+                                                                                 pelmoIOSystem->materialLibrary));
+    } else if (isOfClass(object, cameraClass)) {
+        moveCamera(object);
+    } else if (!isOfClass(object, uiClass)) {
+        throwRuntimeException("Can't add object to system renderer");
+    }
+}
+
+void DrovikIOPelmoSystemRenderer::objectsContextObjectUpdate(std::shared_ptr<DrovikObjectsContext>,
+                                                             std::shared_ptr<VostrelCore::Object> object)
+{
+    if (!DrovikUtils::contains3D(object)) {
+        if (isOfClass(object, cameraClass)) {
+            moveCamera(object);
+        }
+        return;
+    }
+
+    auto position = DrovikUtils::getObjectPosition(object);
+    auto rotation = DrovikUtils::getObjectRotation(object);
+    auto brightness = DrovikUtils::getObjectBrightness(object);
+    auto graphicsObject = pelmoController->getObjectWithID(object->uuid);
+    if (!graphicsObject) {
+        throwRuntimeException("graphics object - null");
+    }
+    graphicsObject->position->x = position->x;
+    graphicsObject->position->y = position->y;
+    graphicsObject->position->z = position->z;
+    graphicsObject->rotation->x = rotation->x;
+    graphicsObject->rotation->y = rotation->y;
+    graphicsObject->rotation->z = rotation->z;
+    graphicsObject->brightness = brightness->value;
+    graphicsObject->overlap = hasComponent(object, overlapObjectComponent);
+
+    if (hasComponent(object, shouldPlayAnimationComponent)) {
+        auto identifier = std::make_shared<std::string>(shouldPlayAnimationComponent);
+        graphicsObject->playAnimationWithName(object->getComponent(identifier)->getInstanceIdentifier());
+        // A one-shot request: the next update must not start the animation again.
+        object->removeComponent(identifier);
+    }
+}
+
+void DrovikIOPelmoSystemRenderer::objectsContextAllObjectsRemoved(std::shared_ptr<DrovikObjectsContext>)
+{
+    pelmoController->removeAllObjects();
+}
+
+void DrovikIOPelmoSystemRenderer::objectsContextObjectRemoved(std::shared_ptr<DrovikObjectsContext>,
+                                                              std::shared_ptr<VostrelCore::Object> object)
+{
+    if (auto graphicsObject = pelmoController->getObjectWithID(object->uuid)) {
+        pelmoController->removeObject(graphicsObject);
+    }
+}
+
+void DrovikIOPelmoSystemRenderer::requirePelmoController()
+{
+    if (!pelmoController) {
+        throwRuntimeException("Should initialize Pelmo controller first - stop");
+    }
+}
+
+void DrovikIOPelmoSystemRenderer::moveCamera(const std::shared_ptr<VostrelCore::Object>& camera)
+{
+    auto position = DrovikUtils::getObjectPosition(camera);
+    auto rotation = DrovikUtils::getObjectRotation(camera);
+    pelmoController->setCameraX(position->x);
+    pelmoController->setCameraY(position->y);
+    pelmoController->setCameraZ(position->z);
+    pelmoController->setCameraRotationX(rotation->x);
+    pelmoController->setCameraRotationY(rotation->y);
+    pelmoController->setCameraRotationZ(rotation->z);
+}

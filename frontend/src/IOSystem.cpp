@@ -1,0 +1,40 @@
+#include <VostrelEngineGameToolkitPelmo/IOSystem.h>
+
+#include <VostrelCommonTraits/IOSystemParams.h>
+
+#include <iostream>
+
+namespace VostrelEngine::GameToolkit::PelmoFrontend {
+
+void IOSystem::initialize()
+{
+    std::cout << "IOSystem::initialize()" << std::endl;
+    // Made shared from the start: the IO system hands shared_from_this() to its renderer.
+    pelmoIOSystem = std::make_shared<DrovikIOPelmoSystem>();
+    auto params = std::make_shared<IOSystemParams>();
+    params->width = 1024;
+    params->height = 576;
+    params->windowed = true;
+    params->title = std::make_shared<std::string>("VostrelEngineGameToolkitPelmo");
+    pelmoIOSystem->preInitialize();
+    pelmoIOSystem->initialize(params);
+    window = std::make_shared<Window>();
+    window->sdlWindow = pelmoIOSystem->window;
+}
+
+std::shared_ptr<Window> IOSystem::getWindow()
+{
+    return window;
+}
+
+std::shared_ptr<DrovikIOPelmoSystem> IOSystem::getPelmoIOSystem()
+{
+    return pelmoIOSystem;
+}
+
+std::shared_ptr<VostrelEngine::CommonTraits::Image> IOSystem::takeScreenshot()
+{
+    return pelmoIOSystem->takeScreenshot();
+}
+
+} // namespace VostrelEngine::GameToolkit::PelmoFrontend

@@ -80,6 +80,12 @@ std::shared_ptr<BooleanComponent> DrovikFactory::makeBooleanComponent()
     return std::make_shared<BooleanComponent>();
 }
 
+std::shared_ptr<DrovikRectangle> DrovikFactory::makeRectangle(int x, int y, int width, int height)
+{
+    return std::make_shared<DrovikRectangle>(static_cast<float>(x), static_cast<float>(y), static_cast<float>(width),
+                                             static_cast<float>(height));
+}
+
 std::shared_ptr<VostrelCore::Object> DrovikFactory::makeOnScreenText(std::shared_ptr<std::string> text, float x,
                                                                      float y)
 {

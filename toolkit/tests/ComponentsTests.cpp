@@ -99,6 +99,15 @@ TEST(ComponentFactoryTest, ComponentsHoldWhatTheyWereMadeWith)
     EXPECT_EQ(boolean->getInstanceIdentifier(), nullptr);
 }
 
+TEST(ComponentFactoryTest, RectangleHoldsItsFourValues)
+{
+    auto rectangle = DrovikFactory::makeRectangle(1, -2, 30, 40);
+    EXPECT_FLOAT_EQ(rectangle->x(), 1);
+    EXPECT_FLOAT_EQ(rectangle->y(), -2);
+    EXPECT_FLOAT_EQ(rectangle->width(), 30);
+    EXPECT_FLOAT_EQ(rectangle->height(), 40);
+}
+
 TEST(ComponentFactoryTest, SerializedModelComponentKeepsTheCreatorsString)
 {
     auto model = text("");

@@ -2,6 +2,7 @@
 
 #include <VostrelEngineGameToolkit/BooleanComponent.h>
 #include <VostrelEngineGameToolkit/DrovikModelReference.h>
+#include <VostrelEngineGameToolkit/DrovikRectangle.h>
 #include <VostrelEngineGameToolkit/DrovikSprite.h>
 #include <VostrelEngineGameToolkit/DrovikVector.h>
 #include <VostrelEngineGameToolkit/FloatComponent.h>
@@ -30,6 +31,7 @@ public:
                                                                                                       int height);
     // No identifiers.
     static std::shared_ptr<VostrelEngine::GameToolkit::BooleanComponent> makeBooleanComponent();
+    static std::shared_ptr<DrovikRectangle> makeRectangle(int x, int y, int width, int height);
 
     // An "On screen text" object with the text and its "Relative screen position" (x, y, 0); x and y are
     // fractions of the screen size and must lie in 0 to 1.

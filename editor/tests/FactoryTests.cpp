@@ -1,0 +1,138 @@
+#include <Voxmere/Factory.h>
+#include <Voxmere/SceneSerializer.h>
+
+#include <SDL2/SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+using Voxmere::Factory;
+
+std::string errorOf(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "no error";
+}
+
+// Runs in a directory of its own, since images are found by resource names in the working directory.
+class FactoryImages : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        char pattern[] = "/tmp/voxmere-images-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        directory = pattern;
+        ASSERT_EQ(chdir(directory.c_str()), 0);
+    }
+    void TearDown() override { std::system(("rm -rf " + directory).c_str()); }
+
+    // Three by two pixels, see-through to different degrees.
+    void writeImage(const std::string& name)
+    {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_ABGR8888);
+        ASSERT_NE(surface, nullptr) << SDL_GetError();
+        for (int y = 0; y < 2; y++) {
+            for (int x = 0; x < 3; x++) {
+                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+                row[x] = SDL_MapRGBA(surface->format, 10 * x, 20 * y, 30 + x + y, (x + 3 * y) * 50);
+            }
+        }
+        ASSERT_EQ(SDL_SaveBMP(surface, name.c_str()), 0) << SDL_GetError();
+        SDL_FreeSurface(surface);
+    }
+
+    // The alpha of pixel (0, 0) as the file holds it.
+    static Uint8 storedAlpha(const std::string& name)
+    {
+        SDL_Surface* surface = SDL_LoadBMP(name.c_str());
+        Uint8 red, green, blue, alpha = 255;
+        if (surface != nullptr) {
+            SDL_GetRGBA(*static_cast<Uint32*>(surface->pixels), surface->format, &red, &green, &blue, &alpha);
+            SDL_FreeSurface(surface);
+        }
+        return alpha;
+    }
+
+    std::string directory;
+};
+
+TEST_F(FactoryImages, PixelsKeepTheirColourAndBecomeOpaque)
+{
+    writeImage("com.voxmere.tests.transparent");
+    ASSERT_EQ(storedAlpha("com.voxmere.tests.transparent"), 0);
+
+    auto image = Factory::screenshotFromPath(std::make_shared<VostrelCommonTraits::Path>("com.voxmere.tests.transparent"));
+
+    ASSERT_EQ(image->getWidth(), 3);
+    ASSERT_EQ(image->getHeight(), 2);
+    for (int y = 0; y < 2; y++) {
+        for (int x = 0; x < 3; x++) {
+            auto color = image->getColorAtXY(x, y);
+            EXPECT_EQ(color->asString(),
+                      std::make_shared<VostrelEngine::CommonTraits::Color>(10 * x, 20 * y, 30 + x + y, 255)->asString())
+                << x << "," << y;
+        }
+    }
+}
+
+TEST_F(FactoryImages, ImageFromPathIsTheScreenshotOfThePath)
+{
+    writeImage("com.voxmere.tests.image");
+    auto path = std::make_shared<VostrelCommonTraits::Path>("com.voxmere.tests.image");
+
+    auto image = Factory::imageFromPath(path);
+    auto screenshot = Factory::screenshotFromPath(path);
+
+    ASSERT_EQ(image->getWidth(), screenshot->getWidth());
+    ASSERT_EQ(image->getHeight(), screenshot->getHeight());
+    for (int y = 0; y < image->getHeight(); y++) {
+        for (int x = 0; x < image->getWidth(); x++) {
+            EXPECT_TRUE(image->getColorAtXY(x, y)->isEqualTo(screenshot->getColorAtXY(x, y))) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(FactoryImages, MissingOrUnreadableFilesAreReported)
+{
+    std::system("echo not an image > com.voxmere.tests.text");
+
+    for (const std::string name : { "com.voxmere.tests.missing", "com.voxmere.tests.text" }) {
+        auto path = std::make_shared<VostrelCommonTraits::Path>(name);
+        EXPECT_EQ(errorOf([&] { Factory::screenshotFromPath(path); }), "No image at path: " + name);
+        EXPECT_EQ(errorOf([&] { Factory::imageFromPath(path); }), "No image at path: " + name);
+    }
+}
+
+TEST(Factory, ANullPathIsReported)
+{
+    const std::string message = "Can't load screenshot/image from path, because Path object is null";
+    EXPECT_EQ(errorOf([] { Factory::screenshotFromPath(nullptr); }), message);
+    EXPECT_EQ(errorOf([] { Factory::imageFromPath(nullptr); }), message);
+}
+
+TEST(Factory, ReadsPixelsAsTheSceneSerializerDoes)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 24, SDL_PIXELFORMAT_RGB24);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    auto* pixel = static_cast<Uint8*>(surface->pixels) + surface->pitch + 3;
+    pixel[0] = 1;
+    pixel[1] = 2;
+    pixel[2] = 3;
+
+    EXPECT_EQ(Factory::getPixel(surface, 1, 1), 0x030201u);
+    EXPECT_EQ(Voxmere::SceneSerializer::getPixel(surface, 1, 1), Factory::getPixel(surface, 1, 1));
+    SDL_FreeSurface(surface);
+}
+
+} // namespace

@@ -5,10 +5,6 @@
 
 namespace VostrelEngine::GameToolkit {
 
-void GameController::step()
-{
-}
-
 void GameController::beforeStart()
 {
     if (!ioSystem || !ioSystem->renderer) {

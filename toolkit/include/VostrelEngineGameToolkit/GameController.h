@@ -20,7 +20,6 @@ class MainGameController;
 // and holds the shared services handed to it: IO system, renderer, game data and objects context.
 class GameController : public VostrelCore::Controller {
 public:
-    void step() override;
     // Takes the renderer from the IO system; ends the process with status 1 when there is none.
     virtual void beforeStart();
     virtual void beforeStop();

@@ -23,8 +23,13 @@ function(voxmere_tests target)
     gtest_discover_tests(${target}Tests
       DISCOVERY_MODE PRE_TEST
       TEST_PREFIX "${target}."
-      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-      PROPERTIES ENVIRONMENT "${VOXMERE_TEST_ENVIRONMENT}")
+      WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    # Discovery splits a list given through PROPERTIES into separate arguments, so that ENVIRONMENT would keep
+    # only its first variable; the environment is set on the discovered tests after they are read instead.
+    set(environment_script ${CMAKE_CURRENT_BINARY_DIR}/${target}Tests_environment.cmake)
+    file(WRITE ${environment_script}
+      "set_tests_properties(\${${target}Tests_TESTS} PROPERTIES ENVIRONMENT [==[${VOXMERE_TEST_ENVIRONMENT}]==])\n")
+    set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${environment_script})
   endif()
 
   file(GLOB benchmark_sources CONFIGURE_DEPENDS ${dir}/benchmarks/*.cpp)

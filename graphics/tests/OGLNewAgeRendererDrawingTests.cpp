@@ -1,5 +1,10 @@
 #include "RendererTestSupport.h"
 
+#include <Pelmo/PelmoAnimation.h>
+#include <Pelmo/PelmoNode.h>
+#include <Pelmo/PelmoNodeAnimation.h>
+#include <Pelmo/PelmoVectorKeyframe.h>
+
 #include <GL/glew.h>
 
 #include <functional>
@@ -444,6 +449,42 @@ TEST_F(DrawingTest, EveryScreenshotIsTheFrameLastDrawn)
     renderer->render();
     auto third = renderer->takeScreenshot();
     EXPECT_TRUE(shows(third, {{face, blue}, {faceOfTileAt(1.5f, -0.5f, -3), green}}));
+}
+
+} // namespace
+
+namespace {
+
+// The node tree's root carries the name of bone matrix 0, which every vertex of the cube follows, so a channel of
+// the root node moves the whole cube.
+TEST_F(DrawingTest, APlayingAnimationMovesTheVerticesOfItsMatrices)
+{
+    auto tile = makeTile(red, -2.5f, -0.5f, -5);
+    auto model = tile->model;
+    model->rootNode = std::make_shared<PelmoNode>();
+    model->rootNode->name = std::make_shared<std::string>("Unit Matrix");
+    model->rootNode->transformationMatrix = std::make_shared<PelmoMatrix>();
+
+    auto channel = std::make_shared<PelmoNodeAnimation>();
+    channel->name = std::make_shared<std::string>("Unit Matrix");
+    channel->node = model->rootNode;
+    for (float time : {0.0f, 100000.0f}) {
+        auto key = std::make_shared<PelmoVectorKeyframe>();
+        key->time = time;
+        key->vector = std::make_shared<PelmoVector>(2, 0, 0);
+        channel->positionKeyframes.push_back(key);
+    }
+    auto animation = std::make_shared<PelmoAnimation>();
+    animation->name = std::make_shared<std::string>("slide");
+    animation->duration = 100000;
+    animation->nodeAnimations.push_back(channel);
+    model->animations["slide"] = animation;
+    renderer->addObject(tile);
+
+    ASSERT_TRUE(coversExactly(frame(), faceOfTileAt(-2.5f, -0.5f, -5), red));
+    tile->playAnimationWithName(std::make_shared<std::string>("slide"));
+    EXPECT_TRUE(coversExactly(frame(), faceOfTileAt(-0.5f, -0.5f, -5), red));
+    EXPECT_EQ(model->currentAnimation, animation);
 }
 
 } // namespace

@@ -1,0 +1,119 @@
+// Time of one frame of the editor's scene: 1, 100 and 1,000 cubes, each read from the editor's cube model text
+// with a 64 by 64 texture of one colour, drawn through the graphics facade.
+#include <Pelmo/MaterialLibrary.h>
+#include <Pelmo/PelmoController.h>
+#include <Pelmo/PelmoModel.h>
+#include <Pelmo/PelmoObject.h>
+#include <VostrelCommonTraits/IOSystemParams.h>
+#include <VostrelCore/SharedNotNullPointer.h>
+
+#include <SDL2/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string formatted(const char* format, double a, double b, double c, double d, double e)
+{
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, format, a, b, c, d, e);
+    return buffer;
+}
+
+// The unit cube as the editor writes it: six faces of four vertices and two triangles, then a material without
+// texture file.
+std::string cubeModelText()
+{
+    struct Face {
+        int corners[4][3];
+        int triangles[6];
+    };
+    const Face faces[] = {
+        {{{0, 1, 0}, {1, 1, 0}, {1, 1, 1}, {0, 1, 1}}, {2, 0, 3, 0, 2, 1}},
+        {{{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 1}}, {2, 0, 3, 0, 2, 1}},
+        {{{1, 1, 0}, {1, 0, 0}, {1, 0, 1}, {1, 1, 1}}, {2, 0, 3, 0, 2, 1}},
+        {{{0, 1, 1}, {1, 1, 1}, {1, 0, 1}, {0, 0, 1}}, {2, 0, 3, 0, 2, 1}},
+        {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {2, 0, 3, 0, 2, 1}},
+        {{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, {1, 2, 0, 3, 0, 2}},
+    };
+    const int uvs[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    std::string text = "Vostrel Graphics Library Model @ Orvane\nModel version = Mossquill (1.0)\nMesh";
+    int first = 0;
+    for (const Face& face : faces) {
+        for (int corner = 0; corner < 4; corner++) {
+            const int* at = face.corners[corner];
+            text += formatted("\nVertex - x = %f, y = %f, z = %f, u = %f, v = %f", at[0], at[1], at[2],
+                uvs[corner][0], uvs[corner][1]);
+        }
+        for (int triangle = 0; triangle < 2; triangle++) {
+            const int* corners = face.triangles + 3 * triangle;
+            text += "\nIndex = " + std::to_string(first + corners[0]) + ", " + std::to_string(first + corners[1]) +
+                ", " + std::to_string(first + corners[2]);
+        }
+        first += 4;
+    }
+    return text + "\nMaterial - Texture path = <No Path>";
+}
+
+PelmoController& openController()
+{
+    static PelmoController* controller = [] {
+        auto opened = new PelmoController();
+        opened->preInitialize();
+        auto params = std::make_shared<IOSystemParams>();
+        params->title = std::make_shared<std::string>("RenderCubesBenchmark");
+        params->width = 1024;
+        params->height = 576;
+        params->windowed = true;
+        opened->initializeWindow(params);
+        return opened;
+    }();
+    return *controller;
+}
+
+std::shared_ptr<PelmoObject> makeCube(int number, const std::shared_ptr<std::string>& text)
+{
+    auto library = VostrelCore::Utils::MakeSharedNotNullPointer<MaterialLibrary>();
+    auto model = PelmoModel().deserializeFromString(text, library);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 40 + number % 200, 90, 200));
+    model->meshes[0]->material = std::make_shared<PelmoMaterial>(surface);
+
+    auto cube = std::make_shared<PelmoObject>(model);
+    cube->id = std::to_string(number);
+    cube->layer = 1;
+    // A 10 by 10 by 10 block of cells in front of the camera, every second cell filled.
+    cube->position->x = static_cast<float>(2 * (number % 10) - 10);
+    cube->position->y = static_cast<float>(2 * (number / 10 % 10) - 10);
+    cube->position->z = static_cast<float>(-12 - 2 * (number / 100));
+    return cube;
+}
+
+void BM_RenderFrame(benchmark::State& state)
+{
+    PelmoController& controller = openController();
+    auto text = std::make_shared<std::string>(cubeModelText());
+    // The scene set-up writes its progress lines; only the frames are measured.
+    std::cout.setstate(std::ios::failbit);
+    controller.removeAllObjects();
+    for (int number = 0; number < state.range(0); number++) {
+        controller.addObject(makeCube(number, text));
+    }
+    std::cout.clear();
+
+    for (auto _ : state) {
+        controller.render();
+    }
+    state.counters["cubes"] = static_cast<double>(state.range(0));
+    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_RenderFrame)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+} // namespace
+
+BENCHMARK_MAIN();

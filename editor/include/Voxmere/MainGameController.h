@@ -1,0 +1,49 @@
+#pragma once
+
+#include <Voxmere/EditorController.h>
+#include <Voxmere/TestRunner.h>
+
+#include <VostrelCommonTraits/Image.h>
+#include <VostrelEngineGameToolkit/DrovikInputController.h>
+#include <VostrelEngineGameToolkit/MainGameController.h>
+#include <VostrelEngineGameToolkitPelmo/IOSystem.h>
+
+#include <memory>
+#include <string>
+
+namespace Voxmere {
+
+// The editor as one application: builds the IO stack and the controllers, carries the scene text and the
+// self-check runner of the command line to the editor, and hands control to the toolkit's main loop.
+// Created through std::make_shared with everything empty.
+//
+// Calling order: start(), set serializedScene and testRunner, switchToEditorState(), startGameLoop().
+class MainGameController {
+public:
+    // Opens the window and builds the IO stack; the editor is registered for its state but not yet current.
+    void start();
+    // Hands the scene and the runner to the editor and makes it current; does nothing the second time.
+    void switchToEditorState();
+    // Returns only if the toolkit loop does.
+    void startGameLoop();
+    // One frame without pacing; throws before start().
+    void doStep();
+    std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot();
+    // Says whether there is a window, then returns it.
+    std::shared_ptr<VostrelEngine::GameToolkit::PelmoFrontend::Window> getWindow();
+
+    // Set by start(); the self-check runner feeds input through it.
+    std::shared_ptr<DrovikInputController> inputController;
+    // Null in an interactive run.
+    std::shared_ptr<TestRunner> testRunner;
+    // The scene JSON of the command line; null when there is none.
+    std::shared_ptr<std::string> serializedScene;
+    std::shared_ptr<VostrelEngine::GameToolkit::PelmoFrontend::IOSystem> ioSystem;
+    std::shared_ptr<VostrelEngine::GameToolkit::PelmoFrontend::Window> window;
+    // 1 once the editor state has been entered.
+    int state = 0;
+    std::shared_ptr<VostrelEngine::GameToolkit::MainGameController> gameController;
+    std::shared_ptr<EditorController> editorController;
+};
+
+} // namespace Voxmere

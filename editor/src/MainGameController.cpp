@@ -1,0 +1,69 @@
+#include <Voxmere/MainGameController.h>
+
+#include <VostrelCore/ThrowRuntimeException.h>
+
+#include <iostream>
+
+namespace Voxmere {
+
+namespace {
+
+constexpr int editorState = 1;
+
+} // namespace
+
+void MainGameController::start()
+{
+    std::cout << "MainGameController::start()" << std::endl;
+    gameController = std::make_shared<VostrelEngine::GameToolkit::MainGameController>();
+    editorController = std::make_shared<EditorController>();
+    gameController->setControllerForState(editorController, editorState);
+
+    ioSystem = std::make_shared<VostrelEngine::GameToolkit::PelmoFrontend::IOSystem>();
+    ioSystem->initialize();
+    window = ioSystem->getWindow();
+
+    auto toolkitIOSystem = ioSystem->getPelmoIOSystem();
+    gameController->setIOSystem(toolkitIOSystem);
+    inputController = toolkitIOSystem->inputController;
+}
+
+void MainGameController::switchToEditorState()
+{
+    if (state == editorState) {
+        return;
+    }
+    state = editorState;
+    editorController->testRunner = testRunner;
+    editorController->serializedScene = serializedScene;
+    // The editor builds its scene on its own first step.
+    gameController->initializeGameFromState(editorState);
+}
+
+void MainGameController::startGameLoop()
+{
+    gameController->startGameLoop();
+}
+
+void MainGameController::doStep()
+{
+    if (!gameController) {
+        VostrelCore::Utils::throwRuntimeException(
+            "MainGameController exception - VostrelEngine::GameToolkit::MainGameController is null, not initialized?");
+    }
+    gameController->step();
+}
+
+std::shared_ptr<VostrelEngine::CommonTraits::Image> MainGameController::takeScreenshot()
+{
+    return ioSystem->takeScreenshot();
+}
+
+std::shared_ptr<VostrelEngine::GameToolkit::PelmoFrontend::Window> MainGameController::getWindow()
+{
+    std::cout << (window ? "MainGameController::getWindow() != nullptr" : "MainGameController::getWindow() == nullptr")
+              << std::endl;
+    return window;
+}
+
+} // namespace Voxmere

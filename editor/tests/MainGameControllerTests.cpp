@@ -1,0 +1,128 @@
+#include <Voxmere/MainGameController.h>
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+class CountingRunner final : public Voxmere::TestRunner {
+public:
+    void step() override { steps++; }
+
+    int steps = 0;
+};
+
+TEST(MainGameController, StepBeforeStartIsAnError)
+{
+    auto controller = std::make_shared<Voxmere::MainGameController>();
+    try {
+        controller->doStep();
+        FAIL() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "MainGameController exception - VostrelEngine::GameToolkit::MainGameController is "
+                                   "null, not initialized?");
+    }
+}
+
+TEST(MainGameController, HasNoWindowBeforeStart)
+{
+    auto controller = std::make_shared<Voxmere::MainGameController>();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(controller->getWindow(), nullptr);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "MainGameController::getWindow() == nullptr\n");
+    EXPECT_EQ(controller->state, 0);
+}
+
+// Everything below opens the editor window.
+class StartedMainGameController : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        testing::internal::CaptureStdout();
+        controller->start();
+        startOutput = testing::internal::GetCapturedStdout();
+    }
+
+    std::shared_ptr<Voxmere::MainGameController> controller = std::make_shared<Voxmere::MainGameController>();
+    std::string startOutput;
+};
+
+TEST_F(StartedMainGameController, StartOpensTheWindowAndRegistersTheEditorWithoutMakingItCurrent)
+{
+    EXPECT_EQ(startOutput.rfind("MainGameController::start()\n", 0), 0u) << startOutput;
+    EXPECT_NE(startOutput.find("IOSystem::initialize()\n"), std::string::npos);
+
+    testing::internal::CaptureStdout();
+    auto window = controller->getWindow();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "MainGameController::getWindow() != nullptr\n");
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->sdlWindow, nullptr);
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(window->sdlWindow, &width, &height);
+    EXPECT_EQ(width, 1024);
+    EXPECT_EQ(height, 576);
+
+    ASSERT_NE(controller->gameController, nullptr);
+    EXPECT_EQ(controller->gameController->statesToControllers.at(1), controller->editorController);
+    EXPECT_EQ(controller->gameController->currentController, nullptr);
+    EXPECT_EQ(controller->gameController->gameData, nullptr);
+    EXPECT_EQ(controller->gameController->ioSystem, controller->ioSystem->getPelmoIOSystem());
+    ASSERT_NE(controller->inputController, nullptr);
+    EXPECT_EQ(controller->inputController, controller->ioSystem->getPelmoIOSystem()->inputController);
+    EXPECT_EQ(controller->state, 0);
+}
+
+TEST_F(StartedMainGameController, EditorStateHandsOverTheSceneAndTheRunnerAndIsEnteredOnce)
+{
+    auto runner = std::make_shared<CountingRunner>();
+    controller->testRunner = runner;
+    controller->serializedScene = std::make_shared<std::string>(R"({"cubes": []})");
+
+    controller->switchToEditorState();
+    EXPECT_EQ(controller->state, 1);
+    EXPECT_EQ(controller->editorController->testRunner, runner);
+    EXPECT_EQ(controller->editorController->serializedScene, controller->serializedScene);
+    EXPECT_EQ(controller->gameController->currentController, controller->editorController);
+    auto gameData = controller->gameController->gameData;
+    auto objectsContext = controller->gameController->objectsContext;
+    ASSERT_NE(gameData, nullptr);
+    ASSERT_NE(objectsContext, nullptr);
+
+    controller->testRunner = nullptr;
+    controller->switchToEditorState();
+    EXPECT_EQ(controller->gameController->gameData, gameData);
+    EXPECT_EQ(controller->gameController->objectsContext, objectsContext);
+    EXPECT_EQ(controller->editorController->testRunner, runner);
+
+    testing::internal::CaptureStdout();
+    controller->doStep();
+    controller->doStep();
+    testing::internal::GetCapturedStdout();
+    EXPECT_EQ(runner->steps, 2);
+}
+
+TEST_F(StartedMainGameController, WithoutInputsTheEditorStartsEmptyAndAFrameCanBeTaken)
+{
+    controller->switchToEditorState();
+    EXPECT_EQ(controller->editorController->testRunner, nullptr);
+    EXPECT_EQ(controller->editorController->serializedScene, nullptr);
+
+    testing::internal::CaptureStdout();
+    controller->doStep();
+    auto screenshot = controller->takeScreenshot();
+    const auto output = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(output.find("Deserialize JSON: "), std::string::npos) << output;
+    // The camera and the cursor cube.
+    EXPECT_EQ(controller->gameController->objectsContext->size(), 2);
+    ASSERT_NE(screenshot, nullptr);
+    EXPECT_EQ(screenshot->getWidth(), 1024);
+    EXPECT_EQ(screenshot->getHeight(), 576);
+}
+
+} // namespace

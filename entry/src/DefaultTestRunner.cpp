@@ -1,0 +1,55 @@
+#include "DefaultTestRunner.h"
+
+#include "ScreenshotValidator.h"
+
+#include <Voxmere/Factory.h>
+
+#include <VostrelCommonTraits/Path.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+#include <utility>
+
+namespace VoxmereTests {
+
+namespace {
+
+const char* const referenceImageName = "com.voxmere.screenshots.perfect.graphics";
+
+} // namespace
+
+DefaultTestRunner::DefaultTestRunner(
+    VostrelCore::Utils::SharedNotNullPointer<DrovikInputController> inputController,
+    VostrelCore::Utils::SharedNotNullPointer<Voxmere::MainGameController> mainGameController)
+    : inputController(std::move(inputController))
+    , mainGameController(std::move(mainGameController))
+{
+}
+
+void DefaultTestRunner::step()
+{
+    switch (counter) {
+    case 0:
+        inputController.sharedPointer()->wheelY = 1;
+        counter = 1;
+        break;
+    case 1: {
+        // Taken before anything of this frame is drawn, so it shows the first frame.
+        auto screenshot = mainGameController.sharedPointer()->takeScreenshot();
+        auto reference =
+            Voxmere::Factory::screenshotFromPath(std::make_shared<VostrelCommonTraits::Path>(referenceImageName));
+        ScreenshotValidator validator(reference);
+        if (!validator.isValid(screenshot)) {
+            std::cout << " failed - empty scene screenshot is invalid - error 4" << std::endl;
+            std::exit(1);
+        }
+        counter = 2;
+        break;
+    }
+    case 2:
+        std::exit(0);
+    }
+}
+
+} // namespace VoxmereTests

@@ -1,0 +1,45 @@
+#include "ScreenshotValidator.h"
+
+#include <VostrelCore/ThrowRuntimeException.h>
+
+#include <iostream>
+#include <utility>
+
+ScreenshotValidator::ScreenshotValidator(std::shared_ptr<VostrelEngine::CommonTraits::Image> perfectScreenshot)
+    : perfectScreenshot(std::move(perfectScreenshot))
+{
+    if (!this->perfectScreenshot) {
+        VostrelCore::Utils::throwRuntimeException("Can't initialize ScreenshotValidator - perfect screenshot is null");
+    }
+}
+
+bool ScreenshotValidator::isValid(std::shared_ptr<VostrelEngine::CommonTraits::Image> screenshot)
+{
+    if (!screenshot) {
+        std::cout << "ScrenshotValidator - screenshot is empty so fail" << std::endl;
+        return false;
+    }
+    const int width = screenshot->getWidth();
+    const int height = screenshot->getHeight();
+    if (width != perfectScreenshot->getWidth() || height != perfectScreenshot->getHeight()) {
+        std::cout << "ScrenshotValidator - screenshot have different width? so fail" << std::endl;
+        return false;
+    }
+    std::cout << "screenshotWidth: " << width << " ; screenshotHeight: " << height << std::endl;
+
+    // The last row and column count too: a fault confined to an edge of the frame is still a fault.
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            auto pixel = screenshot->getColorAtXY(x, y);
+            auto perfectPixel = perfectScreenshot->getColorAtXY(x, y);
+            if (!pixel->isEqualTo(perfectPixel)) {
+                std::cout << "ScreenshotValidator - screenshots are not equal at x" << x << " y " << y << std::endl;
+                std::cout << "screenshot pixel: " << pixel->asString() << std::endl;
+                std::cout << "perfect screenshot pixel: " << perfectPixel->asString() << std::endl;
+                return false;
+            }
+        }
+    }
+    std::cout << "ScrenshotValidator - screenshot checks passed" << std::endl;
+    return true;
+}

@@ -7,7 +7,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libglew-dev libglm-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool x11-utils libgl1-mesa-dri libglx-mesa0
+  xvfb xauth xdotool x11-utils libx11-dev libgl1-mesa-dri libglx-mesa0
 )
 
 missing=()

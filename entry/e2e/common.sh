@@ -1,0 +1,161 @@
+# Shared by the end-to-end tests, which source it as: test-NAME.sh EDITOR XPROBE PNGPIXEL REFERENCE
+# Each test gets its own virtual X server the size of the editor window, so the window covers the screen
+# and the pointer starts at its centre, and its own working directory with a copy of the reference image.
+set -euo pipefail
+
+editor=$1
+xprobe=$2
+pngpixel=$3
+reference=$4
+
+# Generous for the sanitizer build; a hung editor is killed and fails the test.
+editor_time_limit=${VOXMERE_E2E_EDITOR_TIME_LIMIT:-120}
+wait_limit=${VOXMERE_E2E_WAIT_LIMIT:-60}
+
+work=$(mktemp -d)
+output=$work/stdout
+errors=$work/stderr
+xvfb_pid=""
+editor_pid=""
+window=""
+
+cleanup() {
+    if [ -n "$editor_pid" ] && kill -0 "$editor_pid" 2>/dev/null; then
+        kill "$editor_pid" 2>/dev/null || true
+        wait "$editor_pid" 2>/dev/null || true
+    fi
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*"
+    if [ -f "$output" ]; then
+        echo "--- editor standard output (last 60 lines)"
+        tail -n 60 "$output"
+    fi
+    if [ -s "$errors" ]; then
+        echo "--- editor standard error (last 30 lines)"
+        tail -n 30 "$errors"
+    fi
+    exit 1
+}
+
+start_display() {
+    # -displayfd picks a free display number by itself, so tests can run side by side.
+    Xvfb -displayfd 3 -screen 0 1024x576x24 +extension GLX +render -noreset -nolisten tcp \
+        3>"$work/display" 2>"$work/xvfb.log" &
+    xvfb_pid=$!
+    local deadline=$((SECONDS + 20))
+    until [ -s "$work/display" ]; do
+        [ $SECONDS -lt $deadline ] || fail "the virtual X server did not start: $(cat "$work/xvfb.log")"
+        sleep 0.1
+    done
+    export DISPLAY=":$(head -n 1 "$work/display")"
+    export LIBGL_ALWAYS_SOFTWARE=1
+}
+
+# start_editor ARGUMENTS... : the editor in the working directory, in the background
+start_editor() {
+    (cd "$work" && exec timeout -k 5 "$editor_time_limit" "$editor" "$@" >"$output" 2>"$errors") &
+    editor_pid=$!
+}
+
+# run_editor ARGUMENTS... : the editor to its end; sets status
+run_editor() {
+    status=0
+    (cd "$work" && exec timeout -k 5 "$editor_time_limit" "$editor" "$@" >"$output" 2>"$errors") || status=$?
+}
+
+# wait_for_editor_exit: sets status to the editor's exit status
+wait_for_editor_exit() {
+    status=0
+    wait "$editor_pid" || status=$?
+    editor_pid=""
+}
+
+wait_for_window() {
+    window=$(timeout "$wait_limit" xdotool search --sync --onlyvisible --name '^VostrelEngineGameToolkitPelmo$' |
+        head -n 1) || true
+    [ -n "$window" ] || fail "no editor window appeared"
+    # Keys go to the window under the pointer; keep the pointer at the window centre so the camera stays put.
+    xdotool mousemove --window "$window" 512 288
+}
+
+# count_lines TEXT : how many output lines are exactly TEXT
+count_lines() {
+    grep -cxF -- "$1" "$output" || true
+}
+
+# wait_for_lines TEXT COUNT : until the output holds at least COUNT lines that are exactly TEXT
+wait_for_lines() {
+    local deadline=$((SECONDS + wait_limit))
+    until [ "$(count_lines "$1")" -ge "$2" ]; do
+        kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended while waiting for '$1'"
+        [ $SECONDS -lt $deadline ] || fail "no line '$1' (wanted $2, got $(count_lines "$1"))"
+        sleep 0.05
+    done
+}
+
+# wait_for_scene_lines COUNT : until COUNT scene JSON lines have been written
+wait_for_scene_lines() {
+    local deadline=$((SECONDS + wait_limit))
+    until [ "$(grep -c '^serializedString:' "$output" || true)" -ge "$1" ]; do
+        kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended while waiting for scene line $1"
+        [ $SECONDS -lt $deadline ] || fail "scene line $1 was not written"
+        sleep 0.05
+    done
+}
+
+# scene_line N : the JSON text of the Nth scene line
+scene_line() {
+    grep '^serializedString:' "$output" | sed -n "${1}p" | sed 's/^serializedString://'
+}
+
+# The editor polls once a frame and acts on the release of the use key or mouse button. A press and release
+# that fall into one poll cancel out, so the button is held until the editor has reported it.
+hold_mouse_button() {
+    local pressed
+    pressed=$(count_lines "Use key pressed")
+    xdotool mousedown 1
+    wait_for_lines "Use key pressed" $((pressed + 1))
+    xdotool mouseup 1
+}
+
+hold_key() {
+    xdotool keydown "$1"
+    sleep "${2:-0.3}"
+    xdotool keyup "$1"
+}
+
+# The editor's first step has run once the camera and the cursor are in the scene.
+wait_for_first_frame() {
+    wait_for_lines "DrovikIOPelmoSystemRenderer: object add - 0,0,0" 1
+    sleep 0.5
+}
+
+# until_pixels EXPECTED POINTS... : until the window shows the expected colours at the points (one "R G B"
+# line each); a busy machine may take a while to draw the next frame
+until_pixels() {
+    local expected=$1
+    shift
+    local deadline=$((SECONDS + wait_limit))
+    pixels=""
+    until [ "$pixels" = "$expected" ]; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.2
+        pixels=$("$xprobe" pixels "$window" "$@") || return 1
+    done
+}
+
+expect_status() {
+    [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"
+}
+
+expect_line() {
+    [ "$(count_lines "$1")" -ge 1 ] || fail "no line '$1'"
+}

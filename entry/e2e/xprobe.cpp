@@ -1,0 +1,98 @@
+// xprobe pixels WINDOW X,Y...   prints "R G B" of each window pixel, one line per point
+// xprobe close WINDOW           asks the window to close, as a window manager's close button does
+// Lets the end-to-end tests look at and close the real editor window through the X server.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+int channel(unsigned long pixel, unsigned long mask)
+{
+    if (mask == 0) {
+        return 0;
+    }
+    int shift = 0;
+    while (((mask >> shift) & 1) == 0) {
+        shift++;
+    }
+    const unsigned long value = (pixel & mask) >> shift;
+    const unsigned long maximum = mask >> shift;
+    return static_cast<int>(value * 255 / maximum);
+}
+
+int printPixels(Display* display, Window window, int count, char** points)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes)) {
+        std::fprintf(stderr, "xprobe: no such window\n");
+        return 1;
+    }
+    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image) {
+        std::fprintf(stderr, "xprobe: can't read the window\n");
+        return 1;
+    }
+    int status = 0;
+    for (int index = 0; index < count; index++) {
+        int x = 0;
+        int y = 0;
+        if (std::sscanf(points[index], "%d,%d", &x, &y) != 2 || x < 0 || y < 0 || x >= attributes.width ||
+            y >= attributes.height) {
+            std::fprintf(stderr, "xprobe: bad point %s\n", points[index]);
+            status = 1;
+            continue;
+        }
+        const unsigned long pixel = XGetPixel(image, x, y);
+        std::printf("%d %d %d\n", channel(pixel, image->red_mask), channel(pixel, image->green_mask),
+                    channel(pixel, image->blue_mask));
+    }
+    XDestroyImage(image);
+    return status;
+}
+
+int askToClose(Display* display, Window window)
+{
+    XEvent event;
+    std::memset(&event, 0, sizeof(event));
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.message_type = XInternAtom(display, "WM_PROTOCOLS", False);
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(XInternAtom(display, "WM_DELETE_WINDOW", False));
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: xprobe pixels WINDOW X,Y... | xprobe close WINDOW\n");
+        return 2;
+    }
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "xprobe: can't open the display\n");
+        return 1;
+    }
+    const std::string command = argv[1];
+    const Window window = std::strtoul(argv[2], nullptr, 0);
+    int status = 2;
+    if (command == "pixels") {
+        status = printPixels(display, window, argc - 3, argv + 3);
+    } else if (command == "close") {
+        status = askToClose(display, window);
+    } else {
+        std::fprintf(stderr, "xprobe: unknown command %s\n", command.c_str());
+    }
+    XCloseDisplay(display);
+    return status;
+}

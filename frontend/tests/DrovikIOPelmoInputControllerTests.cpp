@@ -161,6 +161,8 @@ struct KeyCase {
     SDL_Keycode key;
     Flag flag;
     const char* name;
+
+    friend void PrintTo(const KeyCase& keyCase, std::ostream* stream) { *stream << keyCase.name; }
 };
 
 class KeyTableTest : public InputControllerTest, public testing::WithParamInterface<KeyCase> {};

@@ -93,6 +93,17 @@ TEST_F(SceneMirrorTest, AddedModelsShareTheIOSystemMaterialLibrary)
     EXPECT_NE(ioSystem->materialLibrary->materialForPath(text(TEST_DATA_DIR "/blue.png")), nullptr);
 }
 
+TEST_F(SceneMirrorTest, RepaintedSurfaceReachesTheDrawnCube)
+{
+    auto cube = makeCube(red, -0.5f, -0.5f, -5);
+    context->addObject(cube);
+    frame();
+
+    // The editor recolours its cursor cube this way: paint the component's surface and flag it.
+    paint(DrovikUtils::getObjectSurfaceMaterial(cube), green);
+    expectFrontCubeOf(green, frame());
+}
+
 TEST_F(SceneMirrorTest, UpdateMovesTheCubeButKeepsItsScale)
 {
     auto cube = makeCube(red, -0.5f, -0.5f, -5);

@@ -91,6 +91,11 @@ struct LayerCase {
     bool onScreen;
     bool skybox;
     int layer;
+
+    friend void PrintTo(const LayerCase& layerCase, std::ostream* stream)
+    {
+        *stream << "on screen " << layerCase.onScreen << ", skybox " << layerCase.skybox;
+    }
 };
 
 class LayerTest : public GraphicsObjectFactoryTest, public testing::WithParamInterface<LayerCase> {};

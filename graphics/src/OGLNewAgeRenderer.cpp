@@ -124,7 +124,7 @@ SDL_Window* OGLNewAgeRenderer::initializeWindow(std::shared_ptr<IOSystemParams> 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glClearColor(0, 0, 0, 1);
     glViewport(0, 0, params->width, params->height);
-    createFramePixelBuffer();
+    sizeKeptFrame();
 
     shaderProgram = common_get_shader_program(vertexShaderText, fragmentShaderText);
     glUseProgram(shaderProgram);
@@ -271,11 +271,11 @@ void OGLNewAgeRenderer::renderObject(std::shared_ptr<PelmoObject> object)
 
 std::shared_ptr<Image> OGLNewAgeRenderer::takeScreenshot()
 {
-    int width = params->width;
-    int height = params->height;
+    int width = keptFrameWidth;
+    int height = keptFrameHeight;
     glBindBuffer(GL_PIXEL_PACK_BUFFER, framePixelBuffer);
     auto pixels = static_cast<const unsigned char*>(
-        glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(frameBytes()), GL_MAP_READ_BIT));
+        glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(width) * height * 3, GL_MAP_READ_BIT));
     auto image = std::make_shared<Image>(width, height);
     const unsigned char* pixel = pixels;
     for (int row = 0; row < height; row++) {
@@ -289,16 +289,18 @@ std::shared_ptr<Image> OGLNewAgeRenderer::takeScreenshot()
     return image;
 }
 
-std::size_t OGLNewAgeRenderer::frameBytes() const
+void OGLNewAgeRenderer::sizeKeptFrame()
 {
-    return static_cast<std::size_t>(params->width) * params->height * 3;
-}
-
-void OGLNewAgeRenderer::createFramePixelBuffer()
-{
-    // Black, like the cleared frame, until the first frame is drawn.
-    std::vector<unsigned char> black(frameBytes(), 0);
-    glGenBuffers(1, &framePixelBuffer);
+    if (framePixelBuffer != 0 && keptFrameWidth == params->width && keptFrameHeight == params->height) {
+        return;
+    }
+    keptFrameWidth = params->width;
+    keptFrameHeight = params->height;
+    // Black, like the cleared frame, until a frame is drawn.
+    std::vector<unsigned char> black(static_cast<std::size_t>(keptFrameWidth) * keptFrameHeight * 3, 0);
+    if (framePixelBuffer == 0) {
+        glGenBuffers(1, &framePixelBuffer);
+    }
     glBindBuffer(GL_PIXEL_PACK_BUFFER, framePixelBuffer);
     glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(black.size()), black.data(), GL_STREAM_READ);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
@@ -309,10 +311,11 @@ void OGLNewAgeRenderer::keepFrameForScreenshot()
     // After the swap the back buffer is undefined (drivers that flip show an older frame there) and reading the
     // front buffer is not supported everywhere (Mesa's software driver reads black), so the finished frame is
     // read from the back buffer before the swap, into a buffer that GL fills without stalling the frame.
+    sizeKeptFrame();
     glBindBuffer(GL_PIXEL_PACK_BUFFER, framePixelBuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, params->width, params->height, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    glReadPixels(0, 0, keptFrameWidth, keptFrameHeight, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
 }
 

@@ -29,6 +29,11 @@ struct PlacementCase {
     RGB color;
 };
 
+void PrintTo(const PlacementCase& param, std::ostream* stream)
+{
+    *stream << param.name;
+}
+
 class CubePlacementTest : public DrawingTest, public testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(CubePlacementTest, CoversTheProjectionOfItsNearFace)
@@ -51,6 +56,11 @@ struct TileCase {
     float y;
     float z;
 };
+
+void PrintTo(const TileCase& param, std::ostream* stream)
+{
+    *stream << param.name;
+}
 
 class TilePlacementTest : public DrawingTest, public testing::WithParamInterface<TileCase> {};
 
@@ -79,6 +89,11 @@ struct LayerCase {
     RGB centre;
 };
 
+void PrintTo(const LayerCase& param, std::ostream* stream)
+{
+    *stream << param.name;
+}
+
 class LayerTest : public DrawingTest, public testing::WithParamInterface<LayerCase> {};
 
 // A big blue cube close by and a small-looking red one far behind it, both centred.
@@ -103,6 +118,11 @@ struct OverlapCase {
     bool overlap;
     RGB centre;
 };
+
+void PrintTo(const OverlapCase& param, std::ostream* stream)
+{
+    *stream << param.name;
+}
 
 class OverlapTest : public DrawingTest, public testing::WithParamInterface<OverlapCase> {};
 
@@ -137,6 +157,11 @@ struct BrightnessCase {
     RGB drawn;
 };
 
+void PrintTo(const BrightnessCase& param, std::ostream* stream)
+{
+    *stream << "brightness " << param.brightness;
+}
+
 class BrightnessTest : public DrawingTest, public testing::WithParamInterface<BrightnessCase> {};
 
 TEST_P(BrightnessTest, ScalesRedGreenAndBlue)
@@ -155,6 +180,11 @@ struct AlphaCase {
     int alpha;
     bool drawn;
 };
+
+void PrintTo(const AlphaCase& param, std::ostream* stream)
+{
+    *stream << "alpha " << param.alpha;
+}
 
 class AlphaTest : public DrawingTest, public testing::WithParamInterface<AlphaCase> {};
 
@@ -301,6 +331,11 @@ struct FailureCase {
     const char* error;
     const char* printed;
 };
+
+void PrintTo(const FailureCase& param, std::ostream* stream)
+{
+    *stream << param.name;
+}
 
 class FailureTest : public DrawingTest, public testing::WithParamInterface<FailureCase> {};
 
@@ -485,6 +520,18 @@ TEST_F(DrawingTest, APlayingAnimationMovesTheVerticesOfItsMatrices)
     tile->playAnimationWithName(std::make_shared<std::string>("slide"));
     EXPECT_TRUE(coversExactly(frame(), faceOfTileAt(-0.5f, -0.5f, -5), red));
     EXPECT_EQ(model->currentAnimation, animation);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DrawingTest, AScreenshotBeforeTheFirstFrameIsBlack)
+{
+    auto image = renderer->takeScreenshot();
+    ASSERT_EQ(image->getWidth(), 1024);
+    ASSERT_EQ(image->getHeight(), 576);
+    EXPECT_TRUE(shows(image, {}));
 }
 
 } // namespace

@@ -126,6 +126,11 @@ struct ProjectionCase {
     float element00;
 };
 
+void PrintTo(const ProjectionCase& param, std::ostream* stream)
+{
+    *stream << param.width << " by " << param.height;
+}
+
 class ProjectionTest : public testing::TestWithParam<ProjectionCase> {};
 
 TEST_P(ProjectionTest, LoadsThePerspectiveOfTheParamsAspect)
@@ -217,6 +222,11 @@ struct BrokenProgramCase {
     const char* printedHeader;
     const char* error;
 };
+
+void PrintTo(const BrokenProgramCase& param, std::ostream* stream)
+{
+    *stream << param.name;
+}
 
 class BrokenProgramTest : public OpenRendererTest, public testing::WithParamInterface<BrokenProgramCase> {};
 

@@ -142,6 +142,11 @@ struct CameraCase {
     float z;
 };
 
+void PrintTo(const CameraCase& param, std::ostream* stream)
+{
+    *stream << param.name;
+}
+
 class CameraTest : public PelmoControllerTest, public testing::WithParamInterface<CameraCase> {};
 
 TEST_P(CameraTest, TheCameraSettersMoveTheView)

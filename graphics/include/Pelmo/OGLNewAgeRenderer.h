@@ -28,7 +28,7 @@ public:
     void removeObject(std::shared_ptr<PelmoObject> object) override;
     void render() override;
     void stop() override;
-    // The frame last drawn by render, top row first.
+    // The frame last drawn by render (black before the first), top row first.
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() override;
 
     void renderObject(std::shared_ptr<PelmoObject> object);
@@ -49,12 +49,14 @@ public:
 private:
     void enableDebugOutput();
     void lookUpShaderLocations();
-    std::size_t frameBytes() const;
-    void createFramePixelBuffer();
+    // The buffer follows the parameters' size as it is when a frame is drawn.
+    void sizeKeptFrame();
     void keepFrameForScreenshot();
 
-    // Holds a copy of the frame last drawn, read before the swap.
+    // A copy of the frame last drawn, read before the swap.
     std::uint32_t framePixelBuffer = 0;
+    int keptFrameWidth = 0;
+    int keptFrameHeight = 0;
 
     // Looked up once after linking; the program never changes.
     struct ShaderLocations {

@@ -14,6 +14,7 @@ void Objects::addObject(std::shared_ptr<Object> object)
     if (!instanceIdentifier) {
         Utils::throwRuntimeException("Trying to add object with instanceIdentifier = nullptr; With class identifier: " + *classIdentifier);
     }
+    slotsByUUID[object->uuid].push_back(objects.size());
     objects.push_back(object);
     uuidToObject[object->uuid] = object;
     instanceIdentifierToObject[*instanceIdentifier] = object;
@@ -25,30 +26,42 @@ void Objects::removeObject(std::shared_ptr<Object> object)
     if (!object) {
         Utils::throwRuntimeException("Trying to remove nullptr object");
     }
-    for (auto position = objects.begin(); position != objects.end(); ++position) {
-        if ((*position)->uuid == object->uuid) {
-            if (auto classIdentifier = object->getClassIdentifier()) {
-                classIdentifierToObjects.erase(*classIdentifier);
-            }
-            objects.erase(position);
-            return;
-        }
+    auto slots = slotsByUUID.find(object->uuid);
+    if (slots == slotsByUUID.end()) {
+        return;
+    }
+    if (auto classIdentifier = object->getClassIdentifier()) {
+        classIdentifierToObjects.erase(*classIdentifier);
+    }
+    objects[slots->second.front()] = nullptr;
+    gapsCount++;
+    slots->second.erase(slots->second.begin());
+    if (slots->second.empty()) {
+        slotsByUUID.erase(slots);
     }
 }
 
 void Objects::removeObjectAtIndex(unsigned int index)
 {
+    closeGaps();
     if (index >= objects.size()) {
         return;
     }
     if (auto classIdentifier = objects[index]->getClassIdentifier()) {
         classIdentifierToObjects.erase(*classIdentifier);
     }
-    objects.erase(objects.begin() + index);
+    auto slots = slotsByUUID.find(objects[index]->uuid);
+    std::erase(slots->second, index);
+    if (slots->second.empty()) {
+        slotsByUUID.erase(slots);
+    }
+    objects[index] = nullptr;
+    gapsCount++;
 }
 
 void Objects::removeObjectWithClassIdentifier(std::shared_ptr<std::string> classIdentifier)
 {
+    closeGaps();
     for (unsigned int index = 0; index < objects.size(); index++) {
         auto objectClassIdentifier = objects[index]->getClassIdentifier();
         if (objectClassIdentifier && *objectClassIdentifier == *classIdentifier) {
@@ -61,6 +74,8 @@ void Objects::removeObjectWithClassIdentifier(std::shared_ptr<std::string> class
 void Objects::removeAllObjects()
 {
     objects.clear();
+    gapsCount = 0;
+    slotsByUUID.clear();
     uuidToObject.clear();
     classIdentifierToObjects.clear();
     instanceIdentifierToObject.clear();
@@ -68,11 +83,13 @@ void Objects::removeAllObjects()
 
 std::shared_ptr<Object> Objects::objectAtIndex(unsigned int index)
 {
+    closeGaps();
     return index < objects.size() ? objects[index] : nullptr;
 }
 
 int Objects::size()
 {
+    closeGaps();
     return static_cast<int>(objects.size());
 }
 
@@ -101,11 +118,25 @@ bool Objects::containsComponentWithIdentifier(std::shared_ptr<std::string> class
 
 std::shared_ptr<Objects> Objects::copy()
 {
+    closeGaps();
     auto copy = std::make_shared<Objects>();
     for (auto& object : objects) {
         copy->addObject(object);
     }
     return copy;
+}
+
+void Objects::closeGaps()
+{
+    if (gapsCount == 0) {
+        return;
+    }
+    std::erase(objects, nullptr);
+    gapsCount = 0;
+    slotsByUUID.clear();
+    for (std::size_t slot = 0; slot < objects.size(); slot++) {
+        slotsByUUID[objects[slot]->uuid].push_back(slot);
+    }
 }
 
 } // namespace VostrelCore

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace VostrelCore {
@@ -34,7 +36,16 @@ public:
     std::shared_ptr<Objects> copy();
 
 private:
+    // Removing leaves a gap instead of moving the later entries down, and finds its entry through
+    // slotsByUUID instead of a walk, so removing many objects takes time in proportion to their number.
+    // The operations that go by position close the gaps first.
+    void closeGaps();
+
+    // Null in the gaps.
     std::vector<std::shared_ptr<Object>> objects;
+    std::size_t gapsCount = 0;
+    // Slots in objects, in slot order, of the entries under each UUID.
+    std::unordered_map<std::string, std::vector<std::size_t>> slotsByUUID;
     std::map<std::string, std::shared_ptr<Object>> uuidToObject;
     std::map<std::string, std::vector<std::shared_ptr<Object>>> classIdentifierToObjects;
     std::map<std::string, std::shared_ptr<Object>> instanceIdentifierToObject;

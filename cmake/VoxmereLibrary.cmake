@@ -23,6 +23,7 @@ function(voxmere_tests target)
     gtest_discover_tests(${target}Tests
       DISCOVERY_MODE PRE_TEST
       TEST_PREFIX "${target}."
+      NO_PRETTY_VALUES
       WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
     # Discovery splits a list given through PROPERTIES into separate arguments, so that ENVIRONMENT would keep
     # only its first variable; the environment is set on the discovered tests after they are read instead.

@@ -5,8 +5,6 @@
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 
-// PelmoController destroys its PelmoCore inline, so the core must be complete wherever a controller is made.
-#include <Pelmo/PelmoCore.h>
 #include <Pelmo/PelmoObject.h>
 #include <VostrelCommonTraits/Image.h>
 #include <VostrelCore/ThrowRuntimeException.h>

@@ -6,7 +6,7 @@
 
 #include <SDL2/SDL.h>
 
-#include <cstdio>
+#include <charconv>
 #include <sstream>
 #include <string>
 
@@ -21,11 +21,12 @@ void appendText(DrovikSerializedModel& model, std::string text)
     model.append(std::make_shared<std::string>(std::move(text)));
 }
 
+// As "%f" writes it in the C locale, whatever locale the process runs in.
 std::string formatNumber(float value)
 {
     char text[64];
-    std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
-    return text;
+    const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, 6);
+    return std::string(text, end.ptr);
 }
 
 // The usual winding of a face and the one the floor needs to face outward.

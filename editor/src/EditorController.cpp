@@ -43,8 +43,6 @@ EditorController::EditorController()
 {
 }
 
-EditorController::~EditorController() = default;
-
 void EditorController::initialize()
 {
     auto self = toNotNull(shared_from_this());

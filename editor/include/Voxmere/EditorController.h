@@ -30,7 +30,6 @@ class EditorController : public VostrelEngine::GameToolkit::GameController,
                          public FreeCameraControlsControllerDelegate {
 public:
     EditorController();
-    ~EditorController() override;
 
     void step() override;
     // Removes the cube of the cell, or places a new one of that colour when the cell is free.

@@ -43,6 +43,10 @@ class StartedMainGameController : public testing::Test {
 protected:
     void SetUp() override
     {
+        // The IO stack is built to last until the process ends (the IO system and its renderer hold each
+        // other), so the started controller stays reachable until then, as it does in the program.
+        static auto* keptUntilExit = new std::shared_ptr<Voxmere::MainGameController>();
+        *keptUntilExit = controller;
         testing::internal::CaptureStdout();
         controller->start();
         startOutput = testing::internal::GetCapturedStdout();

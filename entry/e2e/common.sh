@@ -57,6 +57,9 @@ start_display() {
     done
     export DISPLAY=":$(head -n 1 "$work/display")"
     export LIBGL_ALWAYS_SOFTWARE=1
+    # SDL drops a click that it handles within 10 ms of the window's focus event; on a busy machine the first
+    # poll can handle both at once, and the test's first click would vanish.
+    export SDL_MOUSE_FOCUS_CLICKTHROUGH=1
 }
 
 # start_editor ARGUMENTS... : the editor in the working directory, in the background

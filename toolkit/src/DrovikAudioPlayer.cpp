@@ -48,8 +48,8 @@ void DrovikAudioPlayer::loadAudioJSON(std::shared_ptr<std::string> name)
     file >> description;
 
     // Non-const access: a missing key reads as null, and a top-level value that is not an object
-    // raises the JSON library's type error.
-    const auto length = description["length"];
+    // raises the JSON library's type error. Not copied: copying recurses once per level of nesting.
+    const auto& length = description["length"];
     auto path = std::make_shared<std::string>(description["path"].get<std::string>());
 
     // The JSON ordering puts null and booleans below every number and strings, objects and arrays above.

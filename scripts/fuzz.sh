@@ -49,17 +49,20 @@ for source in "${sources[@]}"; do
   pids+=("$!:$name")
 done
 
+passed=0
 failed=0
 for entry in "${pids[@]}"; do
   pid=${entry%%:*}
   name=${entry#*:}
   log=$dir/fuzz-runs/$name/log.txt
   if wait "$pid"; then
+    passed=$((passed + 1))
     echo "$name: no finding, $(grep -o 'Done [0-9]* runs in [0-9]* second(s)' "$log")"
   else
-    failed=1
+    failed=$((failed + 1))
     echo "$name: FINDING (log $log)"
     tail -n 60 "$log"
   fi
 done
-exit $failed
+echo "fuzz: $passed passed, $failed failed"
+[ "$failed" -eq 0 ]

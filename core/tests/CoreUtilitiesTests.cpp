@@ -3,6 +3,7 @@
 #include <VostrelCore/Message.h>
 #include <VostrelCore/Random.h>
 #include <VostrelCore/SharedNotNullPointer.h>
+#include <VoxmereTesting/ErrorMessage.h>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 
 using namespace VostrelCore;
 using namespace VostrelCore::Utils;
+using VoxmereTesting::messageOf;
 
 TEST(SharedNotNullPointerTest, WrapsAndSharesThePointee)
 {
@@ -22,36 +24,21 @@ TEST(SharedNotNullPointerTest, WrapsAndSharesThePointee)
 
 TEST(SharedNotNullPointerTest, RejectsNullAndGuardsAMovedFromWrapper)
 {
-    EXPECT_THROW(
-        {
-            try {
-                Shortcuts::toNotNull(std::shared_ptr<int>());
-            } catch (const std::runtime_error& error) {
-                EXPECT_STREQ(error.what(), "Excepted not null, but got null shared_ptr at SharedNotNullPointer constructor");
-                throw;
-            }
-        },
-        std::runtime_error);
+    EXPECT_EQ(messageOf([] { Shortcuts::toNotNull(std::shared_ptr<int>()); }),
+        "Excepted not null, but got null shared_ptr at SharedNotNullPointer constructor");
 
     auto wrapped = MakeSharedNotNullPointer<int>(1);
     auto moved = std::move(wrapped);
     EXPECT_EQ(*moved.sharedPointer(), 1);
-    try {
-        wrapped.sharedPointer();
-        FAIL() << "a moved-from wrapper must not hand out null";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Excepted not null, but got null shared_ptr at SharedNotNullPointer getter");
-    }
+    EXPECT_EQ(messageOf([&] { wrapped.sharedPointer(); }),
+        "Excepted not null, but got null shared_ptr at SharedNotNullPointer getter")
+        << "a moved-from wrapper must not hand out null";
 }
 
 TEST(ThrowRuntimeExceptionTest, AcceptsBothKindsOfText)
 {
     EXPECT_THROW(throwRuntimeException("plain"), std::runtime_error);
-    try {
-        throwRuntimeException(std::string("from a string"));
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "from a string");
-    }
+    EXPECT_EQ(messageOf([] { throwRuntimeException(std::string("from a string")); }), "from a string");
 }
 
 TEST(MessageTest, KeepsTitleAndTextPointers)

@@ -1,13 +1,14 @@
 #include <VostrelCore/Object.h>
 #include <VostrelCore/Objects.h>
+#include <VoxmereTesting/ErrorMessage.h>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <unistd.h>
 
 using VostrelCore::Object;
 using VostrelCore::Objects;
+using VoxmereTesting::messageOf;
 
 namespace {
 
@@ -22,16 +23,6 @@ std::shared_ptr<Object> makeObject(const char* classIdentifier, const char* inst
     object->setClassIdentifier(text(classIdentifier));
     object->setInstanceIdentifier(text(instanceIdentifier));
     return object;
-}
-
-std::string messageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "no exception";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <VostrelCore/Data.h>
 #include <VostrelCore/ResourcesLoader.h>
 #include <VostrelCore/ResourcesManager.h>
+#include <VoxmereTesting/ErrorMessage.h>
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 using namespace VostrelCore;
+using VoxmereTesting::messageOf;
 
 namespace {
 
@@ -62,14 +64,9 @@ TEST(DataShortReadTest, NamesThePathAndTheByteCounts)
     if (!std::filesystem::exists(*path)) {
         GTEST_SKIP() << "no sysfs here";
     }
-    try {
-        Data::fromFilePath(path);
-        FAIL() << "a short read must not pass for a whole file";
-    } catch (const std::runtime_error& error) {
-        std::string message = error.what();
-        EXPECT_EQ(message.rfind("VostrelCore::Data read from file: " + *path + " - read ", 0), 0u) << message;
-        EXPECT_NE(message.find(" of 4096 bytes"), std::string::npos) << message;
-    }
+    const std::string message = messageOf([&] { Data::fromFilePath(path); });
+    EXPECT_EQ(message.rfind("VostrelCore::Data read from file: " + *path + " - read ", 0), 0u) << message;
+    EXPECT_NE(message.find(" of 4096 bytes"), std::string::npos) << message;
 }
 
 TEST(ResourcesManagerTest, StoresReplacesAndLooksUpByName)

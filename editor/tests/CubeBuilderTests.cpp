@@ -1,4 +1,5 @@
 #include <Voxmere/CubeBuilder.h>
+#include <VoxmereTesting/ErrorMessage.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 
@@ -11,13 +12,13 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace {
 
 using Voxmere::CubeBuilder;
+using VoxmereTesting::messageOf;
 
 std::string referenceCubeText()
 {
@@ -144,12 +145,7 @@ TEST(CubeBuilder, PiecesNeedAModelToWriteInto)
     };
     for (size_t index = 0; index < pieces.size(); index++) {
         CubeBuilder builder;
-        try {
-            pieces[index](builder);
-            ADD_FAILURE() << "piece " << index << " did not throw";
-        } catch (const std::runtime_error& error) {
-            EXPECT_STREQ(error.what(), "Serialized model nil") << "piece " << index;
-        }
+        EXPECT_EQ(messageOf([&] { pieces[index](builder); }), "Serialized model nil") << "piece " << index;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "EditorHarness.h"
 
 #include <Voxmere/EditorController.h>
+#include <VoxmereTesting/ErrorMessage.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +19,7 @@ namespace {
 
 using testing::ElementsAre;
 using VoxmereTesting::InputFrame;
+using VoxmereTesting::messageOf;
 
 struct Rgb {
     int red, green, blue;
@@ -320,12 +321,7 @@ TEST_F(EditorControllerTest, MissingServicesAreReported)
     for (const Case& test : cases) {
         VoxmereTesting::EditorHarness broken;
         test.breakIt(broken);
-        try {
-            broken.editor->step();
-            ADD_FAILURE() << test.name << ": no error";
-        } catch (const std::runtime_error& error) {
-            EXPECT_EQ(error.what(), test.message) << test.name;
-        }
+        EXPECT_EQ(messageOf([&] { broken.editor->step(); }), test.message) << test.name;
     }
 }
 
@@ -333,16 +329,7 @@ TEST_F(EditorControllerTest, ToggleWithoutObjectsContextIsReported)
 {
     harness.editor->objectsContext = nullptr;
 
-    EXPECT_THROW(
-        {
-            try {
-                harness.editor->removeOrAddCubeAt(0, 0, 0, 0, 0, 0);
-            } catch (const std::runtime_error& error) {
-                EXPECT_STREQ(error.what(), "objectsContext is null");
-                throw;
-            }
-        },
-        std::runtime_error);
+    EXPECT_EQ(messageOf([&] { harness.editor->removeOrAddCubeAt(0, 0, 0, 0, 0, 0); }), "objectsContext is null");
 }
 
 TEST(EditorController, NotOwnedBySharedPointerFailsOnTheFirstStep)

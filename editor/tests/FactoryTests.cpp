@@ -1,29 +1,19 @@
 #include <Voxmere/Factory.h>
 #include <Voxmere/SceneSerializer.h>
+#include <VoxmereTesting/ErrorMessage.h>
 
 #include <SDL2/SDL.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <functional>
-#include <stdexcept>
 #include <string>
 #include <unistd.h>
 
 namespace {
 
 using Voxmere::Factory;
-
-std::string errorOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "no error";
-}
+using VoxmereTesting::messageOf;
 
 // Runs in a directory of its own, since images are found by resource names in the working directory.
 class FactoryImages : public testing::Test {
@@ -109,16 +99,16 @@ TEST_F(FactoryImages, MissingOrUnreadableFilesAreReported)
 
     for (const std::string name : { "com.voxmere.tests.missing", "com.voxmere.tests.text" }) {
         auto path = std::make_shared<VostrelCommonTraits::Path>(name);
-        EXPECT_EQ(errorOf([&] { Factory::screenshotFromPath(path); }), "No image at path: " + name);
-        EXPECT_EQ(errorOf([&] { Factory::imageFromPath(path); }), "No image at path: " + name);
+        EXPECT_EQ(messageOf([&] { Factory::screenshotFromPath(path); }), "No image at path: " + name);
+        EXPECT_EQ(messageOf([&] { Factory::imageFromPath(path); }), "No image at path: " + name);
     }
 }
 
 TEST(Factory, ANullPathIsReported)
 {
     const std::string message = "Can't load screenshot/image from path, because Path object is null";
-    EXPECT_EQ(errorOf([] { Factory::screenshotFromPath(nullptr); }), message);
-    EXPECT_EQ(errorOf([] { Factory::imageFromPath(nullptr); }), message);
+    EXPECT_EQ(messageOf([] { Factory::screenshotFromPath(nullptr); }), message);
+    EXPECT_EQ(messageOf([] { Factory::imageFromPath(nullptr); }), message);
 }
 
 TEST(Factory, ReadsPixelsAsTheSceneSerializerDoes)

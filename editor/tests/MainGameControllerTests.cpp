@@ -1,14 +1,16 @@
 #include <Voxmere/MainGameController.h>
+#include <VoxmereTesting/ErrorMessage.h>
 
 #include <SDL.h>
 
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace {
+
+using VoxmereTesting::messageOf;
 
 class CountingRunner final : public Voxmere::TestRunner {
 public:
@@ -20,13 +22,9 @@ public:
 TEST(MainGameController, StepBeforeStartIsAnError)
 {
     auto controller = std::make_shared<Voxmere::MainGameController>();
-    try {
-        controller->doStep();
-        FAIL() << "no exception";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "MainGameController exception - VostrelEngine::GameToolkit::MainGameController is "
-                                   "null, not initialized?");
-    }
+    EXPECT_EQ(messageOf([&] { controller->doStep(); }),
+        "MainGameController exception - VostrelEngine::GameToolkit::MainGameController is "
+        "null, not initialized?");
 }
 
 TEST(MainGameController, HasNoWindowBeforeStart)

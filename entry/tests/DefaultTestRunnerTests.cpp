@@ -1,5 +1,7 @@
 #include "DefaultTestRunner.h"
 
+#include <VoxmereTesting/ErrorMessage.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,6 +9,7 @@
 namespace {
 
 using VostrelCore::Utils::Shortcuts::toNotNull;
+using VoxmereTesting::messageOf;
 
 struct DefaultTestRunnerTest : testing::Test {
     std::shared_ptr<DrovikInputController> inputController = std::make_shared<DrovikInputController>();
@@ -35,13 +38,11 @@ TEST_F(DefaultTestRunnerTest, ThirdStepEndsTheProcessWithSuccess)
 
 TEST(DefaultTestRunner, NeedsAnInputController)
 {
-    try {
+    EXPECT_EQ(messageOf([] {
         VoxmereTests::DefaultTestRunner runner(toNotNull(std::shared_ptr<DrovikInputController>()),
                                                toNotNull(std::make_shared<Voxmere::MainGameController>()));
-        FAIL() << "no exception";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Excepted not null, but got null shared_ptr at SharedNotNullPointer constructor");
-    }
+    }),
+        "Excepted not null, but got null shared_ptr at SharedNotNullPointer constructor");
 }
 
 } // namespace

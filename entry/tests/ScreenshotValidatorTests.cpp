@@ -1,15 +1,17 @@
 #include "ScreenshotValidator.h"
 
+#include <VoxmereTesting/ErrorMessage.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 namespace {
 
 using VostrelEngine::CommonTraits::Color;
 using VostrelEngine::CommonTraits::Image;
+using VoxmereTesting::messageOf;
 
 std::shared_ptr<Image> filledImage(int width, int height)
 {
@@ -37,12 +39,8 @@ Outcome validate(std::shared_ptr<Image> reference, std::shared_ptr<Image> screen
 
 TEST(ScreenshotValidator, RefusesAMissingReference)
 {
-    try {
-        ScreenshotValidator validator(nullptr);
-        FAIL() << "no exception";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Can't initialize ScreenshotValidator - perfect screenshot is null");
-    }
+    EXPECT_EQ(messageOf([] { ScreenshotValidator validator(nullptr); }),
+        "Can't initialize ScreenshotValidator - perfect screenshot is null");
 }
 
 TEST(ScreenshotValidator, FailsWithoutScreenshot)

@@ -4,12 +4,14 @@
 #include <Pelmo/PelmoNode.h>
 #include <Pelmo/PelmoNodeAnimation.h>
 #include <Pelmo/PelmoVectorKeyframe.h>
+#include <VoxmereTesting/ErrorMessage.h>
 
 #include <GL/glew.h>
 
 #include <functional>
 
 using namespace PelmoTests;
+using VoxmereTesting::messageOf;
 
 namespace {
 
@@ -260,12 +262,8 @@ TEST_F(DrawingTest, RemovingTheLastObjectOfALayerErasesTheLayer)
     EXPECT_TRUE(renderer->elementsForMesh.empty());
     EXPECT_TRUE(shows(frame(), {}));
 
-    try {
-        renderer->removeObject(cube);
-        FAIL() << "removed twice";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Can't remove object, because layer does not exist in layer map");
-    }
+    EXPECT_EQ(messageOf([&] { renderer->removeObject(cube); }),
+        "Can't remove object, because layer does not exist in layer map") << "removed twice";
 }
 
 TEST_F(DrawingTest, RemovingAnObjectKeepsTheOthersOfItsLayer)
@@ -344,15 +342,12 @@ TEST_P(FailureTest, RaisesTheRendererError)
     const FailureCase& failure = GetParam();
     auto cube = makeCube(red, -0.5f, -0.5f, -4);
     auto afterAdding = failure.breakCube(*cube);
-    std::string error = "no error";
     testing::internal::CaptureStdout();
-    try {
+    std::string error = messageOf([&] {
         renderer->addObject(cube);
         afterAdding(*cube);
         renderer->render();
-    } catch (const std::runtime_error& raised) {
-        error = raised.what();
-    }
+    });
     std::string printed = testing::internal::GetCapturedStdout();
     EXPECT_EQ(error, failure.error);
     EXPECT_THAT(printed, testing::HasSubstr(failure.printed));
@@ -415,12 +410,7 @@ INSTANTIATE_TEST_SUITE_P(Failures, FailureTest,
 TEST_F(DrawingTest, AnEmptyLayerEntryIsRefused)
 {
     renderer->layers[1].push_back(nullptr);
-    try {
-        renderer->render();
-        FAIL() << "drew a null object";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "can't render null object");
-    }
+    EXPECT_EQ(messageOf([&] { renderer->render(); }), "can't render null object") << "drew a null object";
 }
 
 // Removal frees the meshes' elements even when the object is in its layer twice; the entry left behind is refused
@@ -432,12 +422,8 @@ TEST_F(DrawingTest, AnObjectAddedTwiceAndRemovedOnceIsRefusedAtTheNextDraw)
     renderer->addObject(cube);
     renderer->removeObject(cube);
     ASSERT_EQ(renderer->layers[1].size(), 1u);
-    try {
-        renderer->render();
-        FAIL() << "drew a mesh without elements";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Can't render mesh, its GL elements were released");
-    }
+    EXPECT_EQ(messageOf([&] { renderer->render(); }),
+        "Can't render mesh, its GL elements were released") << "drew a mesh without elements";
 }
 
 TEST_F(DrawingTest, ScreenshotIsTheWholeFrameTopRowFirstAndOpaque)

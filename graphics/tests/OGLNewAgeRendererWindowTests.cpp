@@ -1,16 +1,17 @@
 #include "RendererTestSupport.h"
 
 #include <Pelmo/ShaderTexts.h>
+#include <VoxmereTesting/ErrorMessage.h>
 
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
 #include <fstream>
-#include <functional>
 #include <sstream>
 
 using namespace PelmoTests;
 using testing::HasSubstr;
+using VoxmereTesting::messageOf;
 
 namespace {
 
@@ -20,16 +21,6 @@ std::string readFile(const std::string& name)
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-std::string messageOf(const std::function<void()>& call)
-{
-    try {
-        call();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "no error";
 }
 
 TEST(OGLNewAgeRendererParamsTest, RefusesMissingParamsOrTitle)

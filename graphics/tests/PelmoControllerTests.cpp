@@ -1,11 +1,12 @@
 #include "RendererTestSupport.h"
 
 #include <Pelmo/PelmoController.h>
+#include <VoxmereTesting/ErrorMessage.h>
 
 #include <functional>
-#include <stdexcept>
 
 using namespace PelmoTests;
+using VoxmereTesting::messageOf;
 
 namespace {
 
@@ -109,12 +110,9 @@ TEST_F(PelmoControllerTest, RemovingAnObjectTheRendererDoesNotHoldRaisesAfterUnr
     cube->id = "moved";
     controller.addObject(cube);
     cube->layer = 2;
-    try {
-        controller.removeObject(cube);
-        FAIL() << "removed from a layer that does not exist";
-    } catch (const std::runtime_error& error) {
-        EXPECT_STREQ(error.what(), "Can't remove object, because layer does not exist in layer map");
-    }
+    EXPECT_EQ(messageOf([&] { controller.removeObject(cube); }),
+        "Can't remove object, because layer does not exist in layer map")
+        << "removed from a layer that does not exist";
     EXPECT_EQ(controller.getObjectWithID("moved"), nullptr);
 }
 

@@ -4,28 +4,14 @@
 #include <VostrelCommonTraits/Image.h>
 #include <VostrelCommonTraits/Path.h>
 #include <VostrelCommonTraits/PelmoMaterial.h>
+#include <VoxmereTesting/ErrorMessage.h>
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
-#include <functional>
-
 using VostrelEngine::CommonTraits::Color;
 using VostrelEngine::CommonTraits::Image;
-
-namespace {
-
-std::string messageOf(const std::function<void()>& action)
-{
-    try {
-        action();
-    } catch (const std::runtime_error& error) {
-        return error.what();
-    }
-    return "no exception";
-}
-
-} // namespace
+using VoxmereTesting::messageOf;
 
 TEST(ColorTest, EqualityCountsEveryChannel)
 {

@@ -8,6 +8,7 @@
 #include "../../core/fuzz/FuzzSandbox.h"
 
 #include <VostrelEngineGameToolkit/DrovikAudioPlayer.h>
+#include <VoxmereTesting/WaveFile.h>
 
 #include <nlohmann/json.hpp>
 
@@ -24,29 +25,6 @@ namespace {
 const auto descriptionName = std::make_shared<std::string>("description.json");
 
 std::shared_ptr<DrovikAudioPlayer> player;
-
-// Mono 8-bit PCM, a tenth of a second at 8000 Hz.
-void writeSound(const char* name)
-{
-    const std::uint32_t rate = 8000;
-    const std::uint32_t dataSize = rate / 10;
-    std::ofstream file(name, std::ios::binary);
-    auto put32 = [&file](std::uint32_t value) { file.write(reinterpret_cast<const char*>(&value), 4); };
-    auto put16 = [&file](std::uint16_t value) { file.write(reinterpret_cast<const char*>(&value), 2); };
-    file.write("RIFF", 4);
-    put32(36 + dataSize);
-    file.write("WAVEfmt ", 8);
-    put32(16);
-    put16(1); // PCM
-    put16(1); // channels
-    put32(rate);
-    put32(rate); // bytes per second
-    put16(1); // block align
-    put16(8); // bits per sample
-    file.write("data", 4);
-    put32(dataSize);
-    file << std::string(dataSize, '\x40');
-}
 
 // The player reads the same first JSON value; a description that does not get as far as its "path"
 // opens no audio file.
@@ -71,7 +49,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     VostrelFuzz::enterSandbox(argc, argv);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    writeSound("tone.wav");
+    VoxmereTesting::writeWaveFile("tone.wav", 0.1);
     player = std::make_shared<DrovikAudioPlayer>();
     return 0;
 }

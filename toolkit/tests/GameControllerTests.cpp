@@ -1,3 +1,5 @@
+#include "PointerMatchers.h"
+
 #include <VostrelEngineGameToolkit/GameController.h>
 #include <VostrelEngineGameToolkit/MainGameController.h>
 
@@ -23,11 +25,7 @@ using testing::ThrowsMessage;
 
 namespace {
 
-// Matches by address, so that an expectation does not keep the context (and through it the mock) alive.
-MATCHER_P(Is, pointer, "")
-{
-    return arg.get() == pointer;
-}
+using VostrelEngineGameToolkitTests::Is;
 
 std::shared_ptr<std::string> text(const char* value)
 {

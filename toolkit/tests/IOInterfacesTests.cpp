@@ -1,3 +1,5 @@
+#include "PointerMatchers.h"
+
 #include <VostrelEngineGameToolkit/DrovikIOSystem.h>
 #include <VostrelEngineGameToolkit/DrovikInputController.h>
 #include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
@@ -17,11 +19,7 @@ using testing::_;
 
 namespace {
 
-// Matches by address, so that an expectation does not keep the context (and through it the mock) alive.
-MATCHER_P(Is, pointer, "")
-{
-    return arg.get() == pointer;
-}
+using VostrelEngineGameToolkitTests::Is;
 
 using KeyFlag = bool DrovikInputController::*;
 using KeyGetter = bool (DrovikInputController::*)();

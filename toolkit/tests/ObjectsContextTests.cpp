@@ -1,3 +1,5 @@
+#include "PointerMatchers.h"
+
 #include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
 
 #include <gmock/gmock.h>
@@ -14,11 +16,7 @@ using testing::ThrowsMessage;
 
 namespace {
 
-// Matches by address, so that an expectation does not keep the context (and through it the mock) alive.
-MATCHER_P(Is, pointer, "")
-{
-    return arg.get() == pointer;
-}
+using VostrelEngineGameToolkitTests::Is;
 
 class MockDelegate : public DrovikObjectContextDelegate {
 public:

@@ -1,5 +1,6 @@
 #include <Voxmere/MainGameController.h>
 #include <VoxmereTesting/ErrorMessage.h>
+#include <VoxmereTesting/WindowSize.h>
 
 #include <SDL.h>
 
@@ -11,6 +12,7 @@
 namespace {
 
 using VoxmereTesting::messageOf;
+using VoxmereTesting::windowSize;
 
 class CountingRunner final : public Voxmere::TestRunner {
 public:
@@ -64,11 +66,7 @@ TEST_F(StartedMainGameController, StartOpensTheWindowAndRegistersTheEditorWithou
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "MainGameController::getWindow() != nullptr\n");
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->sdlWindow, nullptr);
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window->sdlWindow, &width, &height);
-    EXPECT_EQ(width, 1024);
-    EXPECT_EQ(height, 576);
+    EXPECT_EQ(windowSize(window->sdlWindow), std::make_pair(1024, 576));
 
     ASSERT_NE(controller->gameController, nullptr);
     EXPECT_EQ(controller->gameController->statesToControllers.at(1), controller->editorController);

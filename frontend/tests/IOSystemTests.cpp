@@ -7,6 +7,7 @@
 
 #include <VostrelEngineGameToolkit/DrovikAudioPlayer.h>
 #include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
+#include <VoxmereTesting/WindowSize.h>
 
 #include <SDL2/SDL.h>
 #include <gmock/gmock.h>
@@ -16,6 +17,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 using namespace FrontendTests;
 using VostrelEngine::GameToolkit::PelmoFrontend::IOSystem;
@@ -23,6 +25,7 @@ using VostrelEngine::GameToolkit::PelmoFrontend::Window;
 using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using VoxmereTesting::windowSize;
 
 namespace {
 
@@ -48,11 +51,7 @@ TEST_F(IOSystemTest, InitializeOpensTheEditorWindow)
     EXPECT_THAT(output, ContainsRegex("(^|\n)IOSystem::initialize\\(\\)\n(.*\n)*Pelmo Desktop Initialize\n"));
     SDL_Window* window = ioSystem.getWindow()->sdlWindow;
     ASSERT_NE(window, nullptr);
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    EXPECT_EQ(width, 1024);
-    EXPECT_EQ(height, 576);
+    EXPECT_EQ(windowSize(window), std::make_pair(1024, 576));
     EXPECT_STREQ(SDL_GetWindowTitle(window), "VostrelEngineGameToolkitPelmo");
     Uint32 flags = SDL_GetWindowFlags(window);
     EXPECT_TRUE(flags & SDL_WINDOW_OPENGL);

@@ -2,6 +2,7 @@
 
 #include <Pelmo/ShaderTexts.h>
 #include <VoxmereTesting/ErrorMessage.h>
+#include <VoxmereTesting/WindowSize.h>
 
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
@@ -12,6 +13,7 @@
 using namespace PelmoTests;
 using testing::HasSubstr;
 using VoxmereTesting::messageOf;
+using VoxmereTesting::windowSize;
 
 namespace {
 
@@ -55,11 +57,7 @@ TEST(OGLNewAgeRendererParamsTest, FillParamsWritesTheDesktopSizeOnly)
 TEST_F(OpenRendererTest, OpensAWindowedGL42CoreWindowOfTheParamsSize)
 {
     ASSERT_NE(renderer->window, nullptr);
-    int windowWidth = 0;
-    int windowHeight = 0;
-    SDL_GetWindowSize(renderer->window, &windowWidth, &windowHeight);
-    EXPECT_EQ(windowWidth, 1024);
-    EXPECT_EQ(windowHeight, 576);
+    EXPECT_EQ(windowSize(renderer->window), std::make_pair(1024, 576));
     Uint32 flags = SDL_GetWindowFlags(renderer->window);
     EXPECT_TRUE(flags & SDL_WINDOW_OPENGL);
     EXPECT_FALSE(flags & SDL_WINDOW_FULLSCREEN);

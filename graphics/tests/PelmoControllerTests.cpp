@@ -2,11 +2,13 @@
 
 #include <Pelmo/PelmoController.h>
 #include <VoxmereTesting/ErrorMessage.h>
+#include <VoxmereTesting/WindowSize.h>
 
 #include <functional>
 
 using namespace PelmoTests;
 using VoxmereTesting::messageOf;
+using VoxmereTesting::windowSize;
 
 namespace {
 
@@ -43,11 +45,7 @@ TEST(PelmoControllerSetUpTest, FillParamsWritesTheDesktopSize)
 TEST_F(PelmoControllerTest, InitializeWindowReturnsTheOpenWindow)
 {
     ASSERT_NE(window, nullptr);
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window, &width, &height);
-    EXPECT_EQ(width, 1024);
-    EXPECT_EQ(height, 576);
+    EXPECT_EQ(windowSize(window), std::make_pair(1024, 576));
     EXPECT_TRUE(shows(frame(), {}));
 }
 

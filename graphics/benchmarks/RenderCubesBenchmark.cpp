@@ -1,5 +1,7 @@
 // Time of one frame of the editor's scene: 1, 100 and 1,000 cubes, each read from the editor's cube model text
 // with a 64 by 64 texture of one colour, drawn through the graphics facade.
+#include "../tests/CubeFaces.h"
+
 #include <Pelmo/MaterialLibrary.h>
 #include <Pelmo/PelmoController.h>
 #include <Pelmo/PelmoModel.h>
@@ -28,29 +30,16 @@ std::string formatted(const char* format, double a, double b, double c, double d
 // texture file.
 std::string cubeModelText()
 {
-    struct Face {
-        int corners[4][3];
-        int triangles[6];
-    };
-    const Face faces[] = {
-        {{{0, 1, 0}, {1, 1, 0}, {1, 1, 1}, {0, 1, 1}}, {2, 0, 3, 0, 2, 1}},
-        {{{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 1}}, {2, 0, 3, 0, 2, 1}},
-        {{{1, 1, 0}, {1, 0, 0}, {1, 0, 1}, {1, 1, 1}}, {2, 0, 3, 0, 2, 1}},
-        {{{0, 1, 1}, {1, 1, 1}, {1, 0, 1}, {0, 0, 1}}, {2, 0, 3, 0, 2, 1}},
-        {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {2, 0, 3, 0, 2, 1}},
-        {{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, {1, 2, 0, 3, 0, 2}},
-    };
-    const int uvs[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     std::string text = "Vostrel Graphics Library Model @ Orvane\nModel version = Mossquill (1.0)\nMesh";
     int first = 0;
-    for (const Face& face : faces) {
+    for (const PelmoTests::CubeFace& face : PelmoTests::cubeFaces) {
         for (int corner = 0; corner < 4; corner++) {
-            const int* at = face.corners[corner];
+            const float* at = face.corners[corner];
             text += formatted("\nVertex - x = %f, y = %f, z = %f, u = %f, v = %f", at[0], at[1], at[2],
-                uvs[corner][0], uvs[corner][1]);
+                PelmoTests::cubeCornerUVs[corner][0], PelmoTests::cubeCornerUVs[corner][1]);
         }
         for (int triangle = 0; triangle < 2; triangle++) {
-            const int* corners = face.triangles + 3 * triangle;
+            const std::uint16_t* corners = face.triangles + 3 * triangle;
             text += "\nIndex = " + std::to_string(first + corners[0]) + ", " + std::to_string(first + corners[1]) +
                 ", " + std::to_string(first + corners[2]);
         }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CubeFaces.h"
+
 #include <Pelmo/OGLNewAgeRenderer.h>
 #include <Pelmo/PelmoMesh.h>
 #include <Pelmo/PelmoModel.h>
@@ -60,28 +62,16 @@ inline void refill(SDL_Surface* surface, RGB color)
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, color.red, color.green, color.blue, 255));
 }
 
-// The editor's unit cube, corner at the origin: six faces of four vertices and two counter-clockwise triangles.
+// The editor's unit cube as a mesh of the given material.
 inline std::shared_ptr<PelmoMesh> makeCubeMesh(std::shared_ptr<PelmoMaterial> material)
 {
-    struct Face {
-        float corners[4][3];
-        std::uint16_t triangles[6];
-    };
-    const Face faces[] = {
-        {{{0, 1, 0}, {1, 1, 0}, {1, 1, 1}, {0, 1, 1}}, {2, 0, 3, 0, 2, 1}},
-        {{{0, 0, 0}, {0, 1, 0}, {0, 1, 1}, {0, 0, 1}}, {2, 0, 3, 0, 2, 1}},
-        {{{1, 1, 0}, {1, 0, 0}, {1, 0, 1}, {1, 1, 1}}, {2, 0, 3, 0, 2, 1}},
-        {{{0, 1, 1}, {1, 1, 1}, {1, 0, 1}, {0, 0, 1}}, {2, 0, 3, 0, 2, 1}},
-        {{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, {2, 0, 3, 0, 2, 1}},
-        {{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}}, {1, 2, 0, 3, 0, 2}},
-    };
-    const float uvs[4][2] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
     auto mesh = std::make_shared<PelmoMesh>();
-    for (const Face& face : faces) {
+    for (const CubeFace& face : cubeFaces) {
         auto first = static_cast<std::uint16_t>(mesh->vertices.size());
         for (int corner = 0; corner < 4; corner++) {
             const float* at = face.corners[corner];
-            mesh->vertices.push_back(std::make_shared<PelmoVertex>(at[0], at[1], at[2], uvs[corner][0], uvs[corner][1]));
+            mesh->vertices.push_back(
+                std::make_shared<PelmoVertex>(at[0], at[1], at[2], cubeCornerUVs[corner][0], cubeCornerUVs[corner][1]));
         }
         for (std::uint16_t index : face.triangles) {
             mesh->indices.push_back(first + index);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <VoxmereTesting/Text.h>
 #include <VoxmereTesting/WaveFile.h>
 
 #include <gtest/gtest.h>
@@ -20,10 +21,7 @@ inline std::string uniqueTempPath(const std::string &fileName)
            std::to_string(getpid()) + "." + fileName;
 }
 
-inline std::shared_ptr<std::string> text(const std::string &value)
-{
-    return std::make_shared<std::string>(value);
-}
+using VoxmereTesting::text;
 
 inline void writeTextFile(const std::string &path, const std::string &text)
 {

@@ -1,6 +1,7 @@
 #include <VostrelCore/Object.h>
 #include <VostrelCore/Objects.h>
 #include <VoxmereTesting/ErrorMessage.h>
+#include <VoxmereTesting/Text.h>
 
 #include <gtest/gtest.h>
 
@@ -12,10 +13,7 @@ using VoxmereTesting::messageOf;
 
 namespace {
 
-std::shared_ptr<std::string> text(const char* value)
-{
-    return std::make_shared<std::string>(value);
-}
+using VoxmereTesting::text;
 
 std::shared_ptr<Object> makeObject(const char* classIdentifier, const char* instanceIdentifier)
 {

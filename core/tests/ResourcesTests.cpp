@@ -2,6 +2,7 @@
 #include <VostrelCore/ResourcesLoader.h>
 #include <VostrelCore/ResourcesManager.h>
 #include <VoxmereTesting/ErrorMessage.h>
+#include <VoxmereTesting/Text.h>
 
 #include <gtest/gtest.h>
 
@@ -16,10 +17,7 @@ using VoxmereTesting::messageOf;
 
 namespace {
 
-std::shared_ptr<std::string> text(const std::string& value)
-{
-    return std::make_shared<std::string>(value);
-}
+using VoxmereTesting::text;
 
 class DataTest : public testing::Test {
 protected:

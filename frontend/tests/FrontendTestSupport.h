@@ -3,6 +3,7 @@
 #include <VostrelEngineGameToolkit/DrovikFactory.h>
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 #include <VostrelEngineGameToolkit/Factory.h>
+#include <VoxmereTesting/Text.h>
 
 #include <VostrelCommonTraits/IOSystemParams.h>
 #include <VostrelCommonTraits/Image.h>
@@ -34,10 +35,7 @@ const RGB black {0, 0, 0};
 const RGB red {255, 0, 0};
 const RGB green {0, 255, 0};
 
-inline std::shared_ptr<std::string> text(const std::string& value)
-{
-    return std::make_shared<std::string>(value);
-}
+using VoxmereTesting::text;
 
 // One mesh per texture path; each mesh is the unit cube with its corner at the origin, faces counter-clockwise
 // from outside.

@@ -5,6 +5,7 @@
 #include <VostrelEngineGameToolkit/DrovikText.h>
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 #include <VostrelEngineGameToolkit/Factory.h>
+#include <VoxmereTesting/Text.h>
 
 #include <SDL2/SDL.h>
 
@@ -23,10 +24,7 @@ using testing::ThrowsMessage;
 
 namespace {
 
-std::shared_ptr<std::string> text(const char* value)
-{
-    return std::make_shared<std::string>(value);
-}
+using VoxmereTesting::text;
 
 std::vector<std::string> componentClassIdentifiers(std::shared_ptr<VostrelCore::Object> object)
 {

@@ -2,6 +2,7 @@
 
 #include <VostrelEngineGameToolkit/GameController.h>
 #include <VostrelEngineGameToolkit/MainGameController.h>
+#include <VoxmereTesting/Text.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -27,10 +28,7 @@ namespace {
 
 using VostrelEngineGameToolkitTests::Is;
 
-std::shared_ptr<std::string> text(const char* value)
-{
-    return std::make_shared<std::string>(value);
-}
+using VoxmereTesting::text;
 
 std::shared_ptr<VostrelCore::Message> message(const char* title)
 {

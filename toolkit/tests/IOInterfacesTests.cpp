@@ -9,6 +9,7 @@
 #include <VostrelEngineGameToolkit/Window.h>
 
 #include <VostrelCore/Resource.h>
+#include <VoxmereTesting/Text.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -44,10 +45,7 @@ const std::vector<Key> keys = {
     {"exit", &DrovikInputController::exitKeyPressed, &DrovikInputController::isExitKeyPressed},
 };
 
-std::shared_ptr<std::string> text(const char* value)
-{
-    return std::make_shared<std::string>(value);
-}
+using VoxmereTesting::text;
 
 TEST(DrovikInputControllerTest, StartsWithNothingPressedOrMoved)
 {

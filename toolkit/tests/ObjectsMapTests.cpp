@@ -2,6 +2,7 @@
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 #include <VostrelEngineGameToolkit/Factory.h>
 #include <VostrelEngineGameToolkit/ObjectsMap.h>
+#include <VoxmereTesting/Text.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,10 +19,7 @@ using testing::ThrowsMessage;
 
 namespace {
 
-std::shared_ptr<std::string> text(const char* value)
-{
-    return std::make_shared<std::string>(value);
-}
+using VoxmereTesting::text;
 
 std::shared_ptr<VostrelCore::Object> objectAt(float x, float y, float z, const char* classIdentifier = "Cube")
 {

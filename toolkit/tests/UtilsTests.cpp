@@ -1,6 +1,7 @@
 #include <VostrelEngineGameToolkit/DrovikFactory.h>
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 #include <VostrelEngineGameToolkit/Factory.h>
+#include <VoxmereTesting/Text.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -18,10 +19,7 @@ using testing::ThrowsMessage;
 
 namespace {
 
-std::shared_ptr<std::string> text(const std::string& value)
-{
-    return std::make_shared<std::string>(value);
-}
+using VoxmereTesting::text;
 
 std::shared_ptr<VostrelCore::Object> marker(const std::string& identifier)
 {

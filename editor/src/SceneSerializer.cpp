@@ -127,18 +127,21 @@ VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::serialize
     return VostrelCore::Utils::Shortcuts::toNotNull(serialized);
 }
 
-void SceneSerializer::deserialize(VostrelCore::Utils::SharedNotNullPointer<std::string> text)
+bool SceneSerializer::deserialize(VostrelCore::Utils::SharedNotNullPointer<std::string> text)
 {
+    bool takenAsWritten = true;
     try {
         Json scene = parseScene(*text.sharedPointer());
         std::cout << "Deserialize JSON: " << scene.dump() << std::endl;
         const Json& cubes = scene["cubes"];
         std::cout << "Deserialized cubes vector: " << cubes.dump() << std::endl;
+        takenAsWritten = cubes.is_array();
         int cubeIndex = 0;
         for (const Json& rawCube : cubes) {
             std::cout << "Raw cube: " << rawCube.dump() << std::endl;
             if (rawCube.size() != 6) {
                 std::cout << "rawCube.size() = " << rawCube.size();
+                takenAsWritten = false;
             } else {
                 int values[6];
                 bool fits = true;
@@ -151,15 +154,19 @@ void SceneSerializer::deserialize(VostrelCore::Utils::SharedNotNullPointer<std::
                     editor()->removeOrAddCubeAt(values[0], values[1], values[2], values[3], values[4], values[5]);
                 } else {
                     std::cout << "Cube " << cubeIndex << " skipped: a value is out of range" << std::endl;
+                    takenAsWritten = false;
                 }
             }
             cubeIndex++;
         }
     } catch (const std::exception& exception) {
         std::cout << exception.what() << std::endl;
+        takenAsWritten = false;
     } catch (...) {
         std::cerr << "Caught unknown exception." << std::endl;
+        takenAsWritten = false;
     }
+    return takenAsWritten;
 }
 
 std::uint32_t SceneSerializer::getPixel(SDL_Surface* surface, int x, int y)

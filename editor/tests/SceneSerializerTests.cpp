@@ -43,9 +43,9 @@ protected:
     }
 
     std::string serialize() { return *harness.editor->sceneSerializer->serialize().sharedPointer(); }
-    void deserialize(const std::string& text)
+    bool deserialize(const std::string& text)
     {
-        harness.editor->sceneSerializer->deserialize(toNotNull(std::make_shared<std::string>(text)));
+        return harness.editor->sceneSerializer->deserialize(toNotNull(std::make_shared<std::string>(text)));
     }
 
     VoxmereTesting::CoutCapture output;
@@ -101,6 +101,8 @@ TEST_F(SceneSerializerTest, AWrittenSceneLoadsBackIntoTheSameCubes)
 
 struct ReaderCase {
     std::string name;
+    // Every entry placed as it stands in the text.
+    bool takenAsWritten;
     std::string text;
     std::string output;
     std::vector<std::string> placed;
@@ -122,77 +124,78 @@ TEST_P(SceneReader, WritesWhatItReadsAndPlacesTheValidCubes)
 {
     const ReaderCase& test = GetParam();
 
-    deserialize(test.text);
+    const bool takenAsWritten = deserialize(test.text);
 
     EXPECT_EQ(output.take(), test.output);
+    EXPECT_EQ(takenAsWritten, test.takenAsWritten);
     EXPECT_EQ(placedCubes(*harness.editor), test.placed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SceneReader,
     testing::Values(
-        ReaderCase { "EmptyScene", R"({"cubes": []})",
+        ReaderCase { "EmptyScene", true, R"({"cubes": []})",
                      "Deserialize JSON: {\"cubes\":[]}\nDeserialized cubes vector: []\n", {} },
-        ReaderCase { "Null", "null", "Deserialize JSON: null\nDeserialized cubes vector: null\n", {} },
-        ReaderCase { "NoCubesMember", R"({"other": 1})",
+        ReaderCase { "Null", false, "null", "Deserialize JSON: null\nDeserialized cubes vector: null\n", {} },
+        ReaderCase { "NoCubesMember", false, R"({"other": 1})",
                      "Deserialize JSON: {\"other\":1}\nDeserialized cubes vector: null\n", {} },
-        ReaderCase { "TwoCubes", R"({"cubes": [[0,0,-6,255,255,0],[1,0,-6,255,0,0]]})",
+        ReaderCase { "TwoCubes", true, R"({"cubes": [[0,0,-6,255,255,0],[1,0,-6,255,0,0]]})",
                      "Deserialize JSON: {\"cubes\":[[0,0,-6,255,255,0],[1,0,-6,255,0,0]]}\n"
                      "Deserialized cubes vector: [[0,0,-6,255,255,0],[1,0,-6,255,0,0]]\n"
                      "Raw cube: [0,0,-6,255,255,0]\n"
                          + added + "Raw cube: [1,0,-6,255,0,0]\n" + added,
                      { "0,0,-6:255,255,0", "1,0,-6:255,0,0" } },
-        ReaderCase { "AnyJsonFormAndOtherMembers", " { \"x\" : true ,\n \"cubes\" : [ [ 1 , 2 , 3 , 4 , 5 , 6 ] ] } ",
+        ReaderCase { "AnyJsonFormAndOtherMembers", true, " { \"x\" : true ,\n \"cubes\" : [ [ 1 , 2 , 3 , 4 , 5 , 6 ] ] } ",
                      "Deserialize JSON: {\"cubes\":[[1,2,3,4,5,6]],\"x\":true}\n"
                      "Deserialized cubes vector: [[1,2,3,4,5,6]]\nRaw cube: [1,2,3,4,5,6]\n"
                          + added,
                      { "1,2,3:4,5,6" } },
-        ReaderCase { "FiveNumbersAreSkipped", R"({"cubes": [[1,2,3,4,5],[0,0,0,1,2,3]]})",
+        ReaderCase { "FiveNumbersAreSkipped", false, R"({"cubes": [[1,2,3,4,5],[0,0,0,1,2,3]]})",
                      "Deserialize JSON: {\"cubes\":[[1,2,3,4,5],[0,0,0,1,2,3]]}\n"
                      "Deserialized cubes vector: [[1,2,3,4,5],[0,0,0,1,2,3]]\n"
                      "Raw cube: [1,2,3,4,5]\nrawCube.size() = 5Raw cube: [0,0,0,1,2,3]\n"
                          + added,
                      { "0,0,0:1,2,3" } },
-        ReaderCase { "SingleValueAndNullElements", R"({"cubes": [7, null, "abc"]})",
+        ReaderCase { "SingleValueAndNullElements", false, R"({"cubes": [7, null, "abc"]})",
                      "Deserialize JSON: {\"cubes\":[7,null,\"abc\"]}\n"
                      "Deserialized cubes vector: [7,null,\"abc\"]\n"
                      "Raw cube: 7\nrawCube.size() = 1Raw cube: null\nrawCube.size() = 0Raw cube: \"abc\"\n"
                      "rawCube.size() = 1",
                      {} },
-        ReaderCase { "ASingleNumberIsOneElement", R"({"cubes": 5})",
+        ReaderCase { "ASingleNumberIsOneElement", false, R"({"cubes": 5})",
                      "Deserialize JSON: {\"cubes\":5}\nDeserialized cubes vector: 5\nRaw cube: 5\nrawCube.size() = 1",
                      {} },
-        ReaderCase { "MembersOfAnObjectAreElements", R"({"cubes": {"a": [1,1,1,9,9,9]}})",
+        ReaderCase { "MembersOfAnObjectAreElements", false, R"({"cubes": {"a": [1,1,1,9,9,9]}})",
                      "Deserialize JSON: {\"cubes\":{\"a\":[1,1,1,9,9,9]}}\n"
                      "Deserialized cubes vector: {\"a\":[1,1,1,9,9,9]}\nRaw cube: [1,1,1,9,9,9]\n"
                          + added,
                      { "1,1,1:9,9,9" } },
-        ReaderCase { "TheSameEntryTwiceCancelsOut", R"({"cubes": [[4,4,4,1,1,1],[4,4,4,1,1,1]]})",
+        ReaderCase { "TheSameEntryTwiceCancelsOut", true, R"({"cubes": [[4,4,4,1,1,1],[4,4,4,1,1,1]]})",
                      "Deserialize JSON: {\"cubes\":[[4,4,4,1,1,1],[4,4,4,1,1,1]]}\n"
                      "Deserialized cubes vector: [[4,4,4,1,1,1],[4,4,4,1,1,1]]\n"
                      "Raw cube: [4,4,4,1,1,1]\n"
                          + added + "Raw cube: [4,4,4,1,1,1]\n" + removed,
                      {} },
-        ReaderCase { "FractionsTruncateTowardZeroAndBooleansCount", R"({"cubes": [[1.9,-0.5,true,255,false,0.99]]})",
+        ReaderCase { "FractionsTruncateTowardZeroAndBooleansCount", true, R"({"cubes": [[1.9,-0.5,true,255,false,0.99]]})",
                      "Deserialize JSON: {\"cubes\":[[1.9,-0.5,true,255,false,0.99]]}\n"
                      "Deserialized cubes vector: [[1.9,-0.5,true,255,false,0.99]]\n"
                      "Raw cube: [1.9,-0.5,true,255,false,0.99]\n"
                          + added,
                      { "1,0,1:255,0,0" } },
-        ReaderCase { "ChannelsKeepTheirLowEightBits", R"({"cubes": [[0,0,1,256,300,-1]]})",
+        ReaderCase { "ChannelsKeepTheirLowEightBits", true, R"({"cubes": [[0,0,1,256,300,-1]]})",
                      "Deserialize JSON: {\"cubes\":[[0,0,1,256,300,-1]]}\n"
                      "Deserialized cubes vector: [[0,0,1,256,300,-1]]\nRaw cube: [0,0,1,256,300,-1]\n"
                          + added,
                      { "0,0,1:0,44,255" } },
-        ReaderCase { "NotJson", "-defaultTestRunner",
+        ReaderCase { "NotJson", false, "-defaultTestRunner",
                      "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error while parsing "
                      "value - invalid number; expected digit after '-'; last read: '-d'\n",
                      {} },
-        ReaderCase { "TopLevelString", R"("cubes")",
+        ReaderCase { "TopLevelString", false, R"("cubes")",
                      "Deserialize JSON: \"cubes\"\n"
                      "[json.exception.type_error.305] cannot use operator[] with a string argument with string\n",
                      {} },
-        ReaderCase { "SixMembersOfAnObject", R"({"cubes": [[1,1,1,1,1,1],{"a":1,"b":2,"c":3,"d":4,"e":5,"f":6},[2,2,2,2,2,2]]})",
+        ReaderCase { "SixMembersOfAnObject", false, R"({"cubes": [[1,1,1,1,1,1],{"a":1,"b":2,"c":3,"d":4,"e":5,"f":6},[2,2,2,2,2,2]]})",
                      "Deserialize JSON: {\"cubes\":[[1,1,1,1,1,1],{\"a\":1,\"b\":2,\"c\":3,\"d\":4,\"e\":5,\"f\":6},[2,2,2,2,2,2]]}\n"
                      "Deserialized cubes vector: [[1,1,1,1,1,1],{\"a\":1,\"b\":2,\"c\":3,\"d\":4,\"e\":5,\"f\":6},[2,2,2,2,2,2]]\n"
                      "Raw cube: [1,1,1,1,1,1]\n"
@@ -200,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                          + "Raw cube: {\"a\":1,\"b\":2,\"c\":3,\"d\":4,\"e\":5,\"f\":6}\n"
                            "[json.exception.type_error.305] cannot use operator[] with a numeric argument with object\n",
                      { "1,1,1:1,1,1" } },
-        ReaderCase { "AnEntryThatIsNotANumberEndsTheLoading", R"({"cubes": [[1,1,1,1,1,1],[2,2,2,2,2,"x"],[3,3,3,3,3,3]]})",
+        ReaderCase { "AnEntryThatIsNotANumberEndsTheLoading", false, R"({"cubes": [[1,1,1,1,1,1],[2,2,2,2,2,"x"],[3,3,3,3,3,3]]})",
                      "Deserialize JSON: {\"cubes\":[[1,1,1,1,1,1],[2,2,2,2,2,\"x\"],[3,3,3,3,3,3]]}\n"
                      "Deserialized cubes vector: [[1,1,1,1,1,1],[2,2,2,2,2,\"x\"],[3,3,3,3,3,3]]\n"
                      "Raw cube: [1,1,1,1,1,1]\n"
@@ -208,12 +211,12 @@ INSTANTIATE_TEST_SUITE_P(
                          + "Raw cube: [2,2,2,2,2,\"x\"]\n"
                            "[json.exception.type_error.302] type must be number, but is string\n",
                      { "1,1,1:1,1,1" } },
-        ReaderCase { "EntriesAreConvertedFromTheLast", R"({"cubes": [[[],0,0,0,0,null]]})",
+        ReaderCase { "EntriesAreConvertedFromTheLast", false, R"({"cubes": [[[],0,0,0,0,null]]})",
                      "Deserialize JSON: {\"cubes\":[[[],0,0,0,0,null]]}\n"
                      "Deserialized cubes vector: [[[],0,0,0,0,null]]\nRaw cube: [[],0,0,0,0,null]\n"
                      "[json.exception.type_error.302] type must be number, but is null\n",
                      {} },
-        ReaderCase { "CellsBeyondFloatPrecisionAreSkipped",
+        ReaderCase { "CellsBeyondFloatPrecisionAreSkipped", false,
                      R"({"cubes": [[16777217,0,0,1,1,1],[0,-16777217,0,1,1,1],[0,0,16777216.5,1,1,1],[16777216,-16777216,0,1,1,1]]})",
                      "Deserialize JSON: {\"cubes\":[[16777217,0,0,1,1,1],[0,-16777217,0,1,1,1],[0,0,16777216.5,1,1,1],[16777216,-16777216,0,1,1,1]]}\n"
                      "Deserialized cubes vector: [[16777217,0,0,1,1,1],[0,-16777217,0,1,1,1],[0,0,16777216.5,1,1,1],[16777216,-16777216,0,1,1,1]]\n"
@@ -222,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Raw cube: [0,0,16777216.5,1,1,1]\n"
                          + added + "Raw cube: [16777216,-16777216,0,1,1,1]\n" + added,
                      { "0,0,16777216:1,1,1", "16777216,-16777216,0:1,1,1" } },
-        ReaderCase { "ValuesBeyondIntAreSkipped",
+        ReaderCase { "ValuesBeyondIntAreSkipped", false,
                      R"({"cubes": [[0,0,0,1e20,0,0],[0,0,0,0,2147483648,0],[0,0,0,0,0,-2147483649],[-1e20,0,0,0,0,0],[0,0,0,18446744073709551615,0,0],[0,0,0,2147483647,-2147483648,-2147483648.9]]})",
                      "Deserialize JSON: {\"cubes\":[[0,0,0,1e+20,0,0],[0,0,0,0,2147483648,0],[0,0,0,0,0,-2147483649],[-1e+20,0,0,0,0,0],[0,0,0,18446744073709551615,0,0],[0,0,0,2147483647,-2147483648,-2147483648.9]]}\n"
                      "Deserialized cubes vector: [[0,0,0,1e+20,0,0],[0,0,0,0,2147483648,0],[0,0,0,0,0,-2147483649],[-1e+20,0,0,0,0,0],[0,0,0,18446744073709551615,0,0],[0,0,0,2147483647,-2147483648,-2147483648.9]]\n"
@@ -240,8 +243,7 @@ TEST_F(SceneSerializerTest, DeeplyNestedTextIsRefused)
 {
     const std::string text = "{\"cubes\": [" + std::string(100000, '[') + std::string(100000, ']') + "]}";
 
-    deserialize(text);
-
+    EXPECT_FALSE(deserialize(text));
     EXPECT_EQ(output.take(), "Scene JSON is nested deeper than 256 levels\n");
     EXPECT_TRUE(placedCubes(*harness.editor).empty());
 }

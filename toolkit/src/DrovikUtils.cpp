@@ -108,9 +108,11 @@ int DrovikUtils::updateObjectAnimationTick(std::shared_ptr<VostrelCore::Object> 
 
 void DrovikUtils::moveObject(std::shared_ptr<VostrelCore::Object> object)
 {
-    movePositionVectorByRotationAndSpeed(component(object, DrovikConstComponentsPosition),
-                                         component(object, DrovikConstComponentsRotation),
-                                         component(object, DrovikConstComponentsSpeed));
+    // One statement each: a missing component is reported in this order, whatever the compiler.
+    auto position = component(object, DrovikConstComponentsPosition);
+    auto rotation = component(object, DrovikConstComponentsRotation);
+    auto speed = component(object, DrovikConstComponentsSpeed);
+    movePositionVectorByRotationAndSpeed(position, rotation, speed);
 }
 
 void DrovikUtils::movePositionVectorByRotationAndSpeed(std::shared_ptr<VostrelCore::Object> position,

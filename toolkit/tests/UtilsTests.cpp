@@ -145,6 +145,34 @@ TEST(DrovikUtilsTest, MoveObjectNeedsASpeed)
                     StrEq("Object::getComponent - there is no component with class identifier: Speed")));
 }
 
+TEST(DrovikUtilsTest, MoveObjectReportsTheFirstMissingOfPositionRotationSpeed)
+{
+    struct Case {
+        bool position;
+        bool rotation;
+        bool speed;
+        const char* reported;
+    };
+    for (auto c : {Case{false, false, false, "Position"}, Case{false, true, false, "Position"},
+                   Case{false, false, true, "Position"}, Case{true, false, false, "Rotation"}}) {
+        auto object = std::make_shared<VostrelCore::Object>();
+        if (c.position) {
+            object->addComponent(DrovikFactory::makePositionComponent(0, 0, 0));
+        }
+        if (c.rotation) {
+            object->addComponent(DrovikFactory::makeRotationComponent(0, 0, 0));
+        }
+        if (c.speed) {
+            object->addComponent(DrovikFactory::makeSpeedComponent(1));
+        }
+        EXPECT_THAT([&] { DrovikUtils::moveObject(object); },
+                    ThrowsMessage<std::runtime_error>(StrEq(
+                        std::string("Object::getComponent - there is no component with class identifier: ") +
+                        c.reported)))
+            << c.position << c.rotation << c.speed;
+    }
+}
+
 TEST(DrovikUtilsTest, MovingWithAMissingVectorDoesNothing)
 {
     auto position = DrovikFactory::makePositionComponent(1, 1, 1);

@@ -170,21 +170,24 @@ INSTANTIATE_TEST_SUITE_P(
                      "Deserialized cubes vector: {\"a\":[1,1,1,9,9,9]}\nRaw cube: [1,1,1,9,9,9]\n"
                          + added,
                      { "1,1,1:9,9,9" } },
-        ReaderCase { "TheSameEntryTwiceCancelsOut", true, R"({"cubes": [[4,4,4,1,1,1],[4,4,4,1,1,1]]})",
+        ReaderCase { "TheSameEntryTwiceCancelsOut", false, R"({"cubes": [[4,4,4,1,1,1],[4,4,4,1,1,1]]})",
                      "Deserialize JSON: {\"cubes\":[[4,4,4,1,1,1],[4,4,4,1,1,1]]}\n"
                      "Deserialized cubes vector: [[4,4,4,1,1,1],[4,4,4,1,1,1]]\n"
                      "Raw cube: [4,4,4,1,1,1]\n"
-                         + added + "Raw cube: [4,4,4,1,1,1]\n" + removed,
+                         + added + "Raw cube: [4,4,4,1,1,1]\nCube 1 removes the cube at 4,4,4 that another entry placed\n"
+                         + removed,
                      {} },
-        ReaderCase { "FractionsTruncateTowardZeroAndBooleansCount", true, R"({"cubes": [[1.9,-0.5,true,255,false,0.99]]})",
+        ReaderCase { "FractionsTruncateTowardZeroAndBooleansCount", false, R"({"cubes": [[1.9,-0.5,true,255,false,0.99]]})",
                      "Deserialize JSON: {\"cubes\":[[1.9,-0.5,true,255,false,0.99]]}\n"
                      "Deserialized cubes vector: [[1.9,-0.5,true,255,false,0.99]]\n"
                      "Raw cube: [1.9,-0.5,true,255,false,0.99]\n"
+                     "Cube 0 cell 1.9,-0.5,true taken as 1,0,1; colour 255,false,0.99 taken as 255,0,0\n"
                          + added,
                      { "1,0,1:255,0,0" } },
-        ReaderCase { "ChannelsKeepTheirLowEightBits", true, R"({"cubes": [[0,0,1,256,300,-1]]})",
+        ReaderCase { "ChannelsKeepTheirLowEightBits", false, R"({"cubes": [[0,0,1,256,300,-1]]})",
                      "Deserialize JSON: {\"cubes\":[[0,0,1,256,300,-1]]}\n"
                      "Deserialized cubes vector: [[0,0,1,256,300,-1]]\nRaw cube: [0,0,1,256,300,-1]\n"
+                     "Cube 0 colour 256,300,-1 taken as 0,44,255\n"
                          + added,
                      { "0,0,1:0,44,255" } },
         ReaderCase { "NotJson", false, "-defaultTestRunner",
@@ -222,7 +225,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Deserialized cubes vector: [[16777217,0,0,1,1,1],[0,-16777217,0,1,1,1],[0,0,16777216.5,1,1,1],[16777216,-16777216,0,1,1,1]]\n"
                      "Raw cube: [16777217,0,0,1,1,1]\nCube 0 skipped: a value is out of range\n"
                      "Raw cube: [0,-16777217,0,1,1,1]\nCube 1 skipped: a value is out of range\n"
-                     "Raw cube: [0,0,16777216.5,1,1,1]\n"
+                     "Raw cube: [0,0,16777216.5,1,1,1]\nCube 2 cell 0,0,16777216.5 taken as 0,0,16777216\n"
                          + added + "Raw cube: [16777216,-16777216,0,1,1,1]\n" + added,
                      { "0,0,16777216:1,1,1", "16777216,-16777216,0:1,1,1" } },
         ReaderCase { "ValuesBeyondIntAreSkipped", false,
@@ -235,6 +238,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "Raw cube: [-1e+20,0,0,0,0,0]\nCube 3 skipped: a value is out of range\n"
                      "Raw cube: [0,0,0,18446744073709551615,0,0]\nCube 4 skipped: a value is out of range\n"
                      "Raw cube: [0,0,0,2147483647,-2147483648,-2147483648.9]\n"
+                     "Cube 5 colour 2147483647,-2147483648,-2147483648.9 taken as 255,0,0\n"
                          + added,
                      { "0,0,0:255,0,0" } }),
     [](const testing::TestParamInfo<ReaderCase>& info) { return info.param.name; });

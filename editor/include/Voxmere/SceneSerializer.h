@@ -26,9 +26,10 @@ public:
     // Places the cubes of the text through the editor. Never throws: a bad text or entry is reported on
     // standard output, the cubes placed before it stay and the rest of the text is dropped; an entry with
     // a value out of range is reported and skipped.
+    // Every entry that loading changes (a removal, a converted cell or colour) is reported in a line.
     // True when the whole text was read and every entry was taken as written; false after a parse error,
-    // when "cubes" is missing or not an array, and when an entry was skipped or stopped the loading: then
-    // the scene placed is not what the text holds.
+    // when "cubes" is missing or not an array, and when an entry was skipped, changed or stopped the
+    // loading: then the scene placed is not what the text holds.
     bool deserialize(VostrelCore::Utils::SharedNotNullPointer<std::string> text);
 
     // The raw pixel in the surface's own format; the position must lie inside the surface.

@@ -1,7 +1,7 @@
-#include "CoutCapture.h"
 #include "EditorHarness.h"
 
 #include <Voxmere/EditorController.h>
+#include <VoxmereTesting/CoutCapture.h>
 #include <VoxmereTesting/ErrorMessage.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>

@@ -1,7 +1,7 @@
-#include "CoutCapture.h"
 #include "TestInputController.h"
 
 #include <Voxmere/FreeCameraControlsController.h>
+#include <VoxmereTesting/CoutCapture.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 #include <VostrelEngineGameToolkit/Factory.h>

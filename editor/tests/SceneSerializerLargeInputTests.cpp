@@ -1,10 +1,10 @@
 // Scene texts far larger than the editor writes: many entries, deep nesting, very long numbers. Each must
 // load like any other text, without crashing; how long they take is measured by SceneLoadingBenchmark.
 
-#include "CoutCapture.h"
 #include "EditorHarness.h"
 
 #include <Voxmere/SceneSerializer.h>
+#include <VoxmereTesting/CoutCapture.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 

@@ -1,7 +1,7 @@
-#include "CoutCapture.h"
 #include "EditorHarness.h"
 
 #include <Voxmere/SceneSerializer.h>
+#include <VoxmereTesting/CoutCapture.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 

@@ -6,14 +6,16 @@
 
 namespace VoxmereTesting {
 
-// Keeps what is written to std::cout while it lives; the test framework's own reports still get through.
+// Keeps what is written to std::cout (or to the stream given, such as std::cerr) while it lives; the test
+// framework's own reports still get through.
 class CoutCapture {
 public:
-    CoutCapture()
-        : original(std::cout.rdbuf(captured.rdbuf()))
+    explicit CoutCapture(std::ostream& stream = std::cout)
+        : stream(stream)
+        , original(stream.rdbuf(captured.rdbuf()))
     {
     }
-    ~CoutCapture() { std::cout.rdbuf(original); }
+    ~CoutCapture() { stream.rdbuf(original); }
     CoutCapture(const CoutCapture&) = delete;
     CoutCapture& operator=(const CoutCapture&) = delete;
 
@@ -27,6 +29,7 @@ public:
 
 private:
     std::ostringstream captured;
+    std::ostream& stream;
     std::streambuf* original;
 };
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace VoxmereStorage {
+
+// Replaces the file at path with bytes so that, whatever happens meanwhile (a crash, a kill, a power cut),
+// the path holds either its old content or all of the new one: the bytes go to a fresh file in the same
+// folder, which is synced and then renamed over the path, and the folder is synced after the rename. A file
+// that was there keeps its permissions. On failure the fresh file is removed, the old file stays as it was,
+// and a std::runtime_error says "Cannot write <path>: <reason>".
+void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+
+} // namespace VoxmereStorage

@@ -1,0 +1,90 @@
+#include <VoxmereStorage/FileLock.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace VoxmereStorage {
+
+namespace {
+
+// The lock file can be removed by its holder between our open and our lock; then we lock a file nobody
+// else will see and must try the new one.
+bool isStillAt(const std::filesystem::path& path, int descriptor)
+{
+    struct stat opened;
+    struct stat named;
+    return fstat(descriptor, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev
+        && opened.st_ino == named.st_ino;
+}
+
+} // namespace
+
+FileLock::FileLock(const std::filesystem::path& path)
+    : lockPath(lockPathFor(path))
+{
+    while (true) {
+        descriptor = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (descriptor < 0) {
+            failureReason = std::strerror(errno);
+            return;
+        }
+        if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+            heldByOther = errno == EWOULDBLOCK;
+            if (!heldByOther) {
+                failureReason = std::strerror(errno);
+            }
+            close(descriptor);
+            descriptor = -1;
+            return;
+        }
+        if (isStillAt(lockPath, descriptor)) {
+            return;
+        }
+        close(descriptor);
+    }
+}
+
+FileLock::~FileLock()
+{
+    release();
+}
+
+bool FileLock::held() const
+{
+    return descriptor >= 0;
+}
+
+bool FileLock::inUse() const
+{
+    return heldByOther;
+}
+
+const std::string& FileLock::failure() const
+{
+    return failureReason;
+}
+
+void FileLock::release()
+{
+    if (descriptor < 0) {
+        return;
+    }
+    // Removed while still locked, so nobody can lock the old file after we let go of it.
+    unlink(lockPath.c_str());
+    close(descriptor);
+    descriptor = -1;
+}
+
+std::filesystem::path FileLock::lockPathFor(const std::filesystem::path& path)
+{
+    std::filesystem::path lock = path;
+    lock.replace_filename("." + path.filename().string() + ".lock");
+    return lock;
+}
+
+} // namespace VoxmereStorage

@@ -1,0 +1,189 @@
+#include "ScratchFolder.h"
+
+#include <VoxmereStorage/FileLock.h>
+#include <VoxmereStorage/SceneFile.h>
+#include <VoxmereTesting/CoutCapture.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <iostream>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace VoxmereStorageTests;
+
+const std::string scene = "{\"cubes\": [[1,2,3,4,5,6]]}";
+const std::string changed = "{\"cubes\": [[1,2,3,4,5,6],[0,0,0,9,9,9]]}";
+
+class SceneFileTest : public testing::Test {
+protected:
+    std::filesystem::path castle() const { return folder.path / "castle.json"; }
+    std::filesystem::path recovered() const { return folder.path / "castle.recovered.json"; }
+    std::string p(const std::filesystem::path& path) const { return path.string(); }
+
+    ScratchFolder folder;
+    VoxmereTesting::CoutCapture output;
+    VoxmereTesting::CoutCapture errors { std::cerr };
+};
+
+TEST_F(SceneFileTest, ANewFileIsAnnouncedAndCreatedAtTheFirstSave)
+{
+    VoxmereStorage::SceneFile file(castle());
+    EXPECT_EQ(output.take(), "Scene file " + p(castle()) + " does not exist yet: it is created at the first change\n");
+    EXPECT_EQ(file.text(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(castle()));
+
+    file.save(scene);
+    file.finish();
+
+    EXPECT_EQ(readFile(castle()), scene + "\n");
+    EXPECT_EQ(listing(folder.path), std::set<std::string>({ "castle.json" })) << "the lock file goes with the editor";
+    EXPECT_EQ(errors.take(), "");
+}
+
+TEST_F(SceneFileTest, AnExistingFileIsReadAndReplacedByTheSaves)
+{
+    writeFile(castle(), scene);
+    VoxmereStorage::SceneFile file(castle());
+    ASSERT_NE(file.text(), nullptr);
+    EXPECT_EQ(*file.text(), scene);
+    file.textLoaded(true);
+
+    file.save(scene);
+    file.save(changed);
+    file.finish();
+
+    EXPECT_EQ(output.take(), "");
+    EXPECT_EQ(file.savePath(), castle());
+    EXPECT_EQ(readFile(castle()), changed + "\n");
+}
+
+TEST_F(SceneFileTest, RelativePathsAreResolvedAgainstTheWorkingFolder)
+{
+    const auto startFolder = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path);
+    VoxmereStorage::SceneFile file("sub/../castle.json");
+    std::filesystem::current_path(startFolder);
+
+    EXPECT_EQ(file.path(), std::filesystem::canonical(folder.path) / "castle.json");
+}
+
+struct KeptCase {
+    const char* name;
+    // Makes what is at the path; the rest of the folder starts empty.
+    std::function<void(const std::filesystem::path& castle)> prepare;
+    bool loadedWhole;
+    // What is said, with PATH and RECOVERED for the two paths.
+    std::string said;
+};
+
+class KeptFile : public SceneFileTest, public testing::WithParamInterface<KeptCase> {};
+
+std::string withPaths(std::string text, const std::string& path, const std::string& recovered)
+{
+    for (auto [name, value] : { std::pair { std::string("RECOVERED"), recovered }, { std::string("PATH"), path } }) {
+        for (auto at = text.find(name); at != std::string::npos; at = text.find(name, at + value.size())) {
+            text.replace(at, name.size(), value);
+        }
+    }
+    return text;
+}
+
+TEST_P(KeptFile, StaysAsItWasAndTheSavesGoToARecoveredSibling)
+{
+    GetParam().prepare(castle());
+    const bool wasFile = std::filesystem::is_regular_file(castle());
+    const std::string before = wasFile ? readFile(castle()) : "";
+    {
+        VoxmereStorage::SceneFile file(castle());
+        file.textLoaded(GetParam().loadedWhole);
+        EXPECT_EQ(file.savePath(), recovered());
+
+        file.save(changed);
+        file.save(changed);
+    }
+
+    EXPECT_EQ(output.take(), withPaths(GetParam().said, p(castle()), p(recovered())));
+    EXPECT_EQ(readFile(recovered()), changed + "\n");
+    EXPECT_EQ(std::filesystem::is_regular_file(castle()), wasFile);
+    EXPECT_EQ(wasFile ? readFile(castle()) : "", before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeptFile,
+    testing::Values(
+        KeptCase { "NotReadWhole", [](const std::filesystem::path& castle) { writeFile(castle, "{\"cubes\": [[1]]}"); },
+                   false, "Scene file PATH was not read whole and is kept as it is; changes are saved to RECOVERED\n" },
+        KeptCase { "NotJsonAtAll", [](const std::filesystem::path& castle) { writeFile(castle, ""); }, false,
+                   "Scene file PATH was not read whole and is kept as it is; changes are saved to RECOVERED\n" },
+        KeptCase { "AFolder", [](const std::filesystem::path& castle) { std::filesystem::create_directory(castle); },
+                   true,
+                   "Scene file PATH cannot be read: Is a directory\n"
+                   "Scene file PATH is kept as it is; changes are saved to RECOVERED\n" },
+        KeptCase { "NotARegularFile", [](const std::filesystem::path& castle) { mkfifo(castle.c_str(), 0600); }, true,
+                   "Scene file PATH cannot be read: not a regular file\n"
+                   "Scene file PATH is kept as it is; changes are saved to RECOVERED\n" }),
+    [](const testing::TestParamInfo<KeptCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SceneFileTest, AFileThatCannotBeReadIsReportedWithTheReason)
+{
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root reads every file";
+    }
+    writeFile(castle(), scene);
+    chmod(castle().c_str(), 0);
+
+    VoxmereStorage::SceneFile file(castle());
+
+    EXPECT_EQ(file.text(), nullptr);
+    EXPECT_EQ(output.take(), "Scene file " + p(castle()) + " cannot be read: Permission denied\nScene file "
+                  + p(castle()) + " is kept as it is; changes are saved to " + p(recovered()) + "\n");
+}
+
+TEST_F(SceneFileTest, AFileInUseByAnotherEditorIsReadButNotWritten)
+{
+    writeFile(castle(), scene);
+    VoxmereStorage::FileLock otherEditor(castle());
+    {
+        VoxmereStorage::SceneFile file(castle());
+        ASSERT_NE(file.text(), nullptr);
+        EXPECT_EQ(*file.text(), scene);
+        file.textLoaded(true);
+        file.save(changed);
+    }
+
+    EXPECT_EQ(output.take(), "Scene file " + p(castle()) + " is in use by another editor; changes are saved to "
+                  + p(recovered()) + "\n");
+    EXPECT_EQ(readFile(castle()), scene);
+    EXPECT_EQ(readFile(recovered()), changed + "\n");
+}
+
+TEST_F(SceneFileTest, RecoveredNamesThatAreTakenOrInUseAreSkipped)
+{
+    writeFile(castle(), "not a scene");
+    writeFile(recovered(), scene);
+    VoxmereStorage::FileLock otherEditor(folder.path / "castle.recovered-2.json");
+
+    VoxmereStorage::SceneFile file(castle());
+    file.textLoaded(false);
+
+    EXPECT_EQ(file.savePath(), folder.path / "castle.recovered-3.json");
+}
+
+TEST_F(SceneFileTest, AFolderThatCannotBeWrittenIsReportedAtOnceAndTheSaveFailsWithTheReason)
+{
+    const auto path = folder.path / "missing" / "castle.json";
+    {
+        VoxmereStorage::SceneFile file(path);
+        EXPECT_EQ(output.take(), "Scene file " + p(path) + " cannot be written: No such file or directory; the scene "
+                      "stays in memory and on standard output, and each change tries again\n");
+        file.save(scene);
+    }
+
+    EXPECT_EQ(errors.take(), "Scene not saved: Cannot write " + p(path) + ": No such file or directory\n");
+}
+
+} // namespace

@@ -1,0 +1,158 @@
+#include "ScratchFolder.h"
+
+#include <VoxmereStorage/writeFileAtomically.h>
+#include <VoxmereTesting/ErrorMessage.h>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <functional>
+#include <set>
+#include <string>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+using namespace VoxmereStorageTests;
+
+const std::string oldScene = "{\"cubes\": [[1,2,3,4,5,6]]}\n";
+// Larger than the small file system and the file size limit below.
+const std::string newScene = "{\"cubes\": [" + std::string(200000, ' ') + "]}\n";
+
+struct WriteCase {
+    const char* name;
+    // Prepares the folder and says where to write; an empty path skips the case (the reason is in skip).
+    std::function<std::filesystem::path(ScratchFolder&)> prepare;
+    // Empty when the write succeeds.
+    std::string reason;
+    const char* skip = "";
+};
+
+class WriteFileAtomically : public testing::TestWithParam<WriteCase> {};
+
+TEST_P(WriteFileAtomically, LeavesTheOldOrTheNewFileAndNothingElse)
+{
+    ScratchFolder folder;
+    const auto startFolder = std::filesystem::current_path();
+    const auto path = GetParam().prepare(folder);
+    if (path.empty()) {
+        GTEST_SKIP() << GetParam().skip;
+    }
+    const auto parent = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    const bool existed = std::filesystem::exists(path);
+    const std::string before = std::filesystem::is_regular_file(path) ? readFile(path) : "";
+    auto expectedListing = std::filesystem::exists(parent) ? listing(parent) : std::set<std::string>();
+
+    const std::string message = VoxmereTesting::messageOf([&] { VoxmereStorage::writeFileAtomically(path, newScene); });
+
+    if (GetParam().reason.empty()) {
+        EXPECT_EQ(message, "no exception");
+        EXPECT_EQ(readFile(path), newScene);
+        expectedListing.insert(path.filename().string());
+    } else {
+        EXPECT_EQ(message, "Cannot write " + path.string() + ": " + GetParam().reason);
+        EXPECT_EQ(std::filesystem::exists(path), existed);
+        EXPECT_EQ(std::filesystem::is_regular_file(path) ? readFile(path) : "", before);
+    }
+    if (std::filesystem::exists(parent)) {
+        EXPECT_EQ(listing(parent), expectedListing) << "no temporary file may stay behind";
+    }
+    std::filesystem::current_path(startFolder);
+}
+
+// Writes over the limit fail with "File too large" instead of the signal that would end the process.
+struct FileSizeLimit {
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &original);
+        previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = original;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &original);
+        std::signal(SIGXFSZ, previousHandler);
+    }
+    rlimit original;
+    void (*previousHandler)(int);
+};
+
+TEST(WriteFileAtomicallyLimits, AWriteCutShortLeavesTheOldFile)
+{
+    ScratchFolder folder;
+    const auto path = folder.path / "castle.json";
+    writeFile(path, oldScene);
+
+    std::string message;
+    {
+        FileSizeLimit limit(4096);
+        message = VoxmereTesting::messageOf([&] { VoxmereStorage::writeFileAtomically(path, newScene); });
+    }
+
+    EXPECT_EQ(message, "Cannot write " + path.string() + ": File too large");
+    EXPECT_EQ(readFile(path), oldScene);
+    EXPECT_EQ(listing(folder.path), std::set<std::string>({ "castle.json" }));
+}
+
+TEST(WriteFileAtomicallyPermissions, AReplacedFileKeepsItsPermissions)
+{
+    ScratchFolder folder;
+    const auto path = folder.path / "castle.json";
+    writeFile(path, oldScene);
+    chmod(path.c_str(), 0640);
+
+    VoxmereStorage::writeFileAtomically(path, newScene);
+
+    struct stat status;
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WriteFileAtomically,
+    testing::Values(
+        WriteCase { "NewFile", [](ScratchFolder& folder) { return folder.path / "castle.json"; }, "" },
+        WriteCase { "ReplacesAFile",
+                    [](ScratchFolder& folder) {
+                        writeFile(folder.path / "castle.json", oldScene);
+                        writeFile(folder.path / "other.json", oldScene);
+                        return folder.path / "castle.json";
+                    },
+                    "" },
+        WriteCase { "FileWithoutFolderPart",
+                    [](ScratchFolder& folder) {
+                        std::filesystem::current_path(folder.path);
+                        return std::filesystem::path("castle");
+                    },
+                    "" },
+        WriteCase { "MissingFolder", [](ScratchFolder& folder) { return folder.path / "missing" / "castle.json"; },
+                    "No such file or directory" },
+        WriteCase { "PathIsAFolder",
+                    [](ScratchFolder& folder) {
+                        std::filesystem::create_directories(folder.path / "castle.json" / "inside");
+                        return folder.path / "castle.json";
+                    },
+                    "Is a directory" },
+        WriteCase { "ReadOnlyFolder",
+                    [](ScratchFolder& folder) {
+                        writeFile(folder.path / "castle.json", oldScene);
+                        return folder.makeReadOnly() ? folder.path / "castle.json" : std::filesystem::path();
+                    },
+                    geteuid() == 0 ? "Read-only file system" : "Permission denied",
+                    "the folder stays writable for this user and no read-only file system can be mounted" },
+        WriteCase { "FullDisk",
+                    [](ScratchFolder& folder) {
+                        if (!folder.mountSmallFileSystem(64)) {
+                            return std::filesystem::path();
+                        }
+                        writeFile(folder.path / "castle.json", oldScene);
+                        return folder.path / "castle.json";
+                    },
+                    "No space left on device", "no small file system can be mounted here" }),
+    [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
+
+} // namespace

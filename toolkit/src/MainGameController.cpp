@@ -1,3 +1,4 @@
+#include <VostrelEngineGameToolkit/FrameBufferedOutput.h>
 #include <VostrelEngineGameToolkit/MainGameController.h>
 
 #include <VostrelCore/SharedNotNullPointer.h>
@@ -146,6 +147,8 @@ Clock::time_point MainGameController::waitForNextFrame()
 void MainGameController::gameLoop()
 {
     for (;;) {
+        // A frame's lines go out together, before the loop waits for the next frame and its input.
+        FrameBufferedOutput::flushFrame();
         lastStepTime = waitForNextFrame();
         pollGameControllerMessage();
         if (!isRunning) {

@@ -1,4 +1,5 @@
 #include "DefaultTestRunner.h"
+#include "protectStandardStreams.h"
 #include "runReportingExceptions.h"
 
 #include <Voxmere/MainGameController.h>
@@ -53,5 +54,6 @@ int runEditor(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    protectStandardStreams();
     return runReportingExceptions([argc, argv] { return runEditor(argc, argv); });
 }

@@ -1,0 +1,62 @@
+# Standard output that is closed, read by a program that goes away, or on a full disk does not stop the
+# editor: it keeps taking placements and ends with status 10 on Escape. A failed write is reported once on
+# standard error. Nothing can be read from standard output here, so the cursor colour shows how far the
+# editor got: a wheel notch sent after a button event is taken in the same poll or a later one.
+source "$(dirname "$0")/common.sh"
+
+failure_line="Writing to standard output failed"
+cursor=555,245
+
+# cursor_shows "R G B" : until the cursor on screen has that colour
+cursor_shows() {
+    until_pixels "$1" "$cursor" || fail "the cursor is not $1 but $pixels"
+}
+
+# A cube placed and removed, each button event followed by a wheel notch and watched through its colour.
+place_and_remove() {
+    local colours=("255 255 0" "0 255 255" "0 255 0" "255 0 255")
+    local step=0
+    for button in mousedown mouseup mousedown mouseup; do
+        xdotool "$button" 1 click 4
+        cursor_shows "${colours[$step]}"
+        step=$((step + 1))
+    done
+}
+
+# editor_process : the editor's own process, started by timeout
+editor_process() {
+    pgrep -P "$editor_pid" | head -n 1
+}
+
+# run_case NAME : the editor, already started, through a placement and a removal to its exit key
+run_case() {
+    wait_for_window
+    cursor_shows "255 255 255"
+    place_and_remove
+    hold_key Escape 0.2
+    wait_for_editor_exit
+    expect_status 10
+    reports=$(grep -c "^$failure_line" "$errors" || true)
+}
+
+start_display
+
+(cd "$work" && exec timeout -k 5 "$editor_time_limit" "$editor" >&- 2>"$errors") &
+editor_pid=$!
+wait_for_window
+[ "$(readlink "/proc/$(editor_process)/fd/1")" = /dev/null ] || fail "closed standard output is not /dev/null"
+run_case
+[ "$reports" -eq 0 ] || fail "a write to /dev/null was reported as failed"
+
+(cd "$work" && exec timeout -k 5 "$editor_time_limit" "$editor" 2>"$errors" | head -c 1 >/dev/null) &
+editor_pid=$!
+run_case
+[ "$reports" -eq 1 ] || fail "the reader that went away was reported $reports times"
+grep -q "^$failure_line (Broken pipe)" "$errors" || fail "the report does not give the reason"
+
+(cd "$work" && exec timeout -k 5 "$editor_time_limit" "$editor" >/dev/full 2>"$errors") &
+editor_pid=$!
+run_case
+[ "$reports" -eq 1 ] || fail "the full disk was reported $reports times"
+grep -q "^$failure_line (No space left on device)" "$errors" || fail "the report does not give the reason"
+echo "PASS"

@@ -1,6 +1,7 @@
 #include <Voxmere/EditorController.h>
 
 #include <Voxmere/CubeBuilder.h>
+#include <Voxmere/Factory.h>
 #include <Voxmere/SceneSerializer.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
@@ -11,6 +12,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <iostream>
 
 namespace Voxmere {
@@ -36,10 +38,19 @@ bool isInButtonArea(const DrovikTouch& touch)
     return touch.x >= 480 && touch.x <= 645 && touch.y >= 160 && touch.y <= 309;
 }
 
+SceneChange removalOf(const std::shared_ptr<VostrelCore::Object>& cube, int x, int y, int z)
+{
+    SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(cube)->material->surface;
+    Uint8 red, green, blue;
+    SDL_GetRGB(Factory::getPixel(surface, 0, 0), surface->format, &red, &green, &blue);
+    return { x, y, z, red, green, blue, false };
+}
+
 } // namespace
 
 EditorController::EditorController()
     : voxelField(std::make_shared<Field3D>())
+    , changeHistory(std::make_shared<ChangeHistory>())
 {
 }
 
@@ -102,6 +113,7 @@ void EditorController::step()
     if (inputController->touches->size() == 0) {
         pressedTouch = nullptr;
     }
+    handleShortcuts();
 
     if (!renderer) {
         VostrelCore::Utils::throwRuntimeException("renderer == nullptr");
@@ -125,9 +137,7 @@ void EditorController::handleTouches()
     std::cout << "nowTouch:" << std::endl << touch->x << std::endl << touch->y << std::endl;
     if (!pressedTouch && isInButtonArea(*touch)) {
         pressedTouch = touch;
-        auto cursor = DrovikUtils::getObjectPosition(cursorCube);
-        removeOrAddCubeAt(static_cast<int>(cursor->x), static_cast<int>(cursor->y), static_cast<int>(cursor->z),
-                          cursorColor.red, cursorColor.green, cursorColor.blue);
+        toggleCubeAtCursor();
         changeColorForward();
     }
     if (placementPending && !inputController->useKeyPressed && !inputController->shootKeyPressed) {
@@ -148,11 +158,68 @@ void EditorController::handleUseKeyAndButton()
 // The use key or the mouse button has just been released.
 void EditorController::placeAtCursor()
 {
-    auto cursor = DrovikUtils::getObjectPosition(cursorCube);
-    removeOrAddCubeAt(static_cast<int>(cursor->x), static_cast<int>(cursor->y), static_cast<int>(cursor->z),
-                      cursorColor.red, cursorColor.green, cursorColor.blue);
+    toggleCubeAtCursor();
     sceneSerializer->serialize();
     placementPending = false;
+}
+
+// A change of the user's, so it goes into the history.
+void EditorController::toggleCubeAtCursor()
+{
+    auto cursor = DrovikUtils::getObjectPosition(cursorCube);
+    const int x = static_cast<int>(cursor->x);
+    const int y = static_cast<int>(cursor->y);
+    const int z = static_cast<int>(cursor->z);
+    if (auto cube = voxelField->cubeAtXYZ(x, y, z)) {
+        changeHistory->record(removalOf(cube, x, y, z));
+    } else {
+        changeHistory->record({ x, y, z, static_cast<std::uint8_t>(cursorColor.red),
+                                static_cast<std::uint8_t>(cursorColor.green),
+                                static_cast<std::uint8_t>(cursorColor.blue), true });
+    }
+    removeOrAddCubeAt(x, y, z, cursorColor.red, cursorColor.green, cursorColor.blue);
+}
+
+void EditorController::handleShortcuts()
+{
+    for (auto shortcut : inputController->shortcuts) {
+        switch (shortcut) {
+        case DrovikShortcut::undo:
+            undo();
+            break;
+        case DrovikShortcut::redo:
+            redo();
+            break;
+        }
+    }
+}
+
+void EditorController::undo()
+{
+    if (auto change = changeHistory->undo()) {
+        applyChange(*change, "Undo");
+    } else {
+        std::cout << "Nothing to undo" << std::endl;
+    }
+}
+
+void EditorController::redo()
+{
+    if (auto change = changeHistory->redo()) {
+        applyChange(*change, "Redo");
+    } else {
+        std::cout << "Nothing to redo" << std::endl;
+    }
+}
+
+// Every change toggles its cell, and the history hands them back in reverse order, so toggling the cell again
+// takes the change back or makes it again.
+void EditorController::applyChange(const SceneChange& change, const char* action)
+{
+    std::cout << action << (change.placed ? " placement at " : " removal at ") << change.x << "," << change.y
+              << "," << change.z << std::endl;
+    removeOrAddCubeAt(change.x, change.y, change.z, change.red, change.green, change.blue);
+    sceneSerializer->serialize();
 }
 
 void EditorController::changeColorForward()

@@ -26,6 +26,7 @@ struct InputFrame {
     int pointerYdiff = 0;
     float wheelY = 0;
     std::vector<std::pair<int, int>> touches = {};
+    std::vector<DrovikShortcut> shortcuts = {};
 };
 
 // Each pollKey() reports the next scripted frame; with none left it reports no input at all.
@@ -48,6 +49,7 @@ public:
         pointerXdiff = frame.pointerXdiff;
         pointerYdiff = frame.pointerYdiff;
         wheelY = frame.wheelY;
+        shortcuts = frame.shortcuts;
         clearTouches();
         int finger = 0;
         for (const auto& [x, y] : frame.touches) {

@@ -58,6 +58,7 @@ void DrovikIOPelmoInputController::pollKey()
 
     SDL_GetWindowSize(window, &width, &height);
     wheelY = 0;
+    shortcuts.clear();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         handleEvent(event, width, height);
@@ -71,19 +72,10 @@ void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width
         exitKeyPressed = true;
         break;
     case SDL_KEYDOWN:
-        if (event.key.keysym.sym == SDLK_ESCAPE) {
-            exitKeyPressed = true;
-        } else if (bool* flag = flagForKey(event.key.keysym.sym)) {
-            *flag = true;
-        }
+        handleKeyDown(event.key.keysym);
         break;
     case SDL_KEYUP:
-        // Escape is a request, not a held key: only clearKeys() takes it back.
-        if (event.key.keysym.sym != SDLK_ESCAPE) {
-            if (bool* flag = flagForKey(event.key.keysym.sym)) {
-                *flag = false;
-            }
-        }
+        handleKeyUp(event.key.keysym);
         break;
     case SDL_MOUSEBUTTONDOWN:
         shootKeyPressed = true;
@@ -113,6 +105,52 @@ void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width
     default:
         break;
     }
+}
+
+void DrovikIOPelmoInputController::handleKeyDown(const SDL_Keysym& key)
+{
+    if (key.sym == SDLK_ESCAPE) {
+        exitKeyPressed = true;
+    } else if (auto shortcut = shortcutForKey(key)) {
+        shortcuts.push_back(*shortcut);
+        // Whoever undoes expects the view to stay put while the chord is held.
+        if (key.mod & KMOD_LCTRL) {
+            crouchKeyPressed = false;
+            leftControlInChord = true;
+        }
+    } else if (key.sym == SDLK_LCTRL && leftControlInChord) {
+        // A repeat of the chord's Ctrl.
+    } else if (bool* flag = flagForKey(key.sym)) {
+        *flag = true;
+    }
+}
+
+void DrovikIOPelmoInputController::handleKeyUp(const SDL_Keysym& key)
+{
+    // Escape is a request, not a held key: only clearKeys() takes it back.
+    if (key.sym == SDLK_ESCAPE) {
+        return;
+    }
+    if (key.sym == SDLK_LCTRL) {
+        leftControlInChord = false;
+    }
+    if (bool* flag = flagForKey(key.sym)) {
+        *flag = false;
+    }
+}
+
+std::optional<DrovikShortcut> DrovikIOPelmoInputController::shortcutForKey(const SDL_Keysym& key)
+{
+    if (!(key.mod & KMOD_CTRL)) {
+        return std::nullopt;
+    }
+    if (key.sym == SDLK_z) {
+        return (key.mod & KMOD_SHIFT) ? DrovikShortcut::redo : DrovikShortcut::undo;
+    }
+    if (key.sym == SDLK_y) {
+        return DrovikShortcut::redo;
+    }
+    return std::nullopt;
 }
 
 bool* DrovikIOPelmoInputController::flagForKey(SDL_Keycode key)

@@ -14,7 +14,10 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
+using testing::ElementsAre;
+using testing::IsEmpty;
 using testing::ThrowsMessage;
 using testing::HasSubstr;
 
@@ -40,11 +43,13 @@ int pressedCount(DrovikInputController& controller)
     return count;
 }
 
-void pushKey(Uint32 type, SDL_Keycode key)
+void pushKey(Uint32 type, SDL_Keycode key, Uint16 modifiers = KMOD_NONE, Uint8 repeat = 0)
 {
     SDL_Event event {};
     event.type = type;
     event.key.keysym.sym = key;
+    event.key.keysym.mod = modifiers;
+    event.key.repeat = repeat;
     event.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     SDL_PushEvent(&event);
 }
@@ -221,6 +226,83 @@ TEST_F(InputControllerTest, HeldKeyStaysPressedOverPollsWithoutEvents)
     controller->pollKey();
     controller->pollKey();
     EXPECT_TRUE(controller->rightKeyPressed);
+}
+
+TEST_F(InputControllerTest, ControlChordsAreShortcutsWithEitherControlKey)
+{
+    struct Case {
+        const char* name;
+        SDL_Keycode key;
+        Uint16 modifiers;
+        std::vector<DrovikShortcut> shortcuts;
+    };
+    const std::vector<Case> cases = {
+        {"left Ctrl+Z", SDLK_z, KMOD_LCTRL, {DrovikShortcut::undo}},
+        {"right Ctrl+Z", SDLK_z, KMOD_RCTRL, {DrovikShortcut::undo}},
+        {"left Ctrl+Y", SDLK_y, KMOD_LCTRL, {DrovikShortcut::redo}},
+        {"right Ctrl+Y", SDLK_y, KMOD_RCTRL, {DrovikShortcut::redo}},
+        {"left Ctrl+left Shift+Z", SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, {DrovikShortcut::redo}},
+        {"right Ctrl+right Shift+Z", SDLK_z, KMOD_RCTRL | KMOD_RSHIFT, {DrovikShortcut::redo}},
+        {"Ctrl+Z with Caps Lock on", SDLK_z, KMOD_LCTRL | KMOD_CAPS, {DrovikShortcut::undo}},
+        {"Z alone", SDLK_z, KMOD_NONE, {}},
+        {"Shift+Z", SDLK_z, KMOD_LSHIFT, {}},
+        {"Alt+Y", SDLK_y, KMOD_LALT, {}},
+        {"Ctrl+X", SDLK_x, KMOD_LCTRL, {}},
+    };
+    for (const auto& c : cases) {
+        pushKey(SDL_KEYDOWN, c.key, c.modifiers);
+        controller->pollKey();
+        EXPECT_EQ(controller->shortcuts, c.shortcuts) << c.name;
+        EXPECT_EQ(pressedCount(*controller), 0) << c.name;
+        pushKey(SDL_KEYUP, c.key, c.modifiers);
+        controller->pollKey();
+        EXPECT_THAT(controller->shortcuts, IsEmpty()) << c.name << ": a key-up is no shortcut";
+    }
+}
+
+TEST_F(InputControllerTest, ShortcutsCountEveryKeyDownOfAPollInOrderRepeatsIncluded)
+{
+    // Pressed and released within one poll, as fast hands and xdotool do.
+    pushKey(SDL_KEYDOWN, SDLK_LCTRL, KMOD_LCTRL);
+    pushKey(SDL_KEYDOWN, SDLK_z, KMOD_LCTRL);
+    pushKey(SDL_KEYDOWN, SDLK_z, KMOD_LCTRL, 1);
+    pushKey(SDL_KEYUP, SDLK_z, KMOD_LCTRL);
+    pushKey(SDL_KEYDOWN, SDLK_y, KMOD_LCTRL);
+    pushKey(SDL_KEYUP, SDLK_y, KMOD_LCTRL);
+    pushKey(SDL_KEYUP, SDLK_LCTRL, KMOD_NONE);
+    controller->pollKey();
+    EXPECT_THAT(controller->shortcuts, ElementsAre(DrovikShortcut::undo, DrovikShortcut::undo, DrovikShortcut::redo));
+
+    controller->pollKey();
+    EXPECT_THAT(controller->shortcuts, IsEmpty());
+}
+
+TEST_F(InputControllerTest, LeftControlOfAChordDoesNotSinkUntilReleased)
+{
+    pushKey(SDL_KEYDOWN, SDLK_LCTRL, KMOD_LCTRL);
+    controller->pollKey();
+    EXPECT_TRUE(controller->crouchKeyPressed) << "Ctrl alone sinks as it always has";
+
+    pushKey(SDL_KEYDOWN, SDLK_z, KMOD_LCTRL);
+    pushKey(SDL_KEYUP, SDLK_z, KMOD_LCTRL);
+    controller->pollKey();
+    EXPECT_FALSE(controller->crouchKeyPressed);
+    pushKey(SDL_KEYDOWN, SDLK_LCTRL, KMOD_LCTRL, 1);
+    controller->pollKey();
+    controller->pollKey();
+    EXPECT_FALSE(controller->crouchKeyPressed) << "still held after the chord, repeats included";
+
+    pushKey(SDL_KEYUP, SDLK_LCTRL, KMOD_NONE);
+    controller->pollKey();
+    EXPECT_FALSE(controller->crouchKeyPressed);
+    pushKey(SDL_KEYDOWN, SDLK_LCTRL, KMOD_LCTRL);
+    controller->pollKey();
+    EXPECT_TRUE(controller->crouchKeyPressed) << "pressed anew it sinks again";
+
+    // A chord of the right Ctrl leaves a held left Ctrl sinking.
+    pushKey(SDL_KEYDOWN, SDLK_y, KMOD_RCTRL);
+    controller->pollKey();
+    EXPECT_TRUE(controller->crouchKeyPressed);
 }
 
 TEST_F(InputControllerTest, EscapeRequestsExitUntilKeysAreCleared)

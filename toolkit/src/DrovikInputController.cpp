@@ -34,6 +34,7 @@ void DrovikInputController::clearKeys()
     shootKeyPressed = false;
     rotateLeftKeyPressed = false;
     rotateRightKeyPressed = false;
+    shortcuts.clear();
 }
 
 int DrovikInputController::getPointerXdiff() { return pointerXdiff; }

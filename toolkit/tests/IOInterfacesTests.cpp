@@ -56,6 +56,7 @@ TEST(DrovikInputControllerTest, StartsWithNothingPressedOrMoved)
     EXPECT_EQ(input.getPointerXdiff(), 0);
     EXPECT_EQ(input.getPointerYdiff(), 0);
     EXPECT_FLOAT_EQ(input.wheelY, 0);
+    EXPECT_TRUE(input.shortcuts.empty());
     ASSERT_NE(input.touches, nullptr);
     EXPECT_EQ(input.touches->size(), 0);
 }
@@ -81,11 +82,13 @@ TEST(DrovikInputControllerTest, ClearKeysReleasesKeysButKeepsPointerWheelAndTouc
     input.pointerYdiff = -3;
     input.wheelY = 1.5f;
     input.touches->addObject(std::make_shared<DrovikTouch>(text("1"), 10, 20));
+    input.shortcuts = {DrovikShortcut::undo, DrovikShortcut::redo};
 
     input.clearKeys();
     for (const auto& key : keys) {
         EXPECT_FALSE((input.*key.getter)()) << key.name;
     }
+    EXPECT_TRUE(input.shortcuts.empty());
     EXPECT_EQ(input.getPointerXdiff(), 7);
     EXPECT_EQ(input.getPointerYdiff(), -3);
     EXPECT_FLOAT_EQ(input.wheelY, 1.5f);

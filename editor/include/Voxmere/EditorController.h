@@ -6,6 +6,8 @@
 #include <Voxmere/FreeCameraControlsControllerDelegate.h>
 #include <Voxmere/TestRunner.h>
 
+#include <VoxmereHistory/ChangeHistory.h>
+
 #include <VostrelEngineGameToolkit/DrovikInputController.h>
 #include <VostrelEngineGameToolkit/DrovikTouch.h>
 #include <VostrelEngineGameToolkit/GameController.h>
@@ -23,7 +25,8 @@ class SceneSerializer;
 // The editor's game controller. On its first step it builds the camera, the camera controls, the palette,
 // the cursor cube and the scene given as text; then every step moves the cursor to the cell in front of
 // the camera, applies the wheel to the colour, places or removes a cube when the use key or the mouse
-// button is released or the on-screen button is touched, renders, and lets the camera controls run.
+// button is released or the on-screen button is touched, undoes and redoes on the shortcuts, renders, and lets
+// the camera controls run.
 // Must be created through std::make_shared.
 class EditorController : public VostrelEngine::GameToolkit::GameController,
                          public std::enable_shared_from_this<EditorController>,
@@ -58,6 +61,8 @@ public:
     bool initialized = false;
     // The touch that pressed the on-screen button; null when no touch is active.
     std::shared_ptr<DrovikTouch> pressedTouch;
+    // The user's placements and removals since the scene was opened; loading records nothing.
+    std::shared_ptr<ChangeHistory> changeHistory;
 
 private:
     void initialize();
@@ -65,6 +70,11 @@ private:
     void handleTouches();
     void handleUseKeyAndButton();
     void placeAtCursor();
+    void toggleCubeAtCursor();
+    void handleShortcuts();
+    void undo();
+    void redo();
+    void applyChange(const SceneChange& change, const char* action);
     void changeColorForward();
     void changeColorBackward();
     void applyCursorColor();

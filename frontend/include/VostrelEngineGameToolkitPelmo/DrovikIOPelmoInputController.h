@@ -6,7 +6,10 @@
 #include <SDL2/SDL_keycode.h>
 #include <SDL2/SDL_video.h>
 
-// Keys, mouse buttons, wheel, window close and touch fingers from SDL's event queue. The pointer is measured as
+#include <optional>
+
+// Keys, mouse buttons, wheel, window close and touch fingers from SDL's event queue. Ctrl+Z undoes, Ctrl+Y and
+// Ctrl+Shift+Z redo, with either Ctrl key, once per key-down (key repeats included). The pointer is measured as
 // its distance from the window centre and then held there, which steers like relative mouse mode without it.
 class DrovikIOPelmoInputController : public DrovikInputController {
 public:
@@ -23,5 +26,11 @@ public:
 
 private:
     void handleEvent(const SDL_Event& event, int width, int height);
+    void handleKeyDown(const SDL_Keysym& key);
+    void handleKeyUp(const SDL_Keysym& key);
+    static std::optional<DrovikShortcut> shortcutForKey(const SDL_Keysym& key);
     bool* flagForKey(SDL_Keycode key);
+
+    // Left Ctrl went into an undo or redo chord: it does not sink the camera again until it is released.
+    bool leftControlInChord = false;
 };

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <VostrelEngineGameToolkit/DrovikShortcut.h>
+
 #include <VostrelCore/Object.h>
 #include <VostrelCore/Objects.h>
 
 #include <memory>
+#include <vector>
 
 // The state of the logical keys, the pointer movement, the wheel and the touches, as of the last pollKey().
 // The base never polls; a frontend reads the platform's events in pollKey().
@@ -23,7 +26,7 @@ public:
     virtual bool isShootKeyPressed();
     virtual bool isExitKeyPressed();
     virtual void pollKey();
-    // Releases every key; pointer differences, wheel and touches stay.
+    // Releases every key and forgets the shortcuts pressed; pointer differences, wheel and touches stay.
     virtual void clearKeys();
     virtual int getPointerXdiff();
     virtual int getPointerYdiff();
@@ -48,4 +51,6 @@ public:
     int pointerYdiff = 0;
     // 0 when the last poll saw no wheel event.
     float wheelY = 0;
+    // The shortcuts pressed during the last poll, in the order pressed.
+    std::vector<DrovikShortcut> shortcuts;
 };

@@ -1,0 +1,103 @@
+#include <VoxmereTesting/CoutCapture.h>
+#include "EditorHarness.h"
+
+#include <VostrelEngineGameToolkit/DrovikUtils.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using VoxmereTesting::InputFrame;
+
+constexpr auto undo = DrovikShortcut::undo;
+constexpr auto redo = DrovikShortcut::redo;
+
+// The camera looks along +x after its first step; raising it by y puts the cursor in cell (6, y, 0).
+class EditorUndoTest : public testing::Test {
+protected:
+    void frame(InputFrame input)
+    {
+        harness.input->script(std::move(input));
+        harness.editor->step();
+    }
+
+    void toggleAtHeight(float y)
+    {
+        DrovikUtils::getObjectPosition(harness.editor->camera)->y = y;
+        frame({});
+        frame({ .use = true });
+        frame({});
+    }
+
+    // The scene lines and the undo and redo traces written since the last call, in order.
+    std::vector<std::string> lines()
+    {
+        std::vector<std::string> kept;
+        std::istringstream text(output.take());
+        for (std::string line; std::getline(text, line);) {
+            if (line.starts_with("serializedString:") || line.starts_with("Undo") || line.starts_with("Redo")
+                || line.starts_with("Nothing")) {
+                kept.push_back(line);
+            }
+        }
+        return kept;
+    }
+
+    VoxmereTesting::CoutCapture output;
+    VoxmereTesting::EditorHarness harness;
+};
+
+TEST_F(EditorUndoTest, UndoStopsAtTheOpenedSceneAndANewChangeDropsTheRedo)
+{
+    harness.editor->serializedScene = std::make_shared<std::string>(R"({"cubes": [[6,1,0,255,0,0],[6,3,0,0,0,255]]})");
+    frame({});
+    toggleAtHeight(0);
+    toggleAtHeight(1);
+    toggleAtHeight(2);
+    ASSERT_THAT(lines(), testing::ElementsAre(
+                             R"(serializedString:{"cubes": [[6,1,0,255,0,0],[6,3,0,0,0,255],[6,0,0,255,255,255]]})",
+                             R"(serializedString:{"cubes": [[6,3,0,0,0,255],[6,0,0,255,255,255]]})",
+                             R"(serializedString:{"cubes": [[6,3,0,0,0,255],[6,0,0,255,255,255],[6,2,0,255,255,255]]})"));
+
+    frame({ .shortcuts = { undo, undo, redo } });
+    EXPECT_THAT(lines(), testing::ElementsAre(
+                             "Undo placement at 6,2,0",
+                             R"(serializedString:{"cubes": [[6,3,0,0,0,255],[6,0,0,255,255,255]]})",
+                             "Undo removal at 6,1,0",
+                             R"(serializedString:{"cubes": [[6,3,0,0,0,255],[6,0,0,255,255,255],[6,1,0,255,0,0]]})",
+                             "Redo removal at 6,1,0",
+                             R"(serializedString:{"cubes": [[6,3,0,0,0,255],[6,0,0,255,255,255]]})"));
+
+    frame({ .shortcuts = { undo, undo, undo } });
+    auto back = lines();
+    ASSERT_EQ(back.size(), 5u);
+    EXPECT_EQ(back[3], R"(serializedString:{"cubes": [[6,3,0,0,0,255],[6,1,0,255,0,0]]})")
+        << "the opened cubes again, the taken-back removal listed last";
+    EXPECT_EQ(back[4], "Nothing to undo");
+
+    toggleAtHeight(3);
+    frame({ .shortcuts = { redo } });
+    EXPECT_THAT(lines(), testing::ElementsAre(R"(serializedString:{"cubes": [[6,1,0,255,0,0]]})", "Nothing to redo"));
+    frame({ .shortcuts = { undo } });
+    EXPECT_THAT(lines(), testing::ElementsAre("Undo removal at 6,3,0",
+                                              R"(serializedString:{"cubes": [[6,1,0,255,0,0],[6,3,0,0,0,255]]})"));
+}
+
+TEST_F(EditorUndoTest, ATouchOnTheButtonIsUndoneLikeAClick)
+{
+    frame({});
+    frame({ .touches = { { 500, 200 } } });
+    frame({});
+    ASSERT_NE(harness.editor->voxelField->cubeAtXYZ(6, 0, 0), nullptr);
+
+    frame({ .shortcuts = { undo } });
+    EXPECT_EQ(harness.editor->voxelField->cubeAtXYZ(6, 0, 0), nullptr);
+    EXPECT_THAT(lines(), testing::ElementsAre("Undo placement at 6,0,0", R"(serializedString:{"cubes": []})"));
+}
+
+} // namespace

@@ -1,0 +1,7 @@
+#pragma once
+
+// Commands that act once per key press, on the key going down, rather than while a key is held.
+enum class DrovikShortcut {
+    undo,
+    redo,
+};

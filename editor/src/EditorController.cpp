@@ -80,7 +80,10 @@ void EditorController::initialize()
     objectsContext->addObject(cursorCube);
 
     if (serializedScene) {
-        sceneSerializer->deserialize(toNotNull(serializedScene));
+        const bool takenAsWritten = sceneSerializer->deserialize(toNotNull(serializedScene));
+        if (delegate) {
+            delegate->editorControllerDidLoadScene(self.sharedPointer(), takenAsWritten);
+        }
     }
     initialized = true;
 }
@@ -138,6 +141,7 @@ void EditorController::handleTouches()
     if (!pressedTouch && isInButtonArea(*touch)) {
         pressedTouch = touch;
         toggleCubeAtCursor();
+        sceneDidChange();
         changeColorForward();
     }
     if (placementPending && !inputController->useKeyPressed && !inputController->shootKeyPressed) {
@@ -159,7 +163,7 @@ void EditorController::handleUseKeyAndButton()
 void EditorController::placeAtCursor()
 {
     toggleCubeAtCursor();
-    sceneSerializer->serialize();
+    sceneDidChange(sceneSerializer->serialize().sharedPointer());
     placementPending = false;
 }
 
@@ -219,7 +223,7 @@ void EditorController::applyChange(const SceneChange& change, const char* action
     std::cout << action << (change.placed ? " placement at " : " removal at ") << change.x << "," << change.y
               << "," << change.z << std::endl;
     removeOrAddCubeAt(change.x, change.y, change.z, change.red, change.green, change.blue);
-    sceneSerializer->serialize();
+    sceneDidChange(sceneSerializer->serialize().sharedPointer());
 }
 
 void EditorController::changeColorForward()
@@ -274,6 +278,14 @@ void EditorController::removeOrAddCubeAt(int x, int y, int z, int red, int green
     position->z = static_cast<float>(z);
     objectsContext->addObject(cube);
     std::cout << "objectsContext->addObject(cube);" << std::endl;
+}
+
+void EditorController::sceneDidChange(std::shared_ptr<std::string> printedScene)
+{
+    if (delegate) {
+        delegate->editorControllerDidChangeScene(shared_from_this(),
+                                                 printedScene ? toNotNull(printedScene) : sceneSerializer->sceneText());
+    }
 }
 
 void EditorController::freeCameraControlsControllerDidFinish(std::shared_ptr<FreeCameraControlsController>)

@@ -1,5 +1,7 @@
 #include <Voxmere/MainGameController.h>
 
+#include <Voxmere/SceneAutosave.h>
+
 #include <VostrelCore/ThrowRuntimeException.h>
 
 #include <iostream>
@@ -36,6 +38,9 @@ void MainGameController::switchToEditorState()
     state = editorState;
     editorController->testRunner = testRunner;
     editorController->serializedScene = serializedScene;
+    if (sceneFile) {
+        editorController->delegate = std::make_shared<SceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
+    }
     // The editor builds its scene on its own first step.
     gameController->initializeGameFromState(editorState);
 }

@@ -35,6 +35,13 @@ std::shared_ptr<EditorController> SceneSerializer::editor()
 
 VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::serialize()
 {
+    auto serialized = sceneText();
+    std::cout << "serializedString:" << *serialized.sharedPointer() << std::endl;
+    return serialized;
+}
+
+VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::sceneText()
+{
     auto context = objectsContext.sharedPointer();
     const auto cursorCube = editor()->cursorCube;
     VoxmereFormats::Scene scene;
@@ -50,9 +57,8 @@ VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::serialize
         scene.place({ { static_cast<int>(position->x), static_cast<int>(position->y), static_cast<int>(position->z) },
                       { red, green, blue } });
     }
-    auto serialized = std::make_shared<std::string>(VoxmereFormats::JsonSceneWriter::write(scene));
-    std::cout << "serializedString:" << *serialized << std::endl;
-    return VostrelCore::Utils::Shortcuts::toNotNull(serialized);
+    return VostrelCore::Utils::Shortcuts::toNotNull(
+        std::make_shared<std::string>(VoxmereFormats::JsonSceneWriter::write(scene)));
 }
 
 bool SceneSerializer::deserialize(VostrelCore::Utils::SharedNotNullPointer<std::string> text)

@@ -162,3 +162,22 @@ expect_status() {
 expect_line() {
     [ "$(count_lines "$1")" -ge 1 ] || fail "no line '$1'"
 }
+
+# wait_for_file PATH TEXT : until the file holds exactly TEXT and a line end (a save is written in the background)
+wait_for_file() {
+    local deadline=$((SECONDS + wait_limit))
+    until [ -f "$1" ] && [ "$(cat "$1")" = "$2" ] && [ "$(tail -c 1 "$1" | od -An -c | tr -d ' ')" = '\n' ]; do
+        [ $SECONDS -lt $deadline ] || fail "$1 holds '$(cat "$1" 2>&1 | head -c 300)', wanted '$2'"
+        sleep 0.05
+    done
+}
+
+# wait_for_error_lines TEXT COUNT : until standard error holds at least COUNT lines that are exactly TEXT
+wait_for_error_lines() {
+    local deadline=$((SECONDS + wait_limit))
+    until [ "$(grep -cxF -- "$1" "$errors" || true)" -ge "$2" ]; do
+        kill -0 "$editor_pid" 2>/dev/null || fail "the editor ended while waiting for '$1' on standard error"
+        [ $SECONDS -lt $deadline ] || fail "no error line '$1' (wanted $2)"
+        sleep 0.05
+    done
+}

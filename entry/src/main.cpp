@@ -4,16 +4,54 @@
 
 #include <Voxmere/MainGameController.h>
 
+#include <VoxmereStorage/SceneFile.h>
+
 #include <VostrelCore/SharedNotNullPointer.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace {
 
 const char* const label = "Cube build remove test";
 const std::string testRunnerSwitch = "-defaultTestRunner";
+
+// The process ends with exit() from inside the main loop (the exit key, the self-check), so the last save
+// is written and the saving thread stopped by an exit handler, which runs before static objects go.
+std::shared_ptr<VoxmereStorage::SceneFile> sceneFileAtExit;
+
+void finishSceneFile()
+{
+    if (sceneFileAtExit) {
+        sceneFileAtExit->finish();
+    }
+}
+
+std::string readStandardInput()
+{
+    std::ostringstream text;
+    text << std::cin.rdbuf();
+    return text.str();
+}
+
+// The first argument: "-" reads the scene text from standard input, "@PATH" opens the scene file PATH,
+// anything else is the scene text itself.
+void takeScene(const std::string& argument, Voxmere::MainGameController& controller)
+{
+    if (argument == "-") {
+        controller.serializedScene = std::make_shared<std::string>(readStandardInput());
+    } else if (argument.size() > 1 && argument[0] == '@') {
+        controller.sceneFile = std::make_shared<VoxmereStorage::SceneFile>(argument.substr(1));
+        controller.serializedScene = controller.sceneFile->text();
+        sceneFileAtExit = controller.sceneFile;
+        std::atexit(finishSceneFile);
+    } else {
+        controller.serializedScene = std::make_shared<std::string>(argument);
+    }
+}
 
 void echoArguments(int argc, char** argv)
 {
@@ -29,7 +67,7 @@ int runEditor(int argc, char** argv)
 
     auto controller = std::make_shared<Voxmere::MainGameController>();
     if (argc > 1) {
-        controller->serializedScene = std::make_shared<std::string>(argv[1]);
+        takeScene(argv[1], *controller);
     }
     controller->start();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Voxmere/CursorColor.h>
+#include <Voxmere/EditorControllerDelegate.h>
 #include <Voxmere/Field3D.h>
 #include <Voxmere/FreeCameraControlsController.h>
 #include <Voxmere/FreeCameraControlsControllerDelegate.h>
@@ -37,6 +38,9 @@ public:
     void step() override;
     // Removes the cube of the cell, or places a new one of that colour when the cell is free.
     void removeOrAddCubeAt(int x, int y, int z, int red, int green, int blue);
+    // Tells the delegate that the user changed the scene; the text is the scene as just printed, or null
+    // to have it written for the delegate alone (touch placements print none).
+    void sceneDidChange(std::shared_ptr<std::string> printedScene = nullptr);
     // Announces the camera's new position and rotation to the scene.
     void freeCameraControlsControllerDidFinish(std::shared_ptr<FreeCameraControlsController> controller) override;
 
@@ -44,6 +48,8 @@ public:
     std::shared_ptr<TestRunner> testRunner;
     // Scene JSON loaded on the first step; null when there is none.
     std::shared_ptr<std::string> serializedScene;
+    // Told of the loaded scene and of every change; null when nothing keeps the scene.
+    std::shared_ptr<EditorControllerDelegate> delegate;
     // The use key or the mouse button is down and has not been released yet.
     bool placementPending = false;
 

@@ -3,6 +3,8 @@
 #include <Voxmere/EditorController.h>
 #include <Voxmere/TestRunner.h>
 
+#include <VoxmereStorage/SceneFile.h>
+
 #include <VostrelCommonTraits/Image.h>
 #include <VostrelEngineGameToolkit/DrovikInputController.h>
 #include <VostrelEngineGameToolkit/MainGameController.h>
@@ -17,7 +19,7 @@ namespace Voxmere {
 // self-check runner of the command line to the editor, and hands control to the toolkit's main loop.
 // Created through std::make_shared with everything empty.
 //
-// Calling order: start(), set serializedScene and testRunner, switchToEditorState(), startGameLoop().
+// Calling order: start(), set serializedScene, sceneFile and testRunner, switchToEditorState(), startGameLoop().
 class MainGameController {
 public:
     // Opens the window and builds the IO stack; the editor is registered for its state but not yet current.
@@ -38,6 +40,8 @@ public:
     std::shared_ptr<TestRunner> testRunner;
     // The scene JSON of the command line; null when there is none.
     std::shared_ptr<std::string> serializedScene;
+    // Where the scene is kept and every change saved, when it came from a file; null otherwise.
+    std::shared_ptr<VoxmereStorage::SceneFile> sceneFile;
     std::shared_ptr<VostrelEngine::GameToolkit::PelmoFrontend::IOSystem> ioSystem;
     std::shared_ptr<VostrelEngine::GameToolkit::PelmoFrontend::Window> window;
     // 1 once the editor state has been entered.

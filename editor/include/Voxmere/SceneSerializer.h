@@ -23,6 +23,8 @@ public:
     // Every object of the scene but the camera and the editor's cursor cube, in scene order. The text is
     // also written to standard output.
     VostrelCore::Utils::SharedNotNullPointer<std::string> serialize();
+    // The same text, not written anywhere.
+    VostrelCore::Utils::SharedNotNullPointer<std::string> sceneText();
     // Places the cubes of the text through the editor. Never throws: a bad text or entry is reported on
     // standard output, the cubes placed before it stay and the rest of the text is dropped; an entry with
     // a value out of range is reported and skipped.

@@ -1,0 +1,106 @@
+#include "EditorHarness.h"
+
+#include <Voxmere/EditorController.h>
+#include <Voxmere/EditorControllerDelegate.h>
+#include <VoxmereTesting/CoutCapture.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+using VoxmereTesting::InputFrame;
+
+struct RecordingDelegate : Voxmere::EditorControllerDelegate {
+    void editorControllerDidLoadScene(std::shared_ptr<Voxmere::EditorController>, bool takenAsWritten) override
+    {
+        calls.push_back(takenAsWritten ? "loaded whole" : "loaded in part");
+    }
+    void editorControllerDidChangeScene(std::shared_ptr<Voxmere::EditorController>,
+                                        VostrelCore::Utils::SharedNotNullPointer<std::string> sceneText) override
+    {
+        calls.push_back("changed " + *sceneText.sharedPointer());
+    }
+
+    std::vector<std::string> calls;
+};
+
+class EditorControllerDelegateTest : public testing::Test {
+protected:
+    EditorControllerDelegateTest() { harness.editor->delegate = delegate; }
+
+    void frames(std::vector<InputFrame> inputs)
+    {
+        for (auto& input : inputs) {
+            harness.input->script(std::move(input));
+            harness.editor->step();
+        }
+    }
+
+    // The scene lines printed, as the delegate would be told them.
+    std::vector<std::string> printedScenes()
+    {
+        std::vector<std::string> scenes;
+        std::istringstream lines(output.take());
+        for (std::string line; std::getline(lines, line);) {
+            if (line.rfind("serializedString:", 0) == 0) {
+                scenes.push_back("changed " + line.substr(17));
+            }
+        }
+        return scenes;
+    }
+
+    VoxmereTesting::CoutCapture output;
+    VoxmereTesting::EditorHarness harness;
+    std::shared_ptr<RecordingDelegate> delegate = std::make_shared<RecordingDelegate>();
+};
+
+TEST_F(EditorControllerDelegateTest, EveryPlacementAndRemovalByKeyOrButtonHandsOverTheSceneAsPrinted)
+{
+    frames({ {}, { .use = true }, {}, { .shoot = true }, {} });
+
+    EXPECT_THAT(delegate->calls,
+                ElementsAre("changed {\"cubes\": [[6,0,0,255,255,255]]}", "changed {\"cubes\": []}"));
+    EXPECT_EQ(printedScenes(), delegate->calls);
+}
+
+TEST_F(EditorControllerDelegateTest, ATouchPlacementHandsOverTheSceneWithoutPrintingIt)
+{
+    frames({ {}, { .touches = { { 480, 309 } } }, {} });
+
+    EXPECT_THAT(delegate->calls, ElementsAre("changed {\"cubes\": [[6,0,0,255,255,255]]}"));
+    EXPECT_TRUE(printedScenes().empty());
+}
+
+TEST_F(EditorControllerDelegateTest, TheLoadedSceneIsReportedWithWhetherItWasTakenWhole)
+{
+    struct Case {
+        std::shared_ptr<std::string> text;
+        std::vector<std::string> calls;
+    };
+    const Case cases[] = {
+        { nullptr, {} },
+        { std::make_shared<std::string>(R"({"cubes": [[1,2,3,255,0,0]]})"), { "loaded whole" } },
+        { std::make_shared<std::string>(R"({"cubes": [[1,2,3,255,0,0],[1,2]]})"), { "loaded in part" } },
+        { std::make_shared<std::string>("not a scene"), { "loaded in part" } },
+    };
+    for (const Case& test : cases) {
+        VoxmereTesting::EditorHarness loading;
+        auto recording = std::make_shared<RecordingDelegate>();
+        loading.editor->delegate = recording;
+        loading.editor->serializedScene = test.text;
+
+        loading.editor->step();
+        loading.editor->step();
+
+        EXPECT_EQ(recording->calls, test.calls) << (test.text ? *test.text : "no text");
+    }
+}
+
+} // namespace

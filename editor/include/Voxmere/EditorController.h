@@ -38,8 +38,9 @@ public:
     void step() override;
     // Removes the cube of the cell, or places a new one of that colour when the cell is free.
     void removeOrAddCubeAt(int x, int y, int z, int red, int green, int blue);
-    // Tells the delegate that the user changed the scene; the text is the scene as just printed, or null
-    // to have it written for the delegate alone (touch placements print none).
+    // Tells the delegate that the user changed the scene (a placement, a removal, an undo or a redo); the
+    // text is the scene as just printed, or null to have it written for the delegate alone (touch
+    // placements print none).
     void sceneDidChange(std::shared_ptr<std::string> printedScene = nullptr);
     // Announces the camera's new position and rotation to the scene.
     void freeCameraControlsControllerDidFinish(std::shared_ptr<FreeCameraControlsController> controller) override;

@@ -1,6 +1,7 @@
 #include <Voxmere/EditorController.h>
 
 #include <Voxmere/CubeBuilder.h>
+#include <Voxmere/CursorLook.h>
 #include <Voxmere/Factory.h>
 #include <Voxmere/SceneSerializer.h>
 
@@ -78,6 +79,7 @@ void EditorController::initialize()
     cursorCube = std::make_shared<CubeBuilder>()->makeCube(0, 0, 0, cursorColor.red, cursorColor.green,
                                                            cursorColor.blue);
     objectsContext->addObject(cursorCube);
+    cursorLook = std::make_shared<CursorLook>(context, toNotNull(cursorCube));
 
     if (serializedScene) {
         const bool takenAsWritten = sceneSerializer->deserialize(toNotNull(serializedScene));
@@ -121,6 +123,7 @@ void EditorController::step()
     if (!renderer) {
         VostrelCore::Utils::throwRuntimeException("renderer == nullptr");
     }
+    showWhatAClickWillDo();
     renderer->render(gameData);
     freeCameraControlsController->step();
 }
@@ -132,6 +135,14 @@ void EditorController::moveCursorToCameraFront()
     position->x = cell->x;
     position->y = cell->y;
     position->z = cell->z;
+}
+
+void EditorController::showWhatAClickWillDo()
+{
+    auto cursor = DrovikUtils::getObjectPosition(cursorCube);
+    const bool cellTaken = voxelField->cubeAtXYZ(static_cast<int>(cursor->x), static_cast<int>(cursor->y),
+                                                 static_cast<int>(cursor->z)) != nullptr;
+    cursorLook->show(cellTaken, cursorColor);
 }
 
 void EditorController::handleTouches()

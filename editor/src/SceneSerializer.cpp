@@ -47,7 +47,10 @@ VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::sceneText
     VoxmereFormats::Scene scene;
     for (int index = 0; index < context->size(); index++) {
         auto object = context->objectAtIndex(index);
-        if (object == cursorCube || *object->getInstanceIdentifier() == "camera") {
+        // Only placed cubes belong to the scene, not the cursor's outlines.
+        auto objectClass = object->getClassIdentifier();
+        if (object == cursorCube || *object->getInstanceIdentifier() == "camera" || !objectClass ||
+            *objectClass != "Cube") {
             continue;
         }
         SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(object)->material->surface;

@@ -60,11 +60,15 @@ protected:
         }
     }
 
+    // The cursor's outlines come and go with the cell under the cursor; the cursor look tests cover them.
     std::vector<std::string> sceneIdentifiers()
     {
         std::vector<std::string> identifiers;
         for (int index = 0; index < harness.context->size(); index++) {
-            identifiers.push_back(*harness.context->objectAtIndex(index)->getInstanceIdentifier());
+            auto object = harness.context->objectAtIndex(index);
+            if (*object->getClassIdentifier() != "Cursor Outline") {
+                identifiers.push_back(*object->getInstanceIdentifier());
+            }
         }
         return identifiers;
     }
@@ -139,6 +143,27 @@ TEST_F(EditorControllerTest, PressAndReleaseOfTheUseKeyPlacesOneCubeAndASecondRe
     EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
     EXPECT_THAT(callsStartingWith("removed"), ElementsAre("removed 6,0,0"));
     EXPECT_EQ(harness.context->objectAtIndex(1), harness.editor->cursorCube);
+}
+
+TEST_F(EditorControllerTest, TheFrameOfAPlacementShowsThatTheNextClickRemoves)
+{
+    frames({ {}, { .use = true }, {} });
+
+    const auto& calls = harness.renderer->calls;
+    const std::vector<std::string> cageThenRender = { "added cursor cage", "render" };
+    EXPECT_NE(std::search(calls.begin(), calls.end(), cageThenRender.begin(), cageThenRender.end()), calls.end());
+    auto material = DrovikUtils::getObjectSurfaceMaterial(harness.editor->cursorCube)->material;
+    Uint8 red, green, blue, alpha;
+    SDL_GetRGBA(*static_cast<Uint32*>(material->surface->pixels), material->surface->format, &red, &green, &blue,
+                &alpha);
+    EXPECT_EQ(alpha, SDL_ALPHA_TRANSPARENT);
+    EXPECT_EQ(occurrences(takeOutput(), "serializedString:{\"cubes\": [[6,0,0,255,255,255]]}\n"), 1);
+
+    frames({ { .use = true }, {} });
+    SDL_GetRGBA(*static_cast<Uint32*>(material->surface->pixels), material->surface->format, &red, &green, &blue,
+                &alpha);
+    EXPECT_EQ(alpha, SDL_ALPHA_OPAQUE);
+    EXPECT_EQ(occurrences(takeOutput(), "serializedString:{\"cubes\": []}\n"), 1);
 }
 
 TEST_F(EditorControllerTest, HoldingTheButtonPlacesNothingUntilItIsReleased)
@@ -296,6 +321,8 @@ TEST_F(EditorControllerTest, TheTestRunnerStepsFirstInEveryFrame)
 
     frames({ {} });
     EXPECT_EQ(runner->steps, 2);
+    // Its cursor cell is free and yellow: the cursor is drawn as it always was.
+    EXPECT_THAT(callsStartingWith("added"), ElementsAre("added camera", "added 0,0,0"));
 }
 
 TEST_F(EditorControllerTest, MissingServicesAreReported)

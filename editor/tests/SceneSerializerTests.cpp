@@ -95,7 +95,8 @@ TEST_F(SceneSerializerTest, AWrittenSceneLoadsBackIntoTheSameCubes)
     loaded.editor->step();
 
     EXPECT_EQ(placedCubes(*loaded.editor), placedCubes(*harness.editor));
-    EXPECT_EQ(loaded.context->size(), harness.context->size());
+    // The loaded editor's cursor starts over the cube at 0,0,-6, so the cage round it has joined its scene.
+    EXPECT_EQ(loaded.context->size(), harness.context->size() + 1);
     EXPECT_EQ(*loaded.editor->sceneSerializer->serialize().sharedPointer(), written);
 }
 

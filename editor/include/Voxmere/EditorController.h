@@ -21,6 +21,7 @@
 
 namespace Voxmere {
 
+class CursorLook;
 class SceneSerializer;
 
 // The editor's game controller. On its first step it builds the camera, the camera controls, the palette,
@@ -70,10 +71,13 @@ public:
     std::shared_ptr<DrovikTouch> pressedTouch;
     // The user's placements and removals since the scene was opened; loading records nothing.
     std::shared_ptr<ChangeHistory> changeHistory;
+    // Shows over the cursor whether a click places or removes; set on the first step.
+    std::shared_ptr<CursorLook> cursorLook;
 
 private:
     void initialize();
     void moveCursorToCameraFront();
+    void showWhatAClickWillDo();
     void handleTouches();
     void handleUseKeyAndButton();
     void placeAtCursor();

@@ -1,24 +1,28 @@
 # Standard output that is closed, read by a program that goes away, or on a full disk does not stop the
 # editor: it keeps taking placements and ends with status 10 on Escape. A failed write is reported once on
 # standard error. Nothing can be read from standard output here, so the cursor colour shows how far the
-# editor got: a wheel notch sent after a button event is taken in the same poll or a later one.
+# editor got: a wheel notch sent after a button event is taken in the same poll or a later one. Over a free cell
+# the cursor cube shows the colour; over the placed cube the cube stays in view and the cursor's corner marks
+# show it.
 source "$(dirname "$0")/common.sh"
 
 failure_line="Writing to standard output failed"
 cursor=555,245
+corner_mark=503,210
 
-# cursor_shows "R G B" : until the cursor on screen has that colour
+# cursor_shows "R G B" "R G B" : until the cursor's cell and its corner marks on screen have those colours
 cursor_shows() {
-    until_pixels "$1" "$cursor" || fail "the cursor is not $1 but $pixels"
+    until_pixels "$1"$'\n'"$2" "$cursor" "$corner_mark" || fail "the cursor is not $1 and $2 but $pixels"
 }
 
 # A cube placed and removed, each button event followed by a wheel notch and watched through its colour.
 place_and_remove() {
-    local colours=("255 255 0" "0 255 255" "0 255 0" "255 0 255")
+    local cells=("255 255 0" "255 255 0" "255 255 0" "255 0 255")
+    local marks=("0 0 0" "0 255 255" "0 255 0" "0 0 0")
     local step=0
     for button in mousedown mouseup mousedown mouseup; do
         xdotool "$button" 1 click 4
-        cursor_shows "${colours[$step]}"
+        cursor_shows "${cells[$step]}" "${marks[$step]}"
         step=$((step + 1))
     done
 }
@@ -31,7 +35,7 @@ editor_process() {
 # run_case NAME : the editor, already started, through a placement and a removal to its exit key
 run_case() {
     wait_for_window
-    cursor_shows "255 255 255"
+    cursor_shows "255 255 255" "0 0 0"
     place_and_remove
     hold_key Escape 0.2
     wait_for_editor_exit

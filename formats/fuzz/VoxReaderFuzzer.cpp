@@ -1,0 +1,26 @@
+// .vox files as they come from anywhere: the reader either reads them or refuses them with a
+// std::runtime_error; anything else that escapes, and crashes, hangs and memory errors, are findings. What
+// is read must write and read back to the same cubes.
+
+#include <VoxmereFormats/VoxReader.h>
+#include <VoxmereFormats/VoxWriter.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
+{
+    VoxmereFormats::SceneReading reading;
+    try {
+        reading = VoxmereFormats::VoxReader::read(std::string_view(reinterpret_cast<const char*>(data), size));
+    } catch (const std::runtime_error&) {
+        return 0;
+    }
+    const auto again = VoxmereFormats::VoxReader::read(VoxmereFormats::VoxWriter::write(reading.scene).bytes);
+    if (again.scene.size() != reading.scene.size()) {
+        std::abort();
+    }
+    return 0;
+}

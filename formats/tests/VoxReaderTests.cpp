@@ -1,0 +1,172 @@
+#include "VoxBytes.h"
+
+#include <VoxmereFormats/VoxReader.h>
+#include <VoxmereFormats/VoxWriter.h>
+
+#include <VoxmereTesting/ErrorMessage.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace VoxBytes;
+using testing::HasSubstr;
+using testing::UnorderedElementsAreArray;
+using VoxmereFormats::VoxReader;
+
+// "x,y,z:red,green,blue" of every cube.
+std::vector<std::string> cubesOf(const VoxmereFormats::Scene& scene)
+{
+    std::vector<std::string> cubes;
+    for (const auto& cube : scene.cubes()) {
+        cubes.push_back(std::to_string(cube.cell.x) + "," + std::to_string(cube.cell.y) + ","
+                        + std::to_string(cube.cell.z) + ":" + std::to_string(cube.color.red) + ","
+                        + std::to_string(cube.color.green) + "," + std::to_string(cube.color.blue));
+    }
+    return cubes;
+}
+
+struct ReadCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> cubes;
+    std::vector<std::string> notes;
+};
+
+class VoxReaderTest : public testing::TestWithParam<ReadCase> { };
+
+TEST_P(VoxReaderTest, PlacesEveryModelOfTheFileYUp)
+{
+    const auto reading = VoxReader::read(GetParam().bytes);
+
+    EXPECT_THAT(cubesOf(reading.scene), UnorderedElementsAreArray(GetParam().cubes));
+    EXPECT_EQ(reading.notes, GetParam().notes);
+}
+
+// z up there is y up here: vox (x, y, z) is our (x, z, -y - 1).
+INSTANTIATE_TEST_SUITE_P(
+    Files, VoxReaderTest,
+    testing::Values(
+        ReadCase { "OneModelWithoutSceneGraph", file(size(2, 3, 4) + voxels({ { 1, 0, 0, 5 }, { 0, 2, 3, 1 } }) + palette()),
+                   { "1,0,-1:4,8,12", "0,3,-3:0,0,0" }, {} },
+        ReadCase { "UnknownChunksAreSkippedBySize",
+                   file(chunk("PACK", int32(1)) + chunk("ABCD", "whatever", chunk("SIZE", int32(0))) + size(1, 1, 1)
+                        + voxels({ { 0, 0, 0, 3 } }) + chunk("MATL", int32(7) + attributes({ { "_type", "_diffuse" } }))
+                        + palette()),
+                   { "0,0,-1:2,4,6" }, {} },
+        ReadCase { "ModelsPlacedByTranslationsAroundTheirCentres",
+                   file(size(3, 3, 3) + voxels({ { 0, 0, 0, 1 } }) + size(2, 2, 2) + voxels({ { 1, 1, 1, 2 } })
+                            + transform(0, 1, {}) + group(1, { 2, 4 }) + transform(2, 3, { { "_t", "10 20 30" } })
+                            + shape(3, 0) + transform(4, 5, { { "_t", "-5 0 0" } }) + shape(5, 1) + palette(),
+                        200),
+                   { "9,29,-20:0,0,0", "-5,0,-1:1,2,3" }, {} },
+        ReadCase { "NestedTranslationsAddUp",
+                   file(size(1, 1, 1) + voxels({ { 0, 0, 0, 1 } }) + transform(0, 1, { { "_t", "1 2 3" } })
+                            + group(1, { 2 }) + transform(2, 3, { { "_t", "10 0 -1" } }) + shape(3, 0) + palette(),
+                        200),
+                   { "11,2,-3:0,0,0" }, {} },
+        ReadCase { "RotationsTurnModelsAboutTheirCentres",
+                   file(size(3, 1, 1) + voxels({ { 0, 0, 0, 1 }, { 2, 0, 0, 2 } }) + transform(0, 1, { { "_r", "17" } })
+                            + shape(1, 0) + palette(),
+                        200),
+                   { "0,0,0:0,0,0", "0,0,-2:1,2,3" }, {} },
+        ReadCase { "WithoutAPaletteTheDefaultOne",
+                   file(size(3, 1, 1) + voxels({ { 0, 0, 0, 1 }, { 1, 0, 0, 216 }, { 2, 0, 0, 255 } })),
+                   { "0,0,-1:255,255,255", "1,0,-1:238,0,0", "2,0,-1:17,17,17" }, {} },
+        ReadCase { "WhatCannotBeTakenIsLeftOutWithANote",
+                   file(size(2, 1, 1) + voxels({ { 0, 0, 0, 0 }, { 1, 0, 0, 9 } }) + size(1, 1, 1) + voxels({ { 0, 0, 0, 1 } })
+                            + transform(0, 1, {}) + group(1, { 2, 4 }) + transform(2, 3, {}) + shape(3, 0)
+                            + transform(4, 5, {}) + shape(5, 0) + palette(),
+                        200),
+                   { "0,0,-1:8,16,24" },
+                   { "Model 1 is in no shape of the scene graph and is left out",
+                     "2 voxels with colour index 0 are left out",
+                     "1 voxels fall into cells that earlier voxels fill and are left out" } }),
+    [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
+
+struct RefusedCase {
+    const char* name;
+    std::string bytes;
+    std::string message;
+};
+
+class VoxReaderRefusalTest : public testing::TestWithParam<RefusedCase> { };
+
+TEST_P(VoxReaderRefusalTest, RefusesWithAMessageThatSaysWhere)
+{
+    EXPECT_EQ(VoxmereTesting::messageOf([&] { VoxReader::read(GetParam().bytes); }),
+              "Not a readable .vox file: " + GetParam().message);
+}
+
+const std::string oneCube = size(1, 1, 1) + voxels({ { 0, 0, 0, 1 } });
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, VoxReaderRefusalTest,
+    testing::Values(
+        RefusedCase { "Empty", "", "it does not begin with \"VOX \"" },
+        RefusedCase { "OtherMagic", "PNG " + int32(150), "it does not begin with \"VOX \"" },
+        RefusedCase { "OtherVersion", "VOX " + int32(151), "version 151 is not 150 or 200" },
+        RefusedCase { "NoMain", "VOX " + int32(150), "the file ends early: 4 more bytes needed, 0 left" },
+        RefusedCase { "FirstChunkNotMain", "VOX " + int32(150) + oneCube, "its first chunk is SIZE, not MAIN" },
+        RefusedCase { "ChunkClaimsMoreThanThereIs", "VOX " + int32(150) + "MAIN" + int32(0) + int32(1000) + oneCube,
+                      "the MAIN chunk at byte 8 claims 1000 bytes, but the file has 44 left" },
+        RefusedCase { "NegativeSize", file("XYZI" + int32(-4) + int32(0)),
+                      "the content size -4 in the children of the MAIN chunk at byte 8 is not between 0 and 2147483647" },
+        RefusedCase { "VoxelCountLies", file(size(1, 1, 1) + chunk("XYZI", int32(1000) + int32(0))),
+                      "the number of voxels 1000 in the XYZI chunk at byte 44 is not between 0 and 1" },
+        RefusedCase { "ModelTooLarge", file(size(1, 257, 1) + voxels({})),
+                      "the model size 257 in the SIZE chunk at byte 20 is not between 1 and 256" },
+        RefusedCase { "VoxelOutsideItsModel", file(size(1, 1, 1) + voxels({ { 0, 1, 0, 1 } })),
+                      "a voxel of the XYZI chunk at byte 44 lies outside its model's size" },
+        RefusedCase { "VoxelsWithoutSize", file(voxels({})), "the XYZI chunk at byte 20 has no SIZE chunk before it" },
+        RefusedCase { "SizeWithoutVoxels", file(size(1, 1, 1)), "the last SIZE chunk has no XYZI chunk after it" },
+        RefusedCase { "ShortPalette", file(oneCube + chunk("RGBA", std::string(1020, 'x'))),
+                      "the RGBA chunk at byte 64 ends early: 1 more bytes needed, 0 left" },
+        RefusedCase { "MissingNode", file(oneCube + transform(0, 7, {})), "the scene graph has no node 7" },
+        RefusedCase { "NodeReachedTwice", file(oneCube + transform(0, 1, {}) + group(1, { 2, 2 }) + shape(2, 0)),
+                      "the scene graph reaches node 2 twice" },
+        RefusedCase { "Cycle", file(oneCube + transform(0, 1, {}) + group(1, { 0 })),
+                      "the scene graph reaches node 0 twice" },
+        RefusedCase { "TwoNodesOfOneId", file(oneCube + transform(0, 1, {}) + shape(0, 0)),
+                      "the nSHP chunk at byte 104 has the node id 0 of an earlier node" },
+        RefusedCase { "ShapeOfAMissingModel", file(oneCube + transform(0, 1, {}) + shape(1, 3)),
+                      "node 1 shows model 3, but the file has 1" },
+        RefusedCase { "BadTranslation", file(oneCube + transform(0, 1, { { "_t", "1 2" } }) + shape(1, 0)),
+                      "the translation \"1 2\" of the nTRN chunk at byte 64 is not three whole numbers from "
+                      "-1073741824 to 1073741824" },
+        RefusedCase { "CubeBeyondTheCellLimit",
+                      file(oneCube + transform(0, 1, { { "_t", "1000000000 0 0" } }) + shape(1, 0)),
+                      "a cube lies beyond cell 16777216 on an axis" },
+        RefusedCase { "BadRotation", file(oneCube + transform(0, 1, { { "_r", "5" } }) + shape(1, 0)),
+                      "the rotation \"5\" of the nTRN chunk at byte 64 is not a rotation" },
+        RefusedCase { "AttributeCountLies", file(oneCube + chunk("nSHP", int32(0) + int32(100000))),
+                      "the number of attributes 100000 in the nSHP chunk at byte 64 is not between 0 and 0" }),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+// Every prefix of a good file, and every byte of it changed, is either read or refused: nothing else.
+TEST(VoxReader, CutOrChangedFilesAreReadOrRefusedCleanly)
+{
+    VoxmereFormats::Scene scene;
+    for (int x = 0; x < 300; x += 7) {
+        scene.place({ { x, x % 3, -x % 5 }, { static_cast<std::uint8_t>(x), 1, 2 } });
+    }
+    const std::string bytes = VoxmereFormats::VoxWriter::write(scene).bytes;
+    const auto readsOrRefuses = [](const std::string& bytes) {
+        const std::string message = VoxmereTesting::messageOf([&] { VoxReader::read(bytes); });
+        return message == "no exception" || message.starts_with("Not a readable .vox file: ");
+    };
+    for (std::size_t length = 0; length < bytes.size(); length++) {
+        ASSERT_TRUE(readsOrRefuses(bytes.substr(0, length))) << length;
+    }
+    for (std::size_t at = 0; at < bytes.size(); at++) {
+        std::string changed = bytes;
+        changed[at] = static_cast<char>(changed[at] ^ 0x80);
+        ASSERT_TRUE(readsOrRefuses(changed)) << at;
+    }
+}
+
+} // namespace

@@ -1,0 +1,154 @@
+#include <VoxmereConvert/Converter.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::HasSubstr;
+
+class ConverterTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string name = (std::filesystem::temp_directory_path() / "voxmere-convert-XXXXXX").string();
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        folder = name;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    std::string path(const std::string& name) const { return (folder / name).string(); }
+    void write(const std::string& name, const std::string& bytes) const { std::ofstream(path(name), std::ios::binary) << bytes; }
+    std::string read(const std::string& name) const
+    {
+        std::ifstream file(path(name), std::ios::binary);
+        return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
+    }
+    int run(const std::vector<std::string>& arguments)
+    {
+        out.str("");
+        errors.str("");
+        return VoxmereConvert::Converter(out, errors).run(arguments);
+    }
+    int convert(const std::string& input, const std::string& output) { return run({ path(input), path(output) }); }
+
+    std::filesystem::path folder;
+    std::ostringstream out;
+    std::ostringstream errors;
+};
+
+const std::string scene = R"({"cubes": [[0,0,-6,255,255,0],[1,0,-6,255,0,0],[-40,300,7,1,2,3]]})";
+
+TEST_F(ConverterTest, HelpNamesTheFormats)
+{
+    EXPECT_EQ(run({ "--help" }), 0);
+    EXPECT_THAT(out.str(), testing::StartsWith("Usage: voxmere-convert IN OUT\n"));
+    for (const char* format : { ".json", ".vox", ".obj", ".glb", ".gltf" }) {
+        EXPECT_THAT(out.str(), HasSubstr(format));
+    }
+    EXPECT_EQ(run({ "one" }), 1);
+    EXPECT_THAT(errors.str(), testing::StartsWith("Usage: voxmere-convert IN OUT\n"));
+}
+
+TEST_F(ConverterTest, JsonThroughVoxComesBackTheSame)
+{
+    write("in.json", scene);
+
+    ASSERT_EQ(convert("in.json", "scene.vox"), 0) << errors.str();
+    EXPECT_EQ(out.str(), "Wrote " + path("scene.vox") + ": 3 cubes\n");
+    ASSERT_EQ(convert("scene.vox", "back.json"), 0) << errors.str();
+
+    EXPECT_EQ(read("back.json").size(), scene.size());
+    for (const char* entry : { "[0,0,-6,255,255,0]", "[1,0,-6,255,0,0]", "[-40,300,7,1,2,3]" }) {
+        EXPECT_THAT(read("back.json"), HasSubstr(entry));
+    }
+    EXPECT_EQ(errors.str(), "");
+}
+
+TEST_F(ConverterTest, MeshesAreWrittenWithTheirCounts)
+{
+    write("in.json", scene);
+
+    ASSERT_EQ(convert("in.json", "scene.OBJ"), 0) << errors.str();
+    EXPECT_EQ(out.str(), "Wrote " + path("scene.OBJ") + ": 3 cubes, 32 triangles, 3 materials\n");
+    EXPECT_THAT(read("scene.OBJ"), HasSubstr("mtllib scene.mtl\n"));
+    EXPECT_THAT(read("scene.mtl"), HasSubstr("newmtl colour_ffff00\n"));
+    ASSERT_EQ(convert("in.json", "scene.glb"), 0) << errors.str();
+    EXPECT_EQ(read("scene.glb").substr(0, 4), "glTF");
+    ASSERT_EQ(convert("in.json", "scene.gltf"), 0) << errors.str();
+    EXPECT_THAT(read("scene.gltf"), HasSubstr("data:application/octet-stream;base64,"));
+}
+
+TEST_F(ConverterTest, WhatLoadingChangesIsReportedAndTheRestConverted)
+{
+    write("in.json", R"({"cubes": [[1,1,1,300,0,0],[1,2,3],[2,2,2,1,1,1],[2,2,2,1,1,1]]})");
+
+    EXPECT_EQ(convert("in.json", "out.json"), 0);
+
+    const std::string prefix = "voxmere-convert: " + path("in.json") + ": ";
+    EXPECT_EQ(errors.str(), prefix + "Cube 0 colour 300,0,0 taken as 44,0,0\n" + prefix
+                  + "Cube 1 skipped: it has 3 values, not 6\n" + prefix
+                  + "Cube 3 removes the cube at 2,2,2 that another entry placed\n");
+    EXPECT_EQ(read("out.json"), R"({"cubes": [[1,1,1,44,0,0]]})");
+}
+
+struct RefusedCase {
+    const char* name;
+    std::string input;
+    std::string inputBytes;
+    std::string output;
+    std::string message;
+};
+
+class ConverterRefusalTest : public ConverterTest, public testing::WithParamInterface<RefusedCase> { };
+
+// A refused conversion says why, exits with 1 and leaves OUT as it was.
+TEST_P(ConverterRefusalTest, SaysWhyAndLeavesTheOutputAlone)
+{
+    const RefusedCase& test = GetParam();
+    if (!test.inputBytes.empty()) {
+        write(test.input, test.inputBytes);
+    }
+    write(test.output, "precious");
+
+    EXPECT_EQ(convert(test.input, test.output), 1);
+
+    std::string message = test.message;
+    for (std::size_t at; (at = message.find("DIR/")) != std::string::npos;) {
+        message.replace(at, 4, folder.string() + "/");
+    }
+    EXPECT_EQ(errors.str(), "voxmere-convert: " + message + "\n");
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(read(test.output), "precious");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), std::filesystem::directory_iterator()),
+              test.inputBytes.empty() ? 1 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ConverterRefusalTest,
+    testing::Values(
+        RefusedCase { "MissingInput", "none.json", "", "out.vox", "cannot read DIR/none.json: No such file or directory" },
+        RefusedCase { "UnknownInputExtension", "in.txt", "x", "out.vox",
+                      "the extension of DIR/in.txt names no format: use .json, .vox, .obj, .glb or .gltf" },
+        RefusedCase { "UnknownOutputExtension", "in.json", scene, "out.png",
+                      "the extension of DIR/out.png names no format: use .json, .vox, .obj, .glb or .gltf" },
+        RefusedCase { "MeshAsInput", "in.obj", "v 0 0 0", "out.vox",
+                      "cannot read DIR/in.obj: .obj, .glb and .gltf files are only written" },
+        RefusedCase { "TextThatIsNotJson", "in.json", "{\"cubes\": [", "out.vox",
+                      "DIR/in.json: [json.exception.parse_error.101] parse error at line 1, column 12: syntax error "
+                      "while parsing value - unexpected end of input; expected '[', '{', or a literal" },
+        RefusedCase { "EntryThatEndsTheReading", "in.json", R"({"cubes": [[1,1,1,1,1,1],[1,1,1,1,1,"x"]]})", "out.vox",
+                      "DIR/in.json: [json.exception.type_error.302] type must be number, but is string" },
+        RefusedCase { "CutVoxFile", "in.vox", std::string("VOX \x96\0\0\0MAIN\0\0\0\0", 16), "out.json",
+                      "DIR/in.vox: Not a readable .vox file: the file ends early: 4 more bytes needed, 0 left" }),
+    [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+} // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <VoxmereFormats/Color.h>
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+namespace VoxmereFormats {
+
+// A rectangle on the surface of a scene, corners counter-clockwise seen from outside, in cube units, y up.
+struct Face {
+    std::array<std::array<int, 3>, 4> corners;
+    std::array<int, 3> normal;
+};
+
+// The faces of one colour.
+struct MeshPart {
+    Color color;
+    std::vector<Face> faces;
+};
+
+struct Mesh {
+    // One part a colour, in the order the scene first uses them.
+    std::vector<MeshPart> parts;
+
+    std::size_t faceCount() const
+    {
+        std::size_t count = 0;
+        for (const MeshPart& part : parts) {
+            count += part.faces.size();
+        }
+        return count;
+    }
+    std::size_t triangleCount() const { return 2 * faceCount(); }
+};
+
+} // namespace VoxmereFormats

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <VoxmereFormats/Mesh.h>
+
+#include <string>
+
+namespace VoxmereFormats {
+
+struct ObjFiles {
+    std::string obj;
+    std::string mtl;
+};
+
+// Wavefront OBJ with its MTL material library: the mesh's faces as triangles, a material for each colour.
+class ObjWriter {
+public:
+    // mtlName: the material library's file name, as the OBJ file refers to it (beside it).
+    static ObjFiles write(const Mesh& mesh, const std::string& mtlName);
+};
+
+} // namespace VoxmereFormats

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <VoxmereFormats/Color.h>
+
+#include <cstdio>
+#include <string>
+
+namespace VoxmereFormats {
+
+// "colour_rrggbb", the name of the material of a colour in every mesh format.
+inline std::string materialName(Color color)
+{
+    char name[16];
+    std::snprintf(name, sizeof name, "colour_%06x", static_cast<unsigned>(color.rgb()));
+    return name;
+}
+
+} // namespace VoxmereFormats

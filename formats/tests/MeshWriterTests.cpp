@@ -1,0 +1,122 @@
+#include "SmallScenes.h"
+
+#include <VoxmereFormats/GltfWriter.h>
+#include <VoxmereFormats/GreedyMesher.h>
+#include <VoxmereFormats/ObjWriter.h>
+
+#include <nlohmann/json.hpp>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <sstream>
+#include <string>
+
+namespace {
+
+using testing::HasSubstr;
+using VoxmereFormats::GltfWriter;
+using VoxmereFormats::GreedyMesher;
+using VoxmereFormats::ObjWriter;
+using VoxmereFormats::Scene;
+
+Scene twoColours()
+{
+    Scene scene;
+    scene.place({ { 0, 0, 0 }, { 255, 0, 0 } });
+    scene.place({ { 0, 1, 0 }, { 0, 128, 255 } });
+    return scene;
+}
+
+std::size_t linesStartingWith(const std::string& text, const std::string& start)
+{
+    std::istringstream lines(text);
+    std::size_t count = 0;
+    for (std::string line; std::getline(lines, line);) {
+        count += line.starts_with(start) ? 1 : 0;
+    }
+    return count;
+}
+
+std::uint32_t uint32At(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t value;
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
+TEST(ObjWriter, WritesTrianglesOfEveryFaceWithAMaterialForEachColour)
+{
+    const auto files = ObjWriter::write(GreedyMesher::mesh(twoColours()), "two.mtl");
+
+    EXPECT_THAT(files.obj, testing::StartsWith("# Voxmere scene: 20 triangles\nmtllib two.mtl\n"));
+    EXPECT_EQ(linesStartingWith(files.obj, "v "), 40u);
+    EXPECT_EQ(linesStartingWith(files.obj, "vn "), 6u);
+    EXPECT_EQ(linesStartingWith(files.obj, "f "), 20u);
+    EXPECT_EQ(linesStartingWith(files.obj, "usemtl "), 2u);
+    EXPECT_THAT(files.obj, HasSubstr("usemtl colour_ff0000\nv 0 0 0\n"));
+    EXPECT_THAT(files.obj, HasSubstr("\nf 37//5 38//5 39//5\nf 37//5 39//5 40//5\n"));
+    EXPECT_EQ(files.mtl, "newmtl colour_ff0000\nKd 1.000000 0.000000 0.000000\n\n"
+                         "newmtl colour_0080ff\nKd 0.000000 0.501961 1.000000\n\n");
+}
+
+TEST(GltfWriter, GlbHoldsTheDocumentAndItsBufferInAlignedChunks)
+{
+    const auto mesh = GreedyMesher::mesh(twoColours());
+    const std::string glb = GltfWriter::writeGlb(mesh);
+
+    ASSERT_GE(glb.size(), 20u);
+    EXPECT_EQ(glb.substr(0, 4), "glTF");
+    EXPECT_EQ(uint32At(glb, 4), 2u);
+    EXPECT_EQ(uint32At(glb, 8), glb.size());
+    const std::uint32_t jsonLength = uint32At(glb, 12);
+    EXPECT_EQ(jsonLength % 4, 0u);
+    EXPECT_EQ(glb.substr(16, 4), "JSON");
+    const auto json = nlohmann::json::parse(glb.substr(20, jsonLength));
+    const std::size_t bin = 20 + jsonLength;
+    EXPECT_EQ(glb.substr(bin + 4, 4), std::string("BIN\0", 4));
+    EXPECT_EQ(uint32At(glb, bin) % 4, 0u);
+    EXPECT_EQ(bin + 8 + uint32At(glb, bin), glb.size());
+    EXPECT_GE(uint32At(glb, bin), json["buffers"][0]["byteLength"].get<std::uint32_t>());
+
+    const auto& primitives = json["meshes"][0]["primitives"];
+    ASSERT_EQ(primitives.size(), 2u);
+    const auto& red = json["materials"][primitives[0]["material"].get<int>()];
+    EXPECT_EQ(red["name"], "colour_ff0000");
+    EXPECT_EQ(red["pbrMetallicRoughness"]["baseColorFactor"], nlohmann::json({ 1.0, 0.0, 0.0, 1.0 }));
+    const auto& blue = json["materials"][primitives[1]["material"].get<int>()]["pbrMetallicRoughness"]["baseColorFactor"];
+    EXPECT_NEAR(blue[1].get<double>(), 0.2158605, 1e-6);
+    const auto& indices = json["accessors"][primitives[0]["indices"].get<int>()];
+    EXPECT_EQ(indices["count"], 30);
+    const auto& positions = json["accessors"][primitives[0]["attributes"]["POSITION"].get<int>()];
+    EXPECT_EQ(positions["count"], 20);
+    EXPECT_EQ(positions["min"], nlohmann::json({ 0.0, 0.0, 0.0 }));
+    EXPECT_EQ(positions["max"], nlohmann::json({ 1.0, 1.0, 1.0 }));
+}
+
+TEST(GltfWriter, GltfEmbedsTheSameBufferAsBase64)
+{
+    const auto mesh = GreedyMesher::mesh(twoColours());
+    const auto glb = GltfWriter::writeGlb(mesh);
+    const auto gltf = nlohmann::json::parse(GltfWriter::writeGltf(mesh));
+
+    const std::string uri = gltf["buffers"][0]["uri"];
+    const std::string prefix = "data:application/octet-stream;base64,";
+    ASSERT_TRUE(uri.starts_with(prefix));
+    const std::size_t length = gltf["buffers"][0]["byteLength"];
+    EXPECT_EQ(uri.size() - prefix.size(), (length + 2) / 3 * 4);
+    EXPECT_EQ(gltf["accessors"], nlohmann::json::parse(glb.substr(20, uint32At(glb, 12)))["accessors"]);
+}
+
+TEST(GltfWriter, AnEmptySceneIsADocumentWithoutMeshes)
+{
+    const auto json = nlohmann::json::parse(GltfWriter::writeGltf(GreedyMesher::mesh(Scene())));
+
+    EXPECT_EQ(json["asset"]["version"], "2.0");
+    EXPECT_FALSE(json.contains("meshes"));
+    EXPECT_FALSE(json.contains("buffers"));
+}
+
+} // namespace

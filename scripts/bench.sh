@@ -1,0 +1,148 @@
+#!/usr/bin/env bash
+# Builds a Release tree and prints the editor's speed and memory figures on big scenes:
+#   bash scripts/bench.sh [build dir, default build-bench] [runs of each timing, default 3]
+# Scenes: a 16 by 16 by 16 block of cubes in cells (6..21, 0..15, 0..15), standing in front of the starting
+# camera, and a 32 by 32 by 32 block in cells (6..37, 0..31, 0..31); colours cycle through the palette.
+# Timings are the median of the runs. Frames are timed at the buffer swap by scripts/bench/frameprobe.c,
+# preloaded into the editor.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$PWD
+build=${1:-build-bench}
+runs=${2:-3}
+case $build in /*) ;; *) build=$root/$build ;; esac
+
+if [ -z "${BENCH_DISPLAY_READY:-}" ]; then
+    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake --build "$build" -j "$(nproc)" --target voxmere-editor >/dev/null
+    gcc -O2 -shared -fPIC -o "$build/frameprobe.so" scripts/bench/frameprobe.c $(sdl2-config --cflags) -ldl
+    export BENCH_DISPLAY_READY=1
+    # One virtual X server for every run, at the window's size, as the tests use.
+    exec xvfb-run -a -s "-screen 0 1024x576x24 +extension GLX +render -noreset" bash "$0" "$build" "$runs"
+fi
+export LIBGL_ALWAYS_SOFTWARE=1
+
+folder=$build/entry
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+probe=$build/frameprobe.so
+
+# block SIDE: the scene JSON of a SIDE-cube block
+block() {
+    awk -v side="$1" 'BEGIN {
+        split("255 255 255|255 255 0|0 255 255|0 255 0|255 0 255|255 0 0|0 0 255|0 0 0", palette, "|")
+        printf "{\"cubes\": ["
+        n = 0
+        for (x = 6; x < 6 + side; x++) for (y = 0; y < side; y++) for (z = 0; z < side; z++) {
+            split(palette[n % 8 + 1], c, " ")
+            printf "%s[%d,%d,%d,%d,%d,%d]", (n ? "," : ""), x, y, z, c[1], c[2], c[3]
+            n++
+        }
+        printf "]}"
+    }'
+}
+block 16 >"$work/block16.json"
+block 32 >"$work/block32.json"
+
+now() { date +%s%N; }
+
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+
+# seconds_to_exit ARGUMENTS... : wall time of one editor run to its end, from the program's folder
+seconds_to_exit() {
+    local start end
+    start=$(now)
+    (cd "$folder" && timeout -k 5 300 ./voxmere-editor "$@" >"$work/out" 2>"$work/err") || true
+    end=$(now)
+    echo "scale=3; ($end - $start) / 1000000000" | bc
+}
+
+timed() {
+    local run
+    for run in $(seq "$runs"); do seconds_to_exit "$@"; done | median
+}
+
+# probe NAME ARGUMENTS... : one editor run with the frame probe; figures land in $work/NAME.probe
+probe() {
+    local name=$1
+    shift
+    rm -f "$work/$name.probe"
+    (cd "$folder" && FRAMEPROBE_OUT="$work/$name.probe" LD_PRELOAD="$probe" timeout -k 5 300 \
+        ./voxmere-editor "$@" >"$work/out" 2>"$work/err") || true
+}
+
+# figure NAME KEY: a value the probe wrote
+figure() { awk -v key="$2" '$1 == key { print $2 }' "$work/$1.probe" 2>/dev/null; }
+
+# probe_median NAME KEY ARGUMENTS... : median of a probe figure over the runs
+probe_median() {
+    local name=$1 key=$2 run
+    shift 2
+    for run in $(seq "$runs"); do
+        probe "$name" "$@"
+        figure "$name" "$key"
+    done | median
+}
+
+# The file figures need the "@PATH" argument; a checkout without it reads the text as JSON and fails.
+files_supported() {
+    probe filecheck "@$work/block16.json"
+    ! grep -q 'json.exception.parse_error' "$work/out"
+}
+
+# placement_ms ARGUMENTS... : from the release of the use key to the end of the frame that drew its cube
+placement_ms() {
+    local name=placement
+    rm -f "$work/$name.probe"
+    (cd "$folder" && FRAMEPROBE_OUT="$work/$name.probe" FRAMEPROBE_KEYUP=1 LD_PRELOAD="$probe" timeout -k 5 300 \
+        ./voxmere-editor "$@" >"$work/out" 2>"$work/err") &
+    local pid=$! window="" deadline=$((SECONDS + 120))
+    until grep -q '^first_frame_ms' "$work/$name.probe" 2>/dev/null; do
+        [ $SECONDS -lt $deadline ] || break
+        sleep 0.1
+    done
+    window=$(xdotool search --onlyvisible --name '^VostrelEngineGameToolkitPelmo$' | head -n 1) || true
+    if [ -n "$window" ]; then
+        xdotool mousemove --window "$window" 512 288
+        xdotool keydown e
+        until grep -q '^Use key pressed$' "$work/out"; do
+            [ $SECONDS -lt $deadline ] || break
+            sleep 0.02
+        done
+        xdotool keyup e
+    fi
+    wait "$pid" || true
+    figure "$name" keyup_to_frame_ms
+}
+
+row() { printf '%-62s %s\n' "$1" "$2"; }
+
+echo "commit $(git -C "$root" rev-parse --short HEAD), $(nproc) cores, runs per timing: $runs"
+row "start-up alone: empty self-check, start to end (s)" "$(timed -defaultTestRunner)"
+row "open 4,096 cubes: first argument, start to end of self-check (s)" \
+    "$(timed "$(cat "$work/block16.json")" -defaultTestRunner)"
+row "frame period, 4,096-cube block in view (median ms)" \
+    "$(probe_median block16 period_median_ms "$(cat "$work/block16.json")")"
+rss_block=$(figure block16 resident_kb)
+row "main-thread CPU, idle empty editor (% of a core)" \
+    "$(probe_median idle main_thread_cpu_percent -)"
+rss_empty=$(figure idle resident_kb)
+row "resident memory per cube, 4,096-cube block (KB)" \
+    "$(echo "scale=1; ($rss_block - $rss_empty) / 4096" | bc)"
+row "one placement in 4,096 cubes, key release to drawn (ms)" "$(placement_ms "$(cat "$work/block16.json")")"
+if files_supported; then
+    row "open 32,768 cubes from a file, to the first frame (s)" \
+        "$(probe_median file32 first_frame_ms "@$work/block32.json" | awk '{ printf "%.2f", $1 / 1000 }')"
+    row "frame period, 32,768-cube block in view (median ms)" \
+        "$(probe_median file32 period_median_ms "@$work/block32.json")"
+    rss_big=$(figure file32 resident_kb)
+    row "resident memory per cube, 32,768-cube block (KB)" \
+        "$(echo "scale=1; ($rss_big - $rss_empty) / 32768" | bc)"
+    row "one placement in 32,768 cubes, key release to drawn (ms)" "$(placement_ms "@$work/block32.json")"
+    block 64 >"$work/block64.json"
+    row "open 262,144 cubes from a file, to the first frame (s)" \
+        "$(FRAMEPROBE_COUNT=1 FRAMEPROBE_SKIP=1 probe_median file64 first_frame_ms "@$work/block64.json" |
+            awk '{ printf "%.2f", $1 / 1000 }')"
+else
+    row "file figures (32,768 and 262,144 cubes, placement)" "need the @PATH argument"
+fi

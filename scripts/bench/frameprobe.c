@@ -1,0 +1,149 @@
+// Preloaded into the editor by scripts/bench.sh: times the frames at the buffer swap, the main thread's
+// processor time and the resident memory, and how long a released key takes to reach the screen.
+// Settings come from the environment:
+//   FRAMEPROBE_OUT    file the figures are written to, one "name value" a line
+//   FRAMEPROBE_SKIP   frames left alone before measuring (default 30)
+//   FRAMEPROBE_COUNT  frames measured; then the figures are written and the process ends (default 120)
+//   FRAMEPROBE_KEYUP  when set, measuring waits for a key release, and ends two frames after its frame
+#define _GNU_SOURCE
+#include <SDL2/SDL.h>
+#include <dlfcn.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <time.h>
+#include <unistd.h>
+
+static double startSeconds;
+static long frames;
+static long skip = 30;
+static long count = 120;
+static int waitForKeyUp;
+static double measureStart;
+static double cpuStart;
+static double* periods;
+static double lastSwap;
+static double keyUpSeen = -1;
+static double keyUpFrameEnd = -1;
+static long keyUpFrame = -1;
+
+static double seconds(clockid_t clock)
+{
+    struct timespec now;
+    clock_gettime(clock, &now);
+    return (double)now.tv_sec + (double)now.tv_nsec / 1e9;
+}
+
+static long envNumber(const char* name, long fallback)
+{
+    const char* text = getenv(name);
+    return text ? atol(text) : fallback;
+}
+
+__attribute__((constructor)) static void start(void)
+{
+    startSeconds = seconds(CLOCK_MONOTONIC);
+    skip = envNumber("FRAMEPROBE_SKIP", skip);
+    count = envNumber("FRAMEPROBE_COUNT", count);
+    waitForKeyUp = getenv("FRAMEPROBE_KEYUP") != NULL;
+    periods = calloc((size_t)count + 1, sizeof(double));
+}
+
+static long residentKilobytes(void)
+{
+    long pages = 0, resident = 0;
+    FILE* statm = fopen("/proc/self/statm", "r");
+    if (statm) {
+        if (fscanf(statm, "%ld %ld", &pages, &resident) != 2) {
+            resident = 0;
+        }
+        fclose(statm);
+    }
+    return resident * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+static int byValue(const void* a, const void* b)
+{
+    double x = *(const double*)a, y = *(const double*)b;
+    return (x > y) - (x < y);
+}
+
+static void report(long measured, double now)
+{
+    const char* path = getenv("FRAMEPROBE_OUT");
+    FILE* out = path ? fopen(path, "a") : stderr;
+    if (!out) {
+        _exit(3);
+    }
+    double total = 0;
+    for (long index = 0; index < measured; index++) {
+        total += periods[index];
+    }
+    qsort(periods, (size_t)measured, sizeof(double), byValue);
+    fprintf(out, "frames %ld\n", measured);
+    if (measured > 0) {
+        fprintf(out, "period_mean_ms %.2f\n", total / (double)measured * 1e3);
+        fprintf(out, "period_median_ms %.2f\n", periods[measured / 2] * 1e3);
+        fprintf(out, "period_max_ms %.2f\n", periods[measured - 1] * 1e3);
+        fprintf(out, "main_thread_cpu_percent %.1f\n",
+            (seconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart) / (now - measureStart) * 100);
+    }
+    fprintf(out, "resident_kb %ld\n", residentKilobytes());
+    if (keyUpFrameEnd >= 0) {
+        fprintf(out, "keyup_to_frame_ms %.2f\n", (keyUpFrameEnd - keyUpSeen) * 1e3);
+    }
+    fclose(out);
+    _exit(0);
+}
+
+int SDL_PollEvent(SDL_Event* event)
+{
+    static int (*next)(SDL_Event*);
+    if (!next) {
+        next = (int (*)(SDL_Event*))dlsym(RTLD_NEXT, "SDL_PollEvent");
+    }
+    int result = next(event);
+    if (result && event && event->type == SDL_KEYUP && keyUpSeen < 0 && waitForKeyUp) {
+        // SDL stamps the event with its tick count when it took it from the X server.
+        keyUpSeen = seconds(CLOCK_MONOTONIC) - (double)(SDL_GetTicks() - event->key.timestamp) / 1e3;
+        keyUpFrame = frames;
+    }
+    return result;
+}
+
+void SDL_GL_SwapWindow(SDL_Window* window)
+{
+    static void (*next)(SDL_Window*);
+    if (!next) {
+        next = (void (*)(SDL_Window*))dlsym(RTLD_NEXT, "SDL_GL_SwapWindow");
+    }
+    next(window);
+    double now = seconds(CLOCK_MONOTONIC);
+    if (frames == 0) {
+        FILE* first = getenv("FRAMEPROBE_OUT") ? fopen(getenv("FRAMEPROBE_OUT"), "w") : NULL;
+        if (first) {
+            fprintf(first, "first_frame_ms %.1f\n", (now - startSeconds) * 1e3);
+            fclose(first);
+        }
+    }
+    frames++;
+    if (waitForKeyUp) {
+        if (keyUpFrame >= 0 && keyUpFrameEnd < 0 && frames > keyUpFrame) {
+            keyUpFrameEnd = now;
+        }
+        if (keyUpFrame >= 0 && frames >= keyUpFrame + 3) {
+            report(0, now);
+        }
+        return;
+    }
+    if (frames == skip) {
+        measureStart = now;
+        cpuStart = seconds(CLOCK_THREAD_CPUTIME_ID);
+    } else if (frames > skip) {
+        periods[frames - skip - 1] = now - lastSwap;
+        if (frames - skip >= count) {
+            report(count, now);
+        }
+    }
+    lastSwap = now;
+}

@@ -144,7 +144,13 @@ void OGLNewAgeRenderer::addObject(std::shared_ptr<PelmoObject> object)
 {
     std::cout << "OGLNewAgeRenderer::addObject(shared_ptr<PelmoObject> object)" << std::endl;
     for (const auto& mesh : object->model->meshes) {
-        elementsForMesh[mesh] = std::make_shared<OGLNewAgeRendererElements>(mesh);
+        auto elements = elementsForMesh.find(mesh);
+        if (elements == elementsForMesh.end()) {
+            elementsForMesh.emplace(mesh, std::make_shared<OGLNewAgeRendererElements>(mesh, pool));
+        } else {
+            elements->second->performPreRender();
+        }
+        meshUsers[mesh.get()].insert(object.get());
     }
     layers[object->layer].push_back(object);
 }
@@ -171,6 +177,14 @@ void OGLNewAgeRenderer::removeObject(std::shared_ptr<PelmoObject> object)
 void OGLNewAgeRenderer::cleanObjectCache(std::shared_ptr<PelmoObject> object)
 {
     for (const auto& mesh : object->model->meshes) {
+        auto users = meshUsers.find(mesh.get());
+        if (users != meshUsers.end()) {
+            users->second.erase(object.get());
+            if (!users->second.empty()) {
+                continue;
+            }
+            meshUsers.erase(users);
+        }
         elementsForMesh.erase(mesh);
     }
 }
@@ -201,7 +215,9 @@ void OGLNewAgeRenderer::render()
         }
     }
 
-    keepFrameForScreenshot();
+    if (keepsFrames) {
+        keepFrameForScreenshot();
+    }
     glFinish();
     SDL_GL_SwapWindow(window);
 }
@@ -287,6 +303,11 @@ std::shared_ptr<Image> OGLNewAgeRenderer::takeScreenshot()
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     std::cout << "OGLNewAgeRenderer - screenshot taken, width: " << width << " height: " << height << std::endl;
     return image;
+}
+
+void OGLNewAgeRenderer::keepFramesForScreenshots(bool keep)
+{
+    keepsFrames = keep;
 }
 
 void OGLNewAgeRenderer::sizeKeptFrame()

@@ -85,6 +85,11 @@ void PelmoController::stop()
     core->stop();
 }
 
+void PelmoController::keepFramesForScreenshots(bool keep)
+{
+    core->keepFramesForScreenshots(keep);
+}
+
 std::shared_ptr<VostrelEngine::CommonTraits::Image> PelmoController::takeScreenshot()
 {
     return core->takeScreenshot();

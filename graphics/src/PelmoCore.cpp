@@ -72,6 +72,11 @@ void PelmoCore::stop()
     renderer->stop();
 }
 
+void PelmoCore::keepFramesForScreenshots(bool keep)
+{
+    renderer->keepFramesForScreenshots(keep);
+}
+
 std::shared_ptr<VostrelEngine::CommonTraits::Image> PelmoCore::takeScreenshot()
 {
     return renderer->takeScreenshot();

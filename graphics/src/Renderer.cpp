@@ -11,6 +11,8 @@ Renderer::Renderer()
 
 void Renderer::preInitialize() {}
 
+void Renderer::keepFramesForScreenshots(bool) {}
+
 void Renderer::fillParams(std::shared_ptr<IOSystemParams>) {}
 
 SDL_Window* Renderer::initializeWindow(std::shared_ptr<IOSystemParams>)

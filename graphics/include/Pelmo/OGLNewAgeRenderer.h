@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Pelmo/OGLNewAgeRendererElements.h>
+#include <Pelmo/OGLNewAgeRendererPool.h>
 #include <Pelmo/Renderer.h>
 
 #include <SDL2/SDL_video.h>
@@ -8,6 +9,8 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace Pelmo {
@@ -28,8 +31,10 @@ public:
     void removeObject(std::shared_ptr<PelmoObject> object) override;
     void render() override;
     void stop() override;
-    // The frame last drawn by render (black before the first), top row first.
+    // The frame last drawn by render while frames are kept (black before the first), top row first.
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() override;
+    // Kept from the start; a program that never asks for screenshots turns it off and saves the read-back.
+    void keepFramesForScreenshots(bool keep) override;
 
     void renderObject(std::shared_ptr<PelmoObject> object);
     void cleanObjectCache(std::shared_ptr<PelmoObject> object);
@@ -43,7 +48,10 @@ public:
     SDL_Window* window = nullptr;
     // Drawn in ascending order, each over the previous ones; objects in insertion order.
     std::map<int, std::vector<std::shared_ptr<PelmoObject>>> layers;
+    // One entry per mesh, however many objects share the mesh.
     std::map<std::shared_ptr<PelmoMesh>, std::shared_ptr<OGLNewAgeRendererElements>> elementsForMesh;
+    // Textures and buffers shared by content; it outlives every element.
+    std::shared_ptr<OGLNewAgeRendererPool> pool = std::make_shared<OGLNewAgeRendererPool>();
     std::shared_ptr<IOSystemParams> params;
 
 private:
@@ -53,10 +61,14 @@ private:
     void sizeKeptFrame();
     void keepFrameForScreenshot();
 
+    // The objects that use each mesh: its elements go with the last of them.
+    std::unordered_map<const PelmoMesh*, std::unordered_set<const PelmoObject*>> meshUsers;
+
     // A copy of the frame last drawn, read before the swap.
     std::uint32_t framePixelBuffer = 0;
     int keptFrameWidth = 0;
     int keptFrameHeight = 0;
+    bool keepsFrames = true;
 
     // Looked up once after linking; the program never changes.
     struct ShaderLocations {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Pelmo/OGLNewAgeRendererPool.h>
+
 #include <cstdint>
 #include <memory>
 
@@ -7,17 +9,18 @@ class PelmoMesh;
 
 namespace Pelmo {
 
-// The GL objects of one mesh: made when its object is added, deleted when the last holder lets go.
+// The GL objects that draw one mesh: made when its object is added, released when the last holder lets go.
+// Buffers and texture come from the pool, so meshes with the same vertices or the same pixels share them.
 class OGLNewAgeRendererElements {
 public:
-    // Uploads the mesh's packed vertices, indices and texture; needs a current GL context.
-    explicit OGLNewAgeRendererElements(std::shared_ptr<PelmoMesh> mesh);
+    // Finds or uploads the mesh's packed vertices, indices and texture; needs a current GL context.
+    OGLNewAgeRendererElements(std::shared_ptr<PelmoMesh> mesh, std::shared_ptr<OGLNewAgeRendererPool> pool);
     OGLNewAgeRendererElements(const OGLNewAgeRendererElements&) = delete;
     OGLNewAgeRendererElements& operator=(const OGLNewAgeRendererElements&) = delete;
-    ~OGLNewAgeRendererElements();
+    ~OGLNewAgeRendererElements() = default;
 
     void bind();
-    // Binds, and uploads the texture again when the material asks for it.
+    // Binds, and takes the texture of the surface's new pixels when the material asks for it.
     void performPreRender();
     void fillTexture();
 
@@ -31,7 +34,9 @@ public:
     std::shared_ptr<PelmoMesh> mesh;
 
 private:
-    void deleteGLObjects();
+    std::shared_ptr<OGLNewAgeRendererPool> pool;
+    std::shared_ptr<OGLNewAgeRendererPool::Geometry> geometry;
+    std::shared_ptr<OGLNewAgeRendererPool::Texture> sharedTexture;
 };
 
 } // namespace Pelmo

@@ -42,6 +42,8 @@ public:
     void render();
     void stop();
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot();
+    // Frames are kept for takeScreenshot unless this turns it off: each kept frame is read back.
+    void keepFramesForScreenshots(bool keep);
 
 private:
     std::unique_ptr<PelmoCore> core;

@@ -39,6 +39,7 @@ public:
     void render();
     void stop();
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot();
+    void keepFramesForScreenshots(bool keep);
 
     std::map<std::string, std::shared_ptr<PelmoObject>> objects;
     std::shared_ptr<Pelmo::Renderer> renderer;

@@ -29,6 +29,8 @@ public:
     virtual void render() = 0;
     virtual void stop() = 0;
     virtual std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() = 0;
+    // Whether every frame is kept for takeScreenshot; keeping costs a read-back of each frame.
+    virtual void keepFramesForScreenshots(bool keep);
 
     std::shared_ptr<PelmoCamera> camera;
 };

@@ -83,7 +83,8 @@ void DrovikIOPelmoSystemRenderer::objectsContextObjectAdded(std::shared_ptr<Drov
             throwRuntimeException("Material Library nullptr - stop");
         }
         pelmoController->addObject(KetraIOPelmoSystemFactory::graphicsObjectFrom(object,
-                                                                                 pelmoIOSystem->materialLibrary));
+                                                                                 pelmoIOSystem->materialLibrary,
+                                                                                 &sharedModels));
     } else if (isOfClass(object, cameraClass)) {
         moveCamera(object);
     } else if (!isOfClass(object, uiClass)) {

@@ -32,6 +32,11 @@ std::shared_ptr<DrovikIOPelmoSystem> IOSystem::getPelmoIOSystem()
     return pelmoIOSystem;
 }
 
+void IOSystem::keepFramesForScreenshots(bool keep)
+{
+    pelmoIOSystem->systemRenderer->pelmoController->keepFramesForScreenshots(keep);
+}
+
 std::shared_ptr<VostrelEngine::CommonTraits::Image> IOSystem::takeScreenshot()
 {
     return pelmoIOSystem->takeScreenshot();

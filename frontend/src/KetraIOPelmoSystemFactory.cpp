@@ -19,16 +19,29 @@ bool hasComponent(const std::shared_ptr<VostrelCore::Object>& object, const std:
     return object->containsComponentWithIdentifier(std::make_shared<std::string>(identifier));
 }
 
+const PelmoMaterial* surfaceMaterialOf(const std::shared_ptr<VostrelCore::Object>& object)
+{
+    if (!hasComponent(object, "Surface Material")) {
+        return nullptr;
+    }
+    auto surfaceMaterial = DrovikUtils::getObjectSurfaceMaterial(object);
+    return surfaceMaterial ? surfaceMaterial->material.get() : nullptr;
+}
+
 std::shared_ptr<PelmoModel> loadModel(const std::shared_ptr<VostrelCore::Object>& object,
-                                      const std::shared_ptr<MaterialLibrary>& materialLibrary)
+                                      const std::shared_ptr<MaterialLibrary>& materialLibrary,
+                                      KetraIOPelmoModelCache* sharedModels)
 {
     std::shared_ptr<PelmoModel> model;
     if (hasComponent(object, DrovikConstComponentsModel)) {
         auto path = DrovikUtils::getModelFilePathForObject(object);
         model = PelmoResourceLoader::loadResource(DrovikUtils::platformPath(path->c_str()), toNotNull(materialLibrary));
     } else if (hasComponent(object, DrovikConstComponentsSerializedModel)) {
-        model = PelmoResourceLoader::deserializeModel(DrovikUtils::getSerializedModel(object),
-                                                      toNotNull(materialLibrary));
+        auto serializedModel = DrovikUtils::getSerializedModel(object);
+        auto read = [&] { return PelmoResourceLoader::deserializeModel(serializedModel, toNotNull(materialLibrary)); };
+        model = sharedModels && serializedModel->serializedModel
+                    ? sharedModels->modelFor(*serializedModel->serializedModel, surfaceMaterialOf(object), read)
+                    : read();
     }
     if (!model) {
         throwRuntimeException("Can't load model for some reason");
@@ -54,9 +67,10 @@ void copyVector(const std::shared_ptr<DrovikVector>& from, const std::shared_ptr
 } // namespace
 
 std::shared_ptr<PelmoObject> KetraIOPelmoSystemFactory::graphicsObjectFrom(
-    std::shared_ptr<VostrelCore::Object> object, std::shared_ptr<MaterialLibrary> materialLibrary)
+    std::shared_ptr<VostrelCore::Object> object, std::shared_ptr<MaterialLibrary> materialLibrary,
+    KetraIOPelmoModelCache* sharedModels)
 {
-    auto model = loadModel(object, materialLibrary);
+    auto model = loadModel(object, materialLibrary, sharedModels);
     if (model->meshes.empty()) {
         throwRuntimeException("No meshes in model");
     }

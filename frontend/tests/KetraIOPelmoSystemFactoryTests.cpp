@@ -205,4 +205,79 @@ TEST_F(GraphicsObjectFactoryTest, ModelWithAnimationsButNoneCurrentPlaysNothing)
     EXPECT_THAT(output, Not(HasSubstr("unwrappedAnimationName")));
 }
 
+class SharedModelsTest : public GraphicsObjectFactoryTest {
+protected:
+    std::shared_ptr<PelmoObject> buildShared(const std::shared_ptr<VostrelCore::Object>& object)
+    {
+        return KetraIOPelmoSystemFactory::graphicsObjectFrom(object, materialLibrary, &sharedModels);
+    }
+
+    static int readings(const std::string& output)
+    {
+        int count = 0;
+        for (auto at = output.find("Read serialized data:"); at != std::string::npos;
+             at = output.find("Read serialized data:", at + 1)) {
+            count++;
+        }
+        return count;
+    }
+
+    KetraIOPelmoModelCache sharedModels;
+};
+
+TEST_F(SharedModelsTest, OneTextIsReadOnceAndOneMaterialSharesOneModel)
+{
+    auto first = makeCube(red, 0, 0, 0);
+    auto second = makeCube(red, 1, 0, 0);
+    // The second cube paints with the first one's surface.
+    second->removeComponent(text("Surface Material"));
+    second->addComponent(DrovikUtils::getObjectSurfaceMaterial(first));
+    auto third = makeCube(green, 2, 0, 0);
+
+    testing::internal::CaptureStdout();
+    auto a = buildShared(first);
+    auto b = buildShared(second);
+    auto c = buildShared(third);
+    const std::string output = testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(readings(output), 1) << output;
+    EXPECT_EQ(a->model, b->model);
+    EXPECT_NE(a->model, c->model);
+    EXPECT_NE(a->model->meshes[0], c->model->meshes[0]);
+    EXPECT_EQ(c->model->meshes[0]->glVertices, a->model->meshes[0]->glVertices);
+    EXPECT_EQ(a->model->meshes[0]->material, DrovikUtils::getObjectSurfaceMaterial(first)->material);
+    EXPECT_EQ(c->model->meshes[0]->material, DrovikUtils::getObjectSurfaceMaterial(third)->material);
+    EXPECT_NE(a->id, b->id);
+}
+
+TEST_F(SharedModelsTest, AModelLivesOnlyWhileAnObjectHoldsIt)
+{
+    auto cube = makeCube(red, 0, 0, 0);
+    std::weak_ptr<PelmoModel> model = buildShared(cube)->model;
+    EXPECT_TRUE(model.expired());
+
+    testing::internal::CaptureStdout();
+    buildShared(cube);
+    EXPECT_EQ(readings(testing::internal::GetCapturedStdout()), 1) << "read again once nothing held it";
+}
+
+TEST_F(SharedModelsTest, ModelsWithAnimationsAndOtherTextsAreNotShared)
+{
+    const std::string animated =
+        cubeModelText() + "Animations\nAnimation - walk, duration = 100\nAnimation End\nAnimations End\n";
+    auto walker = makeModelObject("Thing", animated);
+    auto otherWalker = makeModelObject("Thing", animated);
+    auto thing = makeModelObject("Thing", cubeModelText({TEST_DATA_DIR "/blue.png"}));
+    auto cube = makeCube(red, 0, 0, 0);
+
+    testing::internal::CaptureStdout();
+    auto a = buildShared(walker);
+    auto b = buildShared(otherWalker);
+    auto c = buildShared(thing);
+    auto d = buildShared(cube);
+    EXPECT_EQ(readings(testing::internal::GetCapturedStdout()), 4);
+    EXPECT_NE(a->model, b->model);
+    EXPECT_NE(c->model, d->model);
+}
+
 } // namespace

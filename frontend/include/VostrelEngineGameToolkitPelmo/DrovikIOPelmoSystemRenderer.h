@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VostrelEngineGameToolkitPelmo/KetraIOPelmoModelCache.h>
+
 #include <VostrelEngineGameToolkit/DrovikRenderer.h>
 
 #include <Pelmo/PelmoController.h>
@@ -42,5 +44,8 @@ public:
 
 private:
     void requirePelmoController();
+
+    // Every cube carries the same model text: it is read once.
+    KetraIOPelmoModelCache sharedModels;
     void moveCamera(const std::shared_ptr<VostrelCore::Object>& camera);
 };

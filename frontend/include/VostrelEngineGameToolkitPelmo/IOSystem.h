@@ -20,6 +20,8 @@ public:
     std::shared_ptr<DrovikIOPelmoSystem> getPelmoIOSystem();
     // The frame last drawn.
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot();
+    // Frames are kept for takeScreenshot unless this turns it off; keeping reads every frame back.
+    void keepFramesForScreenshots(bool keep);
 
     std::shared_ptr<Window> window;
     std::shared_ptr<DrovikIOPelmoSystem> pelmoIOSystem;

@@ -1,18 +1,22 @@
 #include <Voxmere/CubeBuilder.h>
 
+#include <VostrelEngineGameToolkit/DrovikFactory.h>
 #include <VostrelEngineGameToolkit/Factory.h>
+#include <VostrelEngineGameToolkit/SurfaceMaterial.h>
 
 #include <VostrelCore/ThrowRuntimeException.h>
 
 #include <SDL2/SDL.h>
 
 #include <charconv>
+#include <map>
 #include <sstream>
 #include <string>
 
 namespace Voxmere {
 
 using VostrelEngine::GameToolkit::Factory;
+using VostrelEngine::GameToolkit::SurfaceMaterial;
 
 namespace {
 
@@ -33,28 +37,8 @@ std::string formatNumber(float value)
 constexpr std::array<std::array<int, 3>, 2> wallTriangles { { { 2, 0, 3 }, { 0, 2, 1 } } };
 constexpr std::array<std::array<int, 3>, 2> floorTriangles { { { 1, 2, 0 }, { 3, 0, 2 } } };
 
-} // namespace
-
-std::shared_ptr<VostrelCore::Object> CubeBuilder::makeCube(int x, int y, int z, int r, int g, int b)
+std::shared_ptr<SurfaceMaterial> makeSurfaceOfColour(int r, int g, int b)
 {
-    auto cube = std::make_shared<VostrelCore::Object>();
-    modelComponent = Factory::makeSerializedModel();
-
-    appendText(*modelComponent, "Vostrel Graphics Library Model @ Orvane\nModel version = Mossquill (1.0)\nMesh");
-    putCeilAtXYZ(0, 0, 0);
-    putLeftWallAtXYZ(0, 0, 0);
-    putRightWallAtXYZ(0, 0, 0);
-    putBackWallAtXYZ(0, 0, 0);
-    putFrontWallAtXYZ(0, 0, 0);
-    putFloorAtXYZ(0, 0, 0);
-    appendText(*modelComponent, "\nMaterial - Texture path = <No Path>");
-
-    cube->setClassIdentifier(std::make_shared<std::string>("Cube"));
-    std::ostringstream instanceIdentifier;
-    instanceIdentifier << x << "," << y << "," << z;
-    cube->setInstanceIdentifier(std::make_shared<std::string>(instanceIdentifier.str()));
-    cube->addComponent(modelComponent);
-
     auto surfaceMaterial = Factory::makeSurfaceMaterial(64, 64);
     SDL_Surface* surface = surfaceMaterial->material ? surfaceMaterial->material->surface : nullptr;
     if (surface == nullptr) {
@@ -62,6 +46,72 @@ std::shared_ptr<VostrelCore::Object> CubeBuilder::makeCube(int x, int y, int z, 
     }
     SDL_FillRect(surface, nullptr,
                  SDL_MapRGB(surface->format, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b)));
+    return surfaceMaterial;
+}
+
+// Placed cubes are never repainted, so the cubes of one colour paint with one surface; the last of them frees it.
+std::shared_ptr<SurfaceMaterial> sharedSurfaceOfColour(int r, int g, int b)
+{
+    static std::map<Uint32, std::weak_ptr<PelmoMaterial>> surfaces;
+    const Uint32 colour = (static_cast<Uint32>(r & 0xFF) << 16) | (static_cast<Uint32>(g & 0xFF) << 8) |
+                          static_cast<Uint32>(b & 0xFF);
+    auto& shared = surfaces[colour];
+    if (auto material = shared.lock()) {
+        // Named as a component made with its own surface.
+        auto component = std::make_shared<SurfaceMaterial>(material);
+        auto identifier = std::make_shared<std::string>("Surface Material");
+        component->setClassIdentifier(identifier);
+        component->setInstanceIdentifier(identifier);
+        return component;
+    }
+    auto surfaceMaterial = makeSurfaceOfColour(r, g, b);
+    shared = surfaceMaterial->material;
+    return surfaceMaterial;
+}
+
+} // namespace
+
+std::shared_ptr<VostrelCore::Object> CubeBuilder::makeCube(int x, int y, int z, int r, int g, int b)
+{
+    return makeCubeWithSurface(x, y, z, sharedSurfaceOfColour(r, g, b));
+}
+
+std::shared_ptr<VostrelCore::Object> CubeBuilder::makeCubeWithOwnSurface(int x, int y, int z, int r, int g, int b)
+{
+    return makeCubeWithSurface(x, y, z, makeSurfaceOfColour(r, g, b));
+}
+
+std::shared_ptr<std::string> CubeBuilder::unitCubeText()
+{
+    static const auto text = [] {
+        CubeBuilder builder;
+        builder.modelComponent = Factory::makeSerializedModel();
+        appendText(*builder.modelComponent,
+                   "Vostrel Graphics Library Model @ Orvane\nModel version = Mossquill (1.0)\nMesh");
+        builder.putCeilAtXYZ(0, 0, 0);
+        builder.putLeftWallAtXYZ(0, 0, 0);
+        builder.putRightWallAtXYZ(0, 0, 0);
+        builder.putBackWallAtXYZ(0, 0, 0);
+        builder.putFrontWallAtXYZ(0, 0, 0);
+        builder.putFloorAtXYZ(0, 0, 0);
+        appendText(*builder.modelComponent, "\nMaterial - Texture path = <No Path>");
+        return builder.modelComponent;
+    }();
+    return text->serializedModel;
+}
+
+std::shared_ptr<VostrelCore::Object> CubeBuilder::makeCubeWithSurface(
+    int x, int y, int z, std::shared_ptr<SurfaceMaterial> surfaceMaterial)
+{
+    auto cube = std::make_shared<VostrelCore::Object>();
+    modelComponent = DrovikFactory::makeSerializedModelComponent(unitCubeText());
+    modelComponent->verticesCount = kUnitCubeVertices;
+
+    cube->setClassIdentifier(std::make_shared<std::string>("Cube"));
+    std::ostringstream instanceIdentifier;
+    instanceIdentifier << x << "," << y << "," << z;
+    cube->setInstanceIdentifier(std::make_shared<std::string>(instanceIdentifier.str()));
+    cube->addComponent(modelComponent);
     cube->addComponent(surfaceMaterial);
 
     cube->addComponent(Factory::makePosition(0, 0, 0));

@@ -76,8 +76,9 @@ void EditorController::initialize()
                                        .sharedPointer();
     inputController = input.sharedPointer();
 
-    cursorCube = std::make_shared<CubeBuilder>()->makeCube(0, 0, 0, cursorColor.red, cursorColor.green,
-                                                           cursorColor.blue);
+    // The cursor repaints its surface on every colour change: it must not share it with placed cubes.
+    cursorCube = std::make_shared<CubeBuilder>()->makeCubeWithOwnSurface(0, 0, 0, cursorColor.red, cursorColor.green,
+                                                                         cursorColor.blue);
     objectsContext->addObject(cursorCube);
     cursorLook = std::make_shared<CursorLook>(context, toNotNull(cursorCube));
 

@@ -37,6 +37,8 @@ void MainGameController::switchToEditorState()
     }
     state = editorState;
     editorController->testRunner = testRunner;
+    // Only a test runner takes screenshots; without one no frame is read back.
+    ioSystem->keepFramesForScreenshots(testRunner != nullptr);
     editorController->serializedScene = serializedScene;
     if (sceneFile) {
         editorController->delegate = std::make_shared<SceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));

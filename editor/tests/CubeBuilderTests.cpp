@@ -169,4 +169,39 @@ TEST(CubeBuilder, PiecesAppendToTheCurrentModel)
     EXPECT_EQ(builder.modelComponent->verticesCount, 5);
 }
 
+TEST(CubeBuilder, PlacedCubesOfOneColourShareOneSurfaceAndTheLastFreesIt)
+{
+    auto materialOf = [](const std::shared_ptr<VostrelCore::Object>& cube) {
+        return DrovikUtils::getObjectSurfaceMaterial(cube)->material;
+    };
+    auto first = CubeBuilder().makeCube(0, 0, 0, 10, 20, 30);
+    auto second = CubeBuilder().makeCube(1, 0, 0, 10, 20, 30);
+    auto other = CubeBuilder().makeCube(2, 0, 0, 10, 20, 31);
+    // Channels are taken modulo 256, so this is the first cube's colour too.
+    auto wrapped = CubeBuilder().makeCube(3, 0, 0, 266, 20, 30);
+    auto own = CubeBuilder().makeCubeWithOwnSurface(4, 0, 0, 10, 20, 30);
+
+    EXPECT_EQ(materialOf(first), materialOf(second));
+    EXPECT_EQ(materialOf(first), materialOf(wrapped));
+    EXPECT_NE(materialOf(first), materialOf(other));
+    EXPECT_NE(materialOf(first), materialOf(own));
+    EXPECT_NE(DrovikUtils::getObjectSurfaceMaterial(first), DrovikUtils::getObjectSurfaceMaterial(second))
+        << "each cube has its own component";
+    for (const auto& cube : { second, own }) {
+        EXPECT_THAT(componentIdentifiers(cube),
+                    testing::ElementsAre("3D Serialized Model", "Surface Material", "Position", "Rotation", "Scale",
+                                         "Brightness"));
+        EXPECT_EQ(*DrovikUtils::getObjectSurfaceMaterial(cube)->getInstanceIdentifier(), "Surface Material");
+    }
+    EXPECT_EQ(*DrovikUtils::getSerializedModel(own)->serializedModel, referenceCubeText());
+
+    std::weak_ptr<PelmoMaterial> shared = materialOf(first);
+    first.reset();
+    second.reset();
+    EXPECT_FALSE(shared.expired()) << "still used by the wrapped cube";
+    wrapped.reset();
+    EXPECT_TRUE(shared.expired());
+    EXPECT_NE(materialOf(CubeBuilder().makeCube(0, 0, 0, 10, 20, 30)), nullptr);
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VostrelEngineGameToolkit/SurfaceMaterial.h>
+
 #include <VostrelCommonTraits/DrovikSerializedModel.h>
 #include <VostrelCore/Object.h>
 
@@ -13,8 +15,11 @@ namespace Voxmere {
 // the caller, who moves its position component.
 class CubeBuilder {
 public:
-    // The cell only names the cube ("x,y,z"); the channels are taken modulo 256.
+    // The cell only names the cube ("x,y,z"); the channels are taken modulo 256. The cubes of one colour share
+    // one surface, which must not be repainted.
     std::shared_ptr<VostrelCore::Object> makeCube(int x, int y, int z, int r, int g, int b);
+    // The same cube with a surface of its own, to repaint.
+    std::shared_ptr<VostrelCore::Object> makeCubeWithOwnSurface(int x, int y, int z, int r, int g, int b);
 
     // Each face is four vertices and two triangles, wound counter-clockwise seen from outside.
     void putCeilAtXYZ(int x, int y, int z);
@@ -27,7 +32,8 @@ public:
     void putDotAtXYZ(float x, float y, float z, float u, float v);
     void putIndexes(int a, int b, int c);
 
-    // The text of the cube being built; a fresh one for every makeCube.
+    // The model component of the last cube made: a fresh component for every cube, all holding one text that
+    // must not be written to. The put functions write into whatever text this holds.
     std::shared_ptr<DrovikSerializedModel> modelComponent;
 
 private:
@@ -38,6 +44,12 @@ private:
     };
     using Triangle = std::array<int, 3>;
 
+    static constexpr int kUnitCubeVertices = 24;
+
+    // The unit cube's text, written once.
+    static std::shared_ptr<std::string> unitCubeText();
+    std::shared_ptr<VostrelCore::Object> makeCubeWithSurface(
+        int x, int y, int z, std::shared_ptr<VostrelEngine::GameToolkit::SurfaceMaterial> surfaceMaterial);
     // Corners in writing order; the triangles number them from 0.
     void putFace(const std::array<Corner, 4>& corners, const std::array<Triangle, 2>& triangles);
     DrovikSerializedModel& model();

@@ -8,6 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool x11-utils libx11-dev libgl1-mesa-dri libglx-mesa0
+  goxel assimp-utils
 )
 
 missing=()

@@ -25,6 +25,7 @@ using VostrelCore::Utils::throwRuntimeException;
 constexpr std::int64_t placementLimit = 256 * 256 * 256;
 // Far beyond any cell a scene may hold, and far from overflowing when added up along the scene graph.
 constexpr std::int64_t translationLimit = 1 << 30;
+constexpr std::int32_t sizeLimit = 65536;
 
 struct Model {
     std::array<int, 3> size {};
@@ -251,9 +252,10 @@ private:
         Model model;
         for (auto& extent : model.size) {
             extent = content.int32();
-            if (extent < 1 || extent > 256) {
+            // Voxels lie within 256 cells, but some editors give a larger scene's size.
+            if (extent < 1 || extent > sizeLimit) {
                 throwRuntimeException("the model size " + std::to_string(extent) + " in " + content.name()
-                                      + " is not between 1 and 256");
+                                      + " is not between 1 and " + std::to_string(sizeLimit));
             }
         }
         pendingSize = model;

@@ -1,6 +1,9 @@
 #include <Voxmere/MainGameController.h>
 
 #include <Voxmere/SceneAutosave.h>
+#include <Voxmere/VoxSceneAutosave.h>
+
+#include <VoxmereFormats/SceneFormat.h>
 
 #include <VostrelCore/ThrowRuntimeException.h>
 
@@ -39,10 +42,15 @@ void MainGameController::switchToEditorState()
     editorController->testRunner = testRunner;
     // Only a test runner takes screenshots; without one no frame is read back.
     ioSystem->keepFramesForScreenshots(testRunner != nullptr);
-    editorController->serializedScene = serializedScene;
-    if (sceneFile) {
+    if (sceneFile && VoxmereFormats::sceneFormatOf(sceneFile->path()) == VoxmereFormats::SceneFormat::vox) {
+        // A .vox home: its cubes are the scene, and it is saved as .vox.
+        auto autosave = std::make_shared<VoxSceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
+        serializedScene = autosave->sceneText();
+        editorController->delegate = autosave;
+    } else if (sceneFile) {
         editorController->delegate = std::make_shared<SceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
     }
+    editorController->serializedScene = serializedScene;
     // The editor builds its scene on its own first step.
     gameController->initializeGameFromState(editorState);
 }

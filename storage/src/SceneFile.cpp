@@ -149,7 +149,12 @@ void SceneFile::textLoaded(bool takenAsWritten)
 void SceneFile::save(std::string sceneText)
 {
     sceneText.push_back('\n');
-    saver.post([path = savingPath, text = std::move(sceneText)] {
+    saveBytes(std::move(sceneText));
+}
+
+void SceneFile::saveBytes(std::string bytes)
+{
+    saver.post([path = savingPath, text = std::move(bytes)] {
         try {
             writeFileAtomically(path, text);
         } catch (const std::exception& error) {

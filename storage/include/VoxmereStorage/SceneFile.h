@@ -31,6 +31,8 @@ public:
     void textLoaded(bool takenAsWritten);
     // Saves the scene's text, without waiting for the disk; a failure is reported on standard error.
     void save(std::string sceneText);
+    // The same for a file that is not text: the bytes as they are, without a line end.
+    void saveBytes(std::string bytes);
     // Writes the save still waiting, stops the saving thread and releases the lock. Nothing is saved after.
     void finish();
 

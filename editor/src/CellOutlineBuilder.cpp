@@ -1,12 +1,6 @@
 #include <Voxmere/CellOutlineBuilder.h>
 
-#include <Voxmere/CubeBuilder.h>
-
-#include <VostrelEngineGameToolkit/Factory.h>
-
-#include <VostrelCore/ThrowRuntimeException.h>
-
-#include <SDL2/SDL.h>
+#include <Voxmere/DrawnObjectBuilder.h>
 
 #include <array>
 #include <utility>
@@ -14,15 +8,13 @@
 
 namespace Voxmere {
 
-using VostrelEngine::GameToolkit::Factory;
-
 namespace {
 
 using Point = std::array<float, 3>;
 
 // Four corners counter-clockwise seen from outside, then two triangles, for the face of the box that looks
 // along `axis`, towards the high side or the low one.
-void putBoxFace(CubeBuilder& writer, const Point& low, const Point& high, int axis, bool highSide)
+void putBoxFace(DrawnObjectBuilder& writer, const Point& low, const Point& high, int axis, bool highSide)
 {
     const int u = (axis + 1) % 3;
     const int v = (axis + 2) % 3;
@@ -33,19 +25,19 @@ void putBoxFace(CubeBuilder& writer, const Point& low, const Point& high, int ax
         std::swap(around[1], around[3]);
     }
     constexpr float textureCoordinates[4][2] = { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } };
-    const int first = writer.modelComponent->verticesCount;
+    const int first = writer.verticesCount();
     for (int corner = 0; corner < 4; corner++) {
         Point point;
         point[axis] = highSide ? high[axis] : low[axis];
         point[u] = around[corner][0];
         point[v] = around[corner][1];
-        writer.putDotAtXYZ(point[0], point[1], point[2], textureCoordinates[corner][0], textureCoordinates[corner][1]);
+        writer.putVertex(point[0], point[1], point[2], textureCoordinates[corner][0], textureCoordinates[corner][1]);
     }
-    writer.putIndexes(first, first + 1, first + 2);
-    writer.putIndexes(first, first + 2, first + 3);
+    writer.putTriangle(first, first + 1, first + 2);
+    writer.putTriangle(first, first + 2, first + 3);
 }
 
-void putBox(CubeBuilder& writer, const Point& low, const Point& high)
+void putBox(DrawnObjectBuilder& writer, const Point& low, const Point& high)
 {
     for (int axis = 0; axis < 3; axis++) {
         putBoxFace(writer, low, high, axis, false);
@@ -58,10 +50,7 @@ void putBox(CubeBuilder& writer, const Point& low, const Point& high)
 std::shared_ptr<VostrelCore::Object> CellOutlineBuilder::makeOutline(const std::string& instanceIdentifier,
                                                                      float inner, float outer, float arm)
 {
-    CubeBuilder writer;
-    writer.modelComponent = Factory::makeSerializedModel();
-    writer.modelComponent->append(std::make_shared<std::string>(
-        "Vostrel Graphics Library Model @ Orvane\nModel version = Mossquill (1.0)\nMesh"));
+    DrawnObjectBuilder writer;
     // The band beyond each of the cell's two faces on an axis.
     const std::array<std::array<float, 2>, 2> bands { { { -outer, -inner }, { 1 + inner, 1 + outer } } };
     // Along an edge: one bar, or an arm from each corner when the arms do not meet.
@@ -88,24 +77,7 @@ std::shared_ptr<VostrelCore::Object> CellOutlineBuilder::makeOutline(const std::
             }
         }
     }
-    writer.modelComponent->append(std::make_shared<std::string>("\nMaterial - Texture path = <No Path>"));
-
-    auto outline = std::make_shared<VostrelCore::Object>();
-    outline->setClassIdentifier(std::make_shared<std::string>("Cursor Outline"));
-    outline->setInstanceIdentifier(std::make_shared<std::string>(instanceIdentifier));
-    outline->addComponent(writer.modelComponent);
-    auto surfaceMaterial = Factory::makeSurfaceMaterial(64, 64);
-    SDL_Surface* surface = surfaceMaterial->material ? surfaceMaterial->material->surface : nullptr;
-    if (surface == nullptr) {
-        VostrelCore::Utils::throwRuntimeException("Surface inside of SurfaceMaterial is nullptr");
-    }
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, 0));
-    outline->addComponent(surfaceMaterial);
-    outline->addComponent(Factory::makePosition(0, 0, 0));
-    outline->addComponent(Factory::makeRotation(0, 0, 0));
-    outline->addComponent(Factory::makeScale(1, 1, 1));
-    outline->addComponent(Factory::makeBrightness(1));
-    return outline;
+    return writer.makeObject("Cursor Outline", instanceIdentifier, 64, 64);
 }
 
 } // namespace Voxmere

@@ -3,6 +3,7 @@
 #include <Voxmere/CubeBuilder.h>
 #include <Voxmere/CursorLook.h>
 #include <Voxmere/Factory.h>
+#include <Voxmere/GroundGrid.h>
 #include <Voxmere/SceneSerializer.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
@@ -88,6 +89,10 @@ void EditorController::initialize()
             delegate->editorControllerDidLoadScene(self.sharedPointer(), takenAsWritten);
         }
     }
+    // The self-check compares the scene's drawing alone.
+    if (!testRunner) {
+        groundGrid = std::make_shared<GroundGrid>(context);
+    }
     initialized = true;
 }
 
@@ -125,6 +130,9 @@ void EditorController::step()
         VostrelCore::Utils::throwRuntimeException("renderer == nullptr");
     }
     showWhatAClickWillDo();
+    if (groundGrid) {
+        groundGrid->follow(*DrovikUtils::getObjectPosition(camera), *voxelField);
+    }
     renderer->render(gameData);
     freeCameraControlsController->step();
 }
@@ -205,6 +213,11 @@ void EditorController::handleShortcuts()
             break;
         case DrovikShortcut::redo:
             redo();
+            break;
+        case DrovikShortcut::toggleGrid:
+            if (groundGrid) {
+                groundGrid->toggle();
+            }
             break;
         }
     }

@@ -60,13 +60,14 @@ protected:
         }
     }
 
-    // The cursor's outlines come and go with the cell under the cursor; the cursor look tests cover them.
+    // The camera, the cursor and the cubes. The cursor's outlines and the ground grid have tests of their own.
     std::vector<std::string> sceneIdentifiers()
     {
         std::vector<std::string> identifiers;
         for (int index = 0; index < harness.context->size(); index++) {
             auto object = harness.context->objectAtIndex(index);
-            if (*object->getClassIdentifier() != "Cursor Outline") {
+            const std::string& objectClass = *object->getClassIdentifier();
+            if (objectClass != "Cursor Outline" && objectClass != "Ground Grid") {
                 identifiers.push_back(*object->getInstanceIdentifier());
             }
         }
@@ -91,7 +92,8 @@ TEST_F(EditorControllerTest, FirstFrameAddsTheCameraThenTheWhiteCursorInFrontOfI
 {
     frames({ {} });
 
-    EXPECT_THAT(callsStartingWith("added"), ElementsAre("added camera", "added 0,0,0"));
+    // An interactive run also gets the ground grid.
+    EXPECT_THAT(callsStartingWith("added"), ElementsAre("added camera", "added 0,0,0", "added ground grid"));
     EXPECT_EQ(*harness.editor->camera->getClassIdentifier(), "camera");
     EXPECT_EQ(*harness.editor->cursorCube->getClassIdentifier(), "Cube");
     EXPECT_EQ(cursorTexture(), (Rgb { 255, 255, 255 }));
@@ -321,7 +323,7 @@ TEST_F(EditorControllerTest, TheTestRunnerStepsFirstInEveryFrame)
 
     frames({ {} });
     EXPECT_EQ(runner->steps, 2);
-    // Its cursor cell is free and yellow: the cursor is drawn as it always was.
+    // Its cursor cell is free and yellow: the cursor is drawn as it always was, and nothing else is.
     EXPECT_THAT(callsStartingWith("added"), ElementsAre("added camera", "added 0,0,0"));
 }
 

@@ -113,16 +113,26 @@ TEST_F(StartedMainGameController, WithoutInputsTheEditorStartsEmptyAndAFrameCanB
     EXPECT_EQ(controller->editorController->testRunner, nullptr);
     EXPECT_EQ(controller->editorController->serializedScene, nullptr);
 
+    // An interactive run keeps no frames for screenshots unless asked to.
+    controller->ioSystem->keepFramesForScreenshots(true);
+
     testing::internal::CaptureStdout();
     controller->doStep();
     auto screenshot = controller->takeScreenshot();
     const auto output = testing::internal::GetCapturedStdout();
     EXPECT_EQ(output.find("Deserialize JSON: "), std::string::npos) << output;
-    // The camera and the cursor cube.
-    EXPECT_EQ(controller->gameController->objectsContext->size(), 2);
+    // The camera, the cursor cube and the ground grid.
+    EXPECT_EQ(controller->gameController->objectsContext->size(), 3);
     ASSERT_NE(screenshot, nullptr);
     EXPECT_EQ(screenshot->getWidth(), 1024);
     EXPECT_EQ(screenshot->getHeight(), 576);
+    // The grid's line under the camera runs up the middle of the bottom edge; beside it is the black background.
+    auto line = screenshot->getColorAtXY(511, 560);
+    EXPECT_EQ(line->red, line->green);
+    EXPECT_EQ(line->green, line->blue);
+    EXPECT_GT(line->red, 60);
+    auto beside = screenshot->getColorAtXY(400, 560);
+    EXPECT_EQ(beside->red + beside->green + beside->blue, 0);
 }
 
 } // namespace

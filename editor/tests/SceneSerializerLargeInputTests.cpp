@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -96,14 +97,20 @@ TEST_F(SceneSerializerLargeInputTest, AHundredThousandEntriesThatRemoveWhatTheyP
     for (int index = hundredThousand / 2 - 1; index >= 0; index--) {
         cubes += "," + entry(index);
     }
-    const int sceneBefore = harness.context->size();
-    const auto cursorCube = harness.editor->cursorCube;
+    const auto sceneObjects = [this] {
+        std::vector<std::shared_ptr<VostrelCore::Object>> objects;
+        for (int index = 0; index < harness.context->size(); index++) {
+            objects.push_back(harness.context->objectAtIndex(index));
+        }
+        return objects;
+    };
+    const auto sceneBefore = sceneObjects();
 
     deserialize(scene(cubes));
 
     EXPECT_TRUE(harness.editor->voxelField->cubes.empty());
-    EXPECT_EQ(harness.context->size(), sceneBefore);
-    EXPECT_EQ(harness.context->objectAtIndex(sceneBefore - 1), cursorCube);
+    EXPECT_EQ(sceneObjects(), sceneBefore);
+    EXPECT_NE(std::find(sceneBefore.begin(), sceneBefore.end(), harness.editor->cursorCube), sceneBefore.end());
 }
 
 struct NestingCase {

@@ -142,6 +142,9 @@ void DrovikIOPelmoInputController::handleKeyUp(const SDL_Keysym& key)
 std::optional<DrovikShortcut> DrovikIOPelmoInputController::shortcutForKey(const SDL_Keysym& key)
 {
     if (!(key.mod & KMOD_CTRL)) {
+        if (key.sym == SDLK_g) {
+            return DrovikShortcut::toggleGrid;
+        }
         return std::nullopt;
     }
     if (key.sym == SDLK_z) {

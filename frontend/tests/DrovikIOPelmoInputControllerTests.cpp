@@ -260,6 +260,28 @@ TEST_F(InputControllerTest, ControlChordsAreShortcutsWithEitherControlKey)
     }
 }
 
+TEST_F(InputControllerTest, GWithoutControlTogglesTheGrid)
+{
+    struct Case {
+        const char* name;
+        Uint16 modifiers;
+        std::vector<DrovikShortcut> shortcuts;
+    };
+    const std::vector<Case> cases = {
+        {"G alone", KMOD_NONE, {DrovikShortcut::toggleGrid}},
+        {"Shift+G", KMOD_LSHIFT, {DrovikShortcut::toggleGrid}},
+        {"Ctrl+G", KMOD_LCTRL, {}},
+    };
+    for (const auto& c : cases) {
+        pushKey(SDL_KEYDOWN, SDLK_g, c.modifiers);
+        controller->pollKey();
+        EXPECT_EQ(controller->shortcuts, c.shortcuts) << c.name;
+        pushKey(SDL_KEYUP, SDLK_g, c.modifiers);
+        controller->pollKey();
+        EXPECT_THAT(controller->shortcuts, IsEmpty()) << c.name;
+    }
+}
+
 TEST_F(InputControllerTest, ShortcutsCountEveryKeyDownOfAPollInOrderRepeatsIncluded)
 {
     // Pressed and released within one poll, as fast hands and xdotool do.

@@ -22,6 +22,7 @@
 namespace Voxmere {
 
 class CursorLook;
+class GroundGrid;
 class SceneSerializer;
 
 // The editor's game controller. On its first step it builds the camera, the camera controls, the palette,
@@ -73,6 +74,8 @@ public:
     std::shared_ptr<ChangeHistory> changeHistory;
     // Shows over the cursor whether a click places or removes; set on the first step.
     std::shared_ptr<CursorLook> cursorLook;
+    // Interactive runs only; G shows and hides it.
+    std::shared_ptr<GroundGrid> groundGrid;
 
 private:
     void initialize();

@@ -4,4 +4,6 @@
 enum class DrovikShortcut {
     undo,
     redo,
+    // Shows or hides the ground grid.
+    toggleGrid,
 };

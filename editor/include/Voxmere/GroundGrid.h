@@ -1,0 +1,44 @@
+#pragma once
+
+#include <Voxmere/Field3D.h>
+
+#include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
+#include <VostrelEngineGameToolkit/DrovikVector.h>
+
+#include <VostrelCore/Object.h>
+#include <VostrelCore/SharedNotNullPointer.h>
+
+#include <cstddef>
+#include <memory>
+
+namespace Voxmere {
+
+// Thin lines along the cell borders on a horizontal plane round the camera, fading with the distance from it.
+// The plane lies one cell below the camera's starting layer (y = -1), or lower, on the floor of the lowest
+// cube. The grid is drawn before the scene, so it never hides a cube.
+class GroundGrid {
+public:
+    explicit GroundGrid(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext);
+
+    // Once a frame: keeps the grid under the camera's cell and on the floor of the lowest cube.
+    void follow(const DrovikVector& cameraPosition, Field3D& field);
+    // Hides a shown grid and shows a hidden one.
+    void toggle();
+
+    // How far the lines reach from the grid's centre, in cells.
+    static constexpr int reach = 32;
+    // The highest the plane goes.
+    static constexpr int highestPlane = -1;
+
+    std::shared_ptr<VostrelCore::Object> grid;
+    bool shown = true;
+
+private:
+    int lowestFloor(Field3D& field);
+
+    std::shared_ptr<DrovikObjectsContext> objectsContext;
+    std::size_t cubesSeen = 0;
+    int plane = highestPlane;
+};
+
+} // namespace Voxmere

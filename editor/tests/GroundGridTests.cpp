@@ -1,0 +1,135 @@
+#include "EditorHarness.h"
+
+#include <Voxmere/CubeBuilder.h>
+#include <Voxmere/GroundGrid.h>
+
+#include <VostrelEngineGameToolkit/DrovikConstComponents.h>
+#include <VostrelEngineGameToolkit/DrovikUtils.h>
+
+#include <VostrelCore/SharedNotNullPointer.h>
+
+#include <SDL2/SDL.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using testing::ElementsAre;
+using VostrelCore::Utils::Shortcuts::toNotNull;
+
+struct GridScene {
+    std::vector<float> gridPosition()
+    {
+        auto position = DrovikUtils::getObjectPosition(grid.grid);
+        return { position->x, position->y, position->z };
+    }
+
+    void place(int x, int y, int z)
+    {
+        auto cube = std::make_shared<Voxmere::CubeBuilder>()->makeCube(x, y, z, 255, 0, 0);
+        DrovikUtils::getObjectPosition(cube)->y = static_cast<float>(y);
+        field.addCubeAtXYZ(cube, x, y, z);
+    }
+
+    VoxmereTesting::EditorHarness harness;
+    Voxmere::GroundGrid grid { toNotNull(harness.context) };
+    Voxmere::Field3D field;
+    DrovikVector camera;
+};
+
+Uint8 greyAt(SDL_Surface* surface, int x, int y)
+{
+    Uint8 red, green, blue, alpha;
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+    SDL_GetRGBA(row[x], surface->format, &red, &green, &blue, &alpha);
+    EXPECT_EQ(red, green);
+    EXPECT_EQ(green, blue);
+    EXPECT_EQ(alpha, SDL_ALPHA_OPAQUE);
+    return red;
+}
+
+TEST(GroundGrid, IsDrawnBeforeTheSceneAndFadesFromItsCentre)
+{
+    GridScene scene;
+
+    EXPECT_THAT(scene.harness.renderer->calls, ElementsAre("added ground grid"));
+    EXPECT_TRUE(DrovikUtils::isSkyboxObject(scene.grid.grid));
+    EXPECT_FALSE(DrovikUtils::isOnScreenObject(scene.grid.grid));
+    SDL_Surface* fade = DrovikUtils::getObjectSurfaceMaterial(scene.grid.grid)->material->surface;
+    const int middle = fade->w / 2;
+    const Uint8 centre = greyAt(fade, middle, middle);
+    const Uint8 halfway = greyAt(fade, middle + fade->w / 4, middle);
+    EXPECT_GT(centre, 100);
+    EXPECT_LT(halfway, centre);
+    EXPECT_GT(halfway, 0);
+    EXPECT_EQ(greyAt(fade, fade->w - 1, middle), 0);
+    EXPECT_EQ(greyAt(fade, 0, 0), 0);
+}
+
+TEST(GroundGrid, LiesOneCellBelowTheStartOrUnderTheLowestCube)
+{
+    GridScene scene;
+    scene.grid.follow(scene.camera, scene.field);
+    EXPECT_EQ(scene.gridPosition(), (std::vector<float> { 0, -1, 0 }));
+
+    scene.place(2, 0, 0);
+    scene.grid.follow(scene.camera, scene.field);
+    EXPECT_EQ(scene.gridPosition()[1], -1);
+
+    scene.place(4, -3, 1);
+    scene.grid.follow(scene.camera, scene.field);
+    EXPECT_EQ(scene.gridPosition()[1], -3);
+
+    scene.field.removeCubeAtXYZ(4, -3, 1);
+    scene.grid.follow(scene.camera, scene.field);
+    EXPECT_EQ(scene.gridPosition()[1], -1);
+}
+
+TEST(GroundGrid, StaysUnderTheCamerasCellAndIsAnnouncedOnlyWhenItMoves)
+{
+    GridScene scene;
+    scene.camera.x = 2.5f;
+    scene.camera.y = 7;
+    scene.camera.z = -0.5f;
+    scene.grid.follow(scene.camera, scene.field);
+    scene.camera.x = 2.9f;
+    scene.grid.follow(scene.camera, scene.field);
+
+    EXPECT_EQ(scene.gridPosition(), (std::vector<float> { 2, -1, -1 }));
+    EXPECT_THAT(scene.harness.renderer->calls, ElementsAre("added ground grid", "update ground grid"));
+}
+
+TEST(GroundGrid, TogglingTakesItOutOfTheSceneAndBringsItBack)
+{
+    GridScene scene;
+    scene.grid.toggle();
+    EXPECT_FALSE(scene.grid.shown);
+    EXPECT_EQ(scene.harness.context->size(), 0);
+    // Hidden, it follows without announcing itself.
+    scene.camera.x = 5;
+    scene.grid.follow(scene.camera, scene.field);
+    scene.grid.toggle();
+
+    EXPECT_TRUE(scene.grid.shown);
+    EXPECT_EQ(scene.gridPosition()[0], 5);
+    EXPECT_THAT(scene.harness.renderer->calls,
+                ElementsAre("added ground grid", "removed ground grid", "added ground grid"));
+}
+
+TEST(GroundGrid, TheGKeyTogglesItInTheEditor)
+{
+    VoxmereTesting::EditorHarness harness;
+    harness.input->script({});
+    harness.editor->step();
+    harness.input->script({ .shortcuts = { DrovikShortcut::toggleGrid } });
+    harness.editor->step();
+    EXPECT_FALSE(harness.editor->groundGrid->shown);
+    harness.input->script({ .shortcuts = { DrovikShortcut::toggleGrid } });
+    harness.editor->step();
+    EXPECT_TRUE(harness.editor->groundGrid->shown);
+}
+
+} // namespace

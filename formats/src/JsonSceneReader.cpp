@@ -159,30 +159,29 @@ private:
 
     void readCube(const Json& rawCube, int index)
     {
-        const std::string name = "Cube " + std::to_string(index);
         if (rawCube.size() != 6) {
             if (log) {
                 *log << "rawCube.size() = " << rawCube.size();
             }
-            result.notes.push_back(name + " skipped: it has " + std::to_string(rawCube.size()) + " values, not 6");
+            result.notes.push_back(nameOf(index) + " skipped: it has " + std::to_string(rawCube.size()) + " values, not 6");
             return;
         }
         const auto values = readEntry(rawCube);
         if (!values) {
-            say(name + " skipped: a value is out of range");
+            say(nameOf(index) + " skipped: a value is out of range");
             return;
         }
-        take(rawCube, *values, name, index);
+        take(rawCube, *values, index);
     }
 
-    void take(const Json& rawCube, const Values& values, const std::string& name, int index)
+    void take(const Json& rawCube, const Values& values, int index)
     {
         const JsonSceneEntry entry { index,
                                      { { values[0], values[1], values[2] },
                                        { static_cast<std::uint8_t>(values[3]), static_cast<std::uint8_t>(values[4]),
                                          static_cast<std::uint8_t>(values[5]) } },
                                      result.scene.contains({ values[0], values[1], values[2] }) };
-        reportChanges(rawCube, values, name, entry);
+        reportChanges(rawCube, values, entry);
         if (entryTaken) {
             entryTaken(entry);
         }
@@ -194,7 +193,7 @@ private:
     }
 
     // One line for the entry when it is not taken as written: a converted cell or colour, a removal.
-    void reportChanges(const Json& rawCube, const Values& values, const std::string& name, const JsonSceneEntry& entry)
+    void reportChanges(const Json& rawCube, const Values& values, const JsonSceneEntry& entry)
     {
         std::vector<std::string> changes;
         if (const std::string cell = conversion(rawCube, values, 0, false); !cell.empty()) {
@@ -210,12 +209,14 @@ private:
         if (changes.empty()) {
             return;
         }
-        std::string line = name;
+        std::string line = nameOf(entry.index);
         for (std::size_t change = 0; change < changes.size(); change++) {
             line += (change ? "; " : " ") + changes[change];
         }
         say(line);
     }
+
+    static std::string nameOf(int index) { return "Cube " + std::to_string(index); }
 
     void trace(const char* label, const Json& value)
     {

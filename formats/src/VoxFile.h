@@ -1,0 +1,55 @@
+#pragma once
+
+#include <VoxmereFormats/Color.h>
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace VoxmereFormats {
+
+// What the chunks of a .vox file hold: models, palette and scene graph, as the file has them.
+struct Model {
+    std::array<int, 3> size {};
+    // x, y, z, colour index
+    std::vector<std::array<std::uint8_t, 4>> voxels;
+};
+
+// p -> rotation * p + translation
+struct Placement {
+    std::array<std::array<int, 3>, 3> rotation { { { 1, 0, 0 }, { 0, 1, 0 }, { 0, 0, 1 } } };
+    std::array<std::int64_t, 3> translation {};
+
+    Placement then(const Placement& inner) const
+    {
+        Placement combined;
+        for (int row = 0; row < 3; row++) {
+            combined.translation[row] = translation[row];
+            for (int column = 0; column < 3; column++) {
+                combined.rotation[row][column] = 0;
+                for (int k = 0; k < 3; k++) {
+                    combined.rotation[row][column] += rotation[row][k] * inner.rotation[k][column];
+                }
+                combined.translation[row] += rotation[row][column] * inner.translation[column];
+            }
+        }
+        return combined;
+    }
+};
+
+struct Node {
+    enum class Kind { transform, group, shape } kind;
+    Placement placement;
+    // The transform's one child, the group's children, the shape's models.
+    std::vector<std::int32_t> children;
+};
+
+struct VoxFile {
+    std::vector<Model> models;
+    // Colour index i is entry i; index 0 is empty.
+    std::array<Color, 256> palette {};
+    std::map<std::int32_t, Node> nodes;
+};
+
+} // namespace VoxmereFormats

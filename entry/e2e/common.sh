@@ -129,16 +129,24 @@ hold_mouse_button() {
     xdotool mouseup 1
 }
 
+# wait_for_frames COUNT : until the editor has taken its input COUNT more times (COUNT even). The pointer is
+# pushed a pixel off the window centre and back, which tilts the view by a degree in between.
+wait_for_frames() {
+    timeout "$wait_limit" "$xprobe" frames "$window" "$1" || fail "the editor did not take $1 more frames"
+}
+
+# hold_key KEY FRAMES : the key held for at least FRAMES frames (even). Escape needs no holding: the editor
+# keeps that request until it ends.
 hold_key() {
     xdotool keydown "$1"
-    sleep "${2:-0.3}"
+    wait_for_frames "$2"
     xdotool keyup "$1"
 }
 
-# The editor's first step has run once the camera and the cursor are in the scene.
+# The first frame has run once the camera and the cursor are in the scene and a later frame took input.
 wait_for_first_frame() {
     wait_for_lines "DrovikIOPelmoSystemRenderer: object add - 0,0,0" 1
-    sleep 0.5
+    wait_for_frames 2
 }
 
 # until_pixels EXPECTED POINTS... : until the window shows the expected colours at the points (one "R G B"

@@ -25,19 +25,11 @@ read_cursor_cell() {
     readings=$((readings + 2))
 }
 
-# fly KEY CONDITION : holds the key a second at a time, up to ten times, until the cursor cell meets the
-# condition; how far one second goes depends on how fast the machine draws frames
+# fly KEY CONDITION : holds the key for twenty frames, two units or more, and checks the cursor cell then
 fly() {
-    local key=$1
-    local condition=$2
-    for attempt in 1 2 3 4 5 6 7 8 9 10; do
-        hold_key "$key" 1
-        read_cursor_cell
-        if eval "$condition"; then
-            return 0
-        fi
-    done
-    fail "after $key: cell $x $y $z, wanted $condition"
+    hold_key "$1" 20
+    read_cursor_cell
+    eval "$2" || fail "after $1: cell $x $y $z, wanted $2"
 }
 
 read_cursor_cell
@@ -59,7 +51,7 @@ fly d '[ "$z" -gt "$left_z" ]'
 [ "$x" -eq "$back_x" ] && [ "$y" -eq 0 ] || fail "d moved along the view: $x $y $z"
 echo "cells: forward x $forward_x, back x $back_x, left z $left_z, right z $z"
 
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 echo "PASS"

@@ -34,7 +34,7 @@ wait_for_scene_lines 2
 until_pixels $'0 0 0\n200 200 200\n0 0 0' $centre $left_mark $left_edge ||
     fail "black cursor over the black cube: $pixels"
 
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 echo "PASS"

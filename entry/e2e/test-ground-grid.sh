@@ -17,7 +17,7 @@ until_pixels $'255 0 0\n0 0 0' $cube $line || fail "after G the grid is still th
 xdotool key g
 until_pixels $'255 0 0\n106 106 106' $cube $line || fail "a second G did not bring the grid back: $pixels"
 
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 echo "PASS"

@@ -6,7 +6,7 @@ start_display
 start_editor
 wait_for_window
 wait_for_first_frame
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 

@@ -25,8 +25,7 @@ wait_for_scene_lines 2
 # Held: reported every frame, nothing placed until the release.
 pressed_before=$(count_lines "Use key pressed")
 xdotool keydown e
-wait_for_lines "Use key pressed" $((pressed_before + 2))
-sleep 0.3
+wait_for_lines "Use key pressed" $((pressed_before + 10))
 [ "$(grep -c '^serializedString:' "$output")" -eq 2 ] || fail "the e key acted while held"
 xdotool keyup e
 wait_for_scene_lines 3
@@ -41,9 +40,9 @@ wait_for_scene_lines 4
 [ "$(scene_line 4)" = "$without_cube" ] || fail "scene after the second e key: $(scene_line 4)"
 [ "$(count_lines "objectsContext->removeObject(cube);")" -eq 2 ] || fail "the e key did not remove the cube"
 
-sleep 0.3
+wait_for_frames 10
 [ "$(grep -c '^serializedString:' "$output")" -eq 4 ] || fail "more scene lines than placements and removals"
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 echo "PASS"

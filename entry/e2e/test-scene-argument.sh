@@ -33,7 +33,7 @@ expected=$'255 0 0\n0 255 0\n255 255 255\n0 0 0\n0 0 0\n0 0 0'
 until_pixels "$expected" 350,126 641,365 555,245 100,500 900,50 1023,575 ||
     fail "window pixels (red, green, cursor, background x3): $(tr '\n' ';' <<<"$pixels")"
 
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 

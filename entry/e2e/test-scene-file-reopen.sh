@@ -26,7 +26,7 @@ place_or_remove() {
 # placed there and removed again.
 y=0
 for attempt in $(seq 1 20); do
-    if [ "$y" -gt 2 ]; then hold_key ctrl 0.1; else hold_key space 0.1; fi
+    if [ "$y" -gt 2 ]; then hold_key ctrl 4; else hold_key space 4; fi
     place_or_remove
     [[ $line =~ ^\{\"cubes\":\ \[\[6,(-?[0-9]+),0,255,255,255\]\]\}$ ]] || fail "cursor cube: $line"
     y=${BASH_REMATCH[1]}
@@ -41,7 +41,7 @@ wait_for_lines "Change color forward" 1
 place_or_remove
 saved="{\"cubes\": [[6,$y,0,255,255,0]]}"
 [ "$line" = "$saved" ] || fail "yellow cube: $line"
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 wait_for_file "$scene" "$saved"

@@ -37,7 +37,7 @@ run_case() {
     wait_for_window
     cursor_shows "255 255 255" "0 0 0"
     place_and_remove
-    hold_key Escape 0.2
+    xdotool key Escape
     wait_for_editor_exit
     expect_status 10
     reports=$(grep -c "^$failure_line" "$errors" || true)

@@ -77,7 +77,7 @@ xdotool keyup Control_L
 [ "$(scene_line $lines)" = "$placed" ] ||
     fail "the camera moved while Ctrl was held: $(scene_line $lines)"
 
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 echo "PASS"

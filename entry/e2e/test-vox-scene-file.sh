@@ -31,7 +31,7 @@ wait_for_scene_lines 1
 [ "$(scene_line 1)" = '{"cubes": [[8,2,-3,255,0,0],[10,-2,2,0,255,0],[6,0,0,255,255,255]]}' ] || fail "scene: $(scene_line 1)"
 wait_for_vox "$work/figure.vox" "$(scene_line 1)"
 [ "$(head -c 4 "$work/figure.vox")" = "VOX " ] || fail "figure.vox is not a .vox file any more"
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 
@@ -45,7 +45,7 @@ expect_line "Scene file $work/broken.vox was not read whole and is kept as it is
 hold_mouse_button
 wait_for_scene_lines 1
 wait_for_vox "$work/broken.recovered.vox" '{"cubes": [[6,0,0,255,255,255]]}'
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 cmp -s "$work/broken.vox" "$work/broken-before.vox" || fail "the unreadable .vox file was changed"

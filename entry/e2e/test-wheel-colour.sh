@@ -9,7 +9,7 @@ wait_for_first_frame
 
 xdotool click 4
 wait_for_lines "Change color forward" 1
-sleep 0.3
+wait_for_frames 10
 [ "$(count_lines "Change color forward")" -eq 1 ] || fail "one notch changed the colour more than once"
 [ "$(count_lines "Change color backward")" -eq 0 ] || fail "the colour went backward"
 hold_mouse_button
@@ -25,7 +25,7 @@ hold_mouse_button
 wait_for_scene_lines 3
 [ "$(scene_line 3)" = '{"cubes": [[6,0,0,0,255,255]]}' ] || fail "cyan cube: $(scene_line 3)"
 
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 echo "PASS"

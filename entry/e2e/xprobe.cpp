@@ -1,13 +1,16 @@
 // xprobe pixels WINDOW X,Y...   prints "R G B" of each window pixel, one line per point
 // xprobe close WINDOW           asks the window to close, as a window manager's close button does
-// Lets the end-to-end tests look at and close the real editor window through the X server.
+// xprobe frames WINDOW COUNT    returns once the program has taken its input COUNT more times (COUNT even)
+// Lets the end-to-end tests look at and close the real editor window through the X server, and count its frames.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -70,12 +73,51 @@ int askToClose(Display* display, Window window)
     return 0;
 }
 
+// The program measures the pointer's distance from the window centre once a frame and puts it back there. A
+// push one pixel off the centre is therefore back once a later frame has taken its input; the pushes go down
+// and up in turn, so the view tilts by a degree and back and ends where it was.
+int waitForFrames(Display* display, Window window, const char* countText)
+{
+    char* end = nullptr;
+    const long count = std::strtol(countText, &end, 10);
+    if (*end != '\0' || count < 0 || count % 2 != 0) {
+        std::fprintf(stderr, "xprobe: the count of frames must be even: %s\n", countText);
+        return 1;
+    }
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes)) {
+        std::fprintf(stderr, "xprobe: no such window\n");
+        return 1;
+    }
+    const int centreX = attributes.width / 2;
+    const int centreY = attributes.height / 2;
+    for (long frame = 0; frame < count; frame++) {
+        XWarpPointer(display, None, window, 0, 0, 0, 0, centreX, centreY + (frame % 2 == 0 ? 1 : -1));
+        XSync(display, False);
+        for (;;) {
+            Window root = 0;
+            Window child = 0;
+            int rootX = 0;
+            int rootY = 0;
+            int x = 0;
+            int y = 0;
+            unsigned int buttons = 0;
+            XQueryPointer(display, window, &root, &child, &rootX, &rootY, &x, &y, &buttons);
+            if (x == centreX && y == centreY) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: xprobe pixels WINDOW X,Y... | xprobe close WINDOW\n");
+        std::fprintf(stderr, "usage: xprobe pixels WINDOW X,Y... | xprobe close WINDOW | xprobe frames WINDOW COUNT\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -90,6 +132,8 @@ int main(int argc, char** argv)
         status = printPixels(display, window, argc - 3, argv + 3);
     } else if (command == "close") {
         status = askToClose(display, window);
+    } else if (command == "frames" && argc == 4) {
+        status = waitForFrames(display, window, argv[3]);
     } else {
         std::fprintf(stderr, "xprobe: unknown command %s\n", command.c_str());
     }

@@ -111,6 +111,10 @@ int Converter::convert(const std::string& input, const std::string& output)
     for (const std::string& text : reading.notes) {
         note(input, text);
     }
+    std::error_code error;
+    if (!reading.notes.empty() && std::filesystem::equivalent(input, output, error)) {
+        throwRuntimeException("not writing " + output + " over itself with less than it holds");
+    }
 
     const VoxmereFormats::Scene& scene = reading.scene;
     std::string summary = std::to_string(scene.size()) + " cubes";

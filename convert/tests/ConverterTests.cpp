@@ -100,6 +100,21 @@ TEST_F(ConverterTest, WhatLoadingChangesIsReportedAndTheRestConverted)
     EXPECT_EQ(read("out.json"), R"({"cubes": [[1,1,1,44,0,0]]})");
 }
 
+TEST_F(ConverterTest, AFileIsNotWrittenOverItselfWithLessThanItHolds)
+{
+    const std::string lossy = R"({"cubes": [[1,1,1,1,1,1],[1,1,1,1,1,1]]})";
+    write("in.json", lossy);
+
+    EXPECT_EQ(convert("in.json", "in.json"), 1);
+    EXPECT_THAT(errors.str(), testing::EndsWith("voxmere-convert: not writing " + path("in.json")
+                                                + " over itself with less than it holds\n"));
+    EXPECT_EQ(read("in.json"), lossy);
+
+    write("in.json", scene);
+    EXPECT_EQ(convert("in.json", "in.json"), 0) << errors.str();
+    EXPECT_EQ(read("in.json"), scene);
+}
+
 struct RefusedCase {
     const char* name;
     std::string input;

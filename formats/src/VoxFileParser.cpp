@@ -121,9 +121,10 @@ public:
     VoxFile parse(std::string_view bytes)
     {
         ByteReader file(bytes, "the file");
-        if (bytes.size() < 8 || file.text(4) != "VOX ") {
+        if (bytes.substr(0, 4) != "VOX ") {
             throwRuntimeException("it does not begin with \"VOX \"");
         }
+        file.text(4);
         const std::int32_t version = file.int32();
         if (version != 150 && version != 200) {
             throwRuntimeException("version " + std::to_string(version) + " is not 150 or 200");

@@ -109,6 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedCase { "Empty", "", "it does not begin with \"VOX \"" },
         RefusedCase { "OtherMagic", "PNG " + int32(150), "it does not begin with \"VOX \"" },
+        RefusedCase { "NoVersion", "VOX \x96", "the file ends early: 4 more bytes needed, 1 left" },
         RefusedCase { "OtherVersion", "VOX " + int32(151), "version 151 is not 150 or 200" },
         RefusedCase { "NoMain", "VOX " + int32(150), "the file ends early: 4 more bytes needed, 0 left" },
         RefusedCase { "FirstChunkNotMain", "VOX " + int32(150) + oneCube, "its first chunk is SIZE, not MAIN" },

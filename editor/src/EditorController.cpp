@@ -15,6 +15,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 
 namespace Voxmere {
@@ -133,7 +134,7 @@ void EditorController::step()
     if (groundGrid) {
         groundGrid->follow(*DrovikUtils::getObjectPosition(camera), *voxelField);
     }
-    renderer->render(gameData);
+    render();
     freeCameraControlsController->step();
 }
 
@@ -219,6 +220,9 @@ void EditorController::handleShortcuts()
                 groundGrid->toggle();
             }
             break;
+        case DrovikShortcut::picture:
+            picturePending = true;
+            break;
         }
     }
 }
@@ -249,6 +253,47 @@ void EditorController::applyChange(const SceneChange& change, const char* action
               << "," << change.z << std::endl;
     removeOrAddCubeAt(change.x, change.y, change.z, change.red, change.green, change.blue);
     sceneDidChange(sceneSerializer->serialize().sharedPointer());
+}
+
+void EditorController::render()
+{
+    if (!picturePending) {
+        renderer->render(gameData);
+        return;
+    }
+    picturePending = false;
+    // The picture shows the work, not the tools: the cursor and its outlines leave the scene for this frame.
+    std::vector<std::shared_ptr<VostrelCore::Object>> tools = { cursorCube };
+    for (const auto& outline : { cursorLook->cage.object, cursorLook->edges.object }) {
+        if (outline) {
+            tools.push_back(outline);
+        }
+    }
+    for (const auto& tool : tools) {
+        objectsContext->removeObject(tool);
+    }
+    renderer->keepFramesForScreenshots(true);
+    renderer->render(gameData);
+    // Only a test runner needs every frame kept.
+    renderer->keepFramesForScreenshots(testRunner != nullptr);
+    savePicture();
+    for (const auto& tool : tools) {
+        objectsContext->addObject(tool);
+    }
+}
+
+// A picture that cannot be saved is reported and the editing goes on.
+void EditorController::savePicture()
+{
+    try {
+        if (!pictureFiles) {
+            pictureFiles = std::make_shared<PictureFiles>(std::filesystem::current_path() / "voxmere");
+        }
+        const auto path = pictureFiles->save(renderer->takeScreenshot());
+        std::cout << "Picture saved to " << path.string() << std::endl;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << std::endl;
+    }
 }
 
 void EditorController::changeColorForward()

@@ -1,5 +1,6 @@
 #include <Voxmere/MainGameController.h>
 
+#include <Voxmere/PictureFiles.h>
 #include <Voxmere/SceneAutosave.h>
 #include <Voxmere/VoxSceneAutosave.h>
 
@@ -49,6 +50,9 @@ void MainGameController::switchToEditorState()
         editorController->delegate = autosave;
     } else if (sceneFile) {
         editorController->delegate = std::make_shared<SceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
+        // Pictures of the scene go next to its file: castle-1.png beside castle.json.
+        const auto& path = sceneFile->path();
+        editorController->pictureFiles = std::make_shared<PictureFiles>(path.parent_path() / path.stem());
     }
     editorController->serializedScene = serializedScene;
     // The editor builds its scene on its own first step.

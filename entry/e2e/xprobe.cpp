@@ -1,11 +1,18 @@
 // xprobe pixels WINDOW X,Y...   prints "R G B" of each window pixel, one line per point
 // xprobe close WINDOW           asks the window to close, as a window manager's close button does
 // xprobe frames WINDOW COUNT    returns once the program has taken its input COUNT more times (COUNT even)
+// xprobe compare WINDOW FILE    compares the window with an image file pixel by pixel: prints the number of
+//                               differing pixels, their bounding box, and both colours at the box's centre
 // Lets the end-to-end tests look at and close the real editor window through the X server, and count its frames.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -28,16 +35,35 @@ int channel(unsigned long pixel, unsigned long mask)
     return static_cast<int>(value * 255 / maximum);
 }
 
-int printPixels(Display* display, Window window, int count, char** points)
+struct Rgb {
+    int red, green, blue;
+    bool operator==(const Rgb&) const = default;
+};
+
+Rgb windowPixel(XImage* image, int x, int y)
 {
-    XWindowAttributes attributes;
+    const unsigned long pixel = XGetPixel(image, x, y);
+    return { channel(pixel, image->red_mask), channel(pixel, image->green_mask), channel(pixel, image->blue_mask) };
+}
+
+XImage* readWindow(Display* display, Window window, XWindowAttributes& attributes)
+{
     if (!XGetWindowAttributes(display, window, &attributes)) {
         std::fprintf(stderr, "xprobe: no such window\n");
-        return 1;
+        return nullptr;
     }
     XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
     if (!image) {
         std::fprintf(stderr, "xprobe: can't read the window\n");
+    }
+    return image;
+}
+
+int printPixels(Display* display, Window window, int count, char** points)
+{
+    XWindowAttributes attributes;
+    XImage* image = readWindow(display, window, attributes);
+    if (!image) {
         return 1;
     }
     int status = 0;
@@ -50,12 +76,60 @@ int printPixels(Display* display, Window window, int count, char** points)
             status = 1;
             continue;
         }
-        const unsigned long pixel = XGetPixel(image, x, y);
-        std::printf("%d %d %d\n", channel(pixel, image->red_mask), channel(pixel, image->green_mask),
-                    channel(pixel, image->blue_mask));
+        const Rgb pixel = windowPixel(image, x, y);
+        std::printf("%d %d %d\n", pixel.red, pixel.green, pixel.blue);
     }
     XDestroyImage(image);
     return status;
+}
+
+Rgb filePixel(SDL_Surface* surface, int x, int y)
+{
+    const auto* pixel = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch + 4 * x;
+    return { pixel[0], pixel[1], pixel[2] };
+}
+
+int compareWithFile(Display* display, Window window, const char* path)
+{
+    SDL_Surface* loaded = IMG_Load(path);
+    if (!loaded) {
+        std::fprintf(stderr, "xprobe: %s\n", IMG_GetError());
+        return 1;
+    }
+    SDL_Surface* file = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    XWindowAttributes attributes;
+    XImage* image = readWindow(display, window, attributes);
+    if (!image || !file || file->w != attributes.width || file->h != attributes.height) {
+        std::fprintf(stderr, "xprobe: the window and %s differ in size\n", path);
+        return 1;
+    }
+    long differing = 0;
+    int left = file->w, top = file->h, right = -1, bottom = -1;
+    for (int y = 0; y < file->h; y++) {
+        for (int x = 0; x < file->w; x++) {
+            if (!(windowPixel(image, x, y) == filePixel(file, x, y))) {
+                differing++;
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    std::printf("differing %ld\n", differing);
+    if (differing > 0) {
+        const int x = (left + right) / 2;
+        const int y = (top + bottom) / 2;
+        const Rgb shown = windowPixel(image, x, y);
+        const Rgb saved = filePixel(file, x, y);
+        std::printf("box %d %d %d %d\n", left, top, right, bottom);
+        std::printf("centre window %d %d %d file %d %d %d\n", shown.red, shown.green, shown.blue, saved.red,
+                    saved.green, saved.blue);
+    }
+    XDestroyImage(image);
+    SDL_FreeSurface(file);
+    return 0;
 }
 
 int askToClose(Display* display, Window window)
@@ -117,7 +191,9 @@ int waitForFrames(Display* display, Window window, const char* countText)
 int main(int argc, char** argv)
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: xprobe pixels WINDOW X,Y... | xprobe close WINDOW | xprobe frames WINDOW COUNT\n");
+        std::fprintf(stderr, "usage: xprobe pixels WINDOW X,Y... | xprobe close WINDOW | xprobe frames WINDOW COUNT | "
+                             "xprobe compare WINDOW FILE
+");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -130,6 +206,8 @@ int main(int argc, char** argv)
     int status = 2;
     if (command == "pixels") {
         status = printPixels(display, window, argc - 3, argv + 3);
+    } else if (command == "compare" && argc == 4) {
+        status = compareWithFile(display, window, argv[3]);
     } else if (command == "close") {
         status = askToClose(display, window);
     } else if (command == "frames" && argc == 4) {

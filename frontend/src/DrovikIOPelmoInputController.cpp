@@ -72,7 +72,7 @@ void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width
         exitKeyPressed = true;
         break;
     case SDL_KEYDOWN:
-        handleKeyDown(event.key.keysym);
+        handleKeyDown(event.key);
         break;
     case SDL_KEYUP:
         handleKeyUp(event.key.keysym);
@@ -107,14 +107,15 @@ void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width
     }
 }
 
-void DrovikIOPelmoInputController::handleKeyDown(const SDL_Keysym& key)
+void DrovikIOPelmoInputController::handleKeyDown(const SDL_KeyboardEvent& event)
 {
+    const SDL_Keysym& key = event.keysym;
     if (key.sym == SDLK_ESCAPE) {
         exitKeyPressed = true;
-    } else if (auto shortcut = shortcutForKey(key)) {
+    } else if (auto shortcut = shortcutForKey(event)) {
         shortcuts.push_back(*shortcut);
         // Whoever undoes expects the view to stay put while the chord is held.
-        if (key.mod & KMOD_LCTRL) {
+        if ((*shortcut == DrovikShortcut::undo || *shortcut == DrovikShortcut::redo) && (key.mod & KMOD_LCTRL)) {
             crouchKeyPressed = false;
             leftControlInChord = true;
         }
@@ -139,8 +140,13 @@ void DrovikIOPelmoInputController::handleKeyUp(const SDL_Keysym& key)
     }
 }
 
-std::optional<DrovikShortcut> DrovikIOPelmoInputController::shortcutForKey(const SDL_Keysym& key)
+std::optional<DrovikShortcut> DrovikIOPelmoInputController::shortcutForKey(const SDL_KeyboardEvent& event)
 {
+    const SDL_Keysym& key = event.keysym;
+    // One picture per press, however long F12 is held.
+    if (key.sym == SDLK_F12) {
+        return event.repeat ? std::nullopt : std::optional(DrovikShortcut::picture);
+    }
     if (!(key.mod & KMOD_CTRL)) {
         if (key.sym == SDLK_g) {
             return DrovikShortcut::toggleGrid;

@@ -66,6 +66,12 @@ std::shared_ptr<VostrelEngine::CommonTraits::Image> DrovikIOPelmoSystemRenderer:
     return pelmoController->takeScreenshot();
 }
 
+void DrovikIOPelmoSystemRenderer::keepFramesForScreenshots(bool keep)
+{
+    requirePelmoController();
+    pelmoController->keepFramesForScreenshots(keep);
+}
+
 void DrovikIOPelmoSystemRenderer::objectsContextObjectAdded(std::shared_ptr<DrovikObjectsContext>,
                                                             std::shared_ptr<VostrelCore::Object> object)
 {

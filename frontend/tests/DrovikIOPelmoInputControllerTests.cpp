@@ -299,6 +299,21 @@ TEST_F(InputControllerTest, ShortcutsCountEveryKeyDownOfAPollInOrderRepeatsInclu
     EXPECT_THAT(controller->shortcuts, IsEmpty());
 }
 
+TEST_F(InputControllerTest, F12AsksForOnePicturePerPress)
+{
+    pushKey(SDL_KEYDOWN, SDLK_F12);
+    pushKey(SDL_KEYDOWN, SDLK_F12, KMOD_NONE, 1);
+    pushKey(SDL_KEYDOWN, SDLK_F12, KMOD_LCTRL, 1);
+    controller->pollKey();
+    EXPECT_THAT(controller->shortcuts, ElementsAre(DrovikShortcut::picture)) << "repeats of a held F12 are no press";
+
+    pushKey(SDL_KEYUP, SDLK_F12);
+    pushKey(SDL_KEYDOWN, SDLK_F12, KMOD_LCTRL);
+    controller->pollKey();
+    EXPECT_THAT(controller->shortcuts, ElementsAre(DrovikShortcut::picture));
+    EXPECT_EQ(pressedCount(*controller), 0);
+}
+
 TEST_F(InputControllerTest, LeftControlOfAChordDoesNotSinkUntilReleased)
 {
     pushKey(SDL_KEYDOWN, SDLK_LCTRL, KMOD_LCTRL);

@@ -325,6 +325,17 @@ void OGLNewAgeRenderer::sizeKeptFrame()
     glBindBuffer(GL_PIXEL_PACK_BUFFER, framePixelBuffer);
     glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(black.size()), black.data(), GL_STREAM_READ);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+
+    if (resolvedFramebuffer == 0) {
+        glGenFramebuffers(1, &resolvedFramebuffer);
+        glGenRenderbuffers(1, &resolvedRenderbuffer);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, resolvedRenderbuffer);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, keptFrameWidth, keptFrameHeight);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, resolvedFramebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolvedRenderbuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void OGLNewAgeRenderer::keepFrameForScreenshot()
@@ -332,12 +343,21 @@ void OGLNewAgeRenderer::keepFrameForScreenshot()
     // After the swap the back buffer is undefined (drivers that flip show an older frame there) and reading the
     // front buffer is not supported everywhere (Mesa's software driver reads black), so the finished frame is
     // read from the back buffer before the swap, into a buffer that GL fills without stalling the frame.
+    // Reading the multisampled back buffer directly gives other edge pixels than the screen shows (Mesa's
+    // software driver takes one sample), so the frame is resolved into a plain buffer first.
     sizeKeptFrame();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolvedFramebuffer);
+    glBlitFramebuffer(0, 0, keptFrameWidth, keptFrameHeight, 0, 0, keptFrameWidth, keptFrameHeight,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFramebuffer);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, framePixelBuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadBuffer(GL_BACK);
     glReadPixels(0, 0, keptFrameWidth, keptFrameHeight, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void OGLNewAgeRenderer::enableDebugOutput()

@@ -40,3 +40,7 @@ void DrovikRenderer::addRenderID(int)
 void DrovikRenderer::cleanRenderIDs()
 {
 }
+
+void DrovikRenderer::keepFramesForScreenshots(bool)
+{
+}

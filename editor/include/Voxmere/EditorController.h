@@ -5,6 +5,7 @@
 #include <Voxmere/Field3D.h>
 #include <Voxmere/FreeCameraControlsController.h>
 #include <Voxmere/FreeCameraControlsControllerDelegate.h>
+#include <Voxmere/PictureFiles.h>
 #include <Voxmere/TestRunner.h>
 
 #include <VoxmereHistory/ChangeHistory.h>
@@ -28,8 +29,8 @@ class SceneSerializer;
 // The editor's game controller. On its first step it builds the camera, the camera controls, the palette,
 // the cursor cube and the scene given as text; then every step moves the cursor to the cell in front of
 // the camera, applies the wheel to the colour, places or removes a cube when the use key or the mouse
-// button is released or the on-screen button is touched, undoes and redoes on the shortcuts, renders, and lets
-// the camera controls run.
+// button is released or the on-screen button is touched, undoes and redoes on the shortcuts, renders (saving
+// the frame without the cursor as a picture when asked), and lets the camera controls run.
 // Must be created through std::make_shared.
 class EditorController : public VostrelEngine::GameToolkit::GameController,
                          public std::enable_shared_from_this<EditorController>,
@@ -76,6 +77,11 @@ public:
     std::shared_ptr<CursorLook> cursorLook;
     // Interactive runs only; G shows and hides it.
     std::shared_ptr<GroundGrid> groundGrid;
+    // F12 was pressed: this frame is drawn without the cursor and saved.
+    bool picturePending = false;
+    // Where pictures go; when none is given, the first picture makes voxmere-1.png, voxmere-2.png, ... in
+    // the working folder.
+    std::shared_ptr<PictureFiles> pictureFiles;
 
 private:
     void initialize();
@@ -89,6 +95,8 @@ private:
     void undo();
     void redo();
     void applyChange(const SceneChange& change, const char* action);
+    void render();
+    void savePicture();
     void changeColorForward();
     void changeColorBackward();
     void applyCursorColor();

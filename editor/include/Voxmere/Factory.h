@@ -7,10 +7,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 namespace Voxmere {
 
-// Loads images for the editor.
+// Loads and saves images for the editor.
 class Factory {
 public:
     // The raw pixel in the surface's own format; the position must lie inside the surface.
@@ -20,6 +21,8 @@ public:
     screenshotFromPath(std::shared_ptr<VostrelCommonTraits::Path> path);
     static std::shared_ptr<VostrelEngine::CommonTraits::Image>
     imageFromPath(std::shared_ptr<VostrelCommonTraits::Path> path);
+    // Writes the image as an RGBA PNG file; throws when the file cannot be written.
+    static void savePNG(std::shared_ptr<VostrelEngine::CommonTraits::Image> image, const std::string& path);
 };
 
 } // namespace Voxmere

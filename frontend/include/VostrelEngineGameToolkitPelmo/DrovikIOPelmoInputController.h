@@ -9,7 +9,8 @@
 #include <optional>
 
 // Keys, mouse buttons, wheel, window close and touch fingers from SDL's event queue. Ctrl+Z undoes, Ctrl+Y and
-// Ctrl+Shift+Z redo, with either Ctrl key, once per key-down (key repeats included). The pointer is measured as
+// Ctrl+Shift+Z redo, with either Ctrl key, once per key-down (key repeats included); F12 asks for a picture
+// once per press. The pointer is measured as
 // its distance from the window centre and then held there, which steers like relative mouse mode without it.
 class DrovikIOPelmoInputController : public DrovikInputController {
 public:
@@ -26,9 +27,9 @@ public:
 
 private:
     void handleEvent(const SDL_Event& event, int width, int height);
-    void handleKeyDown(const SDL_Keysym& key);
+    void handleKeyDown(const SDL_KeyboardEvent& event);
     void handleKeyUp(const SDL_Keysym& key);
-    static std::optional<DrovikShortcut> shortcutForKey(const SDL_Keysym& key);
+    static std::optional<DrovikShortcut> shortcutForKey(const SDL_KeyboardEvent& event);
     bool* flagForKey(SDL_Keycode key);
 
     // Left Ctrl went into an undo or redo chord: it does not sink the camera again until it is released.

@@ -66,6 +66,9 @@ private:
 
     // A copy of the frame last drawn, read before the swap.
     std::uint32_t framePixelBuffer = 0;
+    // The multisampled frame is resolved here before reading, as the swap resolves it for the screen.
+    std::uint32_t resolvedFramebuffer = 0;
+    std::uint32_t resolvedRenderbuffer = 0;
     int keptFrameWidth = 0;
     int keptFrameHeight = 0;
     bool keepsFrames = true;

@@ -6,4 +6,5 @@ enum class DrovikShortcut {
     redo,
     // Shows or hides the ground grid.
     toggleGrid,
+    picture,
 };

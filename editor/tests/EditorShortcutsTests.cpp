@@ -6,6 +6,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -18,7 +21,7 @@ constexpr auto undo = DrovikShortcut::undo;
 constexpr auto redo = DrovikShortcut::redo;
 
 // The camera looks along +x after its first step; raising it by y puts the cursor in cell (6, y, 0).
-class EditorUndoTest : public testing::Test {
+class EditorShortcutsTest : public testing::Test {
 protected:
     void frame(InputFrame input)
     {
@@ -52,7 +55,7 @@ protected:
     VoxmereTesting::EditorHarness harness;
 };
 
-TEST_F(EditorUndoTest, UndoStopsAtTheOpenedSceneAndANewChangeDropsTheRedo)
+TEST_F(EditorShortcutsTest, UndoStopsAtTheOpenedSceneAndANewChangeDropsTheRedo)
 {
     harness.editor->serializedScene = std::make_shared<std::string>(R"({"cubes": [[6,1,0,255,0,0],[6,3,0,0,0,255]]})");
     frame({});
@@ -88,7 +91,7 @@ TEST_F(EditorUndoTest, UndoStopsAtTheOpenedSceneAndANewChangeDropsTheRedo)
                                               R"(serializedString:{"cubes": [[6,1,0,255,0,0],[6,3,0,0,0,255]]})"));
 }
 
-TEST_F(EditorUndoTest, ATouchOnTheButtonIsUndoneLikeAClick)
+TEST_F(EditorShortcutsTest, ATouchOnTheButtonIsUndoneLikeAClick)
 {
     frame({});
     frame({ .touches = { { 500, 200 } } });
@@ -98,6 +101,26 @@ TEST_F(EditorUndoTest, ATouchOnTheButtonIsUndoneLikeAClick)
     frame({ .shortcuts = { undo } });
     EXPECT_EQ(harness.editor->voxelField->cubeAtXYZ(6, 0, 0), nullptr);
     EXPECT_THAT(lines(), testing::ElementsAre("Undo placement at 6,0,0", R"(serializedString:{"cubes": []})"));
+}
+
+TEST_F(EditorShortcutsTest, APictureFrameIsDrawnWithoutTheCursorAndAFailedSaveIsOnlyReported)
+{
+    VoxmereTesting::CoutCapture errors(std::cerr);
+    frame({});
+    harness.renderer->calls.clear();
+
+    // The recording renderer has no frame to give.
+    frame({ .shortcuts = { DrovikShortcut::picture } });
+    EXPECT_THAT(harness.renderer->calls,
+                testing::ElementsAre("update 0,0,0", "removed 0,0,0", "render",
+                                     "added 0,0,0", "update camera", "update camera"));
+    EXPECT_THAT(errors.take(), testing::StartsWith("Cannot save the picture "));
+    EXPECT_FALSE(std::filesystem::exists("voxmere-1.png"));
+
+    harness.renderer->calls.clear();
+    frame({});
+    EXPECT_EQ(std::count(harness.renderer->calls.begin(), harness.renderer->calls.end(), "render"), 1);
+    EXPECT_EQ(std::count(harness.renderer->calls.begin(), harness.renderer->calls.end(), "removed 0,0,0"), 0);
 }
 
 } // namespace

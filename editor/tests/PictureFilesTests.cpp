@@ -1,0 +1,89 @@
+#include <Voxmere/PictureFiles.h>
+#include <VoxmereTesting/ErrorMessage.h>
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using VostrelEngine::CommonTraits::Color;
+using VostrelEngine::CommonTraits::Image;
+using VoxmereTesting::messageOf;
+
+std::string contentOf(const fs::path& path)
+{
+    std::ifstream file(path);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+class PictureFilesTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder = fs::path(testing::TempDir()) / ("pictures-" + std::to_string(getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    std::set<std::string> names()
+    {
+        std::set<std::string> found;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            found.insert(entry.path().filename().string());
+        }
+        return found;
+    }
+
+    fs::path folder;
+};
+
+TEST_F(PictureFilesTest, TakesTheFreeNumbersAndLeavesOtherFilesAlone)
+{
+    std::ofstream(folder / "castle-1.png") << "first";
+    std::ofstream(folder / "castle-3.png") << "third";
+    auto image = std::make_shared<Image>(2, 1);
+    image->setColorAtXY(std::make_shared<Color>(255, 0, 0, 255), 0, 0);
+    image->setColorAtXY(std::make_shared<Color>(0, 0, 255, 255), 1, 0);
+    Voxmere::PictureFiles pictures(folder / "castle");
+
+    EXPECT_EQ(pictures.save(image), folder / "castle-2.png");
+    EXPECT_EQ(pictures.save(image), folder / "castle-4.png");
+
+    EXPECT_EQ(names(), (std::set<std::string> { "castle-1.png", "castle-2.png", "castle-3.png", "castle-4.png" }));
+    EXPECT_EQ(contentOf(folder / "castle-1.png"), "first");
+    EXPECT_EQ(contentOf(folder / "castle-3.png"), "third");
+    SDL_Surface* loaded = IMG_Load((folder / "castle-4.png").c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* saved = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(saved->w, 2);
+    const auto* pixels = static_cast<const unsigned char*>(saved->pixels);
+    EXPECT_EQ(std::vector<int>(pixels, pixels + 6), (std::vector<int> { 255, 0, 0, 0, 0, 255 }));
+    SDL_FreeSurface(saved);
+}
+
+TEST_F(PictureFilesTest, AFolderThatCannotTakeThePictureIsReportedAndLeftEmpty)
+{
+    Voxmere::PictureFiles missing(folder / "gone" / "castle");
+    EXPECT_EQ(messageOf([&] { missing.save(std::make_shared<Image>(1, 1)); }),
+              "Cannot save the picture " + (folder / "gone" / "castle-1.png").string() + ": No such file or directory");
+
+    // A picture the PNG writer refuses: the reserved name is given back.
+    Voxmere::PictureFiles pictures(folder / "castle");
+    EXPECT_NE(messageOf([&] { pictures.save(std::make_shared<Image>(0, 0)); }), "no exception");
+    EXPECT_TRUE(names().empty());
+}
+
+} // namespace

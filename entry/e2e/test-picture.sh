@@ -27,7 +27,7 @@ read -r _ left top right bottom <<<"$(sed -n 2p <<<"$comparison")"
 xdotool key F12
 wait_for_lines "Picture saved to $work/voxmere-3.png" 1
 
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 echo "PASS"

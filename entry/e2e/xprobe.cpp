@@ -192,8 +192,7 @@ int main(int argc, char** argv)
 {
     if (argc < 3) {
         std::fprintf(stderr, "usage: xprobe pixels WINDOW X,Y... | xprobe close WINDOW | xprobe frames WINDOW COUNT | "
-                             "xprobe compare WINDOW FILE
-");
+                             "xprobe compare WINDOW FILE\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);

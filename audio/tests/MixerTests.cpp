@@ -111,6 +111,19 @@ TEST_F(MixerTest, SoundWithoutFreeChannelWritesLineAndReturns)
     EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
+// The audio device mixes at its own pace, which a busy machine slows down: waits for what has been mixed.
+bool soundsEndWithin(std::chrono::seconds limit)
+{
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (Mix_Playing(-1) != 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
 TEST_F(MixerTest, MusicRepeatsEndlesslyWhileASoundPlaysOnce)
 {
     Music music(text(oggPath));
@@ -118,9 +131,12 @@ TEST_F(MixerTest, MusicRepeatsEndlesslyWhileASoundPlaysOnce)
     music.play();
     sound.play();
     music.stop();
-    std::this_thread::sleep_for(std::chrono::milliseconds(900)); // three times the tone's length
+    // The same tone as a sound, played twice after the music began: by its second end the music has played
+    // for twice its length.
+    ASSERT_TRUE(soundsEndWithin(std::chrono::seconds(30)));
+    sound.play();
+    ASSERT_TRUE(soundsEndWithin(std::chrono::seconds(30)));
     EXPECT_EQ(Mix_PlayingMusic(), 1);
-    EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 TEST_F(MixerTest, PlayingMusicReplacesTheMusicThatWasPlaying)

@@ -21,6 +21,18 @@ std::shared_ptr<PelmoAnimation> animationStartedAgo(std::chrono::milliseconds el
     return animation;
 }
 
+// The animation reads the clock itself, so a check cannot know its ticks exactly: they lie between the age the
+// animation was given and its age read after the call, however long a busy machine held the test up.
+std::uint32_t ticksAtMost(const std::shared_ptr<PelmoAnimation>& animation)
+{
+    return std::uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(
+                             std::chrono::system_clock::now() - *animation->startTimePoint)
+                             .count());
+}
+
+// Interpolated positions are floats; bounds reached at whole ticks may be missed by a rounding step.
+constexpr float rounding = 1e-3f;
+
 std::shared_ptr<PelmoNodeAnimation> channelWithKeys(std::vector<std::pair<float, float>> timesAndX)
 {
     auto channel = std::make_shared<PelmoNodeAnimation>();
@@ -46,10 +58,10 @@ TEST(PelmoAnimationTest, RunsForTheDurationInWholeMilliseconds)
 
 TEST(PelmoAnimationTest, TicksCountFromTheStartUntilTheEnd)
 {
-    auto running = animationStartedAgo(250ms, 1000ms);
+    auto running = animationStartedAgo(250ms, 1h);
     auto ticks = running->ticks();
     EXPECT_GE(ticks, 250u);
-    EXPECT_LT(ticks, 1000u);
+    EXPECT_LE(ticks, ticksAtMost(running));
     EXPECT_FALSE(running->isEnded());
 
     auto ended = animationStartedAgo(1001ms, 1000ms);
@@ -63,23 +75,27 @@ TEST(PelmoAnimationTest, TicksCountFromTheStartUntilTheEnd)
 
 TEST(PelmoNodeAnimationTest, InterpolatesBetweenThePositionKeysAroundTheTicks)
 {
-    auto animation = animationStartedAgo(500ms, 5000ms);
-    auto halfway = channelWithKeys({{0, 0}, {1000, 10}})->positionVectorFor(animation);
-    EXPECT_NEAR(halfway->x, 5, 0.5);
+    // Keys far apart, so that the ticks stay between them however late the call comes.
+    auto animation = animationStartedAgo(500ms, 1h);
+    auto between = channelWithKeys({{0, 0}, {100000, 1000}})->positionVectorFor(animation);
+    EXPECT_GE(between->x, 5 - rounding);
+    EXPECT_LE(between->x, ticksAtMost(animation) / 100.0f + rounding);
 
-    // Measured from the previous key, not from the start.
-    auto later = channelWithKeys({{0, 0}, {400, 4}, {600, 14}})->positionVectorFor(animation);
-    EXPECT_NEAR(later->x, 9, 2);
-    EXPECT_GT(later->x, 8);
+    // Measured from the previous key, not from the start (which would give about 45).
+    auto later = channelWithKeys({{0, 0}, {400, 40}, {100400, 1040}})->positionVectorFor(animation);
+    EXPECT_GE(later->x, 41 - rounding);
+    EXPECT_LE(later->x, 40 + (ticksAtMost(animation) - 400) / 100.0f + rounding);
 }
 
 TEST(PelmoNodeAnimationTest, OutsideTheKeysThePositionIsTheFirstKeysVector)
 {
-    auto atStart = animationStartedAgo(0ms, 5000ms);
-    auto channel = channelWithKeys({{100, 3}, {1000, 10}});
-    EXPECT_EQ(channel->positionVectorFor(atStart), channel->positionKeyframes[0]->vector);
+    // The first key far enough ahead that the ticks cannot reach it however late the call comes.
+    auto atStart = animationStartedAgo(0ms, 1h);
+    auto ahead = channelWithKeys({{100000, 3}, {1000000, 10}});
+    EXPECT_EQ(ahead->positionVectorFor(atStart), ahead->positionKeyframes[0]->vector);
 
-    auto pastTheKeys = animationStartedAgo(2000ms, 5000ms);
+    auto channel = channelWithKeys({{100, 3}, {1000, 10}});
+    auto pastTheKeys = animationStartedAgo(2000ms, 1h);
     testing::internal::CaptureStdout();
     EXPECT_EQ(channel->positionVectorFor(pastTheKeys), channel->positionKeyframes[0]->vector);
     EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::HasSubstr("Can't find all data for interpolation\n"));
@@ -143,15 +159,17 @@ TEST(PelmoSkeletalAnimationTest, RootChannelMovesTheMatricesOfTheRootAndItsChild
                     std::make_shared<std::string>("hand"), model, mesh)
                     .empty());
 
-    // Half way through the arm channel; the keyless "ghost" channel is passed over.
-    model->currentAnimation = animationStartedAgo(500ms, 1000ms);
+    // A tenth of the way through the arm channel, whose keys go from x 0 to 10 over 1000 ticks; the keyless
+    // "ghost" channel is passed over.
+    model->currentAnimation = animationStartedAgo(100ms, 1h);
     model->currentAnimation->nodeAnimations = model->animations["wave"]->nodeAnimations;
     PelmoSkeletalAnimation::applyCurrentAnimation(model, mesh);
 
     auto moved = mesh->animationTransformationMatrices[1]->matrix;
     EXPECT_EQ(mesh->animationTransformationMatrices[2]->matrix, moved);
     EXPECT_EQ(mesh->animationTransformationMatrices[0]->matrix->matrix, glm::mat4(1.0f));
-    EXPECT_NEAR(moved->matrix[3][0], 5, 0.5);
+    EXPECT_GE(moved->matrix[3][0], 1 - rounding);
+    EXPECT_LE(moved->matrix[3][0], ticksAtMost(model->currentAnimation) / 100.0f + rounding);
     EXPECT_EQ(moved->matrix[3][1], 0);
     EXPECT_EQ(glm::mat3(moved->matrix), glm::mat3(1.0f));
 }

@@ -450,11 +450,13 @@ TEST_F(MainLoopTest, AFrameBeginsOnlyMoreThanSixteenWholeMillisecondsAfterThePre
 TEST_F(MainLoopTest, ALongFrameIsFollowedAtOnceButNotCaughtUp)
 {
     std::vector<std::chrono::system_clock::time_point> starts;
+    std::chrono::system_clock::time_point longFrameEnded;
     EXPECT_CALL(*editor, step()).Times(3).WillRepeatedly(Invoke([&] {
         starts.push_back(main->lastStepTime);
         if (starts.size() == 1) {
             // Long enough that the next frame is already due when this one ends.
             std::this_thread::sleep_for(std::chrono::milliseconds(40));
+            longFrameEnded = std::chrono::system_clock::now();
         } else if (starts.size() == 3) {
             main->setIsRunning(false);
         }
@@ -462,7 +464,8 @@ TEST_F(MainLoopTest, ALongFrameIsFollowedAtOnceButNotCaughtUp)
 
     main->startGameLoop();
     ASSERT_EQ(starts.size(), 3u);
-    EXPECT_LT(starts[1] - starts[0], std::chrono::milliseconds(40 + 16));
+    // Measured from the end of the long frame, however late the sleep woke up: no frame period is waited.
+    EXPECT_LT(starts[1] - longFrameEnded, std::chrono::milliseconds(16));
     EXPECT_GT(wholeMilliseconds(starts[2]), wholeMilliseconds(starts[1]) + 16);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -27,8 +28,67 @@ struct UnitFace {
     }
 };
 
+// Which cells hold a cube: a bit a cell over the scene's bounds where they are small enough, which is far
+// quicker to ask than the scene's index, and the scene's index elsewhere.
+class Occupancy {
+public:
+    Occupancy(const std::vector<Cube>& cubes, const Scene& scene)
+        : scene(scene)
+    {
+        const auto bounds = scene.bounds();
+        if (!bounds) {
+            return;
+        }
+        lowest = { bounds->lowest.x, bounds->lowest.y, bounds->lowest.z };
+        const std::array<int, 3> highest { bounds->highest.x, bounds->highest.y, bounds->highest.z };
+        std::int64_t volume = 1;
+        for (int axis = 0; axis < 3; axis++) {
+            extent[axis] = std::int64_t { highest[axis] } - lowest[axis] + 1;
+            volume *= extent[axis];
+            if (volume > denseLimit) {
+                return;
+            }
+        }
+        filled.resize(static_cast<std::size_t>(volume));
+        for (const Cube& cube : cubes) {
+            filled[*indexOf({ cube.cell.x, cube.cell.y, cube.cell.z })] = true;
+        }
+    }
+
+    bool contains(const std::array<int, 3>& cell) const
+    {
+        if (filled.empty()) {
+            return scene.contains({ cell[0], cell[1], cell[2] });
+        }
+        const auto index = indexOf(cell);
+        return index && filled[*index];
+    }
+
+private:
+    static constexpr std::int64_t denseLimit = std::int64_t { 1 } << 27;
+
+    std::optional<std::size_t> indexOf(const std::array<int, 3>& cell) const
+    {
+        std::int64_t index = 0;
+        for (int axis = 0; axis < 3; axis++) {
+            const std::int64_t offset = std::int64_t { cell[axis] } - lowest[axis];
+            if (offset < 0 || offset >= extent[axis]) {
+                return std::nullopt;
+            }
+            index = index * extent[axis] + offset;
+        }
+        return static_cast<std::size_t>(index);
+    }
+
+    const Scene& scene;
+    std::array<int, 3> lowest {};
+    std::array<std::int64_t, 3> extent {};
+    std::vector<bool> filled;
+};
+
 std::vector<UnitFace> visibleFaces(const std::vector<Cube>& cubes, const Scene& scene, std::vector<Color>& partColors)
 {
+    const Occupancy occupancy(cubes, scene);
     std::unordered_map<std::uint32_t, std::uint32_t> partOfColor;
     std::vector<UnitFace> faces;
     for (const Cube& cube : cubes) {
@@ -41,7 +101,7 @@ std::vector<UnitFace> visibleFaces(const std::vector<Cube>& cubes, const Scene& 
             for (const int sign : { -1, 1 }) {
                 std::array<int, 3> neighbour = cell;
                 neighbour[axis] += sign;
-                if (scene.contains({ neighbour[0], neighbour[1], neighbour[2] })) {
+                if (occupancy.contains(neighbour)) {
                     continue;
                 }
                 faces.push_back({ axis, sign, cell[axis] + (sign > 0 ? 1 : 0), found->second, cell[(axis + 2) % 3],

@@ -92,6 +92,14 @@ inline std::vector<SmallScene> smallScenes()
              }
              return scene;
          }, 12 },
+        // Too far apart for a map of every cell between them.
+        { "TwoCubesFarApart", [] {
+             Scene scene;
+             scene.place({ { -16777216, 0, 5 }, color(5) });
+             scene.place({ { 16777216, 0, 5 }, color(5) });
+             scene.place({ { 16777215, 0, 5 }, color(5) });
+             return scene;
+         }, 24 },
         { "300Colours", [] {
              Scene scene;
              for (int index = 0; index < 300; index++) {

@@ -28,7 +28,9 @@ FileLock::FileLock(const std::filesystem::path& path)
     : lockPath(lockPathFor(path))
 {
     while (true) {
-        descriptor = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        // Read-only: a lock needs no write access, and a file open for writing would keep the file system
+        // from being made read-only.
+        descriptor = open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
         if (descriptor < 0) {
             failureReason = std::strerror(errno);
             return;

@@ -189,3 +189,29 @@ wait_for_error_lines() {
         sleep 0.05
     done
 }
+
+# start_editor_reading FILE ARGUMENTS... : start_editor with FILE on standard input
+start_editor_reading() {
+    local input=$1
+    shift
+    (cd "$work" && exec timeout -k 5 "$editor_time_limit" "$editor" "$@" <"$input" >"$output" 2>"$errors") &
+    editor_pid=$!
+}
+
+# click_and_wait_for_scene : a click at the cursor; sets line to the scene printed after it
+click_and_wait_for_scene() {
+    local lines
+    lines=$(grep -c '^serializedString:' "$output" || true)
+    hold_mouse_button
+    wait_for_scene_lines $((lines + 1))
+    line=$(scene_line $((lines + 1)))
+}
+
+# expect_one_more_failure PATH REASON : a click, then one more report on standard error that PATH was not saved
+expect_one_more_failure() {
+    local report="Scene not saved: Cannot write $1: $2"
+    local reports
+    reports=$(grep -cxF -- "$report" "$errors" || true)
+    click_and_wait_for_scene
+    wait_for_error_lines "$report" $((reports + 1))
+}

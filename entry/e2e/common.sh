@@ -198,13 +198,20 @@ start_editor_reading() {
     editor_pid=$!
 }
 
-# click_and_wait_for_scene : a click at the cursor; sets line to the scene printed after it
+# click_and_wait_for_scene : a click at the cursor; sets line to the scene printed after it (a long line may
+# reach the output in parts)
 click_and_wait_for_scene() {
     local lines
     lines=$(grep -c '^serializedString:' "$output" || true)
     hold_mouse_button
     wait_for_scene_lines $((lines + 1))
+    local deadline=$((SECONDS + wait_limit))
     line=$(scene_line $((lines + 1)))
+    until [[ $line == *']}' ]]; do
+        [ $SECONDS -lt $deadline ] || fail "scene line $((lines + 1)) was not finished: ${line: -100}"
+        sleep 0.1
+        line=$(scene_line $((lines + 1)))
+    done
 }
 
 # expect_one_more_failure PATH REASON : a click, then one more report on standard error that PATH was not saved

@@ -59,7 +59,7 @@ else
     echo "SKIP: full disk (no tmpfs can be mounted here)"
 fi
 
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 [ "$(ls -A "$disk" | grep -vxF -e castle.json -e .castle.json.lock -c || true)" -eq 0 ] ||

@@ -22,7 +22,7 @@ grep -q '^\[json.exception.parse_error.101\] ' "$output" || fail "no parse error
 [ ! -e "$work/corrupt.recovered.json" ] || fail "the recovered file was made before a change"
 click_and_check_saved "$work/corrupt.recovered.json"
 [ "$(cat "$work/corrupt.recovered.json")" = '{"cubes": [[6,0,0,255,255,255]]}' ] || fail "recovered scene"
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 cmp -s "$work/corrupt.json" "$work/corrupt.copy" || fail "the corrupt file was changed"

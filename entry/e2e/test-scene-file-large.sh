@@ -31,7 +31,7 @@ click_and_wait_for_scene
 [[ $line == '{"cubes": [[7,-16,-16,0,0,255],'*',[38,15,15,0,0,255],[6,0,0,255,255,255]]}' ]] ||
     fail "scene after a click: ${line:0:100} ... ${line: -100}"
 [ "$(grep -o '\],\[' <<<"$line" | wc -l)" -eq 32768 ] || fail "the scene after a click does not hold 32,769 cubes"
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 [ "$(cat "$scene")" = "$line" ] || fail "the file does not hold the scene after the click"

@@ -16,7 +16,7 @@ mkdir "$work/missing"
 click_and_wait_for_scene
 wait_for_file "$work/missing/castle.json" "$line"
 [ "$(grep -c '^Scene not saved' "$errors")" -eq 2 ] || fail "not one report per failed change: $(cat "$errors")"
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 
@@ -29,7 +29,7 @@ expect_line "Scene file $work/folder.json is kept as it is; changes are saved to
 click_and_wait_for_scene
 wait_for_file "$work/folder.recovered.json" "$line"
 [ -d "$work/folder.json/inside" ] || fail "the folder was changed"
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 
@@ -44,7 +44,7 @@ expect_one_more_failure "$work/castle.json" "Is a directory"
 rmdir "$work/castle.json"
 click_and_wait_for_scene
 wait_for_file "$work/castle.json" "$line"
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 [ "$(grep -c '^Scene not saved' "$errors")" -eq 1 ] || fail "reports: $(cat "$errors")"

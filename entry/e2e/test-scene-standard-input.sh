@@ -17,7 +17,7 @@ until_pixels "$expected" 350,126 641,365 555,245 100,500 ||
     fail "window pixels (red, green, cursor, background): $(tr '\n' ';' <<<"$pixels")"
 click_and_wait_for_scene
 [ "$line" = '{"cubes": [[8,2,-3,255,0,0],[10,-2,2,0,255,0],[6,0,0,255,255,255]]}' ] || fail "scene after a click: $line"
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 [ "$(grep -c '^Scene file ' "$output" || true)" -eq 0 ] || fail "a scene file was mentioned"
@@ -29,7 +29,7 @@ start_editor_reading /dev/null -
 wait_for_window
 wait_for_first_frame
 grep -q '^\[json.exception.parse_error.101\] ' "$output" || fail "no parse error for an empty standard input"
-hold_key Escape 0.2
+xdotool key Escape
 wait_for_editor_exit
 expect_status 10
 echo "PASS"

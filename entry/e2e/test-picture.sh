@@ -14,10 +14,16 @@ xdotool key F12
 wait_for_lines "Picture saved to $work/voxmere-2.png" 1
 [ "$(cat "$work/voxmere-1.png")" = "keep me" ] || fail "an existing file was written over"
 
-comparison=$("$xprobe" compare "$window" "$work/voxmere-2.png") || fail "cannot compare: $comparison"
-read -r _ differing <<<"$(sed -n 1p <<<"$comparison")"
+# The frame of the picture stays on screen until the next one, with the cursor again, is drawn.
+deadline=$((SECONDS + wait_limit))
+differing=0
+until [ "$differing" -gt 0 ]; do
+    [ $SECONDS -lt $deadline ] || fail "the window and the picture never differed: the picture shows the cursor"
+    sleep 0.1
+    comparison=$("$xprobe" compare "$window" "$work/voxmere-2.png") || fail "cannot compare: $comparison"
+    read -r _ differing <<<"$(sed -n 1p <<<"$comparison")"
+done
 read -r _ left top right bottom <<<"$(sed -n 2p <<<"$comparison")"
-[ "$differing" -gt 0 ] || fail "the picture shows the cursor"
 # The cursor cell (6, 0, 0) lies just above and right of the window centre.
 [ "$left" -ge 480 ] && [ "$right" -le 640 ] && [ "$top" -ge 150 ] && [ "$bottom" -le 300 ] ||
     fail "picture and window differ beyond the cursor: $comparison"

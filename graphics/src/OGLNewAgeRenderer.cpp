@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <string>
 
 using VostrelCore::Utils::throwRuntimeException;
 using VostrelEngine::CommonTraits::Color;
@@ -127,12 +128,16 @@ SDL_Window* OGLNewAgeRenderer::initializeWindow(std::shared_ptr<IOSystemParams> 
     sizeKeptFrame();
 
     shaderProgram = common_get_shader_program(vertexShaderText, fragmentShaderText);
-    glUseProgram(shaderProgram);
+    instancedShaderProgram = common_get_shader_program(instancedVertexShaderText, instancedFragmentShaderText);
     lookUpShaderLocations();
 
     auto aspect = static_cast<float>(params->width) / static_cast<float>(params->height);
     // The field of view is 45 radians, not degrees; the picture of every frame depends on this very value.
     glm::mat4 projection = glm::perspective(45.0f, aspect, 0.001f, 200.0f);
+    glUseProgram(instancedShaderProgram);
+    glUniformMatrix4fv(glGetUniformLocation(instancedShaderProgram, "projectionMatrix"), 1, GL_FALSE,
+        glm::value_ptr(projection));
+    glUseProgram(shaderProgram);
     glUniformMatrix4fv(locations.projectionMatrix, 1, GL_FALSE, glm::value_ptr(projection));
 
     return window;
@@ -185,7 +190,13 @@ void OGLNewAgeRenderer::cleanObjectCache(std::shared_ptr<PelmoObject> object)
             }
             meshUsers.erase(users);
         }
-        elementsForMesh.erase(mesh);
+        auto elements = elementsForMesh.find(mesh);
+        if (elements == elementsForMesh.end()) {
+            continue;
+        }
+        std::shared_ptr<OGLNewAgeRendererPool::Geometry> geometry = elements->second->pooledGeometry();
+        elementsForMesh.erase(elements);
+        dropBatchesHoldingAlone(geometry);
     }
 }
 
@@ -194,32 +205,109 @@ void OGLNewAgeRenderer::render()
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glClearDepthf(1);
 
+    const glm::mat4 viewMatrix = camera->matrix();
+    for (auto& [key, batch] : batches) {
+        batch->clear();
+    }
     // Kept across layers: an overlap object is drawn again over every later layer.
     std::vector<std::shared_ptr<PelmoObject>> deferred;
     for (const auto& [number, layerObjects] : layers) {
         auto objects = layerObjects;
         glClear(GL_DEPTH_BUFFER_BIT);
         glClearDepthf(1);
+        // A batch is drawn where its first object stands in the layer's order.
+        std::vector<std::variant<std::shared_ptr<PelmoObject>, OGLNewAgeRendererBatch*>> draws;
         for (const auto& object : objects) {
             if (!object) {
                 throwRuntimeException("can't render null object");
             }
             if (object->overlap) {
                 deferred.push_back(object);
+            } else if (auto* batch = batchFor(object, number)) {
+                if (!batch->used()) {
+                    draws.emplace_back(batch);
+                }
+                batch->add(object->matrix(), elementsForMesh.at(object->model->meshes.front())->pooledTexture().colour,
+                    object->brightness);
             } else {
-                renderObject(object);
+                draws.emplace_back(object);
+            }
+        }
+        for (const auto& draw : draws) {
+            if (auto* batch = std::get_if<OGLNewAgeRendererBatch*>(&draw)) {
+                drawBatch(**batch, viewMatrix);
+            } else {
+                renderObject(std::get<std::shared_ptr<PelmoObject>>(draw));
             }
         }
         for (const auto& object : deferred) {
             renderObject(object);
         }
     }
+    std::erase_if(batches, [](const auto& entry) { return !entry.second->used(); });
 
     if (keepsFrames) {
         keepFrameForScreenshot();
     }
     glFinish();
     SDL_GL_SwapWindow(window);
+}
+
+OGLNewAgeRendererBatch* OGLNewAgeRenderer::batchFor(const std::shared_ptr<PelmoObject>& object, int layer)
+{
+    const auto& model = object->model;
+    if (!batchStaticObjects || !model || model->meshes.size() != 1 || !model->animations.empty() ||
+        model->currentAnimation) {
+        return nullptr;
+    }
+    const auto& mesh = model->meshes.front();
+    // Bones would move the vertices; the unit matrix alone leaves them where they are.
+    if (!mesh->glDataUpdated || mesh->vertices.empty() || !mesh->bones.empty() ||
+        mesh->animationTransformationMatrices.size() > 1 || !mesh->material || !mesh->material->surface) {
+        return nullptr;
+    }
+    if (!mesh->animationTransformationMatrices.empty() &&
+        mesh->animationTransformationMatrices.front()->matrix->matrix != glm::mat4(1.0f)) {
+        return nullptr;
+    }
+    auto elements = elementsForMesh.find(mesh);
+    if (elements == elementsForMesh.end()) {
+        return nullptr;
+    }
+    if (mesh->material->needsTextureUpdate) {
+        elements->second->fillTexture();
+        mesh->material->needsTextureUpdate = false;
+    }
+    if (!elements->second->pooledTexture().singleColour) {
+        return nullptr;
+    }
+    const auto& geometry = elements->second->pooledGeometry();
+    auto& batch = batches[{layer, geometry.get()}];
+    if (!batch) {
+        batch = std::make_unique<OGLNewAgeRendererBatch>(
+            geometry, elements->second->indicesCount, PelmoMesh::glVertexSize(), instancedLocations);
+    }
+    return batch.get();
+}
+
+void OGLNewAgeRenderer::dropBatchesHoldingAlone(std::shared_ptr<OGLNewAgeRendererPool::Geometry>& geometry)
+{
+    long holders = 0;
+    for (const auto& [key, batch] : batches) {
+        holders += key.second == geometry.get();
+    }
+    // Held by this function and by its batches alone: no element draws with these buffers any more.
+    if (holders > 0 && geometry.use_count() == holders + 1) {
+        std::erase_if(batches, [&](const auto& entry) { return entry.first.second == geometry.get(); });
+    }
+}
+
+void OGLNewAgeRenderer::drawBatch(OGLNewAgeRendererBatch& batch, const glm::mat4& viewMatrix)
+{
+    glUseProgram(instancedShaderProgram);
+    glUniformMatrix4fv(instancedViewMatrix, 1, GL_FALSE, glm::value_ptr(viewMatrix));
+    batch.draw();
+    glUseProgram(shaderProgram);
 }
 
 void OGLNewAgeRenderer::renderObject(std::shared_ptr<PelmoObject> object)
@@ -385,6 +473,16 @@ void OGLNewAgeRenderer::lookUpShaderLocations()
     locations.bonesMatrices = glGetUniformLocation(shaderProgram, "bonesMatrices");
     locations.texture = glGetUniformLocation(shaderProgram, "texture");
     locations.brightness = glGetUniformLocation(shaderProgram, "brightness");
+
+    instancedLocations.vertex = glGetAttribLocation(instancedShaderProgram, "vertex");
+    for (int bone = 0; bone < 4; bone++) {
+        const std::string name = "bone" + std::to_string(bone) + "info";
+        instancedLocations.boneInfo[bone] = glGetAttribLocation(instancedShaderProgram, name.c_str());
+    }
+    instancedLocations.modelMatrix = glGetAttribLocation(instancedShaderProgram, "instanceModelMatrix");
+    instancedLocations.colour = glGetAttribLocation(instancedShaderProgram, "instanceColour");
+    instancedLocations.brightness = glGetAttribLocation(instancedShaderProgram, "instanceBrightness");
+    instancedViewMatrix = glGetUniformLocation(instancedShaderProgram, "viewMatrix");
 }
 
 std::uint32_t OGLNewAgeRenderer::common_get_shader_program(const char* vertexSource, const char* fragmentSource)

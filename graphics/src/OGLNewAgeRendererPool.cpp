@@ -4,6 +4,9 @@
 
 #include <GL/glew.h>
 
+#include <algorithm>
+#include <cstring>
+
 namespace Pelmo {
 
 namespace {
@@ -26,6 +29,22 @@ std::string geometryKey(const PelmoMesh& mesh)
     key.append(reinterpret_cast<const char*>(mesh.glVertices.data()), mesh.glVerticesSize);
     key.append(reinterpret_cast<const char*>(mesh.glIndices.data()), mesh.glIndicesSize);
     return key;
+}
+
+bool allPixelsAre(const SDL_Surface& surface, std::array<std::uint8_t, 4>& colour)
+{
+    const auto* bytes = static_cast<const std::uint8_t*>(surface.pixels);
+    const std::size_t size = static_cast<std::size_t>(surface.w) * surface.h * kBytesPerPixel;
+    if (size == 0) {
+        return false;
+    }
+    for (std::size_t at = kBytesPerPixel; at < size; at += kBytesPerPixel) {
+        if (std::memcmp(bytes, bytes + at, kBytesPerPixel) != 0) {
+            return false;
+        }
+    }
+    std::copy(bytes, bytes + kBytesPerPixel, colour.begin());
+    return true;
 }
 
 // Finds the live holder of a key, or makes one with the given maker.
@@ -102,6 +121,7 @@ std::shared_ptr<OGLNewAgeRendererPool::Texture> OGLNewAgeRendererPool::texture(c
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glGenerateMipmap(GL_TEXTURE_2D);
+        made->singleColour = allPixelsAre(surface, made->colour);
         return made;
     });
 }

@@ -53,4 +53,55 @@ const char* const fragmentShaderText =
     "}\n"
     "   gl_FragColor = color;}\n";
 
+// Both are written as the texts above are, step by step, so that both programs give the same pixels.
+const char* const instancedVertexShaderText =
+    "#version 300 es\n"
+    "uniform mat4 projectionMatrix;\n"
+    "uniform mat4 viewMatrix;\n"
+    "in vec4 vertex;\n"
+    "in vec2 bone0info;\n"
+    "in vec2 bone1info;\n"
+    "in vec2 bone2info;\n"
+    "in vec2 bone3info;\n"
+    "in mat4 instanceModelMatrix;\n"
+    "in vec4 instanceColour;\n"
+    "in float instanceBrightness;\n"
+    "flat out vec4 colour;\n"
+    "flat out float brightness;\n"
+    "void main() {\n"
+    // The unit matrix times the vertex is the vertex.
+    "    vec4 animatedVertex = vertex * bone0info.y + vertex * bone1info.y + vertex * bone2info.y"
+    " + vertex * bone3info.y;\n"
+    "    gl_Position = projectionMatrix * viewMatrix * instanceModelMatrix * animatedVertex;\n"
+    "    colour = instanceColour;\n"
+    "    brightness = instanceBrightness;\n"
+    "}\n";
+
+const char* const instancedFragmentShaderText =
+    "#version 300 es\n"
+    "precision highp float;\n"
+    "flat in vec4 colour;\n"
+    "flat in float brightness;\n"
+    "out vec4 fragmentColour;\n"
+    // The program above computes at medium precision, in half floats that drop the bits they cannot hold: each
+    // value and product here keeps the ten bits of mantissa a half float has (in its normal range, the only one
+    // that reaches a visible byte of colour).
+    "float toHalf(float value) {\n"
+    "    return uintBitsToFloat(floatBitsToUint(value) & 0xFFFFE000u);\n"
+    "}\n"
+    "float nearestHalf(float value) {\n"
+    "    return unpackHalf2x16(packHalf2x16(vec2(value, 0.0))).x;\n"
+    "}\n"
+    "void main() {\n"
+    "    vec4 color = vec4(toHalf(colour.r), toHalf(colour.g), toHalf(colour.b), toHalf(colour.a));\n"
+    "    float shade = nearestHalf(brightness);\n"
+    "    color.r = nearestHalf(shade * color.r);\n"
+    "    color.g = nearestHalf(shade * color.g);\n"
+    "    color.b = nearestHalf(shade * color.b);\n"
+    "    if (color.a < 0.5) {\n"
+    "        discard;\n"
+    "    }\n"
+    "    fragmentColour = color;\n"
+    "}\n";
+
 } // namespace Pelmo

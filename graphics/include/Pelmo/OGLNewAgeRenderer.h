@@ -1,22 +1,27 @@
 #pragma once
 
+#include <Pelmo/OGLNewAgeRendererBatch.h>
 #include <Pelmo/OGLNewAgeRendererElements.h>
 #include <Pelmo/OGLNewAgeRendererPool.h>
 #include <Pelmo/Renderer.h>
 
 #include <SDL2/SDL_video.h>
+#include <glm/mat4x4.hpp>
 
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <variant>
 #include <vector>
 
 namespace Pelmo {
 
-// Draws through SDL2, GLEW and an OpenGL 4.2 core context with one shader program. Every call must come from
-// the thread that opened the window.
+// Draws through SDL2, GLEW and an OpenGL 4.2 core context. Every call must come from the thread that opened the
+// window. Static objects of one mesh and a single-colour texture are drawn many at once by a second program,
+// with the same pixels; everything else (animated, boned, overlap and multi-mesh objects) one by one.
 class OGLNewAgeRenderer : public Renderer {
 public:
     OGLNewAgeRenderer() = default;
@@ -44,6 +49,9 @@ public:
 
     SDL_GLContext context = nullptr;
     std::uint32_t shaderProgram = 0;
+    std::uint32_t instancedShaderProgram = 0;
+    // Off, every object is drawn one by one by the first program.
+    bool batchStaticObjects = true;
     // Never destroyed: it lives as long as the process.
     SDL_Window* window = nullptr;
     // Drawn in ascending order, each over the previous ones; objects in insertion order.
@@ -53,6 +61,8 @@ public:
     // Textures and buffers shared by content; it outlives every element.
     std::shared_ptr<OGLNewAgeRendererPool> pool = std::make_shared<OGLNewAgeRendererPool>();
     std::shared_ptr<IOSystemParams> params;
+    // Batches by layer and shared buffers; a batch that took no object in a frame is dropped after it.
+    std::map<std::pair<int, const OGLNewAgeRendererPool::Geometry*>, std::unique_ptr<OGLNewAgeRendererBatch>> batches;
 
 private:
     void enableDebugOutput();
@@ -60,6 +70,15 @@ private:
     // The buffer follows the parameters' size as it is when a frame is drawn.
     void sizeKeptFrame();
     void keepFrameForScreenshot();
+
+    // The batch that takes the object this frame, or null when it is drawn one by one.
+    OGLNewAgeRendererBatch* batchFor(const std::shared_ptr<PelmoObject>& object, int layer);
+    void drawBatch(OGLNewAgeRendererBatch& batch, const glm::mat4& viewMatrix);
+    // Buffers are freed with their last element, not a frame later.
+    void dropBatchesHoldingAlone(std::shared_ptr<OGLNewAgeRendererPool::Geometry>& geometry);
+
+    OGLNewAgeRendererBatch::Locations instancedLocations;
+    int instancedViewMatrix = -1;
 
     // The objects that use each mesh: its elements go with the last of them.
     std::unordered_map<const PelmoMesh*, std::unordered_set<const PelmoObject*>> meshUsers;

@@ -33,6 +33,9 @@ public:
     std::uint32_t texture = 0;
     std::shared_ptr<PelmoMesh> mesh;
 
+    const OGLNewAgeRendererPool::Texture& pooledTexture() const { return *sharedTexture; }
+    const std::shared_ptr<OGLNewAgeRendererPool::Geometry>& pooledGeometry() const { return geometry; }
+
 private:
     std::shared_ptr<OGLNewAgeRendererPool> pool;
     std::shared_ptr<OGLNewAgeRendererPool::Geometry> geometry;

@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_surface.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -25,6 +26,9 @@ public:
         ~Texture();
 
         std::uint32_t name = 0;
+        // Whether every pixel is the same; then colour holds its red, green, blue and alpha.
+        bool singleColour = false;
+        std::array<std::uint8_t, 4> colour {};
 
     private:
         std::shared_ptr<OGLNewAgeRendererPool> pool;

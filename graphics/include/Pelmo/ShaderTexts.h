@@ -2,9 +2,17 @@
 
 namespace Pelmo {
 
-// GLSL "#version 100" texts of the renderer's one program; the attribute and uniform names are the renderer's
+// GLSL "#version 100" texts of the renderer's first program; the attribute and uniform names are the renderer's
 // contract with them.
 extern const char* const vertexShaderText;
 extern const char* const fragmentShaderText;
+
+// The program that draws many static objects of one mesh at once. Per vertex, as in the program above:
+// "vertex" (x, y, z) and "bone0info" to "bone3info" (matrix index, weight; every index names the unit matrix).
+// Per instance: "instanceModelMatrix" (four columns), "instanceColour" (the single colour of the object's
+// texture, normalized bytes) and "instanceBrightness". Uniforms: "projectionMatrix" and "viewMatrix".
+// Each step is written as in the program above, so both give the same pixels.
+extern const char* const instancedVertexShaderText;
+extern const char* const instancedFragmentShaderText;
 
 } // namespace Pelmo

@@ -1,0 +1,164 @@
+#include "RendererTestSupport.h"
+
+#include <functional>
+#include <sstream>
+
+using namespace PelmoTests;
+
+namespace {
+
+const RGB palette[] = {{255, 255, 255}, {255, 255, 0}, {0, 255, 255}, {0, 255, 0}, {255, 0, 255}, {255, 0, 0},
+    {0, 0, 255}, {0, 0, 0}};
+
+class BatchTest : public OpenRendererTest {
+protected:
+    std::shared_ptr<VostrelEngine::CommonTraits::Image> frameOneByOne()
+    {
+        renderer->batchStaticObjects = false;
+        auto image = frame();
+        renderer->batchStaticObjects = true;
+        return image;
+    }
+
+    // Every pixel of the frame drawn one object at a time and of the frame drawn in batches.
+    testing::AssertionResult bothPathsAgree()
+    {
+        auto single = frameOneByOne();
+        auto batched = frame();
+        int differing = 0;
+        std::ostringstream first;
+        for (int y = 0; y < single->getHeight(); y++) {
+            for (int x = 0; x < single->getWidth(); x++) {
+                RGB a = colorAt(single, x, y);
+                RGB b = colorAt(batched, x, y);
+                if (a.red != b.red || a.green != b.green || a.blue != b.blue) {
+                    if (differing++ == 0) {
+                        first << " first at (" << x << ", " << y << "): " << b << " batched, " << a << " one by one";
+                    }
+                }
+            }
+        }
+        if (differing > 0) {
+            return testing::AssertionFailure() << differing << " pixels differ;" << first.str();
+        }
+        return testing::AssertionSuccess();
+    }
+
+    std::vector<std::shared_ptr<PelmoObject>> addBlock(int side, float x, float y, float z)
+    {
+        std::vector<std::shared_ptr<PelmoObject>> cubes;
+        int n = 0;
+        for (int i = 0; i < side; i++) {
+            for (int j = 0; j < side; j++) {
+                for (int k = 0; k < side; k++) {
+                    cubes.push_back(makeCube(palette[n++ % 8], x + i, y + j, z - k));
+                    renderer->addObject(cubes.back());
+                }
+            }
+        }
+        return cubes;
+    }
+};
+
+TEST_F(BatchTest, OneCube)
+{
+    renderer->addObject(makeCube(red, -0.3f, -0.6f, -4));
+    EXPECT_TRUE(bothPathsAgree());
+}
+
+TEST_F(BatchTest, ABlockSeenFromAboveAtAnAngle)
+{
+    addBlock(8, -4, -6, -8);
+    renderer->camera->rotation->x = 20;
+    renderer->camera->rotation->y = -15;
+    EXPECT_TRUE(bothPathsAgree());
+}
+
+TEST_F(BatchTest, OverlappingCubesOfDifferentColoursKeepTheOrderTheyWereAddedIn)
+{
+    renderer->addObject(makeCube(red, -0.5f, -0.5f, -4));
+    renderer->addObject(makeCube(blue, -0.5f, -0.5f, -4));
+    renderer->addObject(makeCube(green, -0.25f, -0.5f, -4));
+    renderer->addObject(makeCube(red, -0.25f, -0.5f, -4));
+    EXPECT_TRUE(bothPathsAgree());
+}
+
+TEST_F(BatchTest, ACubeRemovedAndAddedAgain)
+{
+    auto cubes = addBlock(3, -1.5f, -1.5f, -6);
+    ASSERT_TRUE(bothPathsAgree());
+    renderer->removeObject(cubes[13]);
+    EXPECT_TRUE(bothPathsAgree());
+    renderer->addObject(cubes[13]);
+    EXPECT_TRUE(bothPathsAgree());
+}
+
+TEST_F(BatchTest, BrightnessChanges)
+{
+    auto cubes = addBlock(2, -1, -1, -5);
+    const float brightnesses[] = {0.5f, 0.25f, 0, 1.5f, 0.8f, 1, 0.1f, 0.33f};
+    for (std::size_t index = 0; index < cubes.size(); index++) {
+        cubes[index]->brightness = brightnesses[index];
+    }
+    EXPECT_TRUE(bothPathsAgree());
+    cubes[0]->brightness = 0.9f;
+    EXPECT_TRUE(bothPathsAgree());
+}
+
+// Brightness scales each channel at the precision of the first program; a grid of tiles of many colours and
+// brightnesses shows every rounding.
+TEST_F(BatchTest, EveryChannelAndBrightnessRoundsAlike)
+{
+    std::vector<std::shared_ptr<PelmoObject>> tiles;
+    for (int row = 0; row < 10; row++) {
+        for (int column = 0; column < 16; column++) {
+            const int n = row * 16 + column;
+            tiles.push_back(makeTile(RGB {Uint8(n * 37 % 256), Uint8(255 - n), Uint8(n * 101 % 256)},
+                float(column - 8), float(row - 5), -12));
+            renderer->addObject(tiles.back());
+        }
+    }
+    for (int round = 0; round < 4; round++) {
+        for (std::size_t index = 0; index < tiles.size(); index++) {
+            tiles[index]->brightness = float((index * 7 + round * 53) % 170) * 0.0123f;
+        }
+        EXPECT_TRUE(bothPathsAgree()) << "round " << round;
+    }
+}
+
+TEST_F(BatchTest, ObjectsThatCannotBeBatchedAmongThoseThatCan)
+{
+    addBlock(2, -2, -1, -5);
+    auto striped = makeCube(red, 0.5f, -0.5f, -4);
+    SDL_Surface* surface = striped->model->meshes[0]->material->surface;
+    SDL_Rect stripe {0, 0, 64, 16};
+    SDL_FillRect(surface, &stripe, SDL_MapRGBA(surface->format, 0, 255, 0, 255));
+    renderer->addObject(striped);
+    auto overlapping = makeCube(blue, -1.5f, -0.5f, -4.5f);
+    overlapping->overlap = true;
+    renderer->addObject(overlapping);
+    addBlock(1, 1, 1, -6);
+    EXPECT_TRUE(bothPathsAgree());
+}
+
+TEST_F(BatchTest, AnAddedCubeUploadsItselfAloneAndAMovedOneFromItsPlaceOn)
+{
+    auto cubes = addBlock(3, -1.5f, -1.5f, -6);
+    frame();
+    ASSERT_EQ(renderer->batches.size(), 1u);
+    auto& batch = *renderer->batches.begin()->second;
+    EXPECT_EQ(batch.lastUploadedCount(), 27u);
+
+    renderer->addObject(makeCube(red, -0.5f, -0.5f, -3));
+    frame();
+    EXPECT_EQ(batch.lastUploadedCount(), 1u);
+
+    frame();
+    EXPECT_EQ(batch.lastUploadedCount(), 0u);
+
+    cubes[20]->position->x += 0.5f;
+    frame();
+    EXPECT_EQ(batch.lastUploadedCount(), 8u);
+}
+
+} // namespace

@@ -4,6 +4,7 @@
 #include <Voxmere/CursorLook.h>
 #include <Voxmere/Factory.h>
 #include <Voxmere/GroundGrid.h>
+#include <Voxmere/PaletteStrip.h>
 #include <Voxmere/SceneSerializer.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
@@ -34,6 +35,10 @@ const std::vector<CursorColor> palette = {
     { 0, 0, 255 }, // blue
     { 0, 0, 0 }, // black
 };
+
+// The editor's window, in pixels.
+constexpr int windowWidth = 1024;
+constexpr int windowHeight = 576;
 
 // The on-screen button, in window pixels, bounds included.
 bool isInButtonArea(const DrovikTouch& touch)
@@ -93,6 +98,7 @@ void EditorController::initialize()
     // The self-check compares the scene's drawing alone.
     if (!testRunner) {
         groundGrid = std::make_shared<GroundGrid>(context);
+        paletteStrip = std::make_shared<PaletteStrip>(context, cursorColors, windowWidth, windowHeight);
     }
     initialized = true;
 }
@@ -133,6 +139,9 @@ void EditorController::step()
     showWhatAClickWillDo();
     if (groundGrid) {
         groundGrid->follow(*DrovikUtils::getObjectPosition(camera), *voxelField);
+    }
+    if (paletteStrip) {
+        paletteStrip->show(cursorColorIndex);
     }
     render();
     freeCameraControlsController->step();

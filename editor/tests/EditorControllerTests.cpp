@@ -60,14 +60,15 @@ protected:
         }
     }
 
-    // The camera, the cursor and the cubes. The cursor's outlines and the ground grid have tests of their own.
+    // The camera, the cursor and the cubes. The cursor's outlines, the ground grid and the palette strip have
+    // tests of their own.
     std::vector<std::string> sceneIdentifiers()
     {
         std::vector<std::string> identifiers;
         for (int index = 0; index < harness.context->size(); index++) {
             auto object = harness.context->objectAtIndex(index);
             const std::string& objectClass = *object->getClassIdentifier();
-            if (objectClass != "Cursor Outline" && objectClass != "Ground Grid") {
+            if (objectClass == "camera" || objectClass == "Cube") {
                 identifiers.push_back(*object->getInstanceIdentifier());
             }
         }
@@ -92,8 +93,9 @@ TEST_F(EditorControllerTest, FirstFrameAddsTheCameraThenTheWhiteCursorInFrontOfI
 {
     frames({ {} });
 
-    // An interactive run also gets the ground grid.
-    EXPECT_THAT(callsStartingWith("added"), ElementsAre("added camera", "added 0,0,0", "added ground grid"));
+    // An interactive run also gets the ground grid and the palette strip.
+    EXPECT_THAT(callsStartingWith("added"),
+                ElementsAre("added camera", "added 0,0,0", "added ground grid", "added palette strip"));
     EXPECT_EQ(*harness.editor->camera->getClassIdentifier(), "camera");
     EXPECT_EQ(*harness.editor->cursorCube->getClassIdentifier(), "Cube");
     EXPECT_EQ(cursorTexture(), (Rgb { 255, 255, 255 }));

@@ -121,17 +121,18 @@ TEST_F(StartedMainGameController, WithoutInputsTheEditorStartsEmptyAndAFrameCanB
     auto screenshot = controller->takeScreenshot();
     const auto output = testing::internal::GetCapturedStdout();
     EXPECT_EQ(output.find("Deserialize JSON: "), std::string::npos) << output;
-    // The camera, the cursor cube and the ground grid.
-    EXPECT_EQ(controller->gameController->objectsContext->size(), 3);
+    // The camera, the cursor cube, the ground grid and the palette strip.
+    EXPECT_EQ(controller->gameController->objectsContext->size(), 4);
     ASSERT_NE(screenshot, nullptr);
     EXPECT_EQ(screenshot->getWidth(), 1024);
     EXPECT_EQ(screenshot->getHeight(), 576);
-    // The grid's line under the camera runs up the middle of the bottom edge; beside it is the black background.
-    auto line = screenshot->getColorAtXY(511, 560);
+    // The grid's line under the camera runs up the middle of the window, below the cursor and above the palette
+    // strip; beside it is the black background.
+    auto line = screenshot->getColorAtXY(511, 520);
     EXPECT_EQ(line->red, line->green);
     EXPECT_EQ(line->green, line->blue);
     EXPECT_GT(line->red, 60);
-    auto beside = screenshot->getColorAtXY(400, 560);
+    auto beside = screenshot->getColorAtXY(400, 520);
     EXPECT_EQ(beside->red + beside->green + beside->blue, 0);
 }
 

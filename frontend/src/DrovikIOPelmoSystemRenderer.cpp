@@ -19,6 +19,8 @@ namespace {
 
 const std::string cameraClass = "camera";
 const std::string uiClass = "ui";
+// A 2D image over the frame: its surface material at the window pixel of its position's x and y.
+const std::string screenOverlayClass = "Screen Overlay";
 const std::string overlapObjectComponent = "Overlap Object";
 const std::string shouldPlayAnimationComponent = "Should Play Animation";
 
@@ -93,6 +95,8 @@ void DrovikIOPelmoSystemRenderer::objectsContextObjectAdded(std::shared_ptr<Drov
                                                                                  &sharedModels));
     } else if (isOfClass(object, cameraClass)) {
         moveCamera(object);
+    } else if (isOfClass(object, screenOverlayClass)) {
+        showOverlay(object);
     } else if (!isOfClass(object, uiClass)) {
         throwRuntimeException("Can't add object to system renderer");
     }
@@ -104,6 +108,8 @@ void DrovikIOPelmoSystemRenderer::objectsContextObjectUpdate(std::shared_ptr<Dro
     if (!DrovikUtils::contains3D(object)) {
         if (isOfClass(object, cameraClass)) {
             moveCamera(object);
+        } else if (isOfClass(object, screenOverlayClass)) {
+            showOverlay(object);
         }
         return;
     }
@@ -142,6 +148,8 @@ void DrovikIOPelmoSystemRenderer::objectsContextObjectRemoved(std::shared_ptr<Dr
 {
     if (auto graphicsObject = pelmoController->getObjectWithID(object->uuid)) {
         pelmoController->removeObject(graphicsObject);
+    } else if (isOfClass(object, screenOverlayClass)) {
+        pelmoController->hideOverlay(object->uuid);
     }
 }
 
@@ -150,6 +158,13 @@ void DrovikIOPelmoSystemRenderer::requirePelmoController()
     if (!pelmoController) {
         throwRuntimeException("Should initialize Pelmo controller first - stop");
     }
+}
+
+void DrovikIOPelmoSystemRenderer::showOverlay(const std::shared_ptr<VostrelCore::Object>& overlay)
+{
+    auto position = DrovikUtils::getObjectPosition(overlay);
+    pelmoController->showOverlay(overlay->uuid, DrovikUtils::getObjectSurfaceMaterial(overlay)->material,
+                                 static_cast<int>(position->x), static_cast<int>(position->y));
 }
 
 void DrovikIOPelmoSystemRenderer::moveCamera(const std::shared_ptr<VostrelCore::Object>& camera)

@@ -14,6 +14,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <utility>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -246,6 +247,9 @@ void OGLNewAgeRenderer::render()
     }
     std::erase_if(batches, [](const auto& entry) { return !entry.second->used(); });
 
+    if (overlays) {
+        overlays->draw(params->width, params->height);
+    }
     if (keepsFrames) {
         keepFrameForScreenshot();
     }
@@ -308,6 +312,22 @@ void OGLNewAgeRenderer::drawBatch(OGLNewAgeRendererBatch& batch, const glm::mat4
     glUniformMatrix4fv(instancedViewMatrix, 1, GL_FALSE, glm::value_ptr(viewMatrix));
     batch.draw();
     glUseProgram(shaderProgram);
+}
+
+void OGLNewAgeRenderer::showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x,
+                                    int y)
+{
+    if (!overlays) {
+        overlays = std::make_unique<ScreenOverlays>();
+    }
+    overlays->show(identifier, std::move(material), x, y);
+}
+
+void OGLNewAgeRenderer::hideOverlay(const std::string& identifier)
+{
+    if (overlays) {
+        overlays->hide(identifier);
+    }
 }
 
 void OGLNewAgeRenderer::renderObject(std::shared_ptr<PelmoObject> object)

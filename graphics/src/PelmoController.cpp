@@ -3,6 +3,8 @@
 #include <Pelmo/PelmoCamera.h>
 #include <Pelmo/PelmoCore.h>
 
+#include <utility>
+
 PelmoController::PelmoController()
     : core(std::make_unique<PelmoCore>())
 {
@@ -88,6 +90,17 @@ void PelmoController::stop()
 void PelmoController::keepFramesForScreenshots(bool keep)
 {
     core->keepFramesForScreenshots(keep);
+}
+
+void PelmoController::showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x,
+                                  int y)
+{
+    core->showOverlay(identifier, std::move(material), x, y);
+}
+
+void PelmoController::hideOverlay(const std::string& identifier)
+{
+    core->hideOverlay(identifier);
 }
 
 std::shared_ptr<VostrelEngine::CommonTraits::Image> PelmoController::takeScreenshot()

@@ -5,6 +5,7 @@
 #include <Pelmo/PelmoObject.h>
 
 #include <iostream>
+#include <utility>
 #include <stdexcept>
 
 PelmoCore::PelmoCore()
@@ -75,6 +76,16 @@ void PelmoCore::stop()
 void PelmoCore::keepFramesForScreenshots(bool keep)
 {
     renderer->keepFramesForScreenshots(keep);
+}
+
+void PelmoCore::showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y)
+{
+    renderer->showOverlay(identifier, std::move(material), x, y);
+}
+
+void PelmoCore::hideOverlay(const std::string& identifier)
+{
+    renderer->hideOverlay(identifier);
 }
 
 std::shared_ptr<VostrelEngine::CommonTraits::Image> PelmoCore::takeScreenshot()

@@ -13,6 +13,10 @@ void Renderer::preInitialize() {}
 
 void Renderer::keepFramesForScreenshots(bool) {}
 
+void Renderer::showOverlay(const std::string&, std::shared_ptr<PelmoMaterial>, int, int) {}
+
+void Renderer::hideOverlay(const std::string&) {}
+
 void Renderer::fillParams(std::shared_ptr<IOSystemParams>) {}
 
 SDL_Window* Renderer::initializeWindow(std::shared_ptr<IOSystemParams>)

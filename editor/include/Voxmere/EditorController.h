@@ -24,6 +24,7 @@ namespace Voxmere {
 
 class CursorLook;
 class GroundGrid;
+class PaletteStrip;
 class SceneSerializer;
 
 // The editor's game controller. On its first step it builds the camera, the camera controls, the palette,
@@ -82,6 +83,8 @@ public:
     // Where pictures go; when none is given, the first picture makes voxmere-1.png, voxmere-2.png, ... in
     // the working folder.
     std::shared_ptr<PictureFiles> pictureFiles;
+    // Interactive runs only: the palette at the bottom of the window, the current colour marked.
+    std::shared_ptr<PaletteStrip> paletteStrip;
 
 private:
     void initialize();

@@ -48,5 +48,6 @@ private:
 
     // Every cube carries the same model text: it is read once.
     KetraIOPelmoModelCache sharedModels;
+    void showOverlay(const std::shared_ptr<VostrelCore::Object>& overlay);
     void moveCamera(const std::shared_ptr<VostrelCore::Object>& camera);
 };

@@ -4,6 +4,7 @@
 #include <Pelmo/OGLNewAgeRendererElements.h>
 #include <Pelmo/OGLNewAgeRendererPool.h>
 #include <Pelmo/Renderer.h>
+#include <Pelmo/ScreenOverlays.h>
 
 #include <SDL2/SDL_video.h>
 #include <glm/mat4x4.hpp>
@@ -40,6 +41,8 @@ public:
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() override;
     // Kept from the start; a program that never asks for screenshots turns it off and saves the read-back.
     void keepFramesForScreenshots(bool keep) override;
+    void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y) override;
+    void hideOverlay(const std::string& identifier) override;
 
     void renderObject(std::shared_ptr<PelmoObject> object);
     void cleanObjectCache(std::shared_ptr<PelmoObject> object);
@@ -91,6 +94,8 @@ private:
     int keptFrameWidth = 0;
     int keptFrameHeight = 0;
     bool keepsFrames = true;
+    // Made with the first overlay.
+    std::unique_ptr<ScreenOverlays> overlays;
 
     // Looked up once after linking; the program never changes.
     struct ShaderLocations {

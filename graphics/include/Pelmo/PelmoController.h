@@ -5,6 +5,7 @@
 
 struct SDL_Window;
 class IOSystemParams;
+class PelmoMaterial;
 class PelmoCore;
 class PelmoObject;
 
@@ -44,6 +45,10 @@ public:
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot();
     // Frames are kept for takeScreenshot unless this turns it off: each kept frame is read back.
     void keepFramesForScreenshots(bool keep);
+    // An image drawn over every frame from now on, its top left corner at window pixel (x, y), blended by
+    // its alpha; showing it again moves it. Its material's needsTextureUpdate uploads it anew.
+    void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
+    void hideOverlay(const std::string& identifier);
 
 private:
     std::unique_ptr<PelmoCore> core;

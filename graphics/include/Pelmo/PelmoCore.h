@@ -6,6 +6,7 @@
 
 struct SDL_Window;
 class IOSystemParams;
+class PelmoMaterial;
 class PelmoCamera;
 class PelmoObject;
 
@@ -40,6 +41,8 @@ public:
     void stop();
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot();
     void keepFramesForScreenshots(bool keep);
+    void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
+    void hideOverlay(const std::string& identifier);
 
     std::map<std::string, std::shared_ptr<PelmoObject>> objects;
     std::shared_ptr<Pelmo::Renderer> renderer;

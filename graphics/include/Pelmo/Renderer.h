@@ -4,9 +4,11 @@
 #include <Pelmo/PelmoObject.h>
 
 #include <memory>
+#include <string>
 
 struct SDL_Window;
 class IOSystemParams;
+class PelmoMaterial;
 
 namespace VostrelEngine::CommonTraits {
 class Image;
@@ -31,6 +33,9 @@ public:
     virtual std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() = 0;
     // Whether every frame is kept for takeScreenshot; keeping costs a read-back of each frame.
     virtual void keepFramesForScreenshots(bool keep);
+    // An image over the finished frame, its top left corner at window pixel (x, y); see ScreenOverlays.
+    virtual void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
+    virtual void hideOverlay(const std::string& identifier);
 
     std::shared_ptr<PelmoCamera> camera;
 };

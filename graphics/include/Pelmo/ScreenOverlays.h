@@ -1,0 +1,48 @@
+#pragma once
+
+#include <VostrelCommonTraits/PelmoMaterial.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace Pelmo {
+
+// Images drawn over the finished frame at fixed window pixels, one texel to a pixel, blended by their alpha,
+// through a small program of their own. Each image is a material's surface; setting the material's
+// needsTextureUpdate uploads it again. Needs the GL context current on the calling thread.
+class ScreenOverlays {
+public:
+    ScreenOverlays();
+    ~ScreenOverlays();
+    ScreenOverlays(const ScreenOverlays&) = delete;
+    ScreenOverlays& operator=(const ScreenOverlays&) = delete;
+
+    // Adds the image, or moves it and takes its material anew.
+    void show(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
+    void hide(const std::string& identifier);
+    bool empty() const;
+    // Over whatever the frame holds, in the order the identifiers sort.
+    void draw(int windowWidth, int windowHeight);
+
+private:
+    struct Overlay {
+        std::shared_ptr<PelmoMaterial> material;
+        int x = 0;
+        int y = 0;
+        std::uint32_t texture = 0;
+    };
+
+    void upload(Overlay& overlay);
+
+    std::map<std::string, Overlay> overlays;
+    std::uint32_t program = 0;
+    std::uint32_t vertexArray = 0;
+    std::uint32_t vertexBuffer = 0;
+    int cornerLocation = -1;
+    int windowSizeLocation = -1;
+    int textureLocation = -1;
+};
+
+} // namespace Pelmo

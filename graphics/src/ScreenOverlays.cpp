@@ -1,0 +1,147 @@
+#include <Pelmo/ScreenOverlays.h>
+
+#include <Pelmo/OGLNewAgeRenderer.h>
+
+#include <GL/glew.h>
+#include <SDL2/SDL.h>
+
+#include <array>
+#include <utility>
+
+namespace Pelmo {
+
+namespace {
+
+const char* const overlayVertexShader =
+    "#version 100\n"
+    "uniform vec2 windowSize;\n"
+    "attribute vec4 corner;\n"
+    "varying vec2 uv;\n"
+    "void main() {\n"
+    "   gl_Position = vec4(corner.x / windowSize.x * 2.0 - 1.0, 1.0 - corner.y / windowSize.y * 2.0, 0.0, 1.0);\n"
+    "   uv = corner.zw;\n"
+    "}\n";
+
+const char* const overlayFragmentShader =
+    "#version 100\n"
+    "precision mediump float;\n"
+    "varying vec2 uv;\n"
+    "uniform sampler2D image;\n"
+    "void main() {\n"
+    "   gl_FragColor = texture2D(image, uv);\n"
+    "}\n";
+
+} // namespace
+
+ScreenOverlays::ScreenOverlays()
+    : program(OGLNewAgeRenderer::common_get_shader_program(overlayVertexShader, overlayFragmentShader))
+{
+    cornerLocation = glGetAttribLocation(program, "corner");
+    windowSizeLocation = glGetUniformLocation(program, "windowSize");
+    textureLocation = glGetUniformLocation(program, "image");
+    glGenVertexArrays(1, &vertexArray);
+    glGenBuffers(1, &vertexBuffer);
+}
+
+ScreenOverlays::~ScreenOverlays()
+{
+    for (auto& [identifier, overlay] : overlays) {
+        glDeleteTextures(1, &overlay.texture);
+    }
+    glDeleteBuffers(1, &vertexBuffer);
+    glDeleteVertexArrays(1, &vertexArray);
+    glDeleteProgram(program);
+}
+
+void ScreenOverlays::show(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y)
+{
+    Overlay& overlay = overlays[identifier];
+    if (overlay.material != material) {
+        overlay.material = std::move(material);
+        if (overlay.material) {
+            overlay.material->needsTextureUpdate = true;
+        }
+    }
+    overlay.x = x;
+    overlay.y = y;
+}
+
+void ScreenOverlays::hide(const std::string& identifier)
+{
+    auto found = overlays.find(identifier);
+    if (found == overlays.end()) {
+        return;
+    }
+    glDeleteTextures(1, &found->second.texture);
+    overlays.erase(found);
+}
+
+bool ScreenOverlays::empty() const
+{
+    return overlays.empty();
+}
+
+void ScreenOverlays::upload(Overlay& overlay)
+{
+    SDL_Surface* surface = overlay.material->surface;
+    if (overlay.texture == 0) {
+        glGenTextures(1, &overlay.texture);
+    }
+    glBindTexture(GL_TEXTURE_2D, overlay.texture);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, surface->pitch / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface->w, surface->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, surface->pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    // One texel to a pixel: no filtering, no mipmaps.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    overlay.material->needsTextureUpdate = false;
+}
+
+void ScreenOverlays::draw(int windowWidth, int windowHeight)
+{
+    if (overlays.empty()) {
+        return;
+    }
+    GLint sceneProgram = 0;
+    glGetIntegerv(GL_CURRENT_PROGRAM, &sceneProgram);
+    glUseProgram(program);
+    glUniform2f(windowSizeLocation, static_cast<float>(windowWidth), static_cast<float>(windowHeight));
+    glUniform1i(textureLocation, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    glVertexAttribPointer(cornerLocation, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(cornerLocation);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+
+    for (auto& [identifier, overlay] : overlays) {
+        if (!overlay.material || overlay.material->surface == nullptr) {
+            continue;
+        }
+        if (overlay.material->needsTextureUpdate || overlay.texture == 0) {
+            upload(overlay);
+        }
+        const float left = static_cast<float>(overlay.x);
+        const float top = static_cast<float>(overlay.y);
+        const float right = left + static_cast<float>(overlay.material->surface->w);
+        const float bottom = top + static_cast<float>(overlay.material->surface->h);
+        const std::array<float, 16> corners { left, top, 0, 0, right, top, 1, 0,
+                                              left, bottom, 0, 1, right, bottom, 1, 1 };
+        glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
+        glBindTexture(GL_TEXTURE_2D, overlay.texture);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    }
+
+    glDisable(GL_BLEND);
+    glEnable(GL_CULL_FACE);
+    glEnable(GL_DEPTH_TEST);
+    glUseProgram(static_cast<GLuint>(sceneProgram));
+}
+
+} // namespace Pelmo

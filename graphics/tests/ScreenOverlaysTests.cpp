@@ -1,0 +1,65 @@
+#include "RendererTestSupport.h"
+
+#include <Pelmo/PelmoCamera.h>
+
+using namespace PelmoTests;
+
+namespace {
+
+class ScreenOverlaysTest : public OpenRendererTest {
+protected:
+    std::shared_ptr<PelmoMaterial> overlay(RGB color, int alpha = 255)
+    {
+        return std::make_shared<PelmoMaterial>(makeSurface(color, alpha));
+    }
+};
+
+TEST_F(ScreenOverlaysTest, AnImageLiesOverTheSceneAtItsWindowPixels)
+{
+    // A green cube covering the middle of the window, nearer than anything.
+    renderer->addObject(makeTile(green, -0.5f, -0.5f, -1.6f));
+    renderer->showOverlay("red", overlay(red), 480, 260);
+
+    auto image = frame();
+    EXPECT_TRUE(near(colorAt(image, 480, 260), red, 0));
+    EXPECT_TRUE(near(colorAt(image, 543, 323), red, 0));
+    EXPECT_TRUE(near(colorAt(image, 479, 300), green, 0));
+    EXPECT_TRUE(near(colorAt(image, 544, 300), green, 0));
+    EXPECT_TRUE(near(colorAt(image, 500, 324), green, 0));
+}
+
+TEST_F(ScreenOverlaysTest, AlphaBlendsWithTheFrameAndEveryImageCanMoveChangeAndGo)
+{
+    auto material = overlay(blue, 128);
+    renderer->showOverlay("blue", material, 10, 10);
+    renderer->showOverlay("red", overlay(red), 200, 10);
+    auto image = frame();
+    const RGB halfBlue { 0, 0, 128 };
+    EXPECT_TRUE(near(colorAt(image, 40, 40), halfBlue, 1)) << colorAt(image, 40, 40);
+    EXPECT_TRUE(near(colorAt(image, 230, 40), red, 0));
+
+    renderer->showOverlay("blue", material, 300, 300);
+    refill(material->surface, green);
+    material->needsTextureUpdate = true;
+    renderer->hideOverlay("red");
+    image = frame();
+    EXPECT_TRUE(near(colorAt(image, 40, 40), black, 0));
+    EXPECT_TRUE(near(colorAt(image, 230, 40), black, 0));
+    EXPECT_TRUE(near(colorAt(image, 330, 330), green, 0));
+}
+
+TEST_F(ScreenOverlaysTest, WithoutImagesTheFrameIsTheScenesAlone)
+{
+    renderer->addObject(makeTile(red, -0.5f, -0.5f, -3));
+    auto before = frame();
+    renderer->showOverlay("blue", overlay(blue), 0, 0);
+    renderer->hideOverlay("blue");
+    auto after = frame();
+    for (int y = 0; y < 576; y += 7) {
+        for (int x = 0; x < 1024; x += 7) {
+            ASSERT_TRUE(before->getColorAtXY(x, y)->isEqualTo(after->getColorAtXY(x, y))) << x << "," << y;
+        }
+    }
+}
+
+} // namespace

@@ -1,9 +1,11 @@
-// Time of one frame of the editor's scene: 1, 100 and 1,000 cubes, each read from the editor's cube model text
-// with a 64 by 64 texture of one colour, drawn through the graphics facade.
+// Time of one frame of the editor's scene: 1, 100, 1,000 and 4,096 cubes, each read from the editor's cube model
+// text with a 64 by 64 texture of one colour, drawn by the renderer in batches (second argument 1) or one by one
+// (0).
 #include "../tests/CubeFaces.h"
 
 #include <Pelmo/MaterialLibrary.h>
-#include <Pelmo/PelmoController.h>
+#include <Pelmo/OGLNewAgeRenderer.h>
+#include <Pelmo/PelmoCamera.h>
 #include <Pelmo/PelmoModel.h>
 #include <Pelmo/PelmoObject.h>
 #include <VostrelCommonTraits/IOSystemParams.h>
@@ -48,10 +50,10 @@ std::string cubeModelText()
     return text + "\nMaterial - Texture path = <No Path>";
 }
 
-PelmoController& openController()
+Pelmo::OGLNewAgeRenderer& openRenderer()
 {
-    static PelmoController* controller = [] {
-        auto opened = new PelmoController();
+    static Pelmo::OGLNewAgeRenderer* renderer = [] {
+        auto opened = new Pelmo::OGLNewAgeRenderer();
         opened->preInitialize();
         auto params = std::make_shared<IOSystemParams>();
         params->title = std::make_shared<std::string>("RenderCubesBenchmark");
@@ -61,7 +63,15 @@ PelmoController& openController()
         opened->initializeWindow(params);
         return opened;
     }();
-    return *controller;
+    return *renderer;
+}
+
+void removeAll(Pelmo::OGLNewAgeRenderer& renderer)
+{
+    while (!renderer.layers.empty()) {
+        auto object = renderer.layers.begin()->second.back();
+        renderer.removeObject(object);
+    }
 }
 
 std::shared_ptr<PelmoObject> makeCube(int number, const std::shared_ptr<std::string>& text)
@@ -78,30 +88,36 @@ std::shared_ptr<PelmoObject> makeCube(int number, const std::shared_ptr<std::str
     // A 10 by 10 by 10 block of cells in front of the camera, every second cell filled.
     cube->position->x = static_cast<float>(2 * (number % 10) - 10);
     cube->position->y = static_cast<float>(2 * (number / 10 % 10) - 10);
-    cube->position->z = static_cast<float>(-12 - 2 * (number / 100));
+    cube->position->z = static_cast<float>(-12 - 2 * (number / 100 % 10));
+    cube->position->x += static_cast<float>(number / 1000) * 0.25f;
     return cube;
 }
 
 void BM_RenderFrame(benchmark::State& state)
 {
-    PelmoController& controller = openController();
+    Pelmo::OGLNewAgeRenderer& renderer = openRenderer();
+    renderer.batchStaticObjects = state.range(1) != 0;
     auto text = std::make_shared<std::string>(cubeModelText());
     // The scene set-up writes its progress lines; only the frames are measured.
     std::cout.setstate(std::ios::failbit);
-    controller.removeAllObjects();
+    removeAll(renderer);
     for (int number = 0; number < state.range(0); number++) {
-        controller.addObject(makeCube(number, text));
+        renderer.addObject(makeCube(number, text));
     }
     std::cout.clear();
 
     for (auto _ : state) {
-        controller.render();
+        renderer.render();
     }
     state.counters["cubes"] = static_cast<double>(state.range(0));
     state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
-BENCHMARK(BM_RenderFrame)->Arg(1)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RenderFrame)
+    ->ArgsProduct({{1, 100, 1000, 4096}, {0, 1}})
+    ->ArgNames({"cubes", "batched"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 

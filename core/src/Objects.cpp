@@ -2,6 +2,8 @@
 #include <VostrelCore/Objects.h>
 #include <VostrelCore/ThrowRuntimeException.h>
 
+#include <algorithm>
+
 namespace VostrelCore {
 
 void Objects::addObject(std::shared_ptr<Object> object)
@@ -19,6 +21,16 @@ void Objects::addObject(std::shared_ptr<Object> object)
     uuidToObject[object->uuid] = object;
     instanceIdentifierToObject[*instanceIdentifier] = object;
     classIdentifierToObjects[*classIdentifier].push_back(object);
+}
+
+void Objects::insertObjectAtIndex(std::shared_ptr<Object> object, unsigned int index)
+{
+    closeGaps();
+    addObject(object);
+    if (index < objects.size() - 1) {
+        std::rotate(objects.begin() + index, objects.end() - 1, objects.end());
+        indexSlots();
+    }
 }
 
 void Objects::removeObject(std::shared_ptr<Object> object)
@@ -133,6 +145,11 @@ void Objects::closeGaps()
     }
     std::erase(objects, nullptr);
     gapsCount = 0;
+    indexSlots();
+}
+
+void Objects::indexSlots()
+{
     slotsByUUID.clear();
     for (std::size_t slot = 0; slot < objects.size(); slot++) {
         slotsByUUID[objects[slot]->uuid].push_back(slot);

@@ -172,6 +172,32 @@ TEST(ObjectsTest, RemoveByIndexAndByClassIdentifier)
     EXPECT_EQ(objects.objectAtIndex(0), cube);
 }
 
+TEST(ObjectsTest, InsertingTakesThePositionAndKeepsRemovalByObjectRight)
+{
+    Objects objects;
+    auto a = makeObject("Cube", "a");
+    auto b = makeObject("Cube", "b");
+    auto c = makeObject("Cube", "c");
+    objects.addObject(a);
+    objects.addObject(b);
+    objects.removeObject(a);
+    // Into the gap-free order: b, then a back in front of it, c past the end.
+    objects.insertObjectAtIndex(a, 0);
+    objects.insertObjectAtIndex(c, 7);
+    ASSERT_EQ(objects.size(), 3);
+    EXPECT_EQ(objects.objectAtIndex(0), a);
+    EXPECT_EQ(objects.objectAtIndex(1), b);
+    EXPECT_EQ(objects.objectAtIndex(2), c);
+    EXPECT_EQ(objects.objectWithInstanceIdentifier(text("c")), c);
+    EXPECT_EQ(messageOf([&] { objects.insertObjectAtIndex(std::make_shared<Object>(), 0); }),
+              "Trying to add object with classIdentifier = nullptr");
+
+    objects.removeObject(b);
+    ASSERT_EQ(objects.size(), 2);
+    EXPECT_EQ(objects.objectAtIndex(0), a);
+    EXPECT_EQ(objects.objectAtIndex(1), c);
+}
+
 TEST(ObjectsTest, RemovingAnAbsentObjectChangesNothingAndNullIsAnError)
 {
     Objects objects;

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 
 namespace Voxmere {
 
@@ -46,12 +47,12 @@ bool isInButtonArea(const DrovikTouch& touch)
     return touch.x >= 480 && touch.x <= 645 && touch.y >= 160 && touch.y <= 309;
 }
 
-SceneChange removalOf(const std::shared_ptr<VostrelCore::Object>& cube, int x, int y, int z)
+SceneChange removalOf(const std::shared_ptr<VostrelCore::Object>& cube, int x, int y, int z, std::uint32_t cubesBefore)
 {
     SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(cube)->material->surface;
     Uint8 red, green, blue;
     SDL_GetRGB(Factory::getPixel(surface, 0, 0), surface->format, &red, &green, &blue);
-    return { x, y, z, red, green, blue, false };
+    return { x, y, z, red, green, blue, false, cubesBefore };
 }
 
 } // namespace
@@ -205,7 +206,7 @@ void EditorController::toggleCubeAtCursor()
     const int y = static_cast<int>(cursor->y);
     const int z = static_cast<int>(cursor->z);
     if (auto cube = voxelField->cubeAtXYZ(x, y, z)) {
-        changeHistory->record(removalOf(cube, x, y, z));
+        changeHistory->record(removalOf(cube, x, y, z, cubesBefore(cube)));
     } else {
         changeHistory->record({ x, y, z, static_cast<std::uint8_t>(cursorColor.red),
                                 static_cast<std::uint8_t>(cursorColor.green),
@@ -239,7 +240,7 @@ void EditorController::handleShortcuts()
 void EditorController::undo()
 {
     if (auto change = changeHistory->undo()) {
-        applyChange(*change, "Undo");
+        applyChange(*change, true);
     } else {
         std::cout << "Nothing to undo" << std::endl;
     }
@@ -248,19 +249,22 @@ void EditorController::undo()
 void EditorController::redo()
 {
     if (auto change = changeHistory->redo()) {
-        applyChange(*change, "Redo");
+        applyChange(*change, false);
     } else {
         std::cout << "Nothing to redo" << std::endl;
     }
 }
 
 // Every change toggles its cell, and the history hands them back in reverse order, so toggling the cell again
-// takes the change back or makes it again.
-void EditorController::applyChange(const SceneChange& change, const char* action)
+// takes the change back or makes it again. A removal taken back returns the cube to its place in the order,
+// so that undoing every change gives back the opened scene as it was written.
+void EditorController::applyChange(const SceneChange& change, bool undoing)
 {
-    std::cout << action << (change.placed ? " placement at " : " removal at ") << change.x << "," << change.y
-              << "," << change.z << std::endl;
-    removeOrAddCubeAt(change.x, change.y, change.z, change.red, change.green, change.blue);
+    std::cout << (undoing ? "Undo" : "Redo") << (change.placed ? " placement at " : " removal at ") << change.x
+              << "," << change.y << "," << change.z << std::endl;
+    const bool restoresRemoval = undoing && !change.placed;
+    toggleCubeAt(change.x, change.y, change.z, change.red, change.green, change.blue,
+                 restoresRemoval ? std::optional(change.cubesBefore) : std::nullopt);
     sceneDidChange(sceneSerializer->serialize().sharedPointer());
 }
 
@@ -338,6 +342,13 @@ void EditorController::applyCursorColor()
 
 void EditorController::removeOrAddCubeAt(int x, int y, int z, int red, int green, int blue)
 {
+    toggleCubeAt(x, y, z, red, green, blue, std::nullopt);
+}
+
+// A new cube goes after cubesBefore of the scene's cubes, or after all of them.
+void EditorController::toggleCubeAt(int x, int y, int z, int red, int green, int blue,
+                                    std::optional<std::uint32_t> cubesBefore)
+{
     std::cout << "removeOrAddCubeAtFront()" << std::endl;
     if (!objectsContext) {
         VostrelCore::Utils::throwRuntimeException("objectsContext is null");
@@ -355,8 +366,43 @@ void EditorController::removeOrAddCubeAt(int x, int y, int z, int red, int green
     position->x = static_cast<float>(x);
     position->y = static_cast<float>(y);
     position->z = static_cast<float>(z);
-    objectsContext->addObject(cube);
+    if (cubesBefore) {
+        objectsContext->insertObjectAtIndex(cube, sceneIndexAfterCubes(*cubesBefore));
+    } else {
+        objectsContext->addObject(cube);
+    }
     std::cout << "objectsContext->addObject(cube);" << std::endl;
+}
+
+bool EditorController::isPlacedCube(const std::shared_ptr<VostrelCore::Object>& object) const
+{
+    const auto objectClass = object->getClassIdentifier();
+    return object != cursorCube && objectClass && *objectClass == "Cube";
+}
+
+std::uint32_t EditorController::cubesBefore(const std::shared_ptr<VostrelCore::Object>& cube)
+{
+    std::uint32_t count = 0;
+    for (int index = 0; index < objectsContext->size(); index++) {
+        auto object = objectsContext->objectAtIndex(index);
+        if (object == cube) {
+            break;
+        }
+        count += isPlacedCube(object);
+    }
+    return count;
+}
+
+// The position in the scene's objects of the cube that has `count` cubes before it; the end when there is none.
+int EditorController::sceneIndexAfterCubes(std::uint32_t count)
+{
+    std::uint32_t seen = 0;
+    for (int index = 0; index < objectsContext->size(); index++) {
+        if (isPlacedCube(objectsContext->objectAtIndex(index)) && seen++ == count) {
+            return index;
+        }
+    }
+    return objectsContext->size();
 }
 
 void EditorController::sceneDidChange(std::shared_ptr<std::string> printedScene)

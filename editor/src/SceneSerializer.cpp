@@ -43,14 +43,12 @@ VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::serialize
 VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::sceneText()
 {
     auto context = objectsContext.sharedPointer();
-    const auto cursorCube = editor()->cursorCube;
+    const auto editorController = editor();
     VoxmereFormats::Scene scene;
     for (int index = 0; index < context->size(); index++) {
         auto object = context->objectAtIndex(index);
-        // Only placed cubes belong to the scene, not the cursor's outlines.
-        auto objectClass = object->getClassIdentifier();
-        if (object == cursorCube || *object->getInstanceIdentifier() == "camera" || !objectClass ||
-            *objectClass != "Cube") {
+        // Only placed cubes belong to the scene, not the cursor and its outlines.
+        if (!editorController->isPlacedCube(object)) {
             continue;
         }
         SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(object)->material->surface;

@@ -72,15 +72,15 @@ TEST_F(EditorShortcutsTest, UndoStopsAtTheOpenedSceneAndANewChangeDropsTheRedo)
                              "Undo placement at 6,2,0",
                              R"(serializedString:{"cubes": [[6,3,0,0,0,255],[6,0,0,255,255,255]]})",
                              "Undo removal at 6,1,0",
-                             R"(serializedString:{"cubes": [[6,3,0,0,0,255],[6,0,0,255,255,255],[6,1,0,255,0,0]]})",
+                             R"(serializedString:{"cubes": [[6,1,0,255,0,0],[6,3,0,0,0,255],[6,0,0,255,255,255]]})",
                              "Redo removal at 6,1,0",
                              R"(serializedString:{"cubes": [[6,3,0,0,0,255],[6,0,0,255,255,255]]})"));
 
     frame({ .shortcuts = { undo, undo, undo } });
     auto back = lines();
     ASSERT_EQ(back.size(), 5u);
-    EXPECT_EQ(back[3], R"(serializedString:{"cubes": [[6,3,0,0,0,255],[6,1,0,255,0,0]]})")
-        << "the opened cubes again, the taken-back removal listed last";
+    EXPECT_EQ(back[3], R"(serializedString:{"cubes": [[6,1,0,255,0,0],[6,3,0,0,0,255]]})")
+        << "the opened scene, written as it was opened";
     EXPECT_EQ(back[4], "Nothing to undo");
 
     toggleAtHeight(3);

@@ -6,7 +6,7 @@
 
 namespace Voxmere {
 
-static_assert(sizeof(SceneChange) <= 16, "a change should stay a few bytes");
+static_assert(sizeof(SceneChange) <= 20, "a change should stay a few bytes");
 
 ChangeHistory::ChangeHistory(std::size_t limit)
     : limit(limit)

@@ -68,7 +68,7 @@ TEST(ChangeHistoryTest, UndoAndRedoWalkTheChangesBackAndForth)
 TEST(ChangeHistoryTest, HandsBackTheChangeAsRecorded)
 {
     ChangeHistory history;
-    const SceneChange removal { -3, 16777216, 0, 12, 34, 56, false };
+    const SceneChange removal { -3, 16777216, 0, 12, 34, 56, false, 4000000000u };
     history.record(removal);
     EXPECT_EQ(history.undo(), removal);
     EXPECT_EQ(history.redo(), removal);
@@ -78,14 +78,15 @@ TEST(ChangeHistoryTest, AHundredThousandStepsStayWithinTheirBound)
 {
     const std::size_t limit = ChangeHistory::defaultLimit;
     ASSERT_EQ(limit, 100000u);
-    const std::size_t bound = limit * 16;
+    // 20 bytes a change, as the README says.
+    const std::size_t bound = limit * 20;
     ChangeHistory history;
     std::size_t largest = 0;
     const int recorded = 250000;
     for (int n = 1; n <= recorded; n++) {
         history.record(change(n));
         if (n == 10) {
-            EXPECT_LE(history.storageBytes(), 1024u) << "a short history takes little room";
+            EXPECT_LE(history.storageBytes(), 64 * sizeof(SceneChange)) << "a short history takes little room";
         }
         largest = std::max(largest, history.storageBytes());
     }

@@ -44,6 +44,20 @@ void DrovikObjectsContext::addObject(std::shared_ptr<VostrelCore::Object> object
         VostrelCore::Utils::throwRuntimeException("objects object is null");
     }
     objects->addObject(object);
+    notifyAdded(object);
+}
+
+void DrovikObjectsContext::insertObjectAtIndex(std::shared_ptr<VostrelCore::Object> object, int index)
+{
+    if (!objects) {
+        VostrelCore::Utils::throwRuntimeException("objects object is null");
+    }
+    objects->insertObjectAtIndex(object, static_cast<unsigned int>(std::max(index, 0)));
+    notifyAdded(object);
+}
+
+void DrovikObjectsContext::notifyAdded(const std::shared_ptr<VostrelCore::Object>& object)
+{
     notifyDelegates([&](DrovikObjectContextDelegate& delegate, std::shared_ptr<DrovikObjectsContext> context) {
         delegate.objectsContextObjectAdded(context, object);
     });

@@ -63,6 +63,19 @@ TEST_F(ObjectsContextTest, AddNotifiesInSubscriptionOrderAfterTheObjectIsIn)
     EXPECT_EQ(context->objectWithInstanceIdentifier(cube->getInstanceIdentifier()), cube);
 }
 
+TEST_F(ObjectsContextTest, InsertPutsTheObjectInPlaceThenNotifiesAnAddition)
+{
+    auto camera = identifiedObject("camera");
+    context->addObject(camera);
+    context->subscribe(first);
+    EXPECT_CALL(*first, objectsContextObjectAdded(_, Is(cube.get()))).WillOnce(Invoke([&](auto, auto) {
+        EXPECT_EQ(context->objectAtIndex(0), cube);
+    }));
+
+    context->insertObjectAtIndex(cube, 0);
+    EXPECT_EQ(context->objectAtIndex(1), camera);
+}
+
 TEST_F(ObjectsContextTest, UpdateNotifiesEvenForAnObjectThatWasNeverAdded)
 {
     context->subscribe(first);

@@ -21,6 +21,8 @@ public:
     virtual ~Objects() = default;
 
     void addObject(std::shared_ptr<Object> object);
+    // Like addObject, but the object takes the given position in the order; past the end it is appended.
+    void insertObjectAtIndex(std::shared_ptr<Object> object, unsigned int index);
     void removeObject(std::shared_ptr<Object> object);
     void removeObjectAtIndex(unsigned int index);
     void removeObjectWithClassIdentifier(std::shared_ptr<std::string> classIdentifier);
@@ -40,6 +42,7 @@ private:
     // slotsByUUID instead of a walk, so removing many objects takes time in proportion to their number.
     // The operations that go by position close the gaps first.
     void closeGaps();
+    void indexSlots();
 
     // Null in the gaps.
     std::vector<std::shared_ptr<Object>> objects;

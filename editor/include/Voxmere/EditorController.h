@@ -16,7 +16,9 @@
 
 #include <VostrelCore/Object.h>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,8 @@ public:
     void step() override;
     // Removes the cube of the cell, or places a new one of that colour when the cell is free.
     void removeOrAddCubeAt(int x, int y, int z, int red, int green, int blue);
+    // A cube the user placed or the scene brought, not the cursor or its outlines.
+    bool isPlacedCube(const std::shared_ptr<VostrelCore::Object>& object) const;
     // Tells the delegate that the user changed the scene (a placement, a removal, an undo or a redo); the
     // text is the scene as just printed, or null to have it written for the delegate alone (touch
     // placements print none).
@@ -97,7 +101,10 @@ private:
     void handleShortcuts();
     void undo();
     void redo();
-    void applyChange(const SceneChange& change, const char* action);
+    void applyChange(const SceneChange& change, bool undoing);
+    void toggleCubeAt(int x, int y, int z, int red, int green, int blue, std::optional<std::uint32_t> cubesBefore);
+    std::uint32_t cubesBefore(const std::shared_ptr<VostrelCore::Object>& cube);
+    int sceneIndexAfterCubes(std::uint32_t count);
     void render();
     void savePicture();
     void changeColorForward();

@@ -15,6 +15,9 @@ struct SceneChange {
     std::uint8_t blue = 0;
     // False for a removal.
     bool placed = false;
+    // For a removal: how many of the scene's cubes came before the removed one, so that taking the removal
+    // back puts the cube where it stood in the scene's order.
+    std::uint32_t cubesBefore = 0;
 
     bool operator==(const SceneChange&) const = default;
 };

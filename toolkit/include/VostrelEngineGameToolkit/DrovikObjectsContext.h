@@ -24,6 +24,8 @@ public:
     void unsubscribe(std::shared_ptr<DrovikObjectContextDelegate> delegate);
 
     void addObject(std::shared_ptr<VostrelCore::Object> object);
+    // Announced as an addition; the object takes the position in the order, or the end past it.
+    void insertObjectAtIndex(std::shared_ptr<VostrelCore::Object> object, int index);
     // Only announces; receivers re-read the object's components.
     void updateObject(std::shared_ptr<VostrelCore::Object> object);
     void removeObject(std::shared_ptr<VostrelCore::Object> object);
@@ -37,6 +39,7 @@ public:
 private:
     template <typename Notification>
     void notifyDelegates(Notification notification);
+    void notifyAdded(const std::shared_ptr<VostrelCore::Object>& object);
 
     std::vector<std::shared_ptr<DrovikObjectContextDelegate>> delegates;
     std::shared_ptr<VostrelCore::Objects> objects;

@@ -51,6 +51,7 @@ void Objects::removeObject(std::shared_ptr<Object> object)
     if (slots->second.empty()) {
         slotsByUUID.erase(slots);
     }
+    noteRemoval();
 }
 
 void Objects::removeObjectAtIndex(unsigned int index)
@@ -69,6 +70,7 @@ void Objects::removeObjectAtIndex(unsigned int index)
     }
     objects[index] = nullptr;
     gapsCount++;
+    noteRemoval();
 }
 
 void Objects::removeObjectWithClassIdentifier(std::shared_ptr<std::string> classIdentifier)
@@ -87,6 +89,7 @@ void Objects::removeAllObjects()
 {
     objects.clear();
     gapsCount = 0;
+    removalsSincePruning = 0;
     slotsByUUID.clear();
     uuidToObject.clear();
     classIdentifierToObjects.clear();
@@ -108,13 +111,13 @@ int Objects::size()
 std::shared_ptr<Object> Objects::objectWithUUID(std::string uuid)
 {
     auto entry = uuidToObject.find(uuid);
-    return entry == uuidToObject.end() ? nullptr : entry->second;
+    return entry == uuidToObject.end() ? nullptr : entry->second.lock();
 }
 
 std::shared_ptr<Object> Objects::objectWithInstanceIdentifier(std::shared_ptr<std::string> instanceIdentifier)
 {
     auto entry = instanceIdentifierToObject.find(*instanceIdentifier);
-    return entry == instanceIdentifierToObject.end() ? nullptr : entry->second;
+    return entry == instanceIdentifierToObject.end() ? nullptr : entry->second.lock();
 }
 
 std::vector<std::shared_ptr<Object>> Objects::objectsWithClassIdentifier(std::shared_ptr<std::string> classIdentifier)
@@ -154,6 +157,18 @@ void Objects::indexSlots()
     for (std::size_t slot = 0; slot < objects.size(); slot++) {
         slotsByUUID[objects[slot]->uuid].push_back(slot);
     }
+}
+
+void Objects::noteRemoval()
+{
+    // Pruning walks both indexes, so it waits until removals could have left half of them stale: the work
+    // stays in proportion to the removals, and the stale entries to what the indexes hold.
+    if (++removalsSincePruning < uuidToObject.size() / 2) {
+        return;
+    }
+    removalsSincePruning = 0;
+    std::erase_if(uuidToObject, [](const auto& entry) { return entry.second.expired(); });
+    std::erase_if(instanceIdentifierToObject, [](const auto& entry) { return entry.second.expired(); });
 }
 
 } // namespace VostrelCore

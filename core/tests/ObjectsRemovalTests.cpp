@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 using VostrelCore::Object;
 using VostrelCore::Objects;
@@ -99,20 +100,53 @@ INSTANTIATE_TEST_SUITE_P(
                     RemovalCase { "EveryEntry", "+a +b +c -c -a #0 -b +d", "d" }),
     [](const testing::TestParamInfo<RemovalCase>& info) { return info.param.name; });
 
-TEST(ObjectsRemovalTest, ARemovedObjectIsReleasedByTheListAndStaysIndexedByUUID)
+TEST(ObjectsRemovalTest, ARemovedObjectStaysIndexedWhileHeldAndIsFreedWhenNobodyHoldsIt)
 {
     Objects collection;
     auto cube = std::make_shared<Object>();
     cube->setClassIdentifier(std::make_shared<std::string>("Cube"));
     cube->setInstanceIdentifier(std::make_shared<std::string>("a"));
+    auto component = std::make_shared<Object>();
+    component->setClassIdentifier(std::make_shared<std::string>("Surface"));
+    component->setInstanceIdentifier(std::make_shared<std::string>("a"));
+    cube->addComponent(component);
+    std::weak_ptr<Object> released = component;
+    component.reset();
     collection.addObject(cube);
 
     collection.removeObject(cube);
 
-    // This test, the UUID index and the instance-identifier index.
-    EXPECT_EQ(cube.use_count(), 3);
+    EXPECT_EQ(cube.use_count(), 1) << "only this test holds it";
     EXPECT_EQ(collection.objectWithUUID(cube->uuid), cube);
+    EXPECT_EQ(collection.objectWithInstanceIdentifier(std::make_shared<std::string>("a")), cube);
     EXPECT_FALSE(collection.containsComponentWithIdentifier(std::make_shared<std::string>("Cube")));
+
+    const auto uuid = cube->uuid;
+    cube.reset();
+    EXPECT_TRUE(released.expired()) << "the cube's components go with it";
+    EXPECT_EQ(collection.objectWithUUID(uuid), nullptr);
+    EXPECT_EQ(collection.objectWithInstanceIdentifier(std::make_shared<std::string>("a")), nullptr);
+}
+
+TEST(ObjectsRemovalTest, ManyRemovalsKeepEveryObjectStillHeldFindable)
+{
+    Objects collection;
+    std::vector<std::shared_ptr<Object>> held;
+    for (int round = 0; round < 1000; round++) {
+        auto object = std::make_shared<Object>();
+        object->setClassIdentifier(std::make_shared<std::string>("Cube"));
+        object->setInstanceIdentifier(std::make_shared<std::string>(std::to_string(round)));
+        collection.addObject(object);
+        collection.removeObject(object);
+        if (round % 100 == 0) {
+            held.push_back(object);
+        }
+    }
+    for (auto& object : held) {
+        EXPECT_EQ(collection.objectWithUUID(object->uuid), object);
+        EXPECT_EQ(collection.objectWithInstanceIdentifier(object->getInstanceIdentifier()), object);
+    }
+    EXPECT_EQ(collection.size(), 0);
 }
 
 } // namespace

@@ -14,7 +14,9 @@ class Object;
 // Objects in the order of adding, indexed by UUID, instance identifier and class identifier.
 // The indexes keep the identifiers an object had when it was added. Removal drops the object from the
 // ordered list and drops its whole class-identifier entry, but leaves the UUID and instance-identifier
-// entries in place until they are replaced or the collection is emptied.
+// entries in place until they are replaced or the collection is emptied. Those two indexes do not own
+// their objects: a removed object is still found there while anyone else holds it, and is freed, with
+// its components, as soon as nobody does.
 class Objects {
 public:
     Objects() = default;
@@ -43,15 +45,18 @@ private:
     // The operations that go by position close the gaps first.
     void closeGaps();
     void indexSlots();
+    // Counts a removal; now and then drops the index entries of objects that no longer exist.
+    void noteRemoval();
 
     // Null in the gaps.
     std::vector<std::shared_ptr<Object>> objects;
     std::size_t gapsCount = 0;
     // Slots in objects, in slot order, of the entries under each UUID.
     std::unordered_map<std::string, std::vector<std::size_t>> slotsByUUID;
-    std::map<std::string, std::shared_ptr<Object>> uuidToObject;
+    std::map<std::string, std::weak_ptr<Object>> uuidToObject;
     std::map<std::string, std::vector<std::shared_ptr<Object>>> classIdentifierToObjects;
-    std::map<std::string, std::shared_ptr<Object>> instanceIdentifierToObject;
+    std::map<std::string, std::weak_ptr<Object>> instanceIdentifierToObject;
+    std::size_t removalsSincePruning = 0;
 };
 
 } // namespace VostrelCore

@@ -37,10 +37,7 @@ void DefaultTestRunner::step()
     case 1: {
         // Taken before anything of this frame is drawn, so it shows the first frame.
         auto screenshot = mainGameController.sharedPointer()->takeScreenshot();
-        auto reference =
-            Voxmere::Factory::screenshotFromPath(std::make_shared<VostrelCommonTraits::Path>(referenceImageName));
-        ScreenshotValidator validator(reference);
-        if (!validator.isValid(screenshot)) {
+        if (!ScreenshotValidator::referenceFileMayMatch(referenceImageName, screenshot) || !isValid(screenshot)) {
             std::cout << " failed - empty scene screenshot is invalid - error 4" << std::endl;
             std::exit(1);
         }
@@ -50,6 +47,13 @@ void DefaultTestRunner::step()
     case 2:
         std::exit(0);
     }
+}
+
+bool DefaultTestRunner::isValid(std::shared_ptr<VostrelEngine::CommonTraits::Image> screenshot)
+{
+    auto reference =
+        Voxmere::Factory::screenshotFromPath(std::make_shared<VostrelCommonTraits::Path>(referenceImageName));
+    return ScreenshotValidator(reference).isValid(std::move(screenshot));
 }
 
 } // namespace VoxmereTests

@@ -21,6 +21,10 @@ public:
     VostrelCore::Utils::SharedNotNullPointer<Voxmere::MainGameController> mainGameController;
     // Steps completed.
     int counter = 0;
+
+private:
+    // The screenshot compared with the reference image, loaded whole.
+    static bool isValid(std::shared_ptr<VostrelEngine::CommonTraits::Image> screenshot);
 };
 
 } // namespace VoxmereTests

@@ -1,5 +1,7 @@
 #include "ScreenshotValidator.h"
 
+#include "PNGHeader.h"
+
 #include <VostrelCore/ThrowRuntimeException.h>
 
 #include <iostream>
@@ -19,12 +21,11 @@ bool ScreenshotValidator::isValid(std::shared_ptr<VostrelEngine::CommonTraits::I
         std::cout << "ScrenshotValidator - screenshot is empty so fail" << std::endl;
         return false;
     }
-    const int width = screenshot->getWidth();
-    const int height = screenshot->getHeight();
-    if (width != perfectScreenshot->getWidth() || height != perfectScreenshot->getHeight()) {
-        std::cout << "ScrenshotValidator - screenshot have different width? so fail" << std::endl;
+    if (!sizesMatch(*screenshot, perfectScreenshot->getWidth(), perfectScreenshot->getHeight())) {
         return false;
     }
+    const int width = screenshot->getWidth();
+    const int height = screenshot->getHeight();
     std::cout << "screenshotWidth: " << width << " ; screenshotHeight: " << height << std::endl;
 
     // The last row and column count too: a fault confined to an edge of the frame is still a fault.
@@ -41,5 +42,22 @@ bool ScreenshotValidator::isValid(std::shared_ptr<VostrelEngine::CommonTraits::I
         }
     }
     std::cout << "ScrenshotValidator - screenshot checks passed" << std::endl;
+    return true;
+}
+
+bool ScreenshotValidator::referenceFileMayMatch(const std::string& path,
+                                                const std::shared_ptr<VostrelEngine::CommonTraits::Image>& screenshot)
+{
+    auto header = PNGHeader::readFile(path);
+    return !screenshot || !header || sizesMatch(*screenshot, header->width, header->height);
+}
+
+bool ScreenshotValidator::sizesMatch(VostrelEngine::CommonTraits::Image& screenshot, long long referenceWidth,
+                                     long long referenceHeight)
+{
+    if (screenshot.getWidth() != referenceWidth || screenshot.getHeight() != referenceHeight) {
+        std::cout << "ScrenshotValidator - screenshot have different width? so fail" << std::endl;
+        return false;
+    }
     return true;
 }

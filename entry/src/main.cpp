@@ -1,4 +1,5 @@
 #include "DefaultTestRunner.h"
+#include "displayAvailable.h"
 #include "protectStandardStreams.h"
 #include "runReportingExceptions.h"
 
@@ -6,8 +7,11 @@
 
 #include <VoxmereStorage/SceneFile.h>
 
+#include <VostrelEngineGameToolkit/FrameBufferedOutput.h>
+
 #include <VostrelCore/SharedNotNullPointer.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -18,6 +22,7 @@ namespace {
 
 const char* const label = "Cube build remove test";
 const std::string testRunnerSwitch = "-defaultTestRunner";
+const char* const noDisplayMessage = "No display: set DISPLAY to an X display (for example one made by Xvfb)";
 
 // The process ends with exit() from inside the main loop (the exit key, the self-check), so the last save
 // is written and the saving thread stopped by an exit handler, which runs before static objects go.
@@ -32,6 +37,8 @@ void finishSceneFile()
 
 std::string readStandardInput()
 {
+    // Whoever feeds standard input may wait for what the editor has written so far.
+    VostrelEngine::GameToolkit::FrameBufferedOutput::flushFrame();
     std::ostringstream text;
     text << std::cin.rdbuf();
     return text.str();
@@ -64,6 +71,12 @@ int runEditor(int argc, char** argv)
 {
     std::cout << label << " started; argc: " << argc << " argv:" << argv << std::endl;
     echoArguments(argc, argv);
+    // The self-check needs no screen: it reads back what it drew, which works offscreen too.
+    const bool selfCheck = std::find(argv, argv + argc, testRunnerSwitch) != argv + argc;
+    if (!selfCheck && !displayAvailable()) {
+        std::cerr << noDisplayMessage << std::endl;
+        return 1;
+    }
 
     auto controller = std::make_shared<Voxmere::MainGameController>();
     if (argc > 1) {

@@ -13,8 +13,13 @@ runs=${2:-3}
 case $build in /*) ;; *) build=$root/$build ;; esac
 
 if [ -z "${BENCH_DISPLAY_READY:-}" ]; then
-    cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
-    cmake --build "$build" -j "$(nproc)" --target voxmere-editor >/dev/null
+    mkdir -p "$build"
+    # The build's own messages go to a log, shown when it fails.
+    if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release &&
+        cmake --build "$build" -j "$(nproc)" --target voxmere-editor; } >"$build/bench-build.log" 2>&1; then
+        cat "$build/bench-build.log"
+        exit 1
+    fi
     gcc -O2 -shared -fPIC -o "$build/frameprobe.so" scripts/bench/frameprobe.c $(sdl2-config --cflags) -ldl
     export BENCH_DISPLAY_READY=1
     # One virtual X server for every run, at the window's size, as the tests use.
@@ -125,7 +130,7 @@ row "frame period, 4,096-cube block in view (median ms)" \
     "$(probe_median block16 period_median_ms "$(cat "$work/block16.json")")"
 rss_block=$(figure block16 resident_kb)
 row "main-thread CPU, idle empty editor (% of a core)" \
-    "$(probe_median idle main_thread_cpu_percent -)"
+    "$(probe_median idle main_thread_cpu_percent)"
 rss_empty=$(figure idle resident_kb)
 row "resident memory per cube, 4,096-cube block (KB)" \
     "$(echo "scale=1; ($rss_block - $rss_empty) / 4096" | bc)"

@@ -65,8 +65,9 @@ Factory::imageFromPath(std::shared_ptr<VostrelCommonTraits::Path> path)
 
 void Factory::savePNG(std::shared_ptr<VostrelEngine::CommonTraits::Image> image, const std::string& path)
 {
-    if (!image) {
-        VostrelCore::Utils::throwRuntimeException("No image to write to " + path);
+    // SDL_image fails on an empty image only after opening the file, and then leaks the file's handle.
+    if (!image || image->getWidth() <= 0 || image->getHeight() <= 0) {
+        VostrelCore::Utils::throwRuntimeException("No pixels to write to " + path);
     }
     const int width = image->getWidth();
     const int height = image->getHeight();

@@ -6,15 +6,18 @@
 #   fuzz/            libFuzzer targets, one program per file (VOXMERE_FUZZ only)
 # Test data lives in tests/data and is reachable through the TEST_DATA_DIR define.
 
-# LP_NUM_THREADS=0: Mesa's software rasterizer draws in the calling thread instead of starting one thread per
-# core. LeakSanitizer stops every thread of the process to scan for leaks at exit, and crashed now and then
-# ("Tracer caught signal 11") while those threads were still running; without them the leak check is
-# deterministic. It also keeps the number of threads, and the time a window test takes, from depending on
-# the core count; the drawn pixels are the same either way.
+# LeakSanitizer stops every thread of the process for its leak check at exit, and now and then crashed
+# ("Tracer caught signal 11") in a process that had drawn with Mesa's software OpenGL, whose own threads were
+# still running or ending then. LP_NUM_THREADS=0 makes the rasterizer draw in the calling thread and
+# MESA_SHADER_CACHE_DISABLE stops the thread that writes compiled shaders to the disk cache, so Mesa starts no
+# thread at all and the leak check meets none of its threads. They also keep a test's
+# threads and time from depending on the core count or on what an earlier run left in the cache; the drawn
+# pixels are the same either way.
 set(VOXMERE_TEST_ENVIRONMENT
   "SDL_AUDIODRIVER=dummy"
   "LIBGL_ALWAYS_SOFTWARE=1"
   "LP_NUM_THREADS=0"
+  "MESA_SHADER_CACHE_DISABLE=true"
   "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")

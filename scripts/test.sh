@@ -59,13 +59,18 @@ stage() {
     current_stage=""
 }
 
+# Without a limit of its own a hung test would hold up the run for good; the end-to-end tests set theirs.
+test_time_limit=600
+
 stage install bash scripts/install-dependencies.sh
 
 stage build bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-stage tests bash scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$(nproc)"
+stage tests bash scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$(nproc)" \
+    --timeout "$test_time_limit"
 
 stage "sanitizer build" bash scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVOXMERE_SANITIZE=ON \
     -DVOXMERE_BENCHMARKS=OFF
-stage "sanitizer tests" bash scripts/with-display.sh ctest --test-dir build-sanitize --output-on-failure -j "$(nproc)"
+stage "sanitizer tests" bash scripts/with-display.sh ctest --test-dir build-sanitize --output-on-failure \
+    -j "$(nproc)" --timeout "$test_time_limit"
 
 stage fuzz bash scripts/fuzz.sh 60

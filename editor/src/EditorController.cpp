@@ -5,7 +5,11 @@
 #include <Voxmere/Factory.h>
 #include <Voxmere/GroundGrid.h>
 #include <Voxmere/PaletteStrip.h>
+#include <Voxmere/SceneAutosave.h>
 #include <Voxmere/SceneSerializer.h>
+#include <Voxmere/StatusLine.h>
+
+#include <VoxmereText/TextPainter.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 #include <VostrelEngineGameToolkit/Factory.h>
@@ -19,6 +23,7 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <sstream>
 
 namespace Voxmere {
 
@@ -36,6 +41,8 @@ const std::vector<CursorColor> palette = {
     { 0, 0, 255 }, // blue
     { 0, 0, 0 }, // black
 };
+
+constexpr int statusPointSize = 14;
 
 // The editor's window, in pixels.
 constexpr int windowWidth = 1024;
@@ -100,6 +107,9 @@ void EditorController::initialize()
     if (!testRunner) {
         groundGrid = std::make_shared<GroundGrid>(context);
         paletteStrip = std::make_shared<PaletteStrip>(context, cursorColors, windowWidth, windowHeight);
+        if (auto painter = VoxmereText::TextPainter::open(statusPointSize)) {
+            statusLine = std::make_shared<StatusLine>(context, std::move(painter));
+        }
     }
     initialized = true;
 }
@@ -144,6 +154,9 @@ void EditorController::step()
     if (paletteStrip) {
         paletteStrip->show(cursorColorIndex);
     }
+    if (statusLine) {
+        statusLine->show(statusText());
+    }
     render();
     freeCameraControlsController->step();
 }
@@ -155,6 +168,21 @@ void EditorController::moveCursorToCameraFront()
     position->x = cell->x;
     position->y = cell->y;
     position->z = cell->z;
+}
+
+std::string EditorController::statusText() const
+{
+    auto cursor = DrovikUtils::getObjectPosition(cursorCube);
+    const auto cubes = voxelField->cubes.size();
+    std::ostringstream text;
+    text << "Cell " << static_cast<int>(cursor->x) << "," << static_cast<int>(cursor->y) << ","
+         << static_cast<int>(cursor->z) << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";
+    if (auto autosave = std::dynamic_pointer_cast<SceneAutosave>(delegate)) {
+        text << autosave->sceneFile.sharedPointer()->savePath().filename().string() << ", saved on every change";
+    } else {
+        text << "not saved: no scene file";
+    }
+    return text.str();
 }
 
 void EditorController::showWhatAClickWillDo()

@@ -93,9 +93,9 @@ TEST_F(EditorControllerTest, FirstFrameAddsTheCameraThenTheWhiteCursorInFrontOfI
 {
     frames({ {} });
 
-    // An interactive run also gets the ground grid and the palette strip.
-    EXPECT_THAT(callsStartingWith("added"),
-                ElementsAre("added camera", "added 0,0,0", "added ground grid", "added palette strip"));
+    // An interactive run also gets the ground grid, the palette strip and the status line.
+    EXPECT_THAT(callsStartingWith("added"), ElementsAre("added camera", "added 0,0,0", "added ground grid",
+                                                        "added palette strip", "added status line"));
     EXPECT_EQ(*harness.editor->camera->getClassIdentifier(), "camera");
     EXPECT_EQ(*harness.editor->cursorCube->getClassIdentifier(), "Cube");
     EXPECT_EQ(cursorTexture(), (Rgb { 255, 255, 255 }));
@@ -114,8 +114,8 @@ TEST_F(EditorControllerTest, AStepAnnouncesTheCursorRendersThenLetsTheCameraRun)
                                   std::find(harness.renderer->calls.begin(), harness.renderer->calls.end(),
                                             "render") + 1);
     EXPECT_THAT(harness.renderer->calls,
-                ElementsAre("update camera", "update camera", "update 0,0,0", "render", "update camera",
-                            "update camera"));
+                ElementsAre("update camera", "update camera", "update 0,0,0", "update status line", "render",
+                            "update camera", "update camera"));
 }
 
 TEST_F(EditorControllerTest, ASceneTextIsLoadedAfterTheCursor)
@@ -153,9 +153,12 @@ TEST_F(EditorControllerTest, TheFrameOfAPlacementShowsThatTheNextClickRemoves)
 {
     frames({ {}, { .use = true }, {} });
 
+    // The cage joins the scene before the third frame, the placement's, is drawn.
     const auto& calls = harness.renderer->calls;
-    const std::vector<std::string> cageThenRender = { "added cursor cage", "render" };
-    EXPECT_NE(std::search(calls.begin(), calls.end(), cageThenRender.begin(), cageThenRender.end()), calls.end());
+    const auto cage = std::find(calls.begin(), calls.end(), "added cursor cage");
+    ASSERT_NE(cage, calls.end());
+    EXPECT_EQ(std::count(calls.begin(), cage, "render"), 2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "render"), 3);
     auto material = DrovikUtils::getObjectSurfaceMaterial(harness.editor->cursorCube)->material;
     Uint8 red, green, blue, alpha;
     SDL_GetRGBA(*static_cast<Uint32*>(material->surface->pixels), material->surface->format, &red, &green, &blue,

@@ -112,7 +112,7 @@ TEST_F(EditorShortcutsTest, APictureFrameIsDrawnWithoutTheCursorAndAFailedSaveIs
     // The recording renderer has no frame to give.
     frame({ .shortcuts = { DrovikShortcut::picture } });
     EXPECT_THAT(harness.renderer->calls,
-                testing::ElementsAre("update 0,0,0", "removed 0,0,0", "render",
+                testing::ElementsAre("update 0,0,0", "update status line", "removed 0,0,0", "render",
                                      "added 0,0,0", "update camera", "update camera"));
     EXPECT_THAT(errors.take(), testing::StartsWith("Cannot save the picture "));
     EXPECT_FALSE(std::filesystem::exists("voxmere-1.png"));

@@ -121,8 +121,8 @@ TEST_F(StartedMainGameController, WithoutInputsTheEditorStartsEmptyAndAFrameCanB
     auto screenshot = controller->takeScreenshot();
     const auto output = testing::internal::GetCapturedStdout();
     EXPECT_EQ(output.find("Deserialize JSON: "), std::string::npos) << output;
-    // The camera, the cursor cube, the ground grid and the palette strip.
-    EXPECT_EQ(controller->gameController->objectsContext->size(), 4);
+    // The camera, the cursor cube, the ground grid, the palette strip and the status line.
+    EXPECT_EQ(controller->gameController->objectsContext->size(), 5);
     ASSERT_NE(screenshot, nullptr);
     EXPECT_EQ(screenshot->getWidth(), 1024);
     EXPECT_EQ(screenshot->getHeight(), 576);

@@ -27,6 +27,7 @@ namespace Voxmere {
 class CursorLook;
 class GroundGrid;
 class PaletteStrip;
+class StatusLine;
 class SceneSerializer;
 
 // The editor's game controller. On its first step it builds the camera, the camera controls, the palette,
@@ -89,11 +90,14 @@ public:
     std::shared_ptr<PictureFiles> pictureFiles;
     // Interactive runs only: the palette at the bottom of the window, the current colour marked.
     std::shared_ptr<PaletteStrip> paletteStrip;
+    // Interactive runs with a font only: the cursor's cell, the number of cubes and where the scene is kept.
+    std::shared_ptr<StatusLine> statusLine;
 
 private:
     void initialize();
     void moveCursorToCameraFront();
     void showWhatAClickWillDo();
+    std::string statusText() const;
     void handleTouches();
     void handleUseKeyAndButton();
     void placeAtCursor();

@@ -1,0 +1,73 @@
+#include <Voxmere/StatusLine.h>
+
+#include <VoxmereText/TextPainter.h>
+
+#include <VostrelEngineGameToolkit/DrovikUtils.h>
+#include <VostrelEngineGameToolkit/Factory.h>
+
+#include <VostrelCore/ThrowRuntimeException.h>
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <utility>
+
+namespace Voxmere {
+
+using VostrelEngine::GameToolkit::Factory;
+
+namespace {
+
+constexpr Uint8 bandAlpha = 170;
+
+} // namespace
+
+StatusLine::StatusLine(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
+                       std::unique_ptr<VoxmereText::TextPainter> painter)
+    : objectsContext(objectsContext.sharedPointer())
+    , painter(std::move(painter))
+{
+    if (!this->painter) {
+        VostrelCore::Utils::throwRuntimeException("StatusLine needs a text painter");
+    }
+    line = std::make_shared<VostrelCore::Object>();
+    line->setClassIdentifier(std::make_shared<std::string>("Screen Overlay"));
+    line->setInstanceIdentifier(std::make_shared<std::string>("status line"));
+    auto surfaceMaterial = Factory::makeSurfaceMaterial(width, this->painter->lineHeight() + 2 * margin);
+    if (!surfaceMaterial->material || !surfaceMaterial->material->surface) {
+        VostrelCore::Utils::throwRuntimeException("Surface inside of SurfaceMaterial is nullptr");
+    }
+    line->addComponent(surfaceMaterial);
+    line->addComponent(Factory::makePosition(left, top, 0));
+}
+
+StatusLine::~StatusLine() = default;
+
+void StatusLine::show(const std::string& text)
+{
+    if (inScene && text == shownText) {
+        return;
+    }
+    auto material = DrovikUtils::getObjectSurfaceMaterial(line)->material;
+    SDL_Surface* surface = material->surface;
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, SDL_ALPHA_TRANSPARENT));
+    if (SDL_Surface* painted = painter->paint(text, { 255, 255, 255, 255 })) {
+        // A band as long as the text, the text on it.
+        SDL_Rect band { 0, 0, std::min(width, painted->w + 2 * margin), surface->h };
+        SDL_FillRect(surface, &band, SDL_MapRGBA(surface->format, 0, 0, 0, bandAlpha));
+        SDL_SetSurfaceBlendMode(painted, SDL_BLENDMODE_BLEND);
+        SDL_Rect at { margin, margin, painted->w, painted->h };
+        SDL_BlitSurface(painted, nullptr, surface, &at);
+        SDL_FreeSurface(painted);
+    }
+    material->needsTextureUpdate = true;
+    shownText = text;
+    if (inScene) {
+        objectsContext->updateObject(line);
+    } else {
+        objectsContext->addObject(line);
+        inScene = true;
+    }
+}
+
+} // namespace Voxmere

@@ -1,0 +1,96 @@
+#include "EditorHarness.h"
+
+#include <Voxmere/StatusLine.h>
+
+#include <VoxmereText/TextPainter.h>
+
+#include <VostrelEngineGameToolkit/DrovikUtils.h>
+
+#include <VostrelCore/SharedNotNullPointer.h>
+
+#include <SDL2/SDL.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace {
+
+using testing::ElementsAre;
+using VostrelCore::Utils::Shortcuts::toNotNull;
+using Voxmere::StatusLine;
+
+struct Coverage {
+    int light = 0;
+    int band = 0;
+    int clear = 0;
+};
+
+// What the line's image holds: text pixels, the dark band and transparent pixels, in columns from..to.
+Coverage coverage(const std::shared_ptr<VostrelCore::Object>& line, int from, int to)
+{
+    SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(line)->material->surface;
+    Coverage counted;
+    for (int y = 0; y < surface->h; y++) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = from; x < to; x++) {
+            Uint8 red, green, blue, alpha;
+            SDL_GetRGBA(row[x], surface->format, &red, &green, &blue, &alpha);
+            // Strokes, whole or at their edges.
+            counted.light += red > 128 && red == green && green == blue && alpha > 170;
+            counted.band += red == 0 && green == 0 && blue == 0 && alpha == 170;
+            counted.clear += alpha == 0;
+        }
+    }
+    return counted;
+}
+
+TEST(StatusLine, PaintsItsTextOnABandAsLongAsTheTextInTheTopLeftCorner)
+{
+    VoxmereTesting::EditorHarness harness;
+    auto painter = VoxmereText::TextPainter::open(14);
+    ASSERT_NE(painter, nullptr);
+    StatusLine status(toNotNull(harness.context), std::move(painter));
+    status.show("Cell 6,0,0");
+
+    auto position = DrovikUtils::getObjectPosition(status.line);
+    EXPECT_EQ(position->x, 8);
+    EXPECT_EQ(position->y, 8);
+    EXPECT_EQ(*status.line->getClassIdentifier(), "Screen Overlay");
+    const Coverage text = coverage(status.line, 0, 100);
+    EXPECT_GT(text.light, 20);
+    EXPECT_GT(text.band, 100);
+    const Coverage beyond = coverage(status.line, 300, StatusLine::width);
+    EXPECT_EQ(beyond.light + beyond.band, 0);
+    EXPECT_GT(beyond.clear, 0);
+}
+
+TEST(StatusLine, IsRepaintedOnlyWhenItsTextChanges)
+{
+    VoxmereTesting::EditorHarness harness;
+    StatusLine status(toNotNull(harness.context), VoxmereText::TextPainter::open(14));
+    auto material = DrovikUtils::getObjectSurfaceMaterial(status.line)->material;
+    status.show("1 cube");
+    material->needsTextureUpdate = false;
+    status.show("1 cube");
+    EXPECT_FALSE(material->needsTextureUpdate);
+    status.show("2 cubes");
+    EXPECT_TRUE(material->needsTextureUpdate);
+    EXPECT_THAT(harness.renderer->calls, ElementsAre("added status line", "update status line"));
+}
+
+TEST(StatusLine, TheEditorsLineGivesTheCellTheCubesAndWhereTheSceneIsKept)
+{
+    VoxmereTesting::EditorHarness harness;
+    harness.editor->serializedScene = std::make_shared<std::string>(R"({"cubes": [[1,2,3,255,0,0]]})");
+    harness.input->script({});
+    harness.editor->step();
+    harness.input->script({});
+    harness.editor->step();
+
+    ASSERT_NE(harness.editor->statusLine, nullptr);
+    EXPECT_EQ(harness.editor->statusLine->shownText,
+              "Cell 6,0,0  \u00b7  1 cube  \u00b7  not saved: no scene file");
+}
+
+} // namespace

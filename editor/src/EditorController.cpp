@@ -313,10 +313,8 @@ void EditorController::render()
     for (const auto& tool : tools) {
         objectsContext->removeObject(tool);
     }
-    renderer->keepFramesForScreenshots(true);
+    renderer->keepNextFrameAsShown();
     renderer->render(gameData);
-    // Only a test runner needs every frame kept.
-    renderer->keepFramesForScreenshots(testRunner != nullptr);
     savePicture();
     for (const auto& tool : tools) {
         objectsContext->addObject(tool);

@@ -74,6 +74,12 @@ void DrovikIOPelmoSystemRenderer::keepFramesForScreenshots(bool keep)
     pelmoController->keepFramesForScreenshots(keep);
 }
 
+void DrovikIOPelmoSystemRenderer::keepNextFrameAsShown()
+{
+    requirePelmoController();
+    pelmoController->keepNextFrameAsShown();
+}
+
 void DrovikIOPelmoSystemRenderer::objectsContextObjectAdded(std::shared_ptr<DrovikObjectsContext>,
                                                             std::shared_ptr<VostrelCore::Object> object)
 {

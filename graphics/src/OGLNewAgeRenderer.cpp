@@ -250,9 +250,10 @@ void OGLNewAgeRenderer::render()
     if (overlays) {
         overlays->draw(params->width, params->height);
     }
-    if (keepsFrames) {
+    if (keepsFrames || keepsNextFrameAsShown) {
         keepFrameForScreenshot();
     }
+    keepsNextFrameAsShown = false;
     glFinish();
     SDL_GL_SwapWindow(window);
 }
@@ -418,6 +419,11 @@ void OGLNewAgeRenderer::keepFramesForScreenshots(bool keep)
     keepsFrames = keep;
 }
 
+void OGLNewAgeRenderer::keepNextFrameAsShown()
+{
+    keepsNextFrameAsShown = true;
+}
+
 void OGLNewAgeRenderer::sizeKeptFrame()
 {
     if (framePixelBuffer != 0 && keptFrameWidth == params->width && keptFrameHeight == params->height) {
@@ -451,9 +457,24 @@ void OGLNewAgeRenderer::keepFrameForScreenshot()
     // After the swap the back buffer is undefined (drivers that flip show an older frame there) and reading the
     // front buffer is not supported everywhere (Mesa's software driver reads black), so the finished frame is
     // read from the back buffer before the swap, into a buffer that GL fills without stalling the frame.
-    // Reading the multisampled back buffer directly gives other edge pixels than the screen shows (Mesa's
-    // software driver takes one sample), so the frame is resolved into a plain buffer first.
     sizeKeptFrame();
+    if (keepsNextFrameAsShown) {
+        resolveFrameForReading();
+    } else {
+        glReadBuffer(GL_BACK);
+    }
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, framePixelBuffer);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, keptFrameWidth, keptFrameHeight, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+// Reading the multisampled back buffer directly gives other edge pixels than the screen shows (Mesa's
+// software driver takes one sample), so a frame meant to look like the screen is resolved into a plain
+// buffer first.
+void OGLNewAgeRenderer::resolveFrameForReading()
+{
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadBuffer(GL_BACK);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolvedFramebuffer);
@@ -461,11 +482,6 @@ void OGLNewAgeRenderer::keepFrameForScreenshot()
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFramebuffer);
     glReadBuffer(GL_COLOR_ATTACHMENT0);
-    glBindBuffer(GL_PIXEL_PACK_BUFFER, framePixelBuffer);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, keptFrameWidth, keptFrameHeight, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
-    glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void OGLNewAgeRenderer::enableDebugOutput()

@@ -92,6 +92,11 @@ void PelmoController::keepFramesForScreenshots(bool keep)
     core->keepFramesForScreenshots(keep);
 }
 
+void PelmoController::keepNextFrameAsShown()
+{
+    core->keepNextFrameAsShown();
+}
+
 void PelmoController::showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x,
                                   int y)
 {

@@ -78,6 +78,11 @@ void PelmoCore::keepFramesForScreenshots(bool keep)
     renderer->keepFramesForScreenshots(keep);
 }
 
+void PelmoCore::keepNextFrameAsShown()
+{
+    renderer->keepNextFrameAsShown();
+}
+
 void PelmoCore::showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y)
 {
     renderer->showOverlay(identifier, std::move(material), x, y);

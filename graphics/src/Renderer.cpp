@@ -13,6 +13,8 @@ void Renderer::preInitialize() {}
 
 void Renderer::keepFramesForScreenshots(bool) {}
 
+void Renderer::keepNextFrameAsShown() {}
+
 void Renderer::showOverlay(const std::string&, std::shared_ptr<PelmoMaterial>, int, int) {}
 
 void Renderer::hideOverlay(const std::string&) {}

@@ -44,3 +44,7 @@ void DrovikRenderer::cleanRenderIDs()
 void DrovikRenderer::keepFramesForScreenshots(bool)
 {
 }
+
+void DrovikRenderer::keepNextFrameAsShown()
+{
+}

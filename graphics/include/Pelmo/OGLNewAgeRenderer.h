@@ -41,6 +41,9 @@ public:
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() override;
     // Kept from the start; a program that never asks for screenshots turns it off and saves the read-back.
     void keepFramesForScreenshots(bool keep) override;
+    // Screenshots compare frames as drawn, which on a multisampled window differ from the screen at
+    // edges; a picture of the window wants the resolved frame the screen shows.
+    void keepNextFrameAsShown() override;
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y) override;
     void hideOverlay(const std::string& identifier) override;
 
@@ -73,6 +76,7 @@ private:
     // The buffer follows the parameters' size as it is when a frame is drawn.
     void sizeKeptFrame();
     void keepFrameForScreenshot();
+    void resolveFrameForReading();
 
     // The batch that takes the object this frame, or null when it is drawn one by one.
     OGLNewAgeRendererBatch* batchFor(const std::shared_ptr<PelmoObject>& object, int layer);
@@ -94,6 +98,7 @@ private:
     int keptFrameWidth = 0;
     int keptFrameHeight = 0;
     bool keepsFrames = true;
+    bool keepsNextFrameAsShown = false;
     // Made with the first overlay.
     std::unique_ptr<ScreenOverlays> overlays;
 

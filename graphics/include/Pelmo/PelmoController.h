@@ -45,6 +45,8 @@ public:
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot();
     // Frames are kept for takeScreenshot unless this turns it off: each kept frame is read back.
     void keepFramesForScreenshots(bool keep);
+    // The next frame is kept as the screen shows it, its multisampled edges resolved.
+    void keepNextFrameAsShown();
     // An image drawn over every frame from now on, its top left corner at window pixel (x, y), blended by
     // its alpha; showing it again moves it. Its material's needsTextureUpdate uploads it anew.
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);

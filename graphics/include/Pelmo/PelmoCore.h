@@ -41,6 +41,7 @@ public:
     void stop();
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot();
     void keepFramesForScreenshots(bool keep);
+    void keepNextFrameAsShown();
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
     void hideOverlay(const std::string& identifier);
 

@@ -33,6 +33,8 @@ public:
     virtual std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() = 0;
     // Whether every frame is kept for takeScreenshot; keeping costs a read-back of each frame.
     virtual void keepFramesForScreenshots(bool keep);
+    // Keeps the next frame as the screen shows it, for a picture of the window.
+    virtual void keepNextFrameAsShown();
     // An image over the finished frame, its top left corner at window pixel (x, y); see ScreenOverlays.
     virtual void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
     virtual void hideOverlay(const std::string& identifier);

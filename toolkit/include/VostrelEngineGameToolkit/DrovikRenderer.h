@@ -29,6 +29,8 @@ public:
     virtual std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() = 0;
     // Whether the frames drawn from now on are kept for takeScreenshot; keeping may cost time every frame.
     virtual void keepFramesForScreenshots(bool keep);
+    // Keeps the next frame drawn for takeScreenshot as the screen shows it, for a picture of the window.
+    virtual void keepNextFrameAsShown();
 
     // The IO system that owns this renderer; the two hold each other until the process ends.
     std::shared_ptr<DrovikIOSystem> ioSystem;

@@ -129,6 +129,8 @@ row "open 4,096 cubes: first argument, start to end of self-check (s)" \
 row "frame period, 4,096-cube block in view (median ms)" \
     "$(probe_median block16 period_median_ms "$(cat "$work/block16.json")")"
 rss_block=$(figure block16 resident_kb)
+row "frame period, 4,096-cube block, without grid, strip, status (ms)" \
+    "$(VOXMERE_VIEW_AIDS=off probe_median block16aids period_median_ms "$(cat "$work/block16.json")")"
 row "main-thread CPU, idle empty editor (% of a core)" \
     "$(probe_median idle main_thread_cpu_percent)"
 rss_empty=$(figure idle resident_kb)

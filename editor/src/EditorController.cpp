@@ -20,6 +20,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -103,8 +104,9 @@ void EditorController::initialize()
             delegate->editorControllerDidLoadScene(self.sharedPointer(), takenAsWritten);
         }
     }
-    // The self-check compares the scene's drawing alone.
-    if (!testRunner) {
+    // The self-check compares the scene's drawing alone; the benchmark times frames without the aids too.
+    const char* viewAids = std::getenv("VOXMERE_VIEW_AIDS");
+    if (!testRunner && !(viewAids && std::string(viewAids) == "off")) {
         groundGrid = std::make_shared<GroundGrid>(context);
         paletteStrip = std::make_shared<PaletteStrip>(context, cursorColors, windowWidth, windowHeight);
         if (auto painter = VoxmereText::TextPainter::open(statusPointSize)) {

@@ -143,12 +143,12 @@ void DrovikIOPelmoInputController::handleKeyUp(const SDL_Keysym& key)
 std::optional<DrovikShortcut> DrovikIOPelmoInputController::shortcutForKey(const SDL_KeyboardEvent& event)
 {
     const SDL_Keysym& key = event.keysym;
-    // One picture per press, however long F12 is held.
+    // One picture or grid toggle per press, however long the key is held.
     if (key.sym == SDLK_F12) {
         return event.repeat ? std::nullopt : std::optional(DrovikShortcut::picture);
     }
     if (!(key.mod & KMOD_CTRL)) {
-        if (key.sym == SDLK_g) {
+        if (key.sym == SDLK_g && !event.repeat) {
             return DrovikShortcut::toggleGrid;
         }
         return std::nullopt;

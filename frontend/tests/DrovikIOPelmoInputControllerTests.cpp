@@ -299,14 +299,26 @@ TEST_F(InputControllerTest, ShortcutsCountEveryKeyDownOfAPollInOrderRepeatsInclu
     EXPECT_THAT(controller->shortcuts, IsEmpty());
 }
 
-TEST_F(InputControllerTest, F12AsksForOnePicturePerPress)
+TEST_F(InputControllerTest, F12AndGActOncePerPress)
 {
-    pushKey(SDL_KEYDOWN, SDLK_F12);
-    pushKey(SDL_KEYDOWN, SDLK_F12, KMOD_NONE, 1);
+    const struct {
+        SDL_Keycode key;
+        DrovikShortcut shortcut;
+    } cases[] = { { SDLK_F12, DrovikShortcut::picture }, { SDLK_g, DrovikShortcut::toggleGrid } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(SDL_GetKeyName(c.key));
+        pushKey(SDL_KEYDOWN, c.key);
+        pushKey(SDL_KEYDOWN, c.key, KMOD_NONE, 1);
+        pushKey(SDL_KEYDOWN, c.key, KMOD_NONE, 1);
+        controller->pollKey();
+        EXPECT_THAT(controller->shortcuts, ElementsAre(c.shortcut)) << "repeats of a held key are no press";
+        pushKey(SDL_KEYUP, c.key);
+        controller->pollKey();
+    }
+
     pushKey(SDL_KEYDOWN, SDLK_F12, KMOD_LCTRL, 1);
     controller->pollKey();
-    EXPECT_THAT(controller->shortcuts, ElementsAre(DrovikShortcut::picture)) << "repeats of a held F12 are no press";
-
+    EXPECT_THAT(controller->shortcuts, IsEmpty());
     pushKey(SDL_KEYUP, SDLK_F12);
     pushKey(SDL_KEYDOWN, SDLK_F12, KMOD_LCTRL);
     controller->pollKey();

@@ -1,4 +1,5 @@
 #include <VoxmereConvert/Converter.h>
+#include <VoxmereConvert/ScenePicture.h>
 
 #include <VoxmereFormats/GltfWriter.h>
 #include <VoxmereFormats/GreedyMesher.h>
@@ -36,6 +37,7 @@ constexpr const char* help
       "  .obj   Wavefront OBJ with its .mtl beside it (written)\n"
       "  .glb   glTF 2.0 binary (written)\n"
       "  .gltf  glTF 2.0 text with the buffer inside (written)\n"
+      "  .png   a 1024 by 576 picture of the whole scene (written; needs an X display)\n"
       "What loading or writing changes is reported on standard error. OUT is replaced whole or not at all.\n"
       "Exit status: 0 when OUT was written, 1 when not.\n";
 
@@ -56,7 +58,7 @@ SceneFormat formatOf(const std::filesystem::path& path)
 {
     const auto format = VoxmereFormats::sceneFormatOf(path);
     if (!format) {
-        throwRuntimeException("the extension of " + path.string() + " names no format: use .json, .vox, .obj, .glb or .gltf");
+        throwRuntimeException("the extension of " + path.string() + " names no format: use .json, .vox, .obj, .glb, .gltf or .png");
     }
     return *format;
 }
@@ -90,7 +92,8 @@ int Converter::run(const std::vector<std::string>& arguments)
 int Converter::convert(const std::string& input, const std::string& output)
 {
     const SceneFormat inputFormat = formatOf(input);
-    const SceneFormat outputFormat = formatOf(output);
+    const bool picture = std::filesystem::path(output).extension() == ".png";
+    const SceneFormat outputFormat = picture ? SceneFormat::json : formatOf(output);
     if (!VoxmereFormats::isReadable(inputFormat)) {
         throwRuntimeException("cannot read " + input + ": .obj, .glb and .gltf files are only written");
     }
@@ -118,7 +121,10 @@ int Converter::convert(const std::string& input, const std::string& output)
 
     const VoxmereFormats::Scene& scene = reading.scene;
     std::string summary = std::to_string(scene.size()) + " cubes";
-    if (outputFormat == SceneFormat::json) {
+    if (picture) {
+        ScenePicture::write(scene, output);
+        summary += ", " + std::to_string(ScenePicture::width) + " by " + std::to_string(ScenePicture::height) + " pixels";
+    } else if (outputFormat == SceneFormat::json) {
         VoxmereStorage::writeFileAtomically(output, VoxmereFormats::JsonSceneWriter::write(scene));
     } else if (outputFormat == SceneFormat::vox) {
         const auto writing = VoxmereFormats::VoxWriter::write(scene);

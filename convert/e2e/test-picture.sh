@@ -1,0 +1,49 @@
+# A scene turns into a picture: one red cube seen whole in the middle of the frame, on black, and an empty
+# scene all black. Without an X display the converter says so and writes nothing.
+set -euo pipefail
+convert=$1
+pngcolours=$2
+
+work=$(mktemp -d)
+xvfb_pid=""
+cleanup() {
+    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+
+echo '{"cubes": [[3,-2,7,200,30,90]]}' >"$work/one.json"
+echo '{"cubes": []}' >"$work/empty.json"
+
+status=0
+env -u DISPLAY "$convert" "$work/one.json" "$work/none.png" >/dev/null 2>"$work/no-display.txt" || status=$?
+[ "$status" = 1 ] || fail "without a display the status is $status, not 1"
+grep -qx 'voxmere-convert: No display: set DISPLAY to an X display (for example one made by Xvfb)' \
+    "$work/no-display.txt" || fail "without a display: $(cat "$work/no-display.txt")"
+[ ! -e "$work/none.png" ] || fail "without a display a picture was written"
+
+Xvfb -displayfd 3 -screen 0 1280x720x24 +extension GLX -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 200); do
+    [ -s "$work/display" ] && break
+    sleep 0.05
+done
+[ -s "$work/display" ] || fail "the virtual X server did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n 1 "$work/display")"
+export LIBGL_ALWAYS_SOFTWARE=1
+
+"$convert" "$work/one.json" "$work/one.png" >"$work/out.txt" 2>"$work/errors.txt" ||
+    fail "one cube: $(cat "$work/errors.txt")"
+grep -qx "Wrote $work/one.png: 1 cubes, 1024 by 576 pixels" "$work/out.txt" || fail "one cube: $(cat "$work/out.txt")"
+# The centre and the corners; the cube is drawn unshaded in its own colour.
+[ "$("$pngcolours" "$work/one.png" 512,288 0,0 1023,575)" = $'1024 576\n200 30 90\n0 0 0\n0 0 0' ] ||
+    fail "one cube: $("$pngcolours" "$work/one.png" 512,288 0,0 1023,575)"
+
+"$convert" "$work/empty.json" "$work/empty.png" >/dev/null 2>"$work/errors.txt" || fail "empty: $(cat "$work/errors.txt")"
+[ "$("$pngcolours" "$work/empty.png" 512,288 0,0)" = $'1024 576\n0 0 0\n0 0 0' ] ||
+    fail "empty: $("$pngcolours" "$work/empty.png" 512,288 0,0)"
+echo "PASS"

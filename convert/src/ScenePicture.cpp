@@ -19,13 +19,11 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_hints.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <iterator>
-#include <sstream>
 #include <string>
 
 #include <unistd.h>

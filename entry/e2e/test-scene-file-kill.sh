@@ -41,7 +41,10 @@ for run in $(seq 1 "$runs"); do
     wait_for_lines "DrovikIOPelmoSystemRenderer: object add - 0,0,0" 1
     (while true; do xdotool keydown e; sleep 0.02; xdotool keyup e; sleep 0.02; done) &
     toggler=$!
-    sleep "$(printf '0.%03d' $((RANDOM % 1000)))"
+    # Killed after one to four printed changes and a random part of a tenth of a second, so that the kill
+    # falls before, during or after the saves of those changes however fast the machine is.
+    wait_for_scene_lines $((1 + RANDOM % 4))
+    sleep "$(printf '0.%03d' $((RANDOM % 100)))"
     program=$(pgrep -P "$editor_pid") || fail "run $run: the editor ended before the kill"
     kill -9 "$program"
     wait_for_editor_exit

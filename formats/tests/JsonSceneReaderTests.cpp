@@ -1,3 +1,5 @@
+#include "SceneCubes.h"
+
 #include <VoxmereFormats/JsonSceneReader.h>
 
 #include <gmock/gmock.h>
@@ -14,18 +16,6 @@ using testing::ElementsAre;
 using VoxmereFormats::JsonSceneEntry;
 using VoxmereFormats::JsonSceneReader;
 using VoxmereFormats::Scene;
-
-// "x,y,z:red,green,blue" of every cube, in scene order.
-std::vector<std::string> cubesOf(const Scene& scene)
-{
-    std::vector<std::string> cubes;
-    for (const auto& cube : scene.cubes()) {
-        cubes.push_back(std::to_string(cube.cell.x) + "," + std::to_string(cube.cell.y) + ","
-                        + std::to_string(cube.cell.z) + ":" + std::to_string(cube.color.red) + ","
-                        + std::to_string(cube.color.green) + "," + std::to_string(cube.color.blue));
-    }
-    return cubes;
-}
 
 struct ReaderCase {
     const char* name;

@@ -1,4 +1,5 @@
 #include "VoxBytes.h"
+#include "SceneCubes.h"
 
 #include <VoxmereFormats/VoxReader.h>
 #include <VoxmereFormats/VoxWriter.h>
@@ -17,18 +18,6 @@ using namespace VoxBytes;
 using testing::HasSubstr;
 using testing::UnorderedElementsAreArray;
 using VoxmereFormats::VoxReader;
-
-// "x,y,z:red,green,blue" of every cube.
-std::vector<std::string> cubesOf(const VoxmereFormats::Scene& scene)
-{
-    std::vector<std::string> cubes;
-    for (const auto& cube : scene.cubes()) {
-        cubes.push_back(std::to_string(cube.cell.x) + "," + std::to_string(cube.cell.y) + ","
-                        + std::to_string(cube.cell.z) + ":" + std::to_string(cube.color.red) + ","
-                        + std::to_string(cube.color.green) + "," + std::to_string(cube.color.blue));
-    }
-    return cubes;
-}
 
 struct ReadCase {
     const char* name;

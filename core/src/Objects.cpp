@@ -27,10 +27,19 @@ void Objects::insertObjectAtIndex(std::shared_ptr<Object> object, unsigned int i
 {
     closeGaps();
     addObject(object);
-    if (index < objects.size() - 1) {
-        std::rotate(objects.begin() + index, objects.end() - 1, objects.end());
-        indexSlots();
+    const std::size_t last = objects.size() - 1;
+    if (index >= last) {
+        return;
     }
+    std::rotate(objects.begin() + index, objects.end() - 1, objects.end());
+    // The entries from the index on moved up by one, the new one down to the index.
+    for (auto& [uuid, slots] : slotsByUUID) {
+        for (auto& slot : slots) {
+            slot = slot == last ? index : slot >= index ? slot + 1 : slot;
+        }
+    }
+    auto& slotsOfObject = slotsByUUID[object->uuid];
+    std::sort(slotsOfObject.begin(), slotsOfObject.end());
 }
 
 void Objects::removeObject(std::shared_ptr<Object> object)
@@ -126,6 +135,12 @@ std::vector<std::shared_ptr<Object>> Objects::objectsWithClassIdentifier(std::sh
     return entry == classIdentifierToObjects.end() ? std::vector<std::shared_ptr<Object>>{} : entry->second;
 }
 
+const std::vector<std::shared_ptr<Object>>* Objects::listUnderClassIdentifier(const std::string& classIdentifier) const
+{
+    auto entry = classIdentifierToObjects.find(classIdentifier);
+    return entry == classIdentifierToObjects.end() ? nullptr : &entry->second;
+}
+
 bool Objects::containsComponentWithIdentifier(std::shared_ptr<std::string> classIdentifier)
 {
     return classIdentifierToObjects.contains(*classIdentifier);
@@ -146,16 +161,21 @@ void Objects::closeGaps()
     if (gapsCount == 0) {
         return;
     }
-    std::erase(objects, nullptr);
-    gapsCount = 0;
-    indexSlots();
-}
-
-void Objects::indexSlots()
-{
-    slotsByUUID.clear();
+    // Renumbered in place: rebuilding the index would allocate an entry for every object.
+    std::vector<std::size_t> newSlots(objects.size());
+    std::size_t kept = 0;
     for (std::size_t slot = 0; slot < objects.size(); slot++) {
-        slotsByUUID[objects[slot]->uuid].push_back(slot);
+        newSlots[slot] = kept;
+        if (objects[slot]) {
+            objects[kept++] = std::move(objects[slot]);
+        }
+    }
+    objects.resize(kept);
+    gapsCount = 0;
+    for (auto& [uuid, slots] : slotsByUUID) {
+        for (auto& slot : slots) {
+            slot = newSlots[slot];
+        }
     }
 }
 

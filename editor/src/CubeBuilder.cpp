@@ -57,9 +57,9 @@ std::shared_ptr<SurfaceMaterial> sharedSurfaceOfColour(int r, int g, int b)
                           static_cast<Uint32>(b & 0xFF);
     auto& shared = surfaces[colour];
     if (auto material = shared.lock()) {
-        // Named as a component made with its own surface.
+        // Named as a component made with its own surface; every such component shares the one name.
+        static const auto identifier = std::make_shared<std::string>("Surface Material");
         auto component = std::make_shared<SurfaceMaterial>(material);
-        auto identifier = std::make_shared<std::string>("Surface Material");
         component->setClassIdentifier(identifier);
         component->setInstanceIdentifier(identifier);
         return component;
@@ -107,7 +107,8 @@ std::shared_ptr<VostrelCore::Object> CubeBuilder::makeCubeWithSurface(
     modelComponent = DrovikFactory::makeSerializedModelComponent(unitCubeText());
     modelComponent->verticesCount = kUnitCubeVertices;
 
-    cube->setClassIdentifier(std::make_shared<std::string>("Cube"));
+    static const auto cubeClass = std::make_shared<std::string>("Cube");
+    cube->setClassIdentifier(cubeClass);
     std::ostringstream instanceIdentifier;
     instanceIdentifier << x << "," << y << "," << z;
     cube->setInstanceIdentifier(std::make_shared<std::string>(instanceIdentifier.str()));

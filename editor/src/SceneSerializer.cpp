@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <iostream>
+#include <vector>
 
 namespace Voxmere {
 
@@ -44,8 +45,11 @@ VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::sceneText
 {
     auto context = objectsContext.sharedPointer();
     const auto editorController = editor();
-    VoxmereFormats::Scene scene;
-    for (int index = 0; index < context->size(); index++) {
+    const int objectsCount = context->size();
+    // The editor keeps one cube a cell, so the cubes are written as they stand, without a scene's cell index.
+    std::vector<VoxmereFormats::Cube> cubes;
+    cubes.reserve(static_cast<std::size_t>(objectsCount));
+    for (int index = 0; index < objectsCount; index++) {
         auto object = context->objectAtIndex(index);
         // Only placed cubes belong to the scene, not the cursor and its outlines.
         if (!editorController->isPlacedCube(object)) {
@@ -55,11 +59,11 @@ VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::sceneText
         auto position = DrovikUtils::getObjectPosition(object);
         Uint8 red, green, blue;
         SDL_GetRGB(getPixel(surface, 0, 0), surface->format, &red, &green, &blue);
-        scene.place({ { static_cast<int>(position->x), static_cast<int>(position->y), static_cast<int>(position->z) },
-                      { red, green, blue } });
+        cubes.push_back({ { static_cast<int>(position->x), static_cast<int>(position->y), static_cast<int>(position->z) },
+                          { red, green, blue } });
     }
     return VostrelCore::Utils::Shortcuts::toNotNull(
-        std::make_shared<std::string>(VoxmereFormats::JsonSceneWriter::write(scene)));
+        std::make_shared<std::string>(VoxmereFormats::JsonSceneWriter::write(cubes)));
 }
 
 bool SceneSerializer::deserialize(VostrelCore::Utils::SharedNotNullPointer<std::string> text)

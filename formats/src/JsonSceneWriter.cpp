@@ -17,9 +17,16 @@ void appendNumber(std::string& text, int value)
 
 std::string JsonSceneWriter::write(const Scene& scene)
 {
+    return write(scene.cubes());
+}
+
+std::string JsonSceneWriter::write(std::span<const Cube> cubes)
+{
     std::string text = "{\"cubes\": [";
+    // Room for entries of small cells and colours, most scenes whole, without a growth for every few cubes.
+    text.reserve(text.size() + cubes.size() * 24 + 2);
     bool first = true;
-    for (const Cube& cube : scene.cubes()) {
+    for (const Cube& cube : cubes) {
         text += first ? "[" : ",[";
         first = false;
         for (const int value : { cube.cell.x, cube.cell.y, cube.cell.z, int { cube.color.red },
@@ -29,7 +36,8 @@ std::string JsonSceneWriter::write(const Scene& scene)
         }
         text.back() = ']';
     }
-    return text + "]}";
+    text += "]}";
+    return text;
 }
 
 } // namespace VoxmereFormats

@@ -3,6 +3,8 @@
 #include <VostrelEngineGameToolkit/DrovikConstComponents.h>
 #include <VostrelEngineGameToolkit/DrovikText.h>
 
+#include "SharedIdentifier.h"
+
 #include <stdexcept>
 
 using VostrelEngine::GameToolkit::BooleanComponent;
@@ -11,63 +13,64 @@ using VostrelEngine::GameToolkit::SurfaceMaterial;
 
 namespace {
 
-template <typename Component>
-std::shared_ptr<Component> identified(std::shared_ptr<Component> component, const std::string& identifier)
+template <const std::string& identifier, typename Component>
+std::shared_ptr<Component> identified(std::shared_ptr<Component> component)
 {
-    auto text = std::make_shared<std::string>(identifier);
+    const auto& text = VostrelEngine::GameToolkit::sharedIdentifier<identifier>();
     component->setClassIdentifier(text);
     component->setInstanceIdentifier(text);
     return component;
 }
 
-std::shared_ptr<DrovikVector> identifiedVector(float x, float y, float z, const std::string& identifier)
+template <const std::string& identifier>
+std::shared_ptr<DrovikVector> identifiedVector(float x, float y, float z)
 {
-    return identified(DrovikVector::vectorXYZ(x, y, z), identifier);
+    return identified<identifier>(DrovikVector::vectorXYZ(x, y, z));
 }
 
 } // namespace
 
 std::shared_ptr<DrovikVector> DrovikFactory::makePositionComponent(float x, float y, float z)
 {
-    return identifiedVector(x, y, z, DrovikConstComponentsPosition);
+    return identifiedVector<DrovikConstComponentsPosition>(x, y, z);
 }
 
 std::shared_ptr<DrovikVector> DrovikFactory::makeRotationComponent(float x, float y, float z)
 {
-    return identifiedVector(x, y, z, DrovikConstComponentsRotation);
+    return identifiedVector<DrovikConstComponentsRotation>(x, y, z);
 }
 
 std::shared_ptr<DrovikVector> DrovikFactory::makeScaleComponent(float x, float y, float z)
 {
-    return identifiedVector(x, y, z, DrovikConstComponentsScale);
+    return identifiedVector<DrovikConstComponentsScale>(x, y, z);
 }
 
 std::shared_ptr<DrovikVector> DrovikFactory::makeSpeedComponent(int speed)
 {
-    return identifiedVector(static_cast<float>(speed), 0, 0, DrovikConstComponentsSpeed);
+    return identifiedVector<DrovikConstComponentsSpeed>(static_cast<float>(speed), 0, 0);
 }
 
 std::shared_ptr<FloatComponent> DrovikFactory::makeBrightnessComponent(float brightness)
 {
     auto component = std::make_shared<FloatComponent>();
     component->value = brightness;
-    return identified(component, DrovikConstComponentsBrightness);
+    return identified<DrovikConstComponentsBrightness>(component);
 }
 
 std::shared_ptr<DrovikModelReference> DrovikFactory::makeModelReferenceComponent(std::shared_ptr<std::string> path)
 {
-    return identified(std::make_shared<DrovikModelReference>(path), DrovikConstComponentsModel);
+    return identified<DrovikConstComponentsModel>(std::make_shared<DrovikModelReference>(path));
 }
 
 std::shared_ptr<DrovikSerializedModel>
 DrovikFactory::makeSerializedModelComponent(std::shared_ptr<std::string> text)
 {
-    return identified(std::make_shared<DrovikSerializedModel>(text), DrovikConstComponentsSerializedModel);
+    return identified<DrovikConstComponentsSerializedModel>(std::make_shared<DrovikSerializedModel>(text));
 }
 
 std::shared_ptr<DrovikSprite> DrovikFactory::makeSpriteComponent(std::shared_ptr<std::string> path)
 {
-    return identified(std::make_shared<DrovikSprite>(path), DrovikConstComponentsSprite);
+    return identified<DrovikConstComponentsSprite>(std::make_shared<DrovikSprite>(path));
 }
 
 std::shared_ptr<SurfaceMaterial> DrovikFactory::makeSurfaceMaterialComponent(int width, int height)
@@ -92,8 +95,8 @@ std::shared_ptr<VostrelCore::Object> DrovikFactory::makeOnScreenText(std::shared
     if (x < 0 || x > 1 || y < 0 || y > 1) {
         throw std::logic_error("x and y should be in range 0.0-1.0 relative to screen size");
     }
-    auto object = identified(std::make_shared<VostrelCore::Object>(), DrovikConstObjectClassIdentifierOnScreenText);
-    auto position = identified(makePositionComponent(x, y, 0), DrovikConstComponentsRelativeScreenPosition);
+    auto object = identified<DrovikConstObjectClassIdentifierOnScreenText>(std::make_shared<VostrelCore::Object>());
+    auto position = identified<DrovikConstComponentsRelativeScreenPosition>(makePositionComponent(x, y, 0));
     object->addComponent(std::make_shared<DrovikText>(text));
     object->addComponent(position);
     return object;

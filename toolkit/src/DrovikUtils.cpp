@@ -5,6 +5,8 @@
 #include <VostrelEngineGameToolkit/DrovikModelReference.h>
 #include <VostrelEngineGameToolkit/DrovikSprite.h>
 
+#include "SharedIdentifier.h"
+
 #include <VostrelCore/ThrowRuntimeException.h>
 
 #include <cmath>
@@ -17,101 +19,104 @@
 
 using VostrelEngine::GameToolkit::FloatComponent;
 using VostrelEngine::GameToolkit::SurfaceMaterial;
+using VostrelEngine::GameToolkit::sharedIdentifier;
+using VostrelEngine::GameToolkit::surfaceMaterialIdentifier;
 
 namespace {
 
-std::shared_ptr<VostrelCore::Object> component(std::shared_ptr<VostrelCore::Object> object,
-                                               const std::string& identifier)
+template <const std::string& identifier>
+std::shared_ptr<VostrelCore::Object> component(const std::shared_ptr<VostrelCore::Object>& object)
 {
-    return object->getComponent(std::make_shared<std::string>(identifier));
+    return object->getComponent(sharedIdentifier<identifier>());
 }
 
 // Components are trusted to be of the class their identifier names.
-template <typename Component>
-std::shared_ptr<Component> componentAs(std::shared_ptr<VostrelCore::Object> object, const std::string& identifier)
+template <typename Component, const std::string& identifier>
+std::shared_ptr<Component> componentAs(const std::shared_ptr<VostrelCore::Object>& object)
 {
-    return std::static_pointer_cast<Component>(component(object, identifier));
+    return std::static_pointer_cast<Component>(component<identifier>(object));
 }
 
-bool contains(std::shared_ptr<VostrelCore::Object> object, const std::string& identifier)
+template <const std::string& identifier>
+bool contains(const std::shared_ptr<VostrelCore::Object>& object)
 {
-    return object->containsComponentWithIdentifier(std::make_shared<std::string>(identifier));
+    return object->containsComponentWithIdentifier(sharedIdentifier<identifier>());
 }
 
 } // namespace
 
 std::shared_ptr<DrovikVector> DrovikUtils::getObjectPosition(std::shared_ptr<VostrelCore::Object> object)
 {
-    return componentAs<DrovikVector>(object, DrovikConstComponentsPosition);
+    return componentAs<DrovikVector, DrovikConstComponentsPosition>(object);
 }
 
 std::shared_ptr<DrovikVector> DrovikUtils::getObjectRotation(std::shared_ptr<VostrelCore::Object> object)
 {
-    return componentAs<DrovikVector>(object, DrovikConstComponentsRotation);
+    return componentAs<DrovikVector, DrovikConstComponentsRotation>(object);
 }
 
 std::shared_ptr<DrovikVector> DrovikUtils::getObjectScale(std::shared_ptr<VostrelCore::Object> object)
 {
-    return componentAs<DrovikVector>(object, DrovikConstComponentsScale);
+    return componentAs<DrovikVector, DrovikConstComponentsScale>(object);
 }
 
 std::shared_ptr<FloatComponent> DrovikUtils::getObjectBrightness(std::shared_ptr<VostrelCore::Object> object)
 {
-    return componentAs<FloatComponent>(object, DrovikConstComponentsBrightness);
+    return componentAs<FloatComponent, DrovikConstComponentsBrightness>(object);
 }
 
 std::shared_ptr<SurfaceMaterial> DrovikUtils::getObjectSurfaceMaterial(std::shared_ptr<VostrelCore::Object> object)
 {
-    return componentAs<SurfaceMaterial>(object, "Surface Material");
+    return componentAs<SurfaceMaterial, surfaceMaterialIdentifier>(object);
 }
 
 std::shared_ptr<DrovikSerializedModel> DrovikUtils::getSerializedModel(std::shared_ptr<VostrelCore::Object> object)
 {
-    return componentAs<DrovikSerializedModel>(object, DrovikConstComponentsSerializedModel);
+    return componentAs<DrovikSerializedModel, DrovikConstComponentsSerializedModel>(object);
 }
 
 std::shared_ptr<std::string> DrovikUtils::getModelFilePathForObject(std::shared_ptr<VostrelCore::Object> object)
 {
-    return componentAs<DrovikModelReference>(object, DrovikConstComponentsModel)->modelPath;
+    return componentAs<DrovikModelReference, DrovikConstComponentsModel>(object)->modelPath;
 }
 
 std::shared_ptr<DrovikText> DrovikUtils::getText(std::shared_ptr<VostrelCore::Object> object)
 {
-    return componentAs<DrovikText>(object, DrovikConstComponentsText);
+    return componentAs<DrovikText, DrovikConstComponentsText>(object);
 }
 
 std::shared_ptr<DrovikVector>
 DrovikUtils::getObjectRelativeScreenPosition(std::shared_ptr<VostrelCore::Object> object)
 {
-    return componentAs<DrovikVector>(object, DrovikConstComponentsRelativeScreenPosition);
+    return componentAs<DrovikVector, DrovikConstComponentsRelativeScreenPosition>(object);
 }
 
 std::shared_ptr<std::string> DrovikUtils::getSpritePath(std::shared_ptr<VostrelCore::Object> object)
 {
-    return componentAs<DrovikSprite>(object, DrovikConstComponentsSprite)->spritePath;
+    return componentAs<DrovikSprite, DrovikConstComponentsSprite>(object)->spritePath;
 }
 
 int DrovikUtils::getCurrentFrame(std::shared_ptr<VostrelCore::Object> object)
 {
-    return componentAs<DrovikSprite>(object, DrovikConstComponentsSprite)->currentFrame;
+    return componentAs<DrovikSprite, DrovikConstComponentsSprite>(object)->currentFrame;
 }
 
 int DrovikUtils::getFramesCount(std::shared_ptr<VostrelCore::Object> object)
 {
-    return componentAs<DrovikSprite>(object, DrovikConstComponentsSprite)->framesCount;
+    return componentAs<DrovikSprite, DrovikConstComponentsSprite>(object)->framesCount;
 }
 
 int DrovikUtils::updateObjectAnimationTick(std::shared_ptr<VostrelCore::Object> object)
 {
-    return componentAs<DrovikSprite>(object, DrovikConstComponentsSprite)->updateAnimationTick();
+    return componentAs<DrovikSprite, DrovikConstComponentsSprite>(object)->updateAnimationTick();
 }
 
 void DrovikUtils::moveObject(std::shared_ptr<VostrelCore::Object> object)
 {
     // One statement each: a missing component is reported in this order, whatever the compiler.
-    auto position = component(object, DrovikConstComponentsPosition);
-    auto rotation = component(object, DrovikConstComponentsRotation);
-    auto speed = component(object, DrovikConstComponentsSpeed);
+    auto position = component<DrovikConstComponentsPosition>(object);
+    auto rotation = component<DrovikConstComponentsRotation>(object);
+    auto speed = component<DrovikConstComponentsSpeed>(object);
     movePositionVectorByRotationAndSpeed(position, rotation, speed);
 }
 
@@ -131,30 +136,30 @@ void DrovikUtils::movePositionVectorByRotationAndSpeed(std::shared_ptr<VostrelCo
 
 void DrovikUtils::setSpeedForObject(int speed, std::shared_ptr<VostrelCore::Object> object)
 {
-    if (!contains(object, DrovikConstComponentsSpeed)) {
+    if (!contains<DrovikConstComponentsSpeed>(object)) {
         object->addComponent(DrovikFactory::makeSpeedComponent(0));
     }
-    componentAs<DrovikVector>(object, DrovikConstComponentsSpeed)->x = static_cast<float>(speed);
+    componentAs<DrovikVector, DrovikConstComponentsSpeed>(object)->x = static_cast<float>(speed);
 }
 
 bool DrovikUtils::contains3D(std::shared_ptr<VostrelCore::Object> object)
 {
-    return contains(object, DrovikConstComponentsModel) || contains(object, DrovikConstComponentsSerializedModel);
+    return contains<DrovikConstComponentsModel>(object) || contains<DrovikConstComponentsSerializedModel>(object);
 }
 
 bool DrovikUtils::isSkyboxObject(std::shared_ptr<VostrelCore::Object> object)
 {
-    return contains(object, DrovikConstComponentsFlagSkybox);
+    return contains<DrovikConstComponentsFlagSkybox>(object);
 }
 
 bool DrovikUtils::isOnScreenObject(std::shared_ptr<VostrelCore::Object> object)
 {
-    return contains(object, DrovikConstComponentsFlag2D);
+    return contains<DrovikConstComponentsFlag2D>(object);
 }
 
 void DrovikUtils::hideObject(std::shared_ptr<VostrelCore::Object> object)
 {
-    if (contains(object, DrovikConstComponentsDeleted)) {
+    if (contains<DrovikConstComponentsDeleted>(object)) {
         return;
     }
     auto marker = std::make_shared<VostrelCore::Object>();

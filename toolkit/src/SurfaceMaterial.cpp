@@ -1,5 +1,7 @@
 #include <VostrelEngineGameToolkit/SurfaceMaterial.h>
 
+#include "SharedIdentifier.h"
+
 #include <SDL2/SDL.h>
 
 #include <cstdlib>
@@ -9,9 +11,8 @@ namespace VostrelEngine::GameToolkit {
 
 SurfaceMaterial::SurfaceMaterial(int width, int height)
 {
-    auto identifier = std::make_shared<std::string>("Surface Material");
-    setClassIdentifier(identifier);
-    setInstanceIdentifier(identifier);
+    setClassIdentifier(sharedIdentifier<surfaceMaterialIdentifier>());
+    setInstanceIdentifier(sharedIdentifier<surfaceMaterialIdentifier>());
 
     auto surface = SDL_CreateRGBSurface(0, width, height, 24, 0x000000FF, 0x0000FF00, 0x00FF0000, 0xFF000000);
     if (!surface) {

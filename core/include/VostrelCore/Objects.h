@@ -40,11 +40,14 @@ public:
     std::shared_ptr<Objects> copy();
 
 private:
+    friend class Object;
+    // The list under that class identifier itself, for lookups that only read it; null when there is none.
+    const std::vector<std::shared_ptr<Object>>* listUnderClassIdentifier(const std::string& classIdentifier) const;
+
     // Removing leaves a gap instead of moving the later entries down, and finds its entry through
     // slotsByUUID instead of a walk, so removing many objects takes time in proportion to their number.
     // The operations that go by position close the gaps first.
     void closeGaps();
-    void indexSlots();
     // Counts a removal; now and then drops the index entries of objects that no longer exist.
     void noteRemoval();
 

@@ -2,6 +2,7 @@
 
 #include <VoxmereFormats/Scene.h>
 
+#include <span>
 #include <string>
 
 namespace VoxmereFormats {
@@ -11,6 +12,8 @@ namespace VoxmereFormats {
 class JsonSceneWriter {
 public:
     static std::string write(const Scene& scene);
+    // The same for cubes already in order, one a cell, without building a scene of them.
+    static std::string write(std::span<const Cube> cubes);
 };
 
 } // namespace VoxmereFormats

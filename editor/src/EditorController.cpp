@@ -5,7 +5,6 @@
 #include <Voxmere/Factory.h>
 #include <Voxmere/GroundGrid.h>
 #include <Voxmere/PaletteStrip.h>
-#include <Voxmere/SceneAutosave.h>
 #include <Voxmere/SceneSerializer.h>
 #include <Voxmere/StatusLine.h>
 
@@ -179,8 +178,8 @@ std::string EditorController::statusText() const
     std::ostringstream text;
     text << "Cell " << static_cast<int>(cursor->x) << "," << static_cast<int>(cursor->y) << ","
          << static_cast<int>(cursor->z) << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";
-    if (auto autosave = std::dynamic_pointer_cast<SceneAutosave>(delegate)) {
-        text << autosave->sceneFile.sharedPointer()->savePath().filename().string() << ", saved on every change";
+    if (sceneFile) {
+        text << StatusLine::keptText(sceneFile->savePath(), sceneFile->saveState());
     } else {
         text << "not saved: no scene file";
     }

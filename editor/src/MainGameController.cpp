@@ -54,6 +54,7 @@ void MainGameController::switchToEditorState()
         const auto& path = sceneFile->path();
         editorController->pictureFiles = std::make_shared<PictureFiles>(path.parent_path() / path.stem());
     }
+    editorController->sceneFile = sceneFile;
     editorController->serializedScene = serializedScene;
     // The editor builds its scene on its own first step.
     gameController->initializeGameFromState(editorState);

@@ -70,4 +70,22 @@ void StatusLine::show(const std::string& text)
     }
 }
 
+std::string StatusLine::keptText(const std::filesystem::path& savePath,
+                                 const VoxmereStorage::SceneFile::SaveState& state)
+{
+    using Stage = VoxmereStorage::SceneFile::SaveState::Stage;
+    const std::string name = savePath.filename().string();
+    switch (state.stage) {
+    case Stage::fresh:
+        return name + ", new";
+    case Stage::saved:
+        return name + ", saved";
+    case Stage::saving:
+        return name + ", saving\u2026";
+    case Stage::failed:
+        break;
+    }
+    return name + ", not saved: " + state.failure;
+}
+
 } // namespace Voxmere

@@ -1,7 +1,9 @@
 #include "EditorHarness.h"
 
+#include <Voxmere/SceneAutosave.h>
 #include <Voxmere/StatusLine.h>
 
+#include <VoxmereTesting/CoutCapture.h>
 #include <VoxmereText/TextPainter.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
@@ -12,6 +14,11 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <future>
+#include <string_view>
 
 namespace {
 
@@ -91,6 +98,52 @@ TEST(StatusLine, TheEditorsLineGivesTheCellTheCubesAndWhereTheSceneIsKept)
     ASSERT_NE(harness.editor->statusLine, nullptr);
     EXPECT_EQ(harness.editor->statusLine->shownText,
               "Cell 6,0,0  \u00b7  1 cube  \u00b7  not saved: no scene file");
+}
+
+TEST(StatusLine, SaysWhetherTheNewestChangeIsInTheFile)
+{
+    using Stage = VoxmereStorage::SceneFile::SaveState::Stage;
+    const struct {
+        VoxmereStorage::SceneFile::SaveState state;
+        const char* text;
+    } cases[] = {
+        { { Stage::fresh, "" }, "castle.json, new" },
+        { { Stage::saved, "" }, "castle.json, saved" },
+        { { Stage::saving, "" }, "castle.json, saving\u2026" },
+        { { Stage::failed, "No space left on device" }, "castle.json, not saved: No space left on device" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StatusLine::keptText("/home/me/castle.json", c.state), c.text);
+    }
+}
+
+TEST(StatusLine, TheEditorsLineFollowsTheSavesOfItsSceneFile)
+{
+    VoxmereTesting::CoutCapture output;
+    std::string name = (std::filesystem::temp_directory_path() / "voxmere-status-XXXXXX").string();
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    const std::filesystem::path folder = name;
+    std::promise<void> written;
+    auto writing = written.get_future().share();
+    auto sceneFile = std::make_shared<VoxmereStorage::SceneFile>(
+        folder / "castle.json", [writing](const std::filesystem::path&, std::string_view) { writing.wait(); });
+    VoxmereTesting::EditorHarness harness;
+    harness.editor->sceneFile = sceneFile;
+    harness.editor->delegate = std::make_shared<Voxmere::SceneAutosave>(toNotNull(sceneFile));
+    auto shown = [&harness](VoxmereTesting::InputFrame frame) {
+        harness.input->script(frame);
+        harness.editor->step();
+        return harness.editor->statusLine->shownText;
+    };
+
+    // The first frame is drawn before the camera's first step.
+    shown({});
+    EXPECT_EQ(shown({ .use = true }), "Cell 6,0,0  \u00b7  0 cubes  \u00b7  castle.json, new");
+    EXPECT_EQ(shown({}), "Cell 6,0,0  \u00b7  1 cube  \u00b7  castle.json, saving\u2026");
+    written.set_value();
+    sceneFile->finish();
+    EXPECT_EQ(shown({}), "Cell 6,0,0  \u00b7  1 cube  \u00b7  castle.json, saved");
+    std::filesystem::remove_all(folder);
 }
 
 } // namespace

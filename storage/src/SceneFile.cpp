@@ -6,8 +6,10 @@
 #include <cerrno>
 #include <cstring>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -69,10 +71,11 @@ int readWhole(const std::filesystem::path& path, std::string& text)
 
 } // namespace
 
-SceneFile::SceneFile(const std::filesystem::path& path)
+SceneFile::SceneFile(const std::filesystem::path& path, Writer writer)
     : requestedPath(resolve(path))
     , savingPath(requestedPath)
     , lock(std::make_unique<FileLock>(requestedPath))
+    , writer(std::move(writer))
 {
     if (!readText()) {
         divert("is kept as it is");
@@ -84,6 +87,7 @@ SceneFile::SceneFile(const std::filesystem::path& path)
         std::cout << "Scene file " << requestedPath.string() << " does not exist yet: it is created at the first change"
                   << std::endl;
     }
+    opened = openedState();
 }
 
 SceneFile::~SceneFile()
@@ -97,6 +101,7 @@ bool SceneFile::readText()
     std::string text;
     const int error = readWhole(requestedPath, text);
     if (error == ENOENT) {
+        noFile = true;
         return true;
     }
     if (error) {
@@ -143,7 +148,19 @@ void SceneFile::textLoaded(bool takenAsWritten)
 {
     if (!takenAsWritten && savingPath == requestedPath) {
         divert("was not read whole and is kept as it is");
+        std::lock_guard guard(stateMutex);
+        opened = openedState();
     }
+}
+
+// A recovered sibling is always a free name.
+SceneFile::SaveState SceneFile::openedState() const
+{
+    if (!lock->held()) {
+        return { SaveState::Stage::failed, lock->failure() };
+    }
+    const bool fileThere = fileText && savingPath == requestedPath;
+    return { fileThere ? SaveState::Stage::saved : SaveState::Stage::fresh, "" };
 }
 
 void SceneFile::save(std::string sceneText)
@@ -154,13 +171,51 @@ void SceneFile::save(std::string sceneText)
 
 void SceneFile::saveBytes(std::string bytes)
 {
-    saver.post([path = savingPath, text = std::move(bytes)] {
+    std::uint64_t number;
+    {
+        std::lock_guard guard(stateMutex);
+        number = ++savesAsked;
+    }
+    saver.post([this, number, path = savingPath, text = std::move(bytes)] {
         try {
-            writeFileAtomically(path, text);
+            writer(path, text);
+            saveFinished(number, std::nullopt);
         } catch (const std::exception& error) {
             std::cerr << "Scene not saved: " << error.what() << std::endl;
+            // The state's reader knows the path already.
+            std::string reason = error.what();
+            const std::string prefix = "Cannot write " + path.string() + ": ";
+            saveFinished(number, reason.starts_with(prefix) ? reason.substr(prefix.size()) : reason);
         }
     });
+}
+
+// On the saving thread.
+void SceneFile::saveFinished(std::uint64_t number, std::optional<std::string> failure)
+{
+    std::lock_guard guard(stateMutex);
+    savesEnded = number;
+    lastFailure = std::move(failure);
+}
+
+SceneFile::SaveState SceneFile::saveState() const
+{
+    std::lock_guard guard(stateMutex);
+    if (savesAsked == 0) {
+        return opened;
+    }
+    if (savesEnded < savesAsked) {
+        return { SaveState::Stage::saving, "" };
+    }
+    if (lastFailure) {
+        return { SaveState::Stage::failed, *lastFailure };
+    }
+    return { SaveState::Stage::saved, "" };
+}
+
+bool SceneFile::isNew() const
+{
+    return noFile;
 }
 
 void SceneFile::finish()

@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <functional>
 #include <iostream>
 #include <memory>
+#include <mutex>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -17,6 +21,11 @@ using namespace VoxmereStorageTests;
 
 const std::string scene = "{\"cubes\": [[1,2,3,4,5,6]]}";
 const std::string changed = "{\"cubes\": [[1,2,3,4,5,6],[0,0,0,9,9,9]]}";
+
+VoxmereStorage::SceneFile::SaveState failed(const std::string& reason)
+{
+    return { VoxmereStorage::SceneFile::SaveState::Stage::failed, reason };
+}
 
 class SceneFileTest : public testing::Test {
 protected:
@@ -181,9 +190,143 @@ TEST_F(SceneFileTest, AFolderThatCannotBeWrittenIsReportedAtOnceAndTheSaveFailsW
         EXPECT_EQ(output.take(), "Scene file " + p(path) + " cannot be written: No such file or directory; the scene "
                       "stays in memory and on standard output, and each change tries again\n");
         file.save(scene);
+        file.finish();
+        EXPECT_EQ(file.saveState(), failed("No such file or directory"));
     }
 
     EXPECT_EQ(errors.take(), "Scene not saved: Cannot write " + p(path) + ": No such file or directory\n");
+}
+
+// Writes when the test lets it, one write per release, or fails with the reason set.
+class HeldWriter {
+public:
+    VoxmereStorage::SceneFile::Writer writer()
+    {
+        return [this](const std::filesystem::path& path, std::string_view bytes) {
+            std::unique_lock lock(mutex);
+            started++;
+            changed.notify_all();
+            changed.wait(lock, [this] { return released >= started; });
+            if (!failure.empty()) {
+                throw std::runtime_error("Cannot write " + path.string() + ": " + failure);
+            }
+            written.emplace_back(bytes);
+        };
+    }
+    void waitUntilStarted(int count)
+    {
+        std::unique_lock lock(mutex);
+        changed.wait(lock, [this, count] { return started >= count; });
+    }
+    void release(std::string failWith = "")
+    {
+        std::lock_guard lock(mutex);
+        failure = std::move(failWith);
+        released++;
+        changed.notify_all();
+    }
+    std::vector<std::string> writes()
+    {
+        std::lock_guard lock(mutex);
+        return written;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable changed;
+    int started = 0;
+    int released = 0;
+    std::string failure;
+    std::vector<std::string> written;
+};
+
+using Stage = VoxmereStorage::SceneFile::SaveState::Stage;
+const VoxmereStorage::SceneFile::SaveState saving { Stage::saving, "" };
+const VoxmereStorage::SceneFile::SaveState saved { Stage::saved, "" };
+
+TEST_F(SceneFileTest, TheSaveStateBeforeAnyChangeSaysWhetherTheSavePathHoldsTheScene)
+{
+    const struct {
+        const char* name;
+        std::function<void(const std::filesystem::path& castle)> prepare;
+        bool loadedWhole;
+        VoxmereStorage::SceneFile::SaveState state;
+        bool isNew;
+    } cases[] = {
+        { "no file yet", [](const std::filesystem::path&) {}, true, { Stage::fresh, "" }, true },
+        { "a file read whole", [](const std::filesystem::path& castle) { writeFile(castle, scene); }, true, saved,
+          false },
+        { "a file kept, saves going to a sibling not yet made",
+          [](const std::filesystem::path& castle) { writeFile(castle, "{\"cubes\": [[1]]}"); }, false,
+          { Stage::fresh, "" }, false },
+        { "a folder that is missing",
+          [](const std::filesystem::path& castle) { std::filesystem::remove_all(castle.parent_path()); }, true,
+          failed("No such file or directory"), true },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto path = folder.path / "sub" / "castle.json";
+        std::filesystem::create_directories(path.parent_path());
+        c.prepare(path);
+        VoxmereStorage::SceneFile file(path);
+        file.textLoaded(c.loadedWhole);
+        EXPECT_EQ(file.saveState(), c.state);
+        EXPECT_EQ(file.isNew(), c.isNew);
+        file.finish();
+        std::filesystem::remove_all(folder.path / "sub");
+    }
+    output.take();
+}
+
+TEST_F(SceneFileTest, ASaveIsSavingUntilTheNewestSceneHandedOverIsWritten)
+{
+    HeldWriter held;
+    VoxmereStorage::SceneFile file(castle(), held.writer());
+    file.save(scene);
+    EXPECT_EQ(file.saveState(), saving);
+    held.waitUntilStarted(1);
+    file.save(changed);
+    held.release();
+    // The first is written, but the newer one waits behind it.
+    held.waitUntilStarted(2);
+    EXPECT_EQ(file.saveState(), saving);
+    held.release();
+    file.finish();
+
+    EXPECT_EQ(file.saveState(), saved);
+    EXPECT_EQ(held.writes(), std::vector<std::string>({ scene + "\n", changed + "\n" }));
+    output.take();
+}
+
+TEST_F(SceneFileTest, AFailedSaveGivesItsReasonUntilALaterSaveIsWritten)
+{
+    HeldWriter held;
+    VoxmereStorage::SceneFile file(castle(), held.writer());
+    file.save(scene);
+    held.release("No space left on device");
+    held.waitUntilStarted(1);
+    file.save(changed);
+    held.waitUntilStarted(2);
+    EXPECT_EQ(file.saveState(), saving) << "a newer save is being written";
+    held.release("Read-only file system");
+    // The saving thread ends the write before it looks for the next job; finish() waits for both.
+    file.finish();
+    EXPECT_EQ(file.saveState(), failed("Read-only file system"));
+    EXPECT_EQ(errors.take(), "Scene not saved: Cannot write " + p(castle()) + ": No space left on device\n"
+                  "Scene not saved: Cannot write " + p(castle()) + ": Read-only file system\n");
+
+    HeldWriter healed;
+    VoxmereStorage::SceneFile again(folder.path / "other.json", healed.writer());
+    again.save(scene);
+    healed.release("Permission denied");
+    healed.waitUntilStarted(1);
+    again.save(changed);
+    healed.release();
+    again.finish();
+    EXPECT_EQ(again.saveState(), saved);
+    EXPECT_EQ(healed.writes(), std::vector<std::string>({ changed + "\n" }));
+    output.take();
+    errors.take();
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 
 #include <VoxmereHistory/ChangeHistory.h>
 
+#include <VoxmereStorage/SceneFile.h>
+
 #include <VostrelEngineGameToolkit/DrovikInputController.h>
 #include <VostrelEngineGameToolkit/DrovikTouch.h>
 #include <VostrelEngineGameToolkit/GameController.h>
@@ -60,6 +62,8 @@ public:
     std::shared_ptr<std::string> serializedScene;
     // Told of the loaded scene and of every change; null when nothing keeps the scene.
     std::shared_ptr<EditorControllerDelegate> delegate;
+    // Where the delegate keeps the scene, for the status line; null when nowhere.
+    std::shared_ptr<VoxmereStorage::SceneFile> sceneFile;
     // The use key or the mouse button is down and has not been released yet.
     bool placementPending = false;
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <VoxmereStorage/SceneFile.h>
+
 #include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
 
 #include <VostrelCore/Object.h>
 #include <VostrelCore/SharedNotNullPointer.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -24,9 +27,14 @@ public:
 
     void show(const std::string& text);
 
+    // Where the scene is kept and whether its newest change is there: "castle.json, saved".
+    static std::string keptText(const std::filesystem::path& savePath,
+                                const VoxmereStorage::SceneFile::SaveState& state);
+
     static constexpr int left = 8;
     static constexpr int top = 8;
-    static constexpr int width = 640;
+    // The window's width less a margin each side: a failed save's reason makes a long line.
+    static constexpr int width = 1008;
     static constexpr int margin = 4;
 
     std::shared_ptr<VostrelCore::Object> line;

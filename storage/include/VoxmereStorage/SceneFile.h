@@ -2,10 +2,16 @@
 
 #include <VoxmereStorage/CoalescingWorker.h>
 #include <VoxmereStorage/FileLock.h>
+#include <VoxmereStorage/writeFileAtomically.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace VoxmereStorage {
 
@@ -16,9 +22,31 @@ namespace VoxmereStorage {
 // thread of their own; only the newest waiting one is written.
 class SceneFile {
 public:
+    // Replaces the file with the bytes, whole or not at all; throws std::runtime_error "Cannot write PATH:
+    // reason" when it cannot.
+    using Writer = std::function<void(const std::filesystem::path& path, std::string_view bytes)>;
+
+    // What became of the scene handed to the saves.
+    struct SaveState {
+        enum class Stage {
+            // Nothing to save yet, and no file at the save path: the first change creates it.
+            fresh,
+            // The save path holds the newest scene handed over, or the file as opened when none was.
+            saved,
+            // A save is waiting or being written.
+            saving,
+            // The newest save could not be written, or the file cannot be written at all.
+            failed,
+        };
+        Stage stage;
+        // Why, when failed.
+        std::string failure;
+        bool operator==(const SaveState&) const = default;
+    };
+
     // Resolves the path against the working folder, takes the file's lock and reads it. Never throws for
     // what it finds at the path.
-    explicit SceneFile(const std::filesystem::path& path);
+    explicit SceneFile(const std::filesystem::path& path, Writer writer = writeFileAtomically);
     // Finishes.
     ~SceneFile();
     SceneFile(const SceneFile&) = delete;
@@ -36,6 +64,11 @@ public:
     // Writes the save still waiting, stops the saving thread and releases the lock. Nothing is saved after.
     void finish();
 
+    // From any thread.
+    SaveState saveState() const;
+    // There was no file at the path when it was opened: a first start.
+    bool isNew() const;
+
     const std::filesystem::path& path() const;
     // Where the saves go: the path itself, or a recovered sibling.
     const std::filesystem::path& savePath() const;
@@ -44,11 +77,24 @@ private:
     bool readText();
     void divert(const std::string& why);
     void reportUnwritable() const;
+    SaveState openedState() const;
+    // Null failure: written.
+    void saveFinished(std::uint64_t number, std::optional<std::string> failure);
 
     std::filesystem::path requestedPath;
     std::filesystem::path savingPath;
     std::shared_ptr<std::string> fileText;
+    bool noFile = false;
     std::unique_ptr<FileLock> lock;
+    Writer writer;
+
+    // The saves are numbered as they are handed over; a waiting save that a newer one replaces never ends.
+    mutable std::mutex stateMutex;
+    SaveState opened { SaveState::Stage::fresh, "" };
+    std::uint64_t savesAsked = 0;
+    std::uint64_t savesEnded = 0;
+    std::optional<std::string> lastFailure;
+    // Last, so that its thread is stopped before the rest goes.
     CoalescingWorker saver;
 };
 

@@ -59,15 +59,15 @@ void Object::addComponent(std::shared_ptr<Object> component)
 
 std::shared_ptr<Object> Object::getComponent(std::shared_ptr<std::string> classIdentifier)
 {
-    const auto* matches = components->listUnderClassIdentifier(*classIdentifier);
-    if (!matches || matches->empty()) {
+    auto [match, more] = components->firstUnderClassIdentifier(*classIdentifier);
+    if (!match) {
         Utils::throwRuntimeException("Object::getComponent - there is no component with class identifier: " + *classIdentifier);
     }
-    if (matches->size() > 1) {
+    if (more) {
         Utils::throwRuntimeException(
             "Object::getComponent - trying to get component from many components with same class identifier: " + *classIdentifier);
     }
-    return matches->front();
+    return match;
 }
 
 void Object::removeComponent(std::shared_ptr<std::string> classIdentifier)

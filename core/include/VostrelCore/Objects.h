@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace VostrelCore {
@@ -17,10 +16,11 @@ class Object;
 // entries in place until they are replaced or the collection is emptied. Those two indexes do not own
 // their objects: a removed object is still found there while anyone else holds it, and is freed, with
 // its components, as soon as nobody does.
+// Identifier strings are taken as set: an object's identifier text is not changed in place once it was added.
 class Objects {
 public:
-    Objects() = default;
-    virtual ~Objects() = default;
+    Objects();
+    virtual ~Objects();
 
     void addObject(std::shared_ptr<Object> object);
     // Like addObject, but the object takes the given position in the order; past the end it is appended.
@@ -41,25 +41,36 @@ public:
 
 private:
     friend class Object;
-    // The list under that class identifier itself, for lookups that only read it; null when there is none.
-    const std::vector<std::shared_ptr<Object>>* listUnderClassIdentifier(const std::string& classIdentifier) const;
+    // The first object listed under that class identifier, null when there is none, and whether more are.
+    std::pair<std::shared_ptr<Object>, bool> firstUnderClassIdentifier(const std::string& classIdentifier) const;
 
-    // Removing leaves a gap instead of moving the later entries down, and finds its entry through
-    // slotsByUUID instead of a walk, so removing many objects takes time in proportion to their number.
-    // The operations that go by position close the gaps first.
+    // Most collections are an object's few components: until it has had more additions than this, a
+    // collection keeps one small entry per addition and looks through them instead of keeping maps.
+    static constexpr std::size_t smallAdditionsLimit = 16;
+
+    // One addition to a small collection, with the identifiers the object had then.
+    struct Addition {
+        std::string uuid;
+        std::shared_ptr<std::string> instanceIdentifier;
+        std::shared_ptr<std::string> classIdentifier;
+        std::weak_ptr<Object> object;
+        // Holds the object while it is listed under its class identifier; null once that entry was dropped.
+        std::shared_ptr<Object> listed;
+    };
+    struct Indexes;
+
+    void indexAdditions();
+    void unlistClass(const std::shared_ptr<std::string>& classIdentifier);
     void closeGaps();
     // Counts a removal; now and then drops the index entries of objects that no longer exist.
     void noteRemoval();
 
-    // Null in the gaps.
+    // Null in the gaps, which only indexed collections have.
     std::vector<std::shared_ptr<Object>> objects;
-    std::size_t gapsCount = 0;
-    // Slots in objects, in slot order, of the entries under each UUID.
-    std::unordered_map<std::string, std::vector<std::size_t>> slotsByUUID;
-    std::map<std::string, std::weak_ptr<Object>> uuidToObject;
-    std::map<std::string, std::vector<std::shared_ptr<Object>>> classIdentifierToObjects;
-    std::map<std::string, std::weak_ptr<Object>> instanceIdentifierToObject;
-    std::size_t removalsSincePruning = 0;
+    // While the collection is small; empty once it is indexed.
+    std::vector<Addition> additions;
+    // Null while the collection is small.
+    std::unique_ptr<Indexes> indexes;
 };
 
 } // namespace VostrelCore

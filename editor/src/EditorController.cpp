@@ -1,5 +1,6 @@
 #include <Voxmere/EditorController.h>
 
+#include <Voxmere/ControlsHelp.h>
 #include <Voxmere/CubeBuilder.h>
 #include <Voxmere/CursorLook.h>
 #include <Voxmere/Factory.h>
@@ -108,8 +109,13 @@ void EditorController::initialize()
     if (!testRunner && !(viewAids && std::string(viewAids) == "off")) {
         groundGrid = std::make_shared<GroundGrid>(context);
         paletteStrip = std::make_shared<PaletteStrip>(context, cursorColors, windowWidth, windowHeight);
-        if (auto painter = VoxmereText::TextPainter::open(statusPointSize)) {
-            statusLine = std::make_shared<StatusLine>(context, std::move(painter));
+        if (std::shared_ptr<VoxmereText::TextPainter> painter = VoxmereText::TextPainter::open(statusPointSize)) {
+            statusLine = std::make_shared<StatusLine>(context, painter);
+            controlsHelp = std::make_shared<ControlsHelp>(context, painter, windowWidth, windowHeight);
+            // No scene file yet: a first start.
+            if (sceneFile && sceneFile->isNew()) {
+                controlsHelp->showHint(statusLine->height());
+            }
         }
     }
     initialized = true;
@@ -134,6 +140,9 @@ void EditorController::step()
     inputController->pollKey();
     if (!ioSystem || !ioSystem->inputController) {
         VostrelCore::Utils::throwRuntimeException("ioSystem->inputController.get() == nullptr");
+    }
+    if (controlsHelp) {
+        controlsHelp->closeOnAnyKey(*inputController);
     }
     if (inputController->touches->size() > 0) {
         handleTouches();
@@ -261,6 +270,11 @@ void EditorController::handleShortcuts()
             break;
         case DrovikShortcut::picture:
             picturePending = true;
+            break;
+        case DrovikShortcut::help:
+            if (controlsHelp) {
+                controlsHelp->open();
+            }
             break;
         }
     }
@@ -434,6 +448,9 @@ int EditorController::sceneIndexAfterCubes(std::uint32_t count)
 
 void EditorController::sceneDidChange(std::shared_ptr<std::string> printedScene)
 {
+    if (controlsHelp) {
+        controlsHelp->dropHint();
+    }
     if (delegate) {
         delegate->editorControllerDidChangeScene(shared_from_this(),
                                                  printedScene ? toNotNull(printedScene) : sceneSerializer->sceneText());

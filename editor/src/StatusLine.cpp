@@ -23,7 +23,7 @@ constexpr Uint8 bandAlpha = 170;
 } // namespace
 
 StatusLine::StatusLine(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
-                       std::unique_ptr<VoxmereText::TextPainter> painter)
+                       std::shared_ptr<VoxmereText::TextPainter> painter, const std::string& name, int atTop)
     : objectsContext(objectsContext.sharedPointer())
     , painter(std::move(painter))
 {
@@ -32,13 +32,13 @@ StatusLine::StatusLine(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsCon
     }
     line = std::make_shared<VostrelCore::Object>();
     line->setClassIdentifier(std::make_shared<std::string>("Screen Overlay"));
-    line->setInstanceIdentifier(std::make_shared<std::string>("status line"));
+    line->setInstanceIdentifier(std::make_shared<std::string>(name));
     auto surfaceMaterial = Factory::makeSurfaceMaterial(width, this->painter->lineHeight() + 2 * margin);
     if (!surfaceMaterial->material || !surfaceMaterial->material->surface) {
         VostrelCore::Utils::throwRuntimeException("Surface inside of SurfaceMaterial is nullptr");
     }
     line->addComponent(surfaceMaterial);
-    line->addComponent(Factory::makePosition(left, top, 0));
+    line->addComponent(Factory::makePosition(left, atTop, 0));
 }
 
 StatusLine::~StatusLine() = default;
@@ -68,6 +68,19 @@ void StatusLine::show(const std::string& text)
         objectsContext->addObject(line);
         inScene = true;
     }
+}
+
+void StatusLine::hide()
+{
+    if (inScene) {
+        objectsContext->removeObject(line);
+        inScene = false;
+    }
+}
+
+int StatusLine::height() const
+{
+    return DrovikUtils::getObjectSurfaceMaterial(line)->material->surface->h;
 }
 
 std::string StatusLine::keptText(const std::filesystem::path& savePath,

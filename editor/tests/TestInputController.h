@@ -27,6 +27,8 @@ struct InputFrame {
     float wheelY = 0;
     std::vector<std::pair<int, int>> touches = {};
     std::vector<DrovikShortcut> shortcuts = {};
+    // A key or button went down in this poll.
+    bool keyDown = false;
 };
 
 // Each pollKey() reports the next scripted frame; with none left it reports no input at all.
@@ -50,6 +52,7 @@ public:
         pointerYdiff = frame.pointerYdiff;
         wheelY = frame.wheelY;
         shortcuts = frame.shortcuts;
+        keyWentDown = frame.keyDown;
         clearTouches();
         int finger = 0;
         for (const auto& [x, y] : frame.touches) {

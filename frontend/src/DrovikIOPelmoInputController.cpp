@@ -59,6 +59,7 @@ void DrovikIOPelmoInputController::pollKey()
     SDL_GetWindowSize(window, &width, &height);
     wheelY = 0;
     shortcuts.clear();
+    keyWentDown = false;
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         handleEvent(event, width, height);
@@ -79,6 +80,7 @@ void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width
         break;
     case SDL_MOUSEBUTTONDOWN:
         shootKeyPressed = true;
+        keyWentDown = true;
         break;
     case SDL_MOUSEBUTTONUP:
         shootKeyPressed = false;
@@ -110,6 +112,7 @@ void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width
 void DrovikIOPelmoInputController::handleKeyDown(const SDL_KeyboardEvent& event)
 {
     const SDL_Keysym& key = event.keysym;
+    keyWentDown = keyWentDown || !event.repeat;
     if (key.sym == SDLK_ESCAPE) {
         exitKeyPressed = true;
     } else if (auto shortcut = shortcutForKey(event)) {
@@ -143,9 +146,12 @@ void DrovikIOPelmoInputController::handleKeyUp(const SDL_Keysym& key)
 std::optional<DrovikShortcut> DrovikIOPelmoInputController::shortcutForKey(const SDL_KeyboardEvent& event)
 {
     const SDL_Keysym& key = event.keysym;
-    // One picture or grid toggle per press, however long the key is held.
-    if (key.sym == SDLK_F12) {
-        return event.repeat ? std::nullopt : std::optional(DrovikShortcut::picture);
+    // One picture, help or grid toggle per press, however long the key is held.
+    if (key.sym == SDLK_F12 || key.sym == SDLK_F1) {
+        if (event.repeat) {
+            return std::nullopt;
+        }
+        return key.sym == SDLK_F12 ? DrovikShortcut::picture : DrovikShortcut::help;
     }
     if (!(key.mod & KMOD_CTRL)) {
         if (key.sym == SDLK_g && !event.repeat) {

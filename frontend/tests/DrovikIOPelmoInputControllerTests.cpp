@@ -10,6 +10,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -299,12 +300,14 @@ TEST_F(InputControllerTest, ShortcutsCountEveryKeyDownOfAPollInOrderRepeatsInclu
     EXPECT_THAT(controller->shortcuts, IsEmpty());
 }
 
-TEST_F(InputControllerTest, F12AndGActOncePerPress)
+TEST_F(InputControllerTest, F12F1AndGActOncePerPress)
 {
     const struct {
         SDL_Keycode key;
         DrovikShortcut shortcut;
-    } cases[] = { { SDLK_F12, DrovikShortcut::picture }, { SDLK_g, DrovikShortcut::toggleGrid } };
+    } cases[] = { { SDLK_F12, DrovikShortcut::picture },
+                  { SDLK_F1, DrovikShortcut::help },
+                  { SDLK_g, DrovikShortcut::toggleGrid } };
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.key));
         pushKey(SDL_KEYDOWN, c.key);
@@ -352,6 +355,40 @@ TEST_F(InputControllerTest, LeftControlOfAChordDoesNotSinkUntilReleased)
     pushKey(SDL_KEYDOWN, SDLK_y, KMOD_RCTRL);
     controller->pollKey();
     EXPECT_TRUE(controller->crouchKeyPressed);
+}
+
+TEST_F(InputControllerTest, AnyKeyOrButtonGoingDownIsAPressButNotItsRepeatsOrReleases)
+{
+    const struct {
+        const char* name;
+        std::function<void()> push;
+        bool pressed;
+    } cases[] = {
+        { "a key outside the table", [] { pushKey(SDL_KEYDOWN, SDLK_q); }, true },
+        { "a flag key", [] { pushKey(SDL_KEYDOWN, SDLK_w); }, true },
+        { "a shortcut", [] { pushKey(SDL_KEYDOWN, SDLK_F12); }, true },
+        { "Escape", [] { pushKey(SDL_KEYDOWN, SDLK_ESCAPE); }, true },
+        { "a mouse button", [] { pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT); }, true },
+        { "pressed and released in one poll",
+          [] {
+              pushKey(SDL_KEYDOWN, SDLK_LSHIFT);
+              pushKey(SDL_KEYUP, SDLK_LSHIFT);
+          },
+          true },
+        { "a repeat of a held key", [] { pushKey(SDL_KEYDOWN, SDLK_w, KMOD_NONE, 1); }, false },
+        { "a release", [] { pushKey(SDL_KEYUP, SDLK_w); }, false },
+        { "a button release", [] { pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT); }, false },
+        { "the wheel", [] { pushWheel(1); }, false },
+        { "nothing", [] {}, false },
+    };
+    for (const auto& c : cases) {
+        c.push();
+        controller->pollKey();
+        EXPECT_EQ(controller->keyWentDown, c.pressed) << c.name;
+    }
+    controller->keyWentDown = true;
+    controller->pollKey();
+    EXPECT_FALSE(controller->keyWentDown) << "a poll forgets the presses of the one before";
 }
 
 TEST_F(InputControllerTest, EscapeRequestsExitUntilKeysAreCleared)

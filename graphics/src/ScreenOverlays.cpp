@@ -5,6 +5,7 @@
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -45,7 +46,7 @@ ScreenOverlays::ScreenOverlays()
 
 ScreenOverlays::~ScreenOverlays()
 {
-    for (auto& [identifier, overlay] : overlays) {
+    for (auto& overlay : overlays) {
         glDeleteTextures(1, &overlay.texture);
     }
     glDeleteBuffers(1, &vertexBuffer);
@@ -53,9 +54,20 @@ ScreenOverlays::~ScreenOverlays()
     glDeleteProgram(program);
 }
 
+std::vector<ScreenOverlays::Overlay>::iterator ScreenOverlays::find(const std::string& identifier)
+{
+    return std::find_if(overlays.begin(), overlays.end(),
+                        [&identifier](const Overlay& overlay) { return overlay.identifier == identifier; });
+}
+
 void ScreenOverlays::show(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y)
 {
-    Overlay& overlay = overlays[identifier];
+    auto found = find(identifier);
+    if (found == overlays.end()) {
+        found = overlays.insert(overlays.end(), Overlay {});
+        found->identifier = identifier;
+    }
+    Overlay& overlay = *found;
     if (overlay.material != material) {
         overlay.material = std::move(material);
         if (overlay.material) {
@@ -68,11 +80,11 @@ void ScreenOverlays::show(const std::string& identifier, std::shared_ptr<PelmoMa
 
 void ScreenOverlays::hide(const std::string& identifier)
 {
-    auto found = overlays.find(identifier);
+    auto found = find(identifier);
     if (found == overlays.end()) {
         return;
     }
-    glDeleteTextures(1, &found->second.texture);
+    glDeleteTextures(1, &found->texture);
     overlays.erase(found);
 }
 
@@ -120,7 +132,7 @@ void ScreenOverlays::draw(int windowWidth, int windowHeight)
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-    for (auto& [identifier, overlay] : overlays) {
+    for (auto& overlay : overlays) {
         if (!overlay.material || overlay.material->surface == nullptr) {
             continue;
         }

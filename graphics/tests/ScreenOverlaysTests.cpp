@@ -48,6 +48,26 @@ TEST_F(ScreenOverlaysTest, AlphaBlendsWithTheFrameAndEveryImageCanMoveChangeAndG
     EXPECT_TRUE(near(colorAt(image, 330, 330), green, 0));
 }
 
+TEST_F(ScreenOverlaysTest, TheImageShownLastLiesOnTopWhateverItsName)
+{
+    // Each 64 by 64: "b" at 100,100 and "a" over its lower right quarter.
+    renderer->showOverlay("b", overlay(blue), 100, 100);
+    renderer->showOverlay("a", overlay(red), 132, 132);
+    auto image = frame();
+    EXPECT_TRUE(near(colorAt(image, 150, 150), red, 0)) << colorAt(image, 150, 150);
+    EXPECT_TRUE(near(colorAt(image, 110, 110), blue, 0));
+
+    // Moving or changing an image keeps its place; hiding it and showing it again puts it on top.
+    renderer->showOverlay("b", overlay(green), 100, 100);
+    image = frame();
+    EXPECT_TRUE(near(colorAt(image, 150, 150), red, 0)) << colorAt(image, 150, 150);
+    renderer->hideOverlay("b");
+    renderer->showOverlay("b", overlay(green), 100, 100);
+    image = frame();
+    EXPECT_TRUE(near(colorAt(image, 150, 150), green, 0)) << colorAt(image, 150, 150);
+    EXPECT_TRUE(near(colorAt(image, 180, 180), red, 0));
+}
+
 TEST_F(ScreenOverlaysTest, WithoutImagesTheFrameIsTheScenesAlone)
 {
     renderer->addObject(makeTile(red, -0.5f, -0.5f, -3));

@@ -12,6 +12,8 @@ namespace {
 
 const char* const fontName = "DejaVu Sans:style=Book";
 const char* const knownFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// What the editor goes without.
+const char* const withoutText = "the status line and the F1 help are not shown";
 
 std::optional<std::filesystem::path> askFontconfig()
 {
@@ -56,18 +58,17 @@ std::unique_ptr<TextPainter> TextPainter::open(int pointSize)
 {
     auto path = findFont();
     if (!path) {
-        std::cerr << "No font found (DejaVu Sans, Debian package fonts-dejavu-core): the status line is not shown"
-                  << std::endl;
+        std::cerr << "No font found (DejaVu Sans, Debian package fonts-dejavu-core): " << withoutText << std::endl;
         return nullptr;
     }
     if (!TTF_WasInit() && TTF_Init() != 0) {
-        std::cerr << "Text cannot be drawn (" << TTF_GetError() << "): the status line is not shown" << std::endl;
+        std::cerr << "Text cannot be drawn (" << TTF_GetError() << "): " << withoutText << std::endl;
         return nullptr;
     }
     TTF_Font* font = TTF_OpenFont(path->c_str(), pointSize);
     if (!font) {
         std::cerr << "The font " << path->string() << " cannot be opened (" << TTF_GetError()
-                  << "): the status line is not shown" << std::endl;
+                  << "): " << withoutText << std::endl;
         return nullptr;
     }
     return std::make_unique<TextPainter>(font);

@@ -35,6 +35,7 @@ void DrovikInputController::clearKeys()
     rotateLeftKeyPressed = false;
     rotateRightKeyPressed = false;
     shortcuts.clear();
+    keyWentDown = false;
 }
 
 int DrovikInputController::getPointerXdiff() { return pointerXdiff; }

@@ -83,12 +83,14 @@ TEST(DrovikInputControllerTest, ClearKeysReleasesKeysButKeepsPointerWheelAndTouc
     input.wheelY = 1.5f;
     input.touches->addObject(std::make_shared<DrovikTouch>(text("1"), 10, 20));
     input.shortcuts = {DrovikShortcut::undo, DrovikShortcut::redo};
+    input.keyWentDown = true;
 
     input.clearKeys();
     for (const auto& key : keys) {
         EXPECT_FALSE((input.*key.getter)()) << key.name;
     }
     EXPECT_TRUE(input.shortcuts.empty());
+    EXPECT_FALSE(input.keyWentDown);
     EXPECT_EQ(input.getPointerXdiff(), 7);
     EXPECT_EQ(input.getPointerYdiff(), -3);
     EXPECT_FLOAT_EQ(input.wheelY, 1.5f);

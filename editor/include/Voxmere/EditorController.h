@@ -26,6 +26,7 @@
 
 namespace Voxmere {
 
+class ControlsHelp;
 class CursorLook;
 class GroundGrid;
 class PaletteStrip;
@@ -96,6 +97,8 @@ public:
     std::shared_ptr<PaletteStrip> paletteStrip;
     // Interactive runs with a font only: the cursor's cell, the number of cubes and where the scene is kept.
     std::shared_ptr<StatusLine> statusLine;
+    // Interactive runs with a font only: F1 shows the controls; a first start hints at it.
+    std::shared_ptr<ControlsHelp> controlsHelp;
 
 private:
     void initialize();

@@ -17,15 +17,22 @@ class TextPainter;
 
 namespace Voxmere {
 
-// A line of white text on a dark band in the window's top left corner: an image over the frame
-// ("Screen Overlay"), repainted only when its text changes.
+// A line of white text on a dark band at the window's left edge, in the top left corner unless placed lower:
+// an image over the frame ("Screen Overlay"), repainted only when its text changes. The status line, and
+// other short lines such as a hint.
 class StatusLine {
 public:
     StatusLine(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
-               std::unique_ptr<VoxmereText::TextPainter> painter);
+               std::shared_ptr<VoxmereText::TextPainter> painter, const std::string& name = "status line",
+               int atTop = top);
     ~StatusLine();
 
+    // Puts the line in the scene when it is not.
     void show(const std::string& text);
+    // Takes it out of the scene until shown again.
+    void hide();
+    // The band's height: a line of text and a margin above and below.
+    int height() const;
 
     // Where the scene is kept and whether its newest change is there: "castle.json, saved".
     static std::string keptText(const std::filesystem::path& savePath,
@@ -42,7 +49,7 @@ public:
 
 private:
     std::shared_ptr<DrovikObjectsContext> objectsContext;
-    std::unique_ptr<VoxmereText::TextPainter> painter;
+    std::shared_ptr<VoxmereText::TextPainter> painter;
     bool inScene = false;
 };
 

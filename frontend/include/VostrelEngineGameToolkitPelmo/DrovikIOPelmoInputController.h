@@ -10,8 +10,9 @@
 
 // Keys, mouse buttons, wheel, window close and touch fingers from SDL's event queue. Ctrl+Z undoes, Ctrl+Y and
 // Ctrl+Shift+Z redo, with either Ctrl key, once per key-down (key repeats included); F12 asks for a picture
-// once per press. The pointer is measured as
-// its distance from the window centre and then held there, which steers like relative mouse mode without it.
+// and F1 for the help once per press; keyWentDown tells a new press of any key or button. The pointer is
+// measured as its distance from the window centre and then held there, which steers like relative mouse mode
+// without it.
 class DrovikIOPelmoInputController : public DrovikInputController {
 public:
     DrovikIOPelmoInputController();

@@ -3,9 +3,9 @@
 #include <VostrelCommonTraits/PelmoMaterial.h>
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Pelmo {
 
@@ -23,11 +23,13 @@ public:
     void show(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
     void hide(const std::string& identifier);
     bool empty() const;
-    // Over whatever the frame holds, in the order the identifiers sort.
+    // Over whatever the frame holds, in the order they were shown, so the newest lies on top; an image shown
+    // again after it was hidden counts as new.
     void draw(int windowWidth, int windowHeight);
 
 private:
     struct Overlay {
+        std::string identifier;
         std::shared_ptr<PelmoMaterial> material;
         int x = 0;
         int y = 0;
@@ -35,8 +37,10 @@ private:
     };
 
     void upload(Overlay& overlay);
+    std::vector<Overlay>::iterator find(const std::string& identifier);
 
-    std::map<std::string, Overlay> overlays;
+    // Few enough to search one by one.
+    std::vector<Overlay> overlays;
     std::uint32_t program = 0;
     std::uint32_t vertexArray = 0;
     std::uint32_t vertexBuffer = 0;

@@ -26,7 +26,8 @@ public:
     virtual bool isShootKeyPressed();
     virtual bool isExitKeyPressed();
     virtual void pollKey();
-    // Releases every key and forgets the shortcuts pressed; pointer differences, wheel and touches stay.
+    // Releases every key and forgets the shortcuts and keys pressed; pointer differences, wheel and touches
+    // stay.
     virtual void clearKeys();
     virtual int getPointerXdiff();
     virtual int getPointerYdiff();
@@ -53,4 +54,6 @@ public:
     float wheelY = 0;
     // The shortcuts pressed during the last poll, in the order pressed.
     std::vector<DrovikShortcut> shortcuts;
+    // A key or a mouse button went down during the last poll; the repeats of a held key are no press.
+    bool keyWentDown = false;
 };

@@ -7,4 +7,6 @@ enum class DrovikShortcut {
     // Shows or hides the ground grid.
     toggleGrid,
     picture,
+    // Shows the controls.
+    help,
 };

@@ -1,0 +1,181 @@
+#include <Voxmere/ControlsHelp.h>
+
+#include <Voxmere/StatusLine.h>
+
+#include <VoxmereText/TextPainter.h>
+
+#include <VostrelEngineGameToolkit/DrovikUtils.h>
+#include <VostrelEngineGameToolkit/Factory.h>
+
+#include <VostrelCore/ThrowRuntimeException.h>
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+namespace Voxmere {
+
+using VostrelEngine::GameToolkit::Factory;
+
+namespace {
+
+constexpr Uint8 dimAlpha = 150;
+constexpr Uint8 panelAlpha = 240;
+constexpr int padding = 16;
+constexpr int columnGap = 24;
+constexpr int hintGap = 4;
+constexpr SDL_Color white { 255, 255, 255, 255 };
+constexpr SDL_Color keyColor { 255, 220, 120, 255 };
+constexpr SDL_Color noteColor { 190, 190, 190, 255 };
+
+const char* const title = "Controls";
+const char* const footer = "Any key closes this help";
+
+struct SurfaceFree {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using Painted = std::unique_ptr<SDL_Surface, SurfaceFree>;
+
+int widthOf(const Painted& text)
+{
+    return text ? text->w : 0;
+}
+
+void blend(const Painted& text, SDL_Surface* onto, int x, int y)
+{
+    if (!text) {
+        return;
+    }
+    SDL_SetSurfaceBlendMode(text.get(), SDL_BLENDMODE_BLEND);
+    SDL_Rect at { x, y, text->w, text->h };
+    SDL_BlitSurface(text.get(), nullptr, onto, &at);
+}
+
+} // namespace
+
+const std::vector<std::pair<std::string, std::string>> ControlsHelp::controls = {
+    { "W / S, Up / Down", "fly forward / back" },
+    { "A / D, Left / Right", "strafe left / right" },
+    { "Space / left Ctrl", "rise / sink" },
+    { "Moving the mouse", "turn the camera" },
+    { "Mouse wheel", "next / previous colour" },
+    { "E or a mouse button", "place or remove a cube at the cursor, on release" },
+    { "Touch: centre, right, left", "place or remove, turn, move" },
+    { "Ctrl+Z", "undo" },
+    { "Ctrl+Y, Ctrl+Shift+Z", "redo" },
+    { "G", "hide / show the ground grid" },
+    { "F12", "save the frame as a picture" },
+    { "F1", "these controls" },
+    { "Escape, closing the window", "quit" },
+};
+
+ControlsHelp::ControlsHelp(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
+                           std::shared_ptr<VoxmereText::TextPainter> painter, int windowWidth, int windowHeight)
+    : objectsContext(objectsContext.sharedPointer())
+    , painter(std::move(painter))
+    , windowWidth(windowWidth)
+    , windowHeight(windowHeight)
+{
+    if (!this->painter) {
+        VostrelCore::Utils::throwRuntimeException("ControlsHelp needs a text painter");
+    }
+}
+
+ControlsHelp::~ControlsHelp() = default;
+
+void ControlsHelp::open()
+{
+    dropHint();
+    if (opened) {
+        return;
+    }
+    if (!sheet) {
+        paintSheet();
+    }
+    objectsContext->addObject(sheet);
+    opened = true;
+}
+
+bool ControlsHelp::isOpen() const
+{
+    return opened;
+}
+
+void ControlsHelp::closeOnAnyKey(DrovikInputController& input)
+{
+    if (opened && input.keyWentDown) {
+        close();
+        input.clearKeys();
+    }
+}
+
+void ControlsHelp::close()
+{
+    objectsContext->removeObject(sheet);
+    opened = false;
+}
+
+void ControlsHelp::showHint(int statusLineHeight)
+{
+    hint = std::make_shared<StatusLine>(VostrelCore::Utils::Shortcuts::toNotNull(objectsContext), painter,
+                                        "controls hint", StatusLine::top + statusLineHeight + hintGap);
+    hint->show("F1: controls");
+}
+
+void ControlsHelp::dropHint()
+{
+    if (hint) {
+        hint->hide();
+        hint = nullptr;
+    }
+}
+
+// The scene dimmed, and a dark panel in the middle with the title, the table and how to close it.
+void ControlsHelp::paintSheet()
+{
+    sheet = std::make_shared<VostrelCore::Object>();
+    sheet->setClassIdentifier(std::make_shared<std::string>("Screen Overlay"));
+    sheet->setInstanceIdentifier(std::make_shared<std::string>("controls help"));
+    auto surfaceMaterial = Factory::makeSurfaceMaterial(windowWidth, windowHeight);
+    if (!surfaceMaterial->material || !surfaceMaterial->material->surface) {
+        VostrelCore::Utils::throwRuntimeException("Surface inside of SurfaceMaterial is nullptr");
+    }
+    sheet->addComponent(surfaceMaterial);
+    sheet->addComponent(Factory::makePosition(0, 0, 0));
+    SDL_Surface* surface = surfaceMaterial->material->surface;
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, dimAlpha));
+
+    const Painted heading(painter->paint(title, white));
+    const Painted closing(painter->paint(footer, noteColor));
+    std::vector<std::pair<Painted, Painted>> rows;
+    int keyWidth = 0;
+    int whatWidth = 0;
+    for (const auto& [key, what] : controls) {
+        rows.emplace_back(painter->paint(key, keyColor), painter->paint(what, white));
+        keyWidth = std::max(keyWidth, widthOf(rows.back().first));
+        whatWidth = std::max(whatWidth, widthOf(rows.back().second));
+    }
+
+    const int line = painter->lineHeight();
+    // The title, a blank line, the rows, a blank line, the footer.
+    const int lines = static_cast<int>(rows.size()) + 4;
+    const int panelWidth
+        = 2 * padding + std::max({ keyWidth + columnGap + whatWidth, widthOf(heading), widthOf(closing) });
+    const int panelHeight = 2 * padding + lines * line;
+    const int left = (windowWidth - panelWidth) / 2;
+    const int top = (windowHeight - panelHeight) / 2;
+    SDL_Rect panel { left, top, panelWidth, panelHeight };
+    SDL_FillRect(surface, &panel, SDL_MapRGBA(surface->format, 0, 0, 0, panelAlpha));
+
+    const int x = left + padding;
+    blend(heading, surface, x, top + padding);
+    for (std::size_t index = 0; index < rows.size(); index++) {
+        const int y = top + padding + (static_cast<int>(index) + 2) * line;
+        blend(rows[index].first, surface, x, y);
+        blend(rows[index].second, surface, x + keyWidth + columnGap, y);
+    }
+    blend(closing, surface, x, top + padding + (lines - 1) * line);
+    surfaceMaterial->material->needsTextureUpdate = true;
+}
+
+} // namespace Voxmere

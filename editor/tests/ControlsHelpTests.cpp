@@ -1,0 +1,277 @@
+#include "EditorHarness.h"
+
+#include <Voxmere/ControlsHelp.h>
+#include <Voxmere/GroundGrid.h>
+#include <Voxmere/SceneAutosave.h>
+#include <Voxmere/StatusLine.h>
+#include <Voxmere/TestRunner.h>
+
+#include <VoxmereStorage/SceneFile.h>
+#include <VoxmereTesting/CoutCapture.h>
+
+#include <VostrelEngineGameToolkit/DrovikUtils.h>
+
+#include <SDL2/SDL.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using testing::Contains;
+using testing::Not;
+using VoxmereTesting::InputFrame;
+using VostrelCore::Utils::Shortcuts::toNotNull;
+
+constexpr auto help = DrovikShortcut::help;
+
+class ControlsHelpTest : public testing::Test {
+protected:
+    void frame(InputFrame input)
+    {
+        harness.input->script(std::move(input));
+        harness.editor->step();
+    }
+    bool helpOpen() const { return harness.editor->controlsHelp && harness.editor->controlsHelp->isOpen(); }
+    int count(const std::string& call) const
+    {
+        const auto& calls = harness.renderer->calls;
+        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
+    }
+    DrovikVector cameraPosition() const { return *DrovikUtils::getObjectPosition(harness.editor->camera); }
+
+    VoxmereTesting::CoutCapture output;
+    VoxmereTesting::EditorHarness harness;
+};
+
+TEST_F(ControlsHelpTest, F1OpensTheHelpAndItStaysUntilAKeyOrButtonGoesDown)
+{
+    frame({});
+    EXPECT_FALSE(helpOpen());
+    frame({ .shortcuts = { help }, .keyDown = true });
+    EXPECT_TRUE(helpOpen()) << "the F1 press itself does not close what it opened";
+    EXPECT_EQ(count("added controls help"), 1);
+
+    // A turn of the wheel, a release, a held key's repeats: no press.
+    frame({ .wheelY = 1 });
+    frame({});
+    frame({ .up = true });
+    EXPECT_TRUE(helpOpen());
+    EXPECT_EQ(harness.editor->cursorColorIndex, 1) << "the wheel still picks the colour";
+
+    frame({ .shortcuts = { help }, .keyDown = true });
+    EXPECT_FALSE(helpOpen()) << "F1 again closes it";
+    EXPECT_EQ(count("removed controls help"), 1);
+    frame({ .shortcuts = { help }, .keyDown = true });
+    EXPECT_TRUE(helpOpen()) << "and opens it again";
+    EXPECT_EQ(count("added controls help"), 2);
+}
+
+TEST_F(ControlsHelpTest, ThePressThatClosesTheHelpDoesNothingElse)
+{
+    const struct {
+        const char* name;
+        InputFrame press;
+    } cases[] = {
+        { "the use key", { .use = true, .keyDown = true } },
+        { "a mouse button", { .shoot = true, .keyDown = true } },
+        { "a movement key", { .up = true, .jump = true, .keyDown = true } },
+        { "Escape", { .exit = true, .keyDown = true } },
+        { "undo", { .crouch = true, .shortcuts = { DrovikShortcut::undo }, .keyDown = true } },
+        { "G", { .shortcuts = { DrovikShortcut::toggleGrid }, .keyDown = true } },
+        { "F12", { .shortcuts = { DrovikShortcut::picture }, .keyDown = true } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VoxmereTesting::EditorHarness fresh;
+        std::swap(harness, fresh);
+        frame({});
+        // One cube at the cursor, so that a placement, a removal or an undo would show.
+        frame({ .use = true, .keyDown = true });
+        frame({});
+        ASSERT_EQ(harness.editor->voxelField->cubes.size(), 1u);
+        frame({ .shortcuts = { help }, .keyDown = true });
+        const DrovikVector before = cameraPosition();
+
+        // Reaching the end of the frame at all shows that Escape did not end the program.
+        frame(c.press);
+        frame({});
+        EXPECT_FALSE(helpOpen());
+        EXPECT_EQ(harness.editor->voxelField->cubes.size(), 1u);
+        EXPECT_EQ(cameraPosition().x, before.x);
+        EXPECT_EQ(cameraPosition().y, before.y);
+        EXPECT_EQ(cameraPosition().z, before.z);
+        EXPECT_TRUE(harness.editor->groundGrid->shown);
+        EXPECT_THAT(harness.renderer->calls, Not(Contains("removed 0,0,0"))) << "a picture frame takes the cursor out";
+    }
+    output.take();
+}
+
+TEST_F(ControlsHelpTest, TheSheetDimsTheWholeWindowUnderAPanelOfKeysAndWhatTheyDo)
+{
+    frame({});
+    frame({ .shortcuts = { help }, .keyDown = true });
+    ASSERT_TRUE(helpOpen());
+    auto sheet = harness.editor->controlsHelp->sheet;
+    EXPECT_EQ(*sheet->getClassIdentifier(), "Screen Overlay");
+    EXPECT_EQ(DrovikUtils::getObjectPosition(sheet)->x, 0);
+    EXPECT_EQ(DrovikUtils::getObjectPosition(sheet)->y, 0);
+    SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(sheet)->material->surface;
+    ASSERT_EQ(surface->w, 1024);
+    ASSERT_EQ(surface->h, 576);
+
+    auto pixel = [surface](int x, int y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        SDL_Color color;
+        SDL_GetRGBA(row[x], surface->format, &color.r, &color.g, &color.b, &color.a);
+        return color;
+    };
+    // Corners and edges: the scene dimmed, not hidden.
+    for (auto [x, y] : { std::pair { 0, 0 }, { 1023, 0 }, { 0, 575 }, { 1023, 575 }, { 512, 2 }, { 2, 288 } }) {
+        const SDL_Color color = pixel(x, y);
+        EXPECT_EQ(color.r + color.g + color.b, 0) << x << "," << y;
+        EXPECT_EQ(color.a, 150) << x << "," << y;
+    }
+    // The panel in the middle: keys in yellow on the left, what they do in white on the right.
+    int keyPixels = 0, keyPixelsRight = 0, whitePixelsRight = 0, panelPixels = 0;
+    int top = surface->h, bottom = 0;
+    for (int y = 0; y < surface->h; y++) {
+        for (int x = 0; x < surface->w; x++) {
+            const SDL_Color color = pixel(x, y);
+            // Strokes, whole or at their edges, blended onto the panel.
+            const bool key = color.r > 100 && color.b < color.r * 3 / 4 && color.a >= 220;
+            const bool white = color.r > 100 && color.r == color.g && color.g == color.b && color.a >= 220;
+            (x < 512 ? keyPixels : keyPixelsRight) += key;
+            whitePixelsRight += white && x > 512;
+            panelPixels += color.a >= 220;
+            if (key || white) {
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    EXPECT_GT(keyPixels, 500);
+    EXPECT_EQ(keyPixelsRight, 0);
+    EXPECT_GT(whitePixelsRight, 500);
+    EXPECT_GT(panelPixels, 200 * 200);
+    // The title, the table and the footer, centred.
+    const int line = harness.editor->statusLine->height() - 2 * Voxmere::StatusLine::margin;
+    EXPECT_GT(bottom - top, 14 * line);
+    EXPECT_LT(std::abs((top + bottom) / 2 - 288), 20);
+}
+
+TEST_F(ControlsHelpTest, NothingOfItIsMadeWithATestRunnerAttached)
+{
+    struct Runner : Voxmere::TestRunner {
+        void step() override {}
+    };
+    harness.editor->testRunner = std::make_shared<Runner>();
+    frame({});
+    frame({ .shortcuts = { help }, .keyDown = true });
+    frame({ .use = true, .keyDown = true });
+    EXPECT_EQ(harness.editor->controlsHelp, nullptr);
+    EXPECT_THAT(harness.renderer->calls, Not(Contains("added controls help")));
+}
+
+// A scene file in a folder of its own, with or without a file at its path.
+class ControlsHintTest : public ControlsHelpTest {
+protected:
+    void SetUp() override
+    {
+        std::string name = (std::filesystem::temp_directory_path() / "voxmere-hint-XXXXXX").string();
+        ASSERT_NE(mkdtemp(name.data()), nullptr);
+        folder = name;
+    }
+    void TearDown() override
+    {
+        if (sceneFile) {
+            sceneFile->finish();
+        }
+        std::filesystem::remove_all(folder);
+    }
+    void open(bool fileThere)
+    {
+        const auto path = folder / "castle.json";
+        if (fileThere) {
+            std::ofstream(path) << R"({"cubes": []})";
+        }
+        sceneFile = std::make_shared<VoxmereStorage::SceneFile>(path);
+        harness.editor->sceneFile = sceneFile;
+        harness.editor->delegate = std::make_shared<Voxmere::SceneAutosave>(toNotNull(sceneFile));
+        harness.editor->serializedScene = sceneFile->text();
+    }
+    bool hintShown() const { return count("added controls hint") > count("removed controls hint"); }
+
+    std::filesystem::path folder;
+    std::shared_ptr<VoxmereStorage::SceneFile> sceneFile;
+};
+
+TEST_F(ControlsHintTest, AFirstStartHintsAtF1BelowTheStatusLine)
+{
+    open(false);
+    frame({});
+    ASSERT_TRUE(hintShown());
+    const auto hint = harness.editor->controlsHelp->hint;
+    EXPECT_EQ(hint->shownText, "F1: controls");
+    const int statusBottom = Voxmere::StatusLine::top + harness.editor->statusLine->height();
+    EXPECT_GT(DrovikUtils::getObjectPosition(hint->line)->y, statusBottom);
+    EXPECT_LT(DrovikUtils::getObjectPosition(hint->line)->y, statusBottom + 10);
+    frame({});
+    EXPECT_TRUE(hintShown()) << "it stays";
+}
+
+TEST_F(ControlsHintTest, NoHintWhenTheSceneFileIsThereOrThereIsNone)
+{
+    open(true);
+    frame({});
+    EXPECT_EQ(count("added controls hint"), 0);
+
+    VoxmereTesting::EditorHarness withoutFile;
+    withoutFile.input->script({});
+    withoutFile.editor->step();
+    EXPECT_THAT(withoutFile.renderer->calls, Not(Contains("added controls hint")));
+}
+
+TEST_F(ControlsHintTest, TheHintGoesForGoodWithTheFirstHelpOrTheFirstChange)
+{
+    const struct {
+        const char* name;
+        std::vector<InputFrame> frames;
+    } cases[] = {
+        { "F1", { { .shortcuts = { help }, .keyDown = true } } },
+        { "a placement", { { .use = true, .keyDown = true }, {} } },
+        { "a touch on the button", { { .touches = { { 500, 200 } } } } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VoxmereTesting::EditorHarness fresh;
+        std::swap(harness, fresh);
+        if (sceneFile) {
+            sceneFile->finish();
+            std::filesystem::remove_all(folder / "castle.json");
+        }
+        open(false);
+        frame({});
+        ASSERT_TRUE(hintShown());
+        for (const auto& input : c.frames) {
+            frame(input);
+        }
+        EXPECT_FALSE(hintShown());
+        // Whatever comes next, the help opened and closed or a change taken back.
+        frame({ .keyDown = true });
+        frame({ .shortcuts = { DrovikShortcut::undo }, .keyDown = true });
+        frame({ .shortcuts = { help }, .keyDown = true });
+        frame({ .keyDown = true });
+        EXPECT_FALSE(hintShown());
+    }
+}
+
+} // namespace

@@ -7,6 +7,9 @@
 
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace Voxmere {
 
@@ -45,14 +48,16 @@ Factory::screenshotFromPath(std::shared_ptr<VostrelCommonTraits::Path> path)
     if (surface == nullptr) {
         VostrelCore::Utils::throwRuntimeException("No image at path: " + path->path);
     }
-    auto image = std::make_shared<VostrelEngine::CommonTraits::Image>(surface->w, surface->h);
+    std::vector<VostrelEngine::CommonTraits::Color> values;
+    values.reserve(static_cast<std::size_t>(surface->w) * surface->h);
     for (int y = 0; y < surface->h; y++) {
         for (int x = 0; x < surface->w; x++) {
             Uint8 red, green, blue;
             SDL_GetRGB(getPixel(surface, x, y), surface->format, &red, &green, &blue);
-            image->setColorAtXY(std::make_shared<VostrelEngine::CommonTraits::Color>(red, green, blue, 255), x, y);
+            values.emplace_back(red, green, blue, 255);
         }
     }
+    auto image = std::make_shared<VostrelEngine::CommonTraits::Image>(surface->w, surface->h, std::move(values));
     SDL_FreeSurface(surface);
     return image;
 }
@@ -78,7 +83,12 @@ void Factory::savePNG(std::shared_ptr<VostrelEngine::CommonTraits::Image> image,
     for (int y = 0; y < height; y++) {
         auto* row = static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch;
         for (int x = 0; x < width; x++) {
-            auto color = image->getColorAtXY(x, y);
+            const auto* color = image->colorValueAtXY(x, y);
+            if (!color) {
+                SDL_FreeSurface(surface);
+                VostrelCore::Utils::throwRuntimeException("No colour at pixel " + std::to_string(x) + " " +
+                                                          std::to_string(y) + " to write to " + path);
+            }
             std::uint8_t* pixel = row + 4 * x;
             pixel[0] = color->red;
             pixel[1] = color->green;

@@ -15,6 +15,8 @@ ScreenshotValidator::ScreenshotValidator(std::shared_ptr<VostrelEngine::CommonTr
     }
 }
 
+using VostrelEngine::CommonTraits::Color;
+
 bool ScreenshotValidator::isValid(std::shared_ptr<VostrelEngine::CommonTraits::Image> screenshot)
 {
     if (!screenshot) {
@@ -31,6 +33,14 @@ bool ScreenshotValidator::isValid(std::shared_ptr<VostrelEngine::CommonTraits::I
     // The last row and column count too: a fault confined to an edge of the frame is still a fault.
     for (int y = 0; y < height; y++) {
         for (int x = 0; x < width; x++) {
+            // Compared as values, so a frame needs no colour object per pixel; a pixel without a colour
+            // goes the way of objects.
+            const Color* value = screenshot->colorValueAtXY(x, y);
+            const Color* perfectValue = perfectScreenshot->colorValueAtXY(x, y);
+            if (value && perfectValue && value->red == perfectValue->red && value->green == perfectValue->green &&
+                value->blue == perfectValue->blue && value->alpha == perfectValue->alpha) {
+                continue;
+            }
             auto pixel = screenshot->getColorAtXY(x, y);
             auto perfectPixel = perfectScreenshot->getColorAtXY(x, y);
             if (!pixel->isEqualTo(perfectPixel)) {

@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string>
+#include <vector>
 
 using VostrelCore::Utils::throwRuntimeException;
 using VostrelEngine::CommonTraits::Color;
@@ -401,13 +402,16 @@ std::shared_ptr<Image> OGLNewAgeRenderer::takeScreenshot()
     glBindBuffer(GL_PIXEL_PACK_BUFFER, framePixelBuffer);
     auto pixels = static_cast<const unsigned char*>(
         glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(width) * height * 3, GL_MAP_READ_BIT));
-    auto image = std::make_shared<Image>(width, height);
-    const unsigned char* pixel = pixels;
-    for (int row = 0; row < height; row++) {
+    // GL's first row is the bottom of the frame, the image's the top.
+    std::vector<Color> values;
+    values.reserve(static_cast<std::size_t>(width) * height);
+    for (int row = height - 1; row >= 0; row--) {
+        const unsigned char* pixel = pixels + static_cast<std::size_t>(row) * width * 3;
         for (int x = 0; x < width; x++, pixel += 3) {
-            image->setColorAtXY(std::make_shared<Color>(pixel[0], pixel[1], pixel[2], 255), x, height - 1 - row);
+            values.emplace_back(pixel[0], pixel[1], pixel[2], 255);
         }
     }
+    auto image = std::make_shared<Image>(width, height, std::move(values));
     glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     std::cout << "OGLNewAgeRenderer - screenshot taken, width: " << width << " height: " << height << std::endl;

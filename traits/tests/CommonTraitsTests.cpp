@@ -64,6 +64,40 @@ TEST(ImageTest, PixelsShareTheStoredColour)
     EXPECT_EQ(image.getColorAtXY(0, 0)->green, 0);
 }
 
+TEST(ImageTest, MadeFromValuesEachPixelItsOwnColour)
+{
+    Image image(2, 2, { Color(1, 2, 3, 4), Color(5, 6, 7, 8), Color(9, 10, 11, 12), Color(13, 14, 15, 16) });
+    EXPECT_EQ(image.getColorAtXY(1, 0)->asString(), "red: 5 green: 6 blue: 7 alpha: 8");
+    EXPECT_EQ(image.getColorAtXY(0, 1)->asString(), "red: 9 green: 10 blue: 11 alpha: 12");
+    EXPECT_EQ(image.getColorAtXY(1, 0), image.getColorAtXY(1, 0));
+    EXPECT_NE(image.getColorAtXY(0, 0), image.getColorAtXY(1, 1));
+    for (std::size_t count : { 3, 5 }) {
+        EXPECT_EQ(messageOf([&] { Image(2, 2, std::vector<Color>(count, Color(0, 0, 0, 255))); }),
+                  "Can't make image of 2 by 2 pixels from " + std::to_string(count) + " colours");
+    }
+    EXPECT_EQ(Image(0, 3, {}).getWidth(), 0);
+}
+
+// The value seen without an object must be the one an object of the pixel would show.
+TEST(ImageTest, ColorValueShowsWhatThePixelHoldsNow)
+{
+    Image image(3, 1, { Color(1, 1, 1, 255), Color(2, 2, 2, 255), Color(3, 3, 3, 255) });
+    EXPECT_EQ(image.colorValueAtXY(0, 0)->red, 1);
+
+    image.getColorAtXY(1, 0)->red = 42;
+    EXPECT_EQ(image.colorValueAtXY(1, 0)->red, 42);
+
+    auto stored = std::make_shared<Color>(7, 8, 9, 10);
+    image.setColorAtXY(stored, 2, 0);
+    stored->blue = 99;
+    EXPECT_EQ(image.colorValueAtXY(2, 0), stored.get());
+
+    image.setColorAtXY(nullptr, 0, 0);
+    EXPECT_EQ(image.colorValueAtXY(0, 0), nullptr);
+    EXPECT_EQ(image.getColorAtXY(0, 0), nullptr);
+    EXPECT_EQ(messageOf([&] { image.colorValueAtXY(3, 0); }), "Can't get color outside of image size");
+}
+
 TEST(PathTest, AcceptsLettersAndDotsOnly)
 {
     for (const char* accepted : { "com.voxmere.screenshots.perfect.graphics", "", "...", ".Leading.and.trailing." }) {

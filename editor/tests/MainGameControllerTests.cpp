@@ -1,4 +1,5 @@
 #include <Voxmere/MainGameController.h>
+#include <Voxmere/StatusLine.h>
 #include <VoxmereTesting/ErrorMessage.h>
 #include <VoxmereTesting/WindowSize.h>
 
@@ -6,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -105,6 +108,25 @@ TEST_F(StartedMainGameController, EditorStateHandsOverTheSceneAndTheRunnerAndIsE
     controller->doStep();
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(runner->steps, 2);
+}
+
+TEST_F(StartedMainGameController, AVoxSceneFileIsInTheStatusLineWithItsSaveState)
+{
+    std::string name = (std::filesystem::temp_directory_path() / "voxmere-main-XXXXXX").string();
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    const std::filesystem::path folder = name;
+    testing::internal::CaptureStdout();
+    controller->sceneFile = std::make_shared<VoxmereStorage::SceneFile>(folder / "figure.vox");
+    controller->switchToEditorState();
+    controller->doStep();
+    testing::internal::GetCapturedStdout();
+
+    EXPECT_EQ(controller->editorController->sceneFile, controller->sceneFile);
+    ASSERT_NE(controller->editorController->statusLine, nullptr);
+    EXPECT_TRUE(controller->editorController->statusLine->shownText.ends_with("figure.vox, new"))
+        << controller->editorController->statusLine->shownText;
+    controller->sceneFile->finish();
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(StartedMainGameController, WithoutInputsTheEditorStartsEmptyAndAFrameCanBeTaken)

@@ -8,6 +8,7 @@
 #include <VoxmereStorage/SceneFile.h>
 
 #include <VostrelEngineGameToolkit/FrameBufferedOutput.h>
+#include <VostrelEngineGameToolkit/QuitSignals.h>
 
 #include <VostrelCore/SharedNotNullPointer.h>
 
@@ -24,8 +25,9 @@ const char* const label = "Cube build remove test";
 const std::string testRunnerSwitch = "-defaultTestRunner";
 const char* const noDisplayMessage = "No display: set DISPLAY to an X display (for example one made by Xvfb)";
 
-// The process ends with exit() from inside the main loop (the exit key, the self-check), so the last save
-// is written and the saving thread stopped by an exit handler, which runs before static objects go.
+// The process ends with exit() from inside the main loop (the exit key, a quit signal, the self-check), so
+// the last save is written and the saving thread stopped by an exit handler, which runs before static
+// objects go.
 std::shared_ptr<VoxmereStorage::SceneFile> sceneFileAtExit;
 
 void finishSceneFile()
@@ -106,5 +108,7 @@ int runEditor(int argc, char** argv)
 int main(int argc, char** argv)
 {
     protectStandardStreams();
+    // First, so that a quit signal ends the process after the scene file's exit handler has run.
+    VostrelEngine::GameToolkit::QuitSignals::install();
     return runReportingExceptions([argc, argv] { return runEditor(argc, argv); });
 }

@@ -1,5 +1,6 @@
 #include <VostrelEngineGameToolkit/FrameBufferedOutput.h>
 #include <VostrelEngineGameToolkit/MainGameController.h>
+#include <VostrelEngineGameToolkit/QuitSignals.h>
 
 #include <VostrelCore/SharedNotNullPointer.h>
 #include <VostrelCore/ThrowRuntimeException.h>
@@ -154,6 +155,7 @@ void MainGameController::gameLoop()
         if (!isRunning) {
             return;
         }
+        QuitSignals::exitIfReceived();
         if (!currentController) {
             exit(3);
         }

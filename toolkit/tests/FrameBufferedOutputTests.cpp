@@ -1,57 +1,27 @@
 #include <VostrelEngineGameToolkit/FrameBufferedOutput.h>
+#include <VoxmereTesting/ChildRun.h>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <fcntl.h>
 #include <functional>
 #include <iostream>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using VostrelEngine::GameToolkit::FrameBufferedOutput;
 
 namespace {
 
-struct ChildRun {
-    int status;
-    std::string output;
-};
+using VoxmereTesting::ChildRun;
+using VoxmereTesting::readAvailable;
 
-std::string readAvailable(int descriptor)
-{
-    std::string text;
-    char chunk[4096];
-    ssize_t count;
-    while ((count = read(descriptor, chunk, sizeof chunk)) > 0) {
-        text.append(chunk, count);
-    }
-    return text;
-}
-
-// Runs body in a child process whose standard output is a pipe, with the bulk buffer installed (it stays for
-// the rest of a process). Body gets the pipe's reading end to see what has gone through so far and returns the
-// child's status; the parent returns that status and whatever is left in the pipe.
+// The bulk buffer stays for the rest of a process, so each test installs it in a child of its own.
 ChildRun runInChild(const std::function<int(int output)>& body)
 {
-    int pipeDescriptors[2];
-    EXPECT_EQ(pipe(pipeDescriptors), 0);
-    pid_t child = fork();
-    if (child == 0) {
-        dup2(pipeDescriptors[1], STDOUT_FILENO);
-        close(pipeDescriptors[1]);
-        fcntl(pipeDescriptors[0], F_SETFL, O_NONBLOCK);
+    return VoxmereTesting::runInChild([&body](int output) {
         FrameBufferedOutput::install();
-        std::exit(body(pipeDescriptors[0]));
-    }
-    close(pipeDescriptors[1]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    fcntl(pipeDescriptors[0], F_SETFL, O_NONBLOCK);
-    ChildRun run { WIFEXITED(status) ? WEXITSTATUS(status) : -1, readAvailable(pipeDescriptors[0]) };
-    close(pipeDescriptors[0]);
-    return run;
+        return body(output);
+    });
 }
 
 } // namespace
@@ -67,7 +37,7 @@ TEST(FrameBufferedOutput, LineEndsWaitForTheFrameFlushThenGoOutInOrder)
         FrameBufferedOutput::flushFrame();
         return readAvailable(output) == "first\nsecond\n" ? 3 : 4;
     });
-    EXPECT_EQ(run.status, 3);
+    EXPECT_EQ(run.exitStatus, 3);
 }
 
 TEST(FrameBufferedOutput, ExitFromAnywhereWritesWhatIsLeftAndKeepsItsStatus)
@@ -77,6 +47,6 @@ TEST(FrameBufferedOutput, ExitFromAnywhereWritesWhatIsLeftAndKeepsItsStatus)
         std::exit(10);
         return 0;
     });
-    EXPECT_EQ(run.status, 10);
+    EXPECT_EQ(run.exitStatus, 10);
     EXPECT_EQ(run.output, "before the frame ended\n");
 }

@@ -2,12 +2,15 @@
 
 #include <VostrelEngineGameToolkit/GameController.h>
 #include <VostrelEngineGameToolkit/MainGameController.h>
+#include <VostrelEngineGameToolkit/QuitSignals.h>
+#include <VoxmereTesting/ChildRun.h>
 #include <VoxmereTesting/Text.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
@@ -16,6 +19,7 @@
 
 using VostrelEngine::GameToolkit::GameController;
 using VostrelEngine::GameToolkit::MainGameController;
+using VostrelEngine::GameToolkit::QuitSignals;
 using testing::_;
 using testing::InSequence;
 using testing::Invoke;
@@ -419,6 +423,22 @@ TEST_F(MainLoopTest, AMessageReachesTheNextFrameBeforeItsStepAndStoppingWaitsFor
     EXPECT_GT(events[1], events[0]);
     EXPECT_GT(events[2], events[1]);
     EXPECT_FALSE(main->isRunning);
+}
+
+TEST_F(MainLoopTest, AQuitSignalEndsTheProcessAtTheNextFrameAfterItsExitHandlers)
+{
+    auto run = VoxmereTesting::runInChild([&](int) {
+        QuitSignals::install();
+        std::atexit([] { std::printf("exit handlers ran\n"); });
+        EXPECT_CALL(*editor, step()).WillRepeatedly(Invoke([] {
+            std::printf("step\n");
+            std::raise(SIGTERM);
+        }));
+        main->startGameLoop();
+        return 0;
+    });
+    EXPECT_EQ(run.signal, SIGTERM);
+    EXPECT_EQ(run.output, "step\nexit handlers ran\n");
 }
 
 long long wholeMilliseconds(std::chrono::system_clock::time_point time)

@@ -188,7 +188,9 @@ TEST(GameMapMemoryTest, MapsMadeAndDroppedInALoopGiveTheirMemoryBack)
         ASSERT_GE(useAMap(round), heapBefore + gridBytes) << "the grid is counted while the map lives";
     }
 
-    EXPECT_EQ(liveHeapBytes(), heapBefore);
+    // Blocks freed into the allocator's per-thread cache still count as in use, a few dozen bytes that depend
+    // on what the program allocated before; a map that stayed would be a whole grid.
+    EXPECT_LT(liveHeapBytes(), heapBefore + mebibyte);
 #ifndef GAME_MAP_TESTS_ASAN
     // The sanitizer keeps freed blocks in quarantine, so only the plain build gives pages back at once.
     EXPECT_LT(residentBytes(), residentBefore + 16 * mebibyte);

@@ -24,7 +24,7 @@ struct SignalCase {
     std::string output;
 };
 
-const std::string whole = "written before\nexit handlers ran\n";
+const char* const whole = "written before\nexit handlers ran\n";
 
 class QuitSignalsEnd : public testing::TestWithParam<SignalCase> {};
 

@@ -10,6 +10,7 @@
 
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -30,6 +31,7 @@ namespace {
 
 constexpr GLsizei kInfoLogSize = 512;
 constexpr std::size_t kBonesMatricesCount = 64;
+constexpr float kNearPlane = 0.001f;
 
 GLuint compileShader(GLenum kind, const char* source, const char* failureHeader)
 {
@@ -135,7 +137,7 @@ SDL_Window* OGLNewAgeRenderer::initializeWindow(std::shared_ptr<IOSystemParams> 
 
     auto aspect = static_cast<float>(params->width) / static_cast<float>(params->height);
     // The field of view is 45 radians, not degrees; the picture of every frame depends on this very value.
-    glm::mat4 projection = glm::perspective(45.0f, aspect, 0.001f, 200.0f);
+    glm::mat4 projection = glm::perspective(45.0f, aspect, kNearPlane, 200.0f);
     glUseProgram(instancedShaderProgram);
     glUniformMatrix4fv(glGetUniformLocation(instancedShaderProgram, "projectionMatrix"), 1, GL_FALSE,
         glm::value_ptr(projection));
@@ -213,8 +215,7 @@ void OGLNewAgeRenderer::render()
     }
     // Kept across layers: an overlap object is drawn again over every later layer.
     std::vector<std::shared_ptr<PelmoObject>> deferred;
-    for (const auto& [number, layerObjects] : layers) {
-        auto objects = layerObjects;
+    for (const auto& [number, objects] : layers) {
         glClear(GL_DEPTH_BUFFER_BIT);
         glClearDepthf(1);
         // A batch is drawn where its first object stands in the layer's order.
@@ -223,14 +224,14 @@ void OGLNewAgeRenderer::render()
             if (!object) {
                 throwRuntimeException("can't render null object");
             }
+            const std::array<std::uint8_t, 4>* colour = nullptr;
             if (object->overlap) {
                 deferred.push_back(object);
-            } else if (auto* batch = batchFor(object, number)) {
+            } else if (auto* batch = batchFor(object, number, colour)) {
                 if (!batch->used()) {
                     draws.emplace_back(batch);
                 }
-                batch->add(object->matrix(), elementsForMesh.at(object->model->meshes.front())->pooledTexture().colour,
-                    object->brightness);
+                batch->add(*object, *colour);
             } else {
                 draws.emplace_back(object);
             }
@@ -259,7 +260,8 @@ void OGLNewAgeRenderer::render()
     SDL_GL_SwapWindow(window);
 }
 
-OGLNewAgeRendererBatch* OGLNewAgeRenderer::batchFor(const std::shared_ptr<PelmoObject>& object, int layer)
+OGLNewAgeRendererBatch* OGLNewAgeRenderer::batchFor(const std::shared_ptr<PelmoObject>& object, int layer,
+    const std::array<std::uint8_t, 4>*& colour)
 {
     const auto& model = object->model;
     if (!batchStaticObjects || !model || model->meshes.size() != 1 || !model->animations.empty() ||
@@ -284,14 +286,15 @@ OGLNewAgeRendererBatch* OGLNewAgeRenderer::batchFor(const std::shared_ptr<PelmoO
         elements->second->fillTexture();
         mesh->material->needsTextureUpdate = false;
     }
-    if (!elements->second->pooledTexture().singleColour) {
+    const auto& texture = elements->second->pooledTexture();
+    if (!texture.singleColour) {
         return nullptr;
     }
+    colour = &texture.colour;
     const auto& geometry = elements->second->pooledGeometry();
     auto& batch = batches[{layer, geometry.get()}];
     if (!batch) {
-        batch = std::make_unique<OGLNewAgeRendererBatch>(
-            geometry, elements->second->indicesCount, PelmoMesh::glVertexSize(), instancedLocations);
+        batch = std::make_unique<OGLNewAgeRendererBatch>(geometry, *mesh, PelmoMesh::glVertexSize(), instancedLocations);
     }
     return batch.get();
 }
@@ -312,7 +315,9 @@ void OGLNewAgeRenderer::drawBatch(OGLNewAgeRendererBatch& batch, const glm::mat4
 {
     glUseProgram(instancedShaderProgram);
     glUniformMatrix4fv(instancedViewMatrix, 1, GL_FALSE, glm::value_ptr(viewMatrix));
-    batch.draw();
+    // The near plane's corners lie within twice its distance of the eye; a box ten times as near may be cut open.
+    const glm::vec3 viewpoint(glm::inverse(viewMatrix)[3]);
+    batch.draw(viewpoint, kNearPlane * 20);
     glUseProgram(shaderProgram);
 }
 
@@ -522,6 +527,8 @@ void OGLNewAgeRenderer::lookUpShaderLocations()
     instancedLocations.modelMatrix = glGetAttribLocation(instancedShaderProgram, "instanceModelMatrix");
     instancedLocations.colour = glGetAttribLocation(instancedShaderProgram, "instanceColour");
     instancedLocations.brightness = glGetAttribLocation(instancedShaderProgram, "instanceBrightness");
+    instancedLocations.side = glGetAttribLocation(instancedShaderProgram, "side");
+    instancedLocations.hiddenSides = glGetAttribLocation(instancedShaderProgram, "instanceHiddenSides");
     instancedViewMatrix = glGetUniformLocation(instancedShaderProgram, "viewMatrix");
 }
 

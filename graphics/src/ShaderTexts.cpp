@@ -53,7 +53,8 @@ const char* const fragmentShaderText =
     "}\n"
     "   gl_FragColor = color;}\n";
 
-// Both are written as the texts above are, step by step, so that both programs give the same pixels.
+// The colour is worked out as the texts above work it out, step by step, so that both programs give the same
+// pixels; it is one colour for a whole instance, so it is worked out once a vertex, not once a pixel.
 const char* const instancedVertexShaderText =
     "#version 300 es\n"
     "uniform mat4 projectionMatrix;\n"
@@ -63,27 +64,13 @@ const char* const instancedVertexShaderText =
     "in vec2 bone1info;\n"
     "in vec2 bone2info;\n"
     "in vec2 bone3info;\n"
+    "in uint side;\n"
     "in mat4 instanceModelMatrix;\n"
     "in vec4 instanceColour;\n"
     "in float instanceBrightness;\n"
+    "in uint instanceHiddenSides;\n"
     "flat out vec4 colour;\n"
-    "flat out float brightness;\n"
-    "void main() {\n"
-    // The unit matrix times the vertex is the vertex.
-    "    vec4 animatedVertex = vertex * bone0info.y + vertex * bone1info.y + vertex * bone2info.y"
-    " + vertex * bone3info.y;\n"
-    "    gl_Position = projectionMatrix * viewMatrix * instanceModelMatrix * animatedVertex;\n"
-    "    colour = instanceColour;\n"
-    "    brightness = instanceBrightness;\n"
-    "}\n";
-
-const char* const instancedFragmentShaderText =
-    "#version 300 es\n"
-    "precision highp float;\n"
-    "flat in vec4 colour;\n"
-    "flat in float brightness;\n"
-    "out vec4 fragmentColour;\n"
-    // The program above computes at medium precision, in half floats that drop the bits they cannot hold: each
+    // The first program computes at medium precision, in half floats that drop the bits they cannot hold: each
     // value and product here keeps the ten bits of mantissa a half float has (in its normal range, the only one
     // that reaches a visible byte of colour).
     "float toHalf(float value) {\n"
@@ -93,15 +80,32 @@ const char* const instancedFragmentShaderText =
     "    return unpackHalf2x16(packHalf2x16(vec2(value, 0.0))).x;\n"
     "}\n"
     "void main() {\n"
-    "    vec4 color = vec4(toHalf(colour.r), toHalf(colour.g), toHalf(colour.b), toHalf(colour.a));\n"
-    "    float shade = nearestHalf(brightness);\n"
+    "    vec4 color = vec4(toHalf(instanceColour.r), toHalf(instanceColour.g), toHalf(instanceColour.b),"
+    " toHalf(instanceColour.a));\n"
+    "    float shade = nearestHalf(instanceBrightness);\n"
     "    color.r = nearestHalf(shade * color.r);\n"
     "    color.g = nearestHalf(shade * color.g);\n"
     "    color.b = nearestHalf(shade * color.b);\n"
-    "    if (color.a < 0.5) {\n"
-    "        discard;\n"
+    "    colour = color;\n"
+    // Where the first program would discard every pixel, and for a left-out side, every corner goes to the same
+    // place outside the view, so that the triangles are clipped away.
+    "    if (color.a < 0.5 || (side > 0u && ((instanceHiddenSides >> (side - 1u)) & 1u) != 0u)) {\n"
+    "        gl_Position = vec4(2.0, 2.0, 2.0, 1.0);\n"
+    "        return;\n"
     "    }\n"
-    "    fragmentColour = color;\n"
+    // The unit matrix times the vertex is the vertex.
+    "    vec4 animatedVertex = vertex * bone0info.y + vertex * bone1info.y + vertex * bone2info.y"
+    " + vertex * bone3info.y;\n"
+    "    gl_Position = projectionMatrix * viewMatrix * instanceModelMatrix * animatedVertex;\n"
+    "}\n";
+
+const char* const instancedFragmentShaderText =
+    "#version 300 es\n"
+    "precision highp float;\n"
+    "flat in vec4 colour;\n"
+    "out vec4 fragmentColour;\n"
+    "void main() {\n"
+    "    fragmentColour = colour;\n"
     "}\n";
 
 } // namespace Pelmo

@@ -44,13 +44,14 @@ protected:
         return testing::AssertionSuccess();
     }
 
-    std::vector<std::shared_ptr<PelmoObject>> addBlock(int side, float x, float y, float z)
+    // Side by side by depth cubes, x, then y, then z (going away from the camera) in the inner loop.
+    std::vector<std::shared_ptr<PelmoObject>> addBlock(int side, float x, float y, float z, int depth = 0)
     {
         std::vector<std::shared_ptr<PelmoObject>> cubes;
         int n = 0;
         for (int i = 0; i < side; i++) {
             for (int j = 0; j < side; j++) {
-                for (int k = 0; k < side; k++) {
+                for (int k = 0; k < (depth > 0 ? depth : side); k++) {
                     cubes.push_back(makeCube(palette[n++ % 8], x + i, y + j, z - k));
                     renderer->addObject(cubes.back());
                 }
@@ -141,13 +142,14 @@ TEST_F(BatchTest, ObjectsThatCannotBeBatchedAmongThoseThatCan)
     EXPECT_TRUE(bothPathsAgree());
 }
 
+// A wall one cube deep buries no cube, so every cube is drawn.
 TEST_F(BatchTest, AnAddedCubeUploadsItselfAloneAndAMovedOneFromItsPlaceOn)
 {
-    auto cubes = addBlock(3, -1.5f, -1.5f, -6);
+    auto cubes = addBlock(3, -1.5f, -1.5f, -6, 1);
     frame();
     ASSERT_EQ(renderer->batches.size(), 1u);
     auto& batch = *renderer->batches.begin()->second;
-    EXPECT_EQ(batch.lastUploadedCount(), 27u);
+    EXPECT_EQ(batch.lastUploadedCount(), 9u);
 
     renderer->addObject(makeCube(red, -0.5f, -0.5f, -3));
     frame();
@@ -156,9 +158,80 @@ TEST_F(BatchTest, AnAddedCubeUploadsItselfAloneAndAMovedOneFromItsPlaceOn)
     frame();
     EXPECT_EQ(batch.lastUploadedCount(), 0u);
 
-    cubes[20]->position->x += 0.5f;
+    cubes[5]->position->x += 0.5f;
     frame();
-    EXPECT_EQ(batch.lastUploadedCount(), 8u);
+    EXPECT_EQ(batch.lastUploadedCount(), 5u);
+}
+
+// In a block of n cubes a side, a side between two cubes is left out when neither cube is on the block's
+// surface across that axis: 3 axes, 2 sides a pair, (n - 1) pairs a row, (n - 2) squared rows. The (n - 2)
+// cubed cubes inside are left out whole.
+TEST_F(BatchTest, ABlockLeavesOutTheSidesInsideItWithTheSamePixels)
+{
+    const int side = 6;
+    auto cubes = addBlock(side, -3, -3.5f, -7);
+    renderer->camera->rotation->x = 25;
+    renderer->camera->rotation->y = -20;
+    EXPECT_TRUE(bothPathsAgree());
+    ASSERT_EQ(renderer->batches.size(), 1u);
+    const auto& batch = *renderer->batches.begin()->second;
+    EXPECT_EQ(batch.lastHiddenCount(), std::size_t(3 * 2 * (side - 1) * (side - 2) * (side - 2)));
+    EXPECT_EQ(batch.lastDrawnCount(), cubes.size() - std::size_t((side - 2) * (side - 2) * (side - 2)));
+
+    // Taken out of the middle, a cube opens the sides round it; they stay out of sight.
+    renderer->removeObject(cubes[(2 * side + 2) * side + 2]);
+    EXPECT_TRUE(bothPathsAgree());
+    EXPECT_LT(renderer->batches.begin()->second->lastHiddenCount(),
+        std::size_t(3 * 2 * (side - 1) * (side - 2) * (side - 2)));
+}
+
+// The near plane cuts open a cube that holds the camera, or nearly does: what stands behind it shows as the
+// first program shows it.
+TEST_F(BatchTest, ACameraInsideABlockOrAtItsSurfaceSeesTheSame)
+{
+    addBlock(5, -2.5f, -2.5f, -5);
+    const struct {
+        float x, y, z, pitch, yaw;
+    } views[] = {{0, 0, -7.5f, 0, 0}, {0.2f, -0.3f, -7.4f, 30, 50}, {0, 0, -4.9995f, 0, 0}, {0, 0, -5.2f, -40, 180}};
+    for (const auto& view : views) {
+        renderer->camera->position->x = view.x;
+        renderer->camera->position->y = view.y;
+        renderer->camera->position->z = view.z;
+        renderer->camera->rotation->x = view.pitch;
+        renderer->camera->rotation->y = view.yaw;
+        EXPECT_TRUE(bothPathsAgree()) << "camera at " << view.x << ", " << view.y << ", " << view.z;
+    }
+}
+
+// A cube that may be seen through, turned or off the grid hides nothing behind it.
+TEST_F(BatchTest, CubesThatCannotCoverKeepTheSidesRoundThemWithTheSamePixels)
+{
+    const int side = 5;
+    auto cubes = addBlock(side, -2.5f, -2.5f, -7);
+    renderer->camera->rotation->x = 15;
+    renderer->camera->rotation->y = 10;
+    frame();
+    const std::size_t allHidden = renderer->batches.begin()->second->lastHiddenCount();
+
+    const auto middle = std::size_t((2 * side + 2) * side + 2);
+    const std::function<void(PelmoObject&)> changes[] = {
+        [](PelmoObject& cube) {
+            SDL_Surface* surface = cube.model->meshes[0]->material->surface;
+            SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 255, 0));
+        },
+        [](PelmoObject& cube) { cube.rotation->y = 0.3f; },
+        [](PelmoObject& cube) { cube.position->x += 0.25f; },
+    };
+    for (const auto& change : changes) {
+        auto cube = makeCube(red, 0, 0, 0);
+        *cube->position = *cubes[middle]->position;
+        change(*cube);
+        renderer->removeObject(cubes[middle]);
+        cubes[middle] = cube;
+        renderer->addObject(cube);
+        EXPECT_TRUE(bothPathsAgree());
+        EXPECT_LT(renderer->batches.begin()->second->lastHiddenCount(), allHidden);
+    }
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <SDL2/SDL_video.h>
 #include <glm/mat4x4.hpp>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -78,8 +79,10 @@ private:
     void keepFrameForScreenshot();
     void resolveFrameForReading();
 
-    // The batch that takes the object this frame, or null when it is drawn one by one.
-    OGLNewAgeRendererBatch* batchFor(const std::shared_ptr<PelmoObject>& object, int layer);
+    // The batch that takes the object this frame, with the colour of its texture, or null when it is drawn one
+    // by one.
+    OGLNewAgeRendererBatch* batchFor(const std::shared_ptr<PelmoObject>& object, int layer,
+        const std::array<std::uint8_t, 4>*& colour);
     void drawBatch(OGLNewAgeRendererBatch& batch, const glm::mat4& viewMatrix);
     // Buffers are freed with their last element, not a frame later.
     void dropBatchesHoldingAlone(std::shared_ptr<OGLNewAgeRendererPool::Geometry>& geometry);

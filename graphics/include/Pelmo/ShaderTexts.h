@@ -8,9 +8,11 @@ extern const char* const vertexShaderText;
 extern const char* const fragmentShaderText;
 
 // The program that draws many static objects of one mesh at once. Per vertex, as in the program above:
-// "vertex" (x, y, z) and "bone0info" to "bone3info" (matrix index, weight; every index names the unit matrix).
-// Per instance: "instanceModelMatrix" (four columns), "instanceColour" (the single colour of the object's
-// texture, normalized bytes) and "instanceBrightness". Uniforms: "projectionMatrix" and "viewMatrix".
+// "vertex" (x, y, z), "bone0info" to "bone3info" (matrix index, weight; every index names the unit matrix) and
+// "side" (1 + the box side the vertex belongs to, 0 for none). Per instance: "instanceModelMatrix" (four
+// columns), "instanceColour" (the single colour of the object's texture, normalized bytes),
+// "instanceBrightness" and "instanceHiddenSides" (bit n leaves side n out). Uniforms: "projectionMatrix" and
+// "viewMatrix".
 // Each step is written as in the program above, so both give the same pixels.
 extern const char* const instancedVertexShaderText;
 extern const char* const instancedFragmentShaderText;

@@ -19,10 +19,6 @@ using Clock = std::chrono::system_clock;
 // to 17 ms after the previous one, depending on where the previous start fell within its millisecond.
 constexpr long long framePeriodMilliseconds = 16;
 
-// Sleeping wakes up late by tens of microseconds; stop sleeping this long before the frame may begin and
-// watch the clock for the rest.
-constexpr auto wakeMargin = std::chrono::microseconds(200);
-
 long long wholeMilliseconds(Clock::time_point time)
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
@@ -133,15 +129,14 @@ Clock::time_point MainGameController::waitForNextFrame()
 {
     auto lastMilliseconds = wholeMilliseconds(lastStepTime);
     auto frameMayBegin = Clock::time_point(std::chrono::milliseconds(lastMilliseconds + framePeriodMilliseconds + 1));
+    // Sleeping wakes up tens of microseconds late, well within the millisecond in which the frame may begin, so
+    // the loop sleeps right up to it instead of watching the clock (which costs the idle editor processor time).
     for (;;) {
         auto now = Clock::now();
         if (wholeMilliseconds(now) > lastMilliseconds + framePeriodMilliseconds) {
             return now;
         }
-        auto remaining = frameMayBegin - now;
-        if (remaining > wakeMargin) {
-            std::this_thread::sleep_for(remaining - wakeMargin);
-        }
+        std::this_thread::sleep_until(frameMayBegin);
     }
 }
 

@@ -36,8 +36,9 @@ class SceneSerializer;
 // The editor's game controller. On its first step it builds the camera, the camera controls, the palette,
 // the cursor cube and the scene given as text; then every step moves the cursor to the cell in front of
 // the camera, applies the wheel to the colour, places or removes a cube when the use key or the mouse
-// button is released or the on-screen button is touched, undoes and redoes on the shortcuts, renders (saving
-// the frame without the cursor as a picture when asked), and lets the camera controls run.
+// button is released or the on-screen button is touched, undoes and redoes on the shortcuts, shows the controls
+// on F1, renders (saving the frame without the cursor as a picture when asked), and lets the camera controls
+// run.
 // Must be created through std::make_shared.
 class EditorController : public VostrelEngine::GameToolkit::GameController,
                          public std::enable_shared_from_this<EditorController>,

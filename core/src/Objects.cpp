@@ -9,16 +9,51 @@
 namespace VostrelCore {
 
 struct Objects::Indexes {
-    // Slots in objects, in slot order, of the entries under each UUID.
-    std::unordered_map<std::string, std::vector<std::size_t>> slotsByUUID;
+    // Each entry of objects holds a ticket, and the tickets under each UUID, in slot order, lead to its
+    // entries: closing the gaps then renumbers two plain arrays instead of the UUID index.
+    std::unordered_map<std::string, std::vector<std::size_t>> ticketsByUUID;
+    std::vector<std::size_t> ticketOfSlot;
+    std::vector<std::size_t> slotOfTicket;
+    std::vector<std::size_t> freeTickets;
     std::map<std::string, std::weak_ptr<Object>> uuidToObject;
     std::map<std::string, std::vector<std::shared_ptr<Object>>> classIdentifierToObjects;
     std::map<std::string, std::weak_ptr<Object>> instanceIdentifierToObject;
     // Removing leaves a gap instead of moving the later entries down, and finds its entry through
-    // slotsByUUID instead of a walk, so removing many objects takes time in proportion to their number.
+    // its ticket instead of a walk, so removing many objects takes time in proportion to their number.
     // The operations that go by position close the gaps first.
     std::size_t gapsCount = 0;
     std::size_t removalsSincePruning = 0;
+
+    void appendSlotOf(const std::string& uuid, std::size_t slot)
+    {
+        std::size_t ticket = slotOfTicket.size();
+        if (freeTickets.empty()) {
+            slotOfTicket.push_back(slot);
+        } else {
+            ticket = freeTickets.back();
+            freeTickets.pop_back();
+            slotOfTicket[ticket] = slot;
+        }
+        ticketOfSlot.push_back(ticket);
+        ticketsByUUID[uuid].push_back(ticket);
+    }
+
+    // Forgets the ticket of that slot, found under that UUID's entry.
+    void dropTicket(std::unordered_map<std::string, std::vector<std::size_t>>::iterator tickets, std::size_t ticket)
+    {
+        std::erase(tickets->second, ticket);
+        if (tickets->second.empty()) {
+            ticketsByUUID.erase(tickets);
+        }
+        freeTickets.push_back(ticket);
+    }
+
+    void renumberFrom(std::size_t slot)
+    {
+        for (; slot < ticketOfSlot.size(); slot++) {
+            slotOfTicket[ticketOfSlot[slot]] = slot;
+        }
+    }
 };
 
 Objects::Objects() = default;
@@ -43,7 +78,7 @@ void Objects::addObject(std::shared_ptr<Object> object)
         additions.push_back({ object->uuid, std::move(instanceIdentifier), std::move(classIdentifier), object, object });
         return;
     }
-    indexes->slotsByUUID[object->uuid].push_back(objects.size());
+    indexes->appendSlotOf(object->uuid, objects.size());
     objects.push_back(object);
     indexes->uuidToObject[object->uuid] = object;
     indexes->instanceIdentifierToObject[*instanceIdentifier] = object;
@@ -62,14 +97,13 @@ void Objects::insertObjectAtIndex(std::shared_ptr<Object> object, unsigned int i
     if (!indexes) {
         return;
     }
-    // The entries from the index on moved up by one, the new one down to the index.
-    for (auto& [uuid, slots] : indexes->slotsByUUID) {
-        for (auto& slot : slots) {
-            slot = slot == last ? index : slot >= index ? slot + 1 : slot;
-        }
-    }
-    auto& slotsOfObject = indexes->slotsByUUID[object->uuid];
-    std::sort(slotsOfObject.begin(), slotsOfObject.end());
+    auto& tickets = indexes->ticketOfSlot;
+    std::rotate(tickets.begin() + index, tickets.end() - 1, tickets.end());
+    indexes->renumberFrom(index);
+    auto& ticketsOfObject = indexes->ticketsByUUID[object->uuid];
+    std::sort(ticketsOfObject.begin(), ticketsOfObject.end(), [this](std::size_t first, std::size_t second) {
+        return indexes->slotOfTicket[first] < indexes->slotOfTicket[second];
+    });
 }
 
 void Objects::removeObject(std::shared_ptr<Object> object)
@@ -86,17 +120,15 @@ void Objects::removeObject(std::shared_ptr<Object> object)
         }
         return;
     }
-    auto slots = indexes->slotsByUUID.find(object->uuid);
-    if (slots == indexes->slotsByUUID.end()) {
+    auto tickets = indexes->ticketsByUUID.find(object->uuid);
+    if (tickets == indexes->ticketsByUUID.end()) {
         return;
     }
     unlistClass(object->getClassIdentifier());
-    objects[slots->second.front()] = nullptr;
+    const std::size_t ticket = tickets->second.front();
+    objects[indexes->slotOfTicket[ticket]] = nullptr;
     indexes->gapsCount++;
-    slots->second.erase(slots->second.begin());
-    if (slots->second.empty()) {
-        indexes->slotsByUUID.erase(slots);
-    }
+    indexes->dropTicket(tickets, ticket);
     noteRemoval();
 }
 
@@ -111,11 +143,7 @@ void Objects::removeObjectAtIndex(unsigned int index)
         objects.erase(objects.begin() + index);
         return;
     }
-    auto slots = indexes->slotsByUUID.find(objects[index]->uuid);
-    std::erase(slots->second, index);
-    if (slots->second.empty()) {
-        indexes->slotsByUUID.erase(slots);
-    }
+    indexes->dropTicket(indexes->ticketsByUUID.find(objects[index]->uuid), indexes->ticketOfSlot[index]);
     objects[index] = nullptr;
     indexes->gapsCount++;
     noteRemoval();
@@ -144,6 +172,12 @@ std::shared_ptr<Object> Objects::objectAtIndex(unsigned int index)
 {
     closeGaps();
     return index < objects.size() ? objects[index] : nullptr;
+}
+
+const std::vector<std::shared_ptr<Object>>& Objects::orderedObjects()
+{
+    closeGaps();
+    return objects;
 }
 
 int Objects::size()
@@ -233,7 +267,7 @@ void Objects::indexAdditions()
 {
     indexes = std::make_unique<Indexes>();
     for (std::size_t slot = 0; slot < objects.size(); slot++) {
-        indexes->slotsByUUID[objects[slot]->uuid].push_back(slot);
+        indexes->appendSlotOf(objects[slot]->uuid, slot);
     }
     for (const auto& addition : additions) {
         indexes->uuidToObject[addition.uuid] = addition.object;
@@ -266,22 +300,18 @@ void Objects::closeGaps()
     if (!indexes || indexes->gapsCount == 0) {
         return;
     }
-    // Renumbered in place: rebuilding the index would allocate an entry for every object.
-    std::vector<std::size_t> newSlots(objects.size());
+    auto& tickets = indexes->ticketOfSlot;
     std::size_t kept = 0;
     for (std::size_t slot = 0; slot < objects.size(); slot++) {
-        newSlots[slot] = kept;
         if (objects[slot]) {
-            objects[kept++] = std::move(objects[slot]);
+            objects[kept] = std::move(objects[slot]);
+            tickets[kept++] = tickets[slot];
         }
     }
     objects.resize(kept);
+    tickets.resize(kept);
     indexes->gapsCount = 0;
-    for (auto& [uuid, slots] : indexes->slotsByUUID) {
-        for (auto& slot : slots) {
-            slot = newSlots[slot];
-        }
-    }
+    indexes->renumberFrom(0);
 }
 
 void Objects::noteRemoval()

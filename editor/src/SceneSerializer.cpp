@@ -18,12 +18,33 @@
 
 namespace Voxmere {
 
+namespace {
+
+bool isWritten(const std::weak_ptr<VostrelCore::Object>& written, const std::shared_ptr<VostrelCore::Object>& object)
+{
+    return !written.owner_before(object) && !object.owner_before(written);
+}
+
+VoxmereFormats::Cube cubeOf(const std::shared_ptr<VostrelCore::Object>& object)
+{
+    SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(object)->material->surface;
+    auto position = DrovikUtils::getObjectPosition(object);
+    Uint8 red, green, blue;
+    SDL_GetRGB(Factory::getPixel(surface, 0, 0), surface->format, &red, &green, &blue);
+    return { { static_cast<int>(position->x), static_cast<int>(position->y), static_cast<int>(position->z) },
+             { red, green, blue } };
+}
+
+} // namespace
+
 SceneSerializer::SceneSerializer(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
                                  VostrelCore::Utils::SharedNotNullPointer<EditorController> editorController)
     : editorController(editorController.sharedPointer())
     , objectsContext(std::move(objectsContext))
 {
 }
+
+SceneSerializer::~SceneSerializer() = default;
 
 std::shared_ptr<EditorController> SceneSerializer::editor()
 {
@@ -41,29 +62,41 @@ VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::serialize
     return serialized;
 }
 
+// Placed cubes never move or change colour (a change replaces the cube), so each entry is read from the
+// cube's components once and kept while the cube stays in the scene; the weak pointer tells the cube by its
+// owner and keeps another cube from taking its address meanwhile. Most changes since the last text add a
+// cube at the end, take one out or put one back, so the walk meets the cubes of the last text in order, now
+// and then one fewer; only the cubes it does not meet so are read.
 VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::sceneText()
 {
     auto context = objectsContext.sharedPointer();
     const auto editorController = editor();
-    const int objectsCount = context->size();
+    std::vector<std::weak_ptr<VostrelCore::Object>> objects;
+    objects.reserve(writtenObjects.size() + 1);
     // The editor keeps one cube a cell, so the cubes are written as they stand, without a scene's cell index.
     std::vector<VoxmereFormats::Cube> cubes;
-    cubes.reserve(static_cast<std::size_t>(objectsCount));
-    for (int index = 0; index < objectsCount; index++) {
-        auto object = context->objectAtIndex(index);
-        // Only placed cubes belong to the scene, not the cursor and its outlines.
-        if (!editorController->isPlacedCube(object)) {
-            continue;
+    cubes.reserve(writtenCubes.size() + 1);
+    std::size_t unmet = 0;
+    for (const auto& object : context->orderedObjects()) {
+        std::size_t known = unmet;
+        if (known < writtenObjects.size() && !isWritten(writtenObjects[known], object)) {
+            // The cube expected here may have been removed.
+            known++;
         }
-        SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(object)->material->surface;
-        auto position = DrovikUtils::getObjectPosition(object);
-        Uint8 red, green, blue;
-        SDL_GetRGB(getPixel(surface, 0, 0), surface->format, &red, &green, &blue);
-        cubes.push_back({ { static_cast<int>(position->x), static_cast<int>(position->y), static_cast<int>(position->z) },
-                          { red, green, blue } });
+        if (known < writtenObjects.size() && isWritten(writtenObjects[known], object)) {
+            objects.push_back(std::move(writtenObjects[known]));
+            cubes.push_back(writtenCubes[known]);
+            unmet = known + 1;
+        } else if (editorController->isPlacedCube(object)) {
+            // Only placed cubes belong to the scene, not the cursor and its outlines.
+            objects.push_back(object);
+            cubes.push_back(cubeOf(object));
+        }
     }
+    writtenObjects = std::move(objects);
+    writtenCubes = std::move(cubes);
     return VostrelCore::Utils::Shortcuts::toNotNull(
-        std::make_shared<std::string>(VoxmereFormats::JsonSceneWriter::write(cubes)));
+        std::make_shared<std::string>(VoxmereFormats::JsonSceneWriter::write(writtenCubes)));
 }
 
 bool SceneSerializer::deserialize(VostrelCore::Utils::SharedNotNullPointer<std::string> text)

@@ -1,5 +1,6 @@
 #include "EditorHarness.h"
 
+#include <Voxmere/CubeBuilder.h>
 #include <Voxmere/SceneSerializer.h>
 #include <VoxmereTesting/CoutCapture.h>
 
@@ -10,6 +11,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -262,6 +264,46 @@ TEST_F(SceneSerializerTest, CubesPlacedBeforeAFailureStayAndTheEditorGoesOn)
 
     EXPECT_EQ(placedCubes(*harness.editor), std::vector<std::string>({ "1,1,1:1,1,1" }));
     EXPECT_EQ(serialize(), R"({"cubes": [[1,1,1,1,1,1]]})");
+}
+
+// The serializer keeps what it wrote for each cube; whatever changed since, by any number of placements and
+// removals anywhere in the order, its text must be the one written by a serializer that reads every cube.
+TEST_F(SceneSerializerTest, AfterAnyChangesTheTextIsTheOneReadFromEveryCube)
+{
+    std::mt19937 random(7);
+    for (int step = 0; step < 400; step++) {
+        const int x = static_cast<int>(random() % 6);
+        const int colour = static_cast<int>(random() % 256);
+        switch (random() % 4) {
+        case 0:
+        case 1:
+            // Places, or removes the cube that stands there.
+            harness.editor->removeOrAddCubeAt(x, 0, -6, colour, 255 - colour, 9);
+            break;
+        case 2:
+            // A cube put back into the middle of the order, as undoing a removal does.
+        {
+            auto cube = Voxmere::CubeBuilder().makeCube(x, 1, -6, colour, 0, 0);
+            DrovikUtils::getObjectPosition(cube)->x = static_cast<float>(x);
+            harness.context->insertObjectAtIndex(
+                cube, static_cast<int>(random() % static_cast<unsigned>(harness.context->size() + 1)));
+            break;
+        }
+        case 3:
+            if (harness.context->size() > 2) {
+                harness.context->removeObject(harness.context->objectAtIndex(
+                    2 + static_cast<int>(random() % static_cast<unsigned>(harness.context->size() - 2))));
+            }
+            break;
+        }
+        // Now and then several changes come between two texts, as touch placements print none.
+        if (random() % 3 == 0) {
+            continue;
+        }
+        Voxmere::SceneSerializer fresh(toNotNull(harness.context), toNotNull(harness.editor));
+        ASSERT_EQ(*harness.editor->sceneSerializer->sceneText().sharedPointer(), *fresh.sceneText().sharedPointer())
+            << "step " << step;
+    }
 }
 
 TEST(SceneSerializer, ReadsPixelsOfEveryDepth)

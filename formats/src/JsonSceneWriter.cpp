@@ -1,16 +1,20 @@
 #include <VoxmereFormats/JsonSceneWriter.h>
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace VoxmereFormats {
 
 namespace {
 
-void appendNumber(std::string& text, int value)
+// The longest entry: three cell numbers of at most 11 characters, three channels of at most 3, their five
+// commas, the brackets and the comma after it.
+constexpr std::size_t longestEntry = 3 * 11 + 3 * 3 + 5 + 2 + 1;
+
+char* appendNumber(char* end, int value)
 {
-    char digits[16];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    text.append(digits, end);
+    return std::to_chars(end, end + 11, value).ptr;
 }
 
 } // namespace
@@ -22,21 +26,28 @@ std::string JsonSceneWriter::write(const Scene& scene)
 
 std::string JsonSceneWriter::write(std::span<const Cube> cubes)
 {
-    std::string text = "{\"cubes\": [";
-    // Room for entries of small cells and colours, most scenes whole, without a growth for every few cubes.
-    text.reserve(text.size() + cubes.size() * 24 + 2);
-    bool first = true;
+    static constexpr std::string_view opening = "{\"cubes\": [";
+    static constexpr std::string_view closing = "]}";
+    // Written into room for the longest entries and cut to length after: a megabyte-long text for a big
+    // scene is built in one pass, without a check and a growth for every character.
+    std::string text(opening.size() + cubes.size() * longestEntry + closing.size(), '\0');
+    char* end = text.data();
+    end = std::copy(opening.begin(), opening.end(), end);
     for (const Cube& cube : cubes) {
-        text += first ? "[" : ",[";
-        first = false;
+        *end++ = '[';
         for (const int value : { cube.cell.x, cube.cell.y, cube.cell.z, int { cube.color.red },
                                  int { cube.color.green }, int { cube.color.blue } }) {
-            appendNumber(text, value);
-            text += ',';
+            end = appendNumber(end, value);
+            *end++ = ',';
         }
-        text.back() = ']';
+        end[-1] = ']';
+        *end++ = ',';
     }
-    text += "]}";
+    if (!cubes.empty()) {
+        end--;
+    }
+    end = std::copy(closing.begin(), closing.end(), end);
+    text.resize(static_cast<std::size_t>(end - text.data()));
     return text;
 }
 

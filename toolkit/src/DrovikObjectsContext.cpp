@@ -91,6 +91,11 @@ std::shared_ptr<VostrelCore::Object> DrovikObjectsContext::objectAtIndex(int ind
     return objects->objectAtIndex(static_cast<unsigned int>(index));
 }
 
+const std::vector<std::shared_ptr<VostrelCore::Object>>& DrovikObjectsContext::orderedObjects()
+{
+    return objects->orderedObjects();
+}
+
 int DrovikObjectsContext::size()
 {
     return objects->size();

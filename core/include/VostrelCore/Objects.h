@@ -32,6 +32,8 @@ public:
 
     std::shared_ptr<Object> objectAtIndex(unsigned int index);
     int size();
+    // Every entry in order, for a walk that only reads them; valid until the collection changes.
+    const std::vector<std::shared_ptr<Object>>& orderedObjects();
     std::shared_ptr<Object> objectWithUUID(std::string uuid);
     std::shared_ptr<Object> objectWithInstanceIdentifier(std::shared_ptr<std::string> instanceIdentifier);
     std::vector<std::shared_ptr<Object>> objectsWithClassIdentifier(std::shared_ptr<std::string> classIdentifier);

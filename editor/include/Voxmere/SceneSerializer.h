@@ -9,6 +9,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+namespace VoxmereFormats {
+struct Cube;
+}
 
 namespace Voxmere {
 
@@ -19,6 +24,7 @@ class SceneSerializer {
 public:
     SceneSerializer(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
                     VostrelCore::Utils::SharedNotNullPointer<EditorController> editorController);
+    ~SceneSerializer();
 
     // Every object of the scene but the camera and the editor's cursor cube, in scene order. The text is
     // also written to standard output.
@@ -43,6 +49,10 @@ public:
 
 private:
     std::shared_ptr<EditorController> editor();
+
+    // The placed cubes of the last text, in scene order, and what was written for each.
+    std::vector<std::weak_ptr<VostrelCore::Object>> writtenObjects;
+    std::vector<VoxmereFormats::Cube> writtenCubes;
 };
 
 } // namespace Voxmere

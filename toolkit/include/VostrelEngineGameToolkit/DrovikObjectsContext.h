@@ -34,6 +34,8 @@ public:
     // Null for a negative or too large index.
     std::shared_ptr<VostrelCore::Object> objectAtIndex(int index);
     int size();
+    // The collection's entries in order, without a shared pointer copied for each; valid until it changes.
+    const std::vector<std::shared_ptr<VostrelCore::Object>>& orderedObjects();
     std::shared_ptr<VostrelCore::Object> objectWithInstanceIdentifier(std::shared_ptr<std::string> instanceIdentifier);
 
 private:

@@ -1,0 +1,141 @@
+// Blocks of 4,096 and 32,768 cubes in the real editor, its objects context and the OpenGL renderer (run it
+// under scripts/with-display.sh): the heap and resident memory each cube takes, split into the cube's own
+// objects and what the scene and the renderer keep for it, and the main-thread work of one placement in
+// the block (the cube made and mirrored, the scene line written), without the frame that draws it.
+
+#include <Voxmere/CubeBuilder.h>
+#include <Voxmere/EditorController.h>
+#include <Voxmere/MainGameController.h>
+#include <Voxmere/SceneSerializer.h>
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <iostream>
+#include <limits>
+#include <malloc.h>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Bytes handed out by malloc and not yet freed, big blocks included.
+double liveHeapBytes()
+{
+    auto info = mallinfo2();
+    return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
+double residentBytes()
+{
+    std::ifstream status("/proc/self/status");
+    std::string name;
+    while (status >> name) {
+        double kibibytes = 0;
+        if (name == "VmRSS:" && status >> kibibytes) {
+            return kibibytes * 1024;
+        }
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return 0;
+}
+
+Voxmere::MainGameController& editor()
+{
+    // The IO stack lasts until the process ends (the IO system and its renderer hold each other).
+    static auto* controller = [] {
+        auto* made = new std::shared_ptr<Voxmere::MainGameController>(std::make_shared<Voxmere::MainGameController>());
+        (*made)->start();
+        (*made)->switchToEditorState();
+        (*made)->doStep();
+        return made;
+    }();
+    return **controller;
+}
+
+// Places the cubes of a side by side by side block in front of the camera, or removes them again.
+void toggleBlock(Voxmere::MainGameController& controller, int side)
+{
+    int index = 0;
+    for (int x = 6; x < 6 + side; x++) {
+        for (int y = 0; y < side; y++) {
+            for (int z = 0; z < side; z++, index++) {
+                controller.editorController->removeOrAddCubeAt(x, y, z, index % 2 * 255, index % 3 * 127, 255);
+            }
+        }
+    }
+    controller.doStep();
+}
+
+void bytesPerCube(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    const double cubes = static_cast<double>(side) * side * side;
+    std::ofstream trace("BigSceneBenchmark.stdout.txt");
+    std::streambuf* standardOutput = std::cout.rdbuf(trace.rdbuf());
+    auto& controller = editor();
+    for (auto _ : state) {
+        const double heapBeforeObjects = liveHeapBytes();
+        std::vector<std::shared_ptr<VostrelCore::Object>> built;
+        for (int index = 0; index < static_cast<int>(cubes); index++) {
+            built.push_back(std::make_shared<Voxmere::CubeBuilder>()->makeCube(index, 0, 0, index % 2 * 255, 0, 255));
+        }
+        state.counters["cube_objects_heap_B"] = (liveHeapBytes() - heapBeforeObjects) / cubes;
+        built.clear();
+
+        const double heapBefore = liveHeapBytes();
+        const double residentBefore = residentBytes();
+        toggleBlock(controller, side);
+        state.counters["placed_heap_B"] = (liveHeapBytes() - heapBefore) / cubes;
+        state.counters["placed_resident_B"] = (residentBytes() - residentBefore) / cubes;
+        toggleBlock(controller, side);
+    }
+    std::cout.rdbuf(standardOutput);
+}
+BENCHMARK(bytesPerCube)->Arg(16)->Arg(32)->Iterations(1)->Unit(benchmark::kSecond);
+
+void placementInBlock(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    std::ofstream trace("BigSceneBenchmark.stdout.txt");
+    std::streambuf* standardOutput = std::cout.rdbuf(trace.rdbuf());
+    auto& controller = editor();
+    auto& editorController = *controller.editorController;
+    toggleBlock(controller, side);
+    for (auto _ : state) {
+        // A free cell beside the block, taken and given back, so every round places one cube.
+        editorController.removeOrAddCubeAt(5, 0, 0, 255, 0, 0);
+        editorController.sceneDidChange(editorController.sceneSerializer->serialize().sharedPointer());
+        state.PauseTiming();
+        editorController.removeOrAddCubeAt(5, 0, 0, 255, 0, 0);
+        state.ResumeTiming();
+    }
+    toggleBlock(controller, side);
+    std::cout.rdbuf(standardOutput);
+}
+BENCHMARK(placementInBlock)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
+
+// The part of a placement that writes the scene line, after a removal as after a placement.
+void sceneLineOfBlock(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    std::ofstream trace("BigSceneBenchmark.stdout.txt");
+    std::streambuf* standardOutput = std::cout.rdbuf(trace.rdbuf());
+    auto& controller = editor();
+    auto& editorController = *controller.editorController;
+    toggleBlock(controller, side);
+    for (auto _ : state) {
+        state.PauseTiming();
+        editorController.removeOrAddCubeAt(5, 0, 0, 255, 0, 0);
+        state.ResumeTiming();
+        editorController.sceneSerializer->serialize();
+    }
+    toggleBlock(controller, side);
+    std::cout.rdbuf(standardOutput);
+}
+BENCHMARK(sceneLineOfBlock)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -77,6 +77,10 @@ SceneFile::SceneFile(const std::filesystem::path& path, Writer writer)
     , lock(std::make_unique<FileLock>(requestedPath))
     , writer(std::move(writer))
 {
+    // Only with the lock: whoever writes this file holds it, so no live writer's file can be taken.
+    if (lock->held()) {
+        removeStaleTemporaryFiles(requestedPath);
+    }
     if (!readText()) {
         divert("is kept as it is");
     } else if (lock->inUse()) {
@@ -130,6 +134,8 @@ void SceneFile::divert(const std::string& why)
               << savingPath.string() << std::endl;
     if (!lock->held()) {
         reportUnwritable();
+    } else {
+        removeStaleTemporaryFiles(savingPath);
     }
 }
 

@@ -4,10 +4,15 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <climits>
 #include <cstring>
 #include <string>
+#include <vector>
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -28,14 +33,52 @@ std::filesystem::path folderOf(const std::filesystem::path& path)
     return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
 }
 
+// Beside castle.json: ".castle.json.tmp-PID-N", the writer's process id and a count within that process.
+std::string temporaryPrefix(const std::filesystem::path& path)
+{
+    return "." + path.filename().string() + ".tmp-";
+}
+
+// A decimal number as written by std::to_string, without sign or leading zeros.
+bool readNumber(std::string_view text, long long& number)
+{
+    if (text.empty() || (text.size() > 1 && text[0] == '0')) {
+        return false;
+    }
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return error == std::errc() && end == text.data() + text.size() && number >= 0;
+}
+
+// The writer's process id in a temporary name of ours for that prefix; 0 for any other name.
+pid_t writerOf(std::string_view name, const std::string& prefix)
+{
+    if (name.substr(0, prefix.size()) != prefix) {
+        return 0;
+    }
+    name.remove_prefix(prefix.size());
+    const auto dash = name.find('-');
+    long long writer = 0;
+    long long count = 0;
+    if (dash == std::string_view::npos || !readNumber(name.substr(0, dash), writer)
+        || !readNumber(name.substr(dash + 1), count) || writer > INT_MAX || count > UINT_MAX) {
+        return 0;
+    }
+    return static_cast<pid_t>(writer);
+}
+
+// A process of another user counts as running too.
+bool isRunning(pid_t process)
+{
+    return kill(process, 0) == 0 || errno != ESRCH;
+}
+
 // A fresh file beside the path, created with the permissions the umask leaves, as the final file would be.
 struct TemporaryFile {
     TemporaryFile(const std::filesystem::path& path)
     {
         static std::atomic<unsigned> counter { 0 };
         for (int attempt = 0; attempt < temporaryNameAttempts; attempt++) {
-            name = folderOf(path) / ("." + path.filename().string() + ".tmp-" + std::to_string(getpid()) + "-"
-                                     + std::to_string(counter++));
+            name = folderOf(path) / (temporaryPrefix(path) + std::to_string(getpid()) + "-" + std::to_string(counter++));
             descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (descriptor >= 0 || errno != EEXIST) {
                 break;
@@ -119,6 +162,32 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     }
     temporary.renamed = true;
     syncFolder(path);
+}
+
+void removeStaleTemporaryFiles(const std::filesystem::path& path)
+{
+    DIR* folder = opendir(folderOf(path).c_str());
+    if (!folder) {
+        return;
+    }
+    const std::string prefix = temporaryPrefix(path);
+    std::vector<std::string> stale;
+    while (const dirent* entry = readdir(folder)) {
+        const pid_t writer = writerOf(entry->d_name, prefix);
+        if (writer > 0 && !isRunning(writer)) {
+            stale.emplace_back(entry->d_name);
+        }
+    }
+    const int descriptor = dirfd(folder);
+    for (const auto& name : stale) {
+        struct stat status;
+        // Only what this user's writer left: no link, no folder, nothing of another user.
+        if (fstatat(descriptor, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
+            && status.st_uid == geteuid()) {
+            unlinkat(descriptor, name.c_str(), 0);
+        }
+    }
+    closedir(folder);
 }
 
 } // namespace VoxmereStorage

@@ -2,6 +2,7 @@
 
 #include <VoxmereStorage/FileLock.h>
 #include <VoxmereStorage/SceneFile.h>
+#include <VoxmereTesting/ChildRun.h>
 #include <VoxmereTesting/CoutCapture.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <iostream>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -181,6 +184,38 @@ TEST_F(SceneFileTest, RecoveredNamesThatAreTakenOrInUseAreSkipped)
 
     EXPECT_EQ(file.savePath(), folder.path / "castle.recovered-3.json");
 }
+
+// Files that writers killed in the middle of a save left go when the editor takes the lock of the file it
+// saves to; beside a file in use by another editor they stay, though the writer is gone.
+class LeftOverFiles : public SceneFileTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(LeftOverFiles, GoWhenTheFileTheSavesGoToIsOpened)
+{
+    const bool inUse = GetParam();
+    const std::string ended = std::to_string(VoxmereTesting::endedProcessId());
+    const std::string ofCastle = ".castle.json.tmp-" + ended + "-0";
+    const std::string ofLiveWriter = ".castle.json.tmp-" + std::to_string(getpid()) + "-0";
+    const std::string ofRecovered = ".castle.recovered.json.tmp-" + ended + "-4";
+    writeFile(castle(), scene);
+    for (const auto& name : { ofCastle, ofLiveWriter, ofRecovered }) {
+        writeFile(folder.path / name, scene);
+    }
+    std::optional<VoxmereStorage::FileLock> otherEditor;
+    if (inUse) {
+        otherEditor.emplace(castle());
+    }
+
+    VoxmereStorage::SceneFile file(castle());
+    file.finish();
+    otherEditor.reset();
+
+    const auto expected = inUse ? std::set<std::string>({ "castle.json", ofCastle, ofLiveWriter })
+                                : std::set<std::string>({ "castle.json", ofLiveWriter, ofRecovered });
+    EXPECT_EQ(listing(folder.path), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LeftOverFiles, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "InUse" : "Free"; });
 
 TEST_F(SceneFileTest, AFolderThatCannotBeWrittenIsReportedAtOnceAndTheSaveFailsWithTheReason)
 {

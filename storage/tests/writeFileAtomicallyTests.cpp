@@ -1,6 +1,7 @@
 #include "ScratchFolder.h"
 
 #include <VoxmereStorage/writeFileAtomically.h>
+#include <VoxmereTesting/ChildRun.h>
 #include <VoxmereTesting/ErrorMessage.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -110,6 +112,74 @@ TEST(WriteFileAtomicallyPermissions, AReplacedFileKeepsItsPermissions)
     struct stat status;
     ASSERT_EQ(stat(path.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+// What a writer killed in the middle of a write leaves, and what only looks like it.
+TEST(RemoveStaleTemporaryFiles, TakesOnlyTheRegularFilesOfEndedWritersOfThatFile)
+{
+    ScratchFolder folder;
+    const auto path = folder.path / "castle.json";
+    const std::string ended = std::to_string(VoxmereTesting::endedProcessId());
+    const std::string running = std::to_string(getpid());
+    const std::vector<std::string> removed = { ".castle.json.tmp-" + ended + "-0", ".castle.json.tmp-" + ended + "-17" };
+    const std::vector<std::string> kept = {
+        "castle.json",
+        ".castle.json.lock",
+        ".castle.json.tmp-" + running + "-3",
+        ".castle.json.tmp-1-0",
+        ".other.json.tmp-" + ended + "-0",
+        ".castle.json.tmp-" + ended + "-0.bak",
+        ".castle.json.tmp-0" + ended + "-0",
+        ".castle.json.tmp-" + ended,
+        ".castle.json.tmp-" + ended + "-",
+        ".castle.json.tmp-" + ended + "-x",
+        ".castle.json.tmp--" + ended + "-0",
+        ".castle.json.tmp-" + ended + "-99999999999999999999",
+        "castle.json.tmp-" + ended + "-0",
+    };
+    for (const auto& name : removed) {
+        writeFile(folder.path / name, oldScene);
+    }
+    for (const auto& name : kept) {
+        writeFile(folder.path / name, oldScene);
+    }
+    // Named as ours, but a link (to a file that must stay), a folder, and a file in a folder below.
+    std::filesystem::create_directory(folder.path / "target");
+    writeFile(folder.path / "target" / "kept.json", oldScene);
+    std::filesystem::create_symlink(folder.path / "target" / "kept.json", folder.path / (".castle.json.tmp-" + ended + "-1"));
+    std::filesystem::create_directory(folder.path / (".castle.json.tmp-" + ended + "-2"));
+    writeFile(folder.path / "target" / (".castle.json.tmp-" + ended + "-0"), oldScene);
+    auto expected = listing(folder.path);
+    for (const auto& name : removed) {
+        expected.erase(name);
+    }
+
+    VoxmereStorage::removeStaleTemporaryFiles(path);
+
+    EXPECT_EQ(listing(folder.path), expected);
+    EXPECT_EQ(listing(folder.path / "target"), std::set<std::string>({ "kept.json", ".castle.json.tmp-" + ended + "-0" }));
+    EXPECT_EQ(readFile(folder.path / "target" / "kept.json"), oldScene);
+}
+
+TEST(RemoveStaleTemporaryFiles, LeavesAnotherUsersFile)
+{
+    ScratchFolder folder;
+    const auto name = ".castle.json.tmp-" + std::to_string(VoxmereTesting::endedProcessId()) + "-0";
+    writeFile(folder.path / name, oldScene);
+    if (chown((folder.path / name).c_str(), geteuid() + 1, getegid()) != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+
+    VoxmereStorage::removeStaleTemporaryFiles(folder.path / "castle.json");
+
+    EXPECT_EQ(listing(folder.path), std::set<std::string>({ name }));
+}
+
+TEST(RemoveStaleTemporaryFiles, AMissingFolderIsNothingToDo)
+{
+    ScratchFolder folder;
+    EXPECT_EQ(VoxmereTesting::messageOf([&] { VoxmereStorage::removeStaleTemporaryFiles(folder.path / "missing" / "castle.json"); }),
+              "no exception");
 }
 
 INSTANTIATE_TEST_SUITE_P(

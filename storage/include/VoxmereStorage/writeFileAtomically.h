@@ -12,4 +12,9 @@ namespace VoxmereStorage {
 // and a std::runtime_error says "Cannot write <path>: <reason>".
 void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 
+// Removes the fresh files that writers of the path killed in the middle of a write left beside it: those
+// named as writeFileAtomically names them, whose writer is no longer running, that are regular files of
+// this user. Links are never followed; anything else in the folder stays.
+void removeStaleTemporaryFiles(const std::filesystem::path& path);
+
 } // namespace VoxmereStorage

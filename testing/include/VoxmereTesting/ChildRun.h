@@ -57,4 +57,16 @@ inline ChildRun runInChild(const std::function<int(int output)>& body)
     return run;
 }
 
+// The process id of a child that has already ended, which no running process has (until the system gives it
+// out again, after a full round of process ids).
+inline pid_t endedProcessId()
+{
+    const pid_t child = fork();
+    if (child == 0) {
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
 } // namespace VoxmereTesting

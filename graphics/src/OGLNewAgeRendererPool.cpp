@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace Pelmo {
 
@@ -45,6 +46,22 @@ bool allPixelsAre(const SDL_Surface& surface, std::array<std::uint8_t, 4>& colou
     }
     std::copy(bytes, bytes + kBytesPerPixel, colour.begin());
     return true;
+}
+
+// Every level of a texture of one colour is that colour, so the levels are filled here: the driver's mipmap
+// pass would cost software GL a shader compile on first use and a wait for its rasterizer threads every time.
+void fillLevelsBelowTheFirst(int width, int height, const std::array<std::uint8_t, 4>& colour)
+{
+    std::vector<std::uint8_t> level;
+    for (int index = 1; width > 1 || height > 1; index++) {
+        width = std::max(1, width / 2);
+        height = std::max(1, height / 2);
+        level.resize(static_cast<std::size_t>(width) * height * kBytesPerPixel);
+        for (std::size_t at = 0; at < level.size(); at += kBytesPerPixel) {
+            std::copy(colour.begin(), colour.end(), level.begin() + static_cast<std::ptrdiff_t>(at));
+        }
+        glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
+    }
 }
 
 // Finds the live holder of a key, or makes one with the given maker.
@@ -120,8 +137,12 @@ std::shared_ptr<OGLNewAgeRendererPool::Texture> OGLNewAgeRendererPool::texture(c
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface.w, surface.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, surface.pixels);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-        glGenerateMipmap(GL_TEXTURE_2D);
         made->singleColour = allPixelsAre(surface, made->colour);
+        if (made->singleColour) {
+            fillLevelsBelowTheFirst(surface.w, surface.h, made->colour);
+        } else {
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
         return made;
     });
 }

@@ -2,6 +2,9 @@
 
 #include <GL/glew.h>
 
+#include <cstdint>
+#include <vector>
+
 using namespace PelmoTests;
 
 namespace {
@@ -112,6 +115,51 @@ TEST_F(SharingTest, FramesThatAreNotKeptLeaveTheLastKeptFrameForScreenshots)
     renderer->keepFramesForScreenshots(false);
     renderer->removeObject(cube);
     EXPECT_TRUE(coversExactly(frame(), nearFaceOfCubeAt(-0.5f, -0.5f, -4), red)) << "the frame kept before";
+}
+
+// The levels below the first of a one-colour texture are filled without the driver: they must be what its
+// mipmap pass makes, down to the last 1 by 1 level.
+std::vector<std::vector<std::uint8_t>> levelsOf(GLuint texture)
+{
+    glBindTexture(GL_TEXTURE_2D, texture);
+    std::vector<std::vector<std::uint8_t>> levels;
+    for (int level = 0;; level++) {
+        GLint width = 0, height = 0;
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_WIDTH, &width);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, level, GL_TEXTURE_HEIGHT, &height);
+        if (width == 0 || height == 0) {
+            return levels;
+        }
+        levels.emplace_back(static_cast<std::size_t>(width) * height * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glGetTexImage(GL_TEXTURE_2D, level, GL_RGBA, GL_UNSIGNED_BYTE, levels.back().data());
+    }
+}
+
+TEST_F(SharingTest, ATextureOfOneColourHasTheLevelsOfTheDriversMipmaps)
+{
+    struct Case {
+        int width, height;
+        Uint8 red, green, blue, alpha;
+    };
+    for (const Case& shape : { Case { 64, 64, 255, 255, 0, 255 }, Case { 5, 3, 10, 200, 33, 0 },
+                               Case { 1, 8, 0, 0, 255, 128 }, Case { 1, 1, 7, 7, 7, 7 } }) {
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, shape.width, shape.height, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(surface, nullptr,
+                     SDL_MapRGBA(surface->format, shape.red, shape.green, shape.blue, shape.alpha));
+        auto pooled = renderer->pool->texture(*surface);
+        GLuint generated = 0;
+        glGenTextures(1, &generated);
+        glBindTexture(GL_TEXTURE_2D, generated);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, surface->w, surface->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, surface->pixels);
+        glGenerateMipmap(GL_TEXTURE_2D);
+
+        const auto expected = levelsOf(generated);
+        EXPECT_GT(expected.size(), shape.width > 1 || shape.height > 1 ? 1u : 0u);
+        EXPECT_EQ(levelsOf(pooled->name), expected) << shape.width << " by " << shape.height;
+        glDeleteTextures(1, &generated);
+        SDL_FreeSurface(surface);
+    }
 }
 
 } // namespace

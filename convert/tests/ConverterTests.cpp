@@ -1,11 +1,10 @@
 #include <VoxmereConvert/Converter.h>
+#include <VoxmereTesting/ScratchFolder.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
@@ -17,21 +16,9 @@ using testing::HasSubstr;
 
 class ConverterTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string name = (std::filesystem::temp_directory_path() / "voxmere-convert-XXXXXX").string();
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        folder = name;
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     std::string path(const std::string& name) const { return (folder / name).string(); }
-    void write(const std::string& name, const std::string& bytes) const { std::ofstream(path(name), std::ios::binary) << bytes; }
-    std::string read(const std::string& name) const
-    {
-        std::ifstream file(path(name), std::ios::binary);
-        return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
-    }
+    void write(const std::string& name, const std::string& bytes) const { VoxmereTesting::writeFile(folder / name, bytes); }
+    std::string read(const std::string& name) const { return VoxmereTesting::readFile(folder / name); }
     int run(const std::vector<std::string>& arguments)
     {
         out.str("");
@@ -40,7 +27,8 @@ protected:
     }
     int convert(const std::string& input, const std::string& output) { return run({ path(input), path(output) }); }
 
-    std::filesystem::path folder;
+    VoxmereTesting::ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.path;
     std::ostringstream out;
     std::ostringstream errors;
 };

@@ -1,6 +1,7 @@
 #include <Voxmere/Factory.h>
 #include <Voxmere/SceneSerializer.h>
 #include <VoxmereTesting/ErrorMessage.h>
+#include <VoxmereTesting/ScratchFolder.h>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -25,14 +26,7 @@ using VoxmereTesting::messageOf;
 // Runs in a directory of its own, since images are found by resource names in the working directory.
 class FactoryImages : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        char pattern[] = "/tmp/voxmere-images-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        directory = pattern;
-        ASSERT_EQ(chdir(directory.c_str()), 0);
-    }
-    void TearDown() override { std::system(("rm -rf " + directory).c_str()); }
+    void SetUp() override { ASSERT_EQ(chdir(directory.path.c_str()), 0); }
 
     // Three by two pixels, see-through to different degrees.
     void writeImage(const std::string& name)
@@ -61,7 +55,7 @@ protected:
         return alpha;
     }
 
-    std::string directory;
+    VoxmereTesting::ScratchFolder directory;
 };
 
 TEST_F(FactoryImages, PixelsKeepTheirColourAndBecomeOpaque)
@@ -140,7 +134,8 @@ TEST(Factory, SavePNGStoresEveryPixelWithItsFourChannels)
             image->setColorAtXY(std::make_shared<Color>(10 * x, 100 + y, 200, 255 - x - y), x, y);
         }
     }
-    const auto path = std::filesystem::path(testing::TempDir()) / "savePNG.png";
+    VoxmereTesting::ScratchFolder folder;
+    const auto path = folder.path / "savePNG.png";
     Factory::savePNG(image, path.string());
 
     SDL_Surface* loaded = IMG_Load(path.c_str());

@@ -1,5 +1,6 @@
 #include <Voxmere/PictureFiles.h>
 #include <VoxmereTesting/ErrorMessage.h>
+#include <VoxmereTesting/ScratchFolder.h>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
@@ -8,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <unistd.h>
@@ -21,32 +21,12 @@ using VostrelEngine::CommonTraits::Color;
 using VostrelEngine::CommonTraits::Image;
 using VoxmereTesting::messageOf;
 
-std::string contentOf(const fs::path& path)
-{
-    std::ifstream file(path);
-    return std::string(std::istreambuf_iterator<char>(file), {});
-}
-
 class PictureFilesTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        folder = fs::path(testing::TempDir()) / ("pictures-" + std::to_string(getpid()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    std::set<std::string> names() const { return VoxmereTesting::listing(folder); }
 
-    std::set<std::string> names()
-    {
-        std::set<std::string> found;
-        for (const auto& entry : fs::directory_iterator(folder)) {
-            found.insert(entry.path().filename().string());
-        }
-        return found;
-    }
-
-    fs::path folder;
+    VoxmereTesting::ScratchFolder scratch;
+    const fs::path& folder = scratch.path;
 };
 
 TEST_F(PictureFilesTest, TakesTheFreeNumbersAndLeavesOtherFilesAlone)
@@ -62,8 +42,8 @@ TEST_F(PictureFilesTest, TakesTheFreeNumbersAndLeavesOtherFilesAlone)
     EXPECT_EQ(pictures.save(image), folder / "castle-4.png");
 
     EXPECT_EQ(names(), (std::set<std::string> { "castle-1.png", "castle-2.png", "castle-3.png", "castle-4.png" }));
-    EXPECT_EQ(contentOf(folder / "castle-1.png"), "first");
-    EXPECT_EQ(contentOf(folder / "castle-3.png"), "third");
+    EXPECT_EQ(VoxmereTesting::readFile(folder / "castle-1.png"), "first");
+    EXPECT_EQ(VoxmereTesting::readFile(folder / "castle-3.png"), "third");
     SDL_Surface* loaded = IMG_Load((folder / "castle-4.png").c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
     SDL_Surface* saved = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);

@@ -1,15 +1,14 @@
 #include <Voxmere/VoxSceneAutosave.h>
 
 #include <VoxmereTesting/CoutCapture.h>
+#include <VoxmereTesting/ScratchFolder.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -21,15 +20,6 @@ using VostrelCore::Utils::Shortcuts::toNotNull;
 
 class VoxSceneAutosaveTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        std::string name = (std::filesystem::temp_directory_path() / "voxmere-vox-XXXXXX").string();
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        folder = name;
-        path = folder / "figure.vox";
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
-
     std::shared_ptr<Voxmere::VoxSceneAutosave> open()
     {
         return std::make_shared<Voxmere::VoxSceneAutosave>(toNotNull(std::make_shared<VoxmereStorage::SceneFile>(path)));
@@ -49,15 +39,12 @@ protected:
         std::sort(entries.begin(), entries.end());
         return entries;
     }
-    std::string fileBytes() const
-    {
-        std::ifstream file(path, std::ios::binary);
-        return { std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>() };
-    }
+    std::string fileBytes() const { return VoxmereTesting::readFile(path); }
 
     VoxmereTesting::CoutCapture output;
-    std::filesystem::path folder;
-    std::filesystem::path path;
+    VoxmereTesting::ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.path;
+    const std::filesystem::path path = folder / "figure.vox";
 };
 
 TEST_F(VoxSceneAutosaveTest, SavesTheSceneAsVoxAndOpensItAgain)

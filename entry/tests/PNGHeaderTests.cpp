@@ -2,12 +2,12 @@
 #include "ScreenshotValidator.h"
 
 #include <VoxmereTesting/CoutCapture.h>
+#include <VoxmereTesting/ScratchFolder.h>
 
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <fstream>
 #include <limits>
 #include <string>
@@ -121,7 +121,8 @@ TEST(PNGHeader, AFileThatIsMissingHasNoHeader)
 
 TEST(ScreenshotValidator, AHugeReferenceOfAnotherSizeFailsOnItsHeaderAlone)
 {
-    const std::string path = testing::TempDir() + "huge-reference.png";
+    VoxmereTesting::ScratchFolder folder;
+    const std::string path = (folder.path / "huge-reference.png").string();
     {
         std::ofstream(path, std::ios::binary) << blackPNG(8000, 8000);
     }
@@ -136,7 +137,6 @@ TEST(ScreenshotValidator, AHugeReferenceOfAnotherSizeFailsOnItsHeaderAlone)
     EXPECT_EQ(output, "ScrenshotValidator - screenshot have different width? so fail\n");
     // Decoding it would take 8000 * 8000 pixels.
     EXPECT_LT(peakResidentBytes() - peakBefore, 16u << 20);
-    std::remove(path.c_str());
 }
 
 TEST(ScreenshotValidator, AReferenceWhoseSizeCannotBeToldIsLeftToTheFullComparison)

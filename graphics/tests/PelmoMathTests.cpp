@@ -1,6 +1,7 @@
 #include <Pelmo/PelmoMatrix.h>
 #include <Pelmo/PelmoQuaternionKeyframe.h>
 #include <Pelmo/PelmoVectorKeyframe.h>
+#include <VoxmereTesting/ScratchFolder.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -66,7 +67,8 @@ TEST(PelmoVectorTest, CopyIsANewVectorWithTheSameValues)
 
 TEST(PelmoSerializableTest, FilesRoundTripAndAMissingFileReadsAsEmptyText)
 {
-    auto path = std::make_shared<std::string>(testing::TempDir() + "/vector.txt");
+    VoxmereTesting::ScratchFolder folder;
+    auto path = std::make_shared<std::string>((folder.path / "vector.txt").string());
     PelmoVector(4, 5, 6).serializeIntoFile(path);
     auto read = std::static_pointer_cast<PelmoVector>(PelmoVector().deserializeFromFile(path));
     EXPECT_EQ(read->x, 4);

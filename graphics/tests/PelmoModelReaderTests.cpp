@@ -3,6 +3,7 @@
 #include <Pelmo/PelmoModelLoaderPelmo.h>
 #include <Pelmo/PelmoResourceLoader.h>
 #include <Pelmo/PelmoUtils.h>
+#include <VoxmereTesting/ScratchFolder.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,7 +37,9 @@ std::string writeTexture(const std::string& name)
     auto* pixels = static_cast<Uint32*>(surface->pixels);
     pixels[0] = SDL_MapRGBA(surface->format, 255, 0, 0, 255);
     pixels[1] = SDL_MapRGBA(surface->format, 0, 0, 255, 128);
-    std::string path = testing::TempDir() + "/" + name;
+    // A folder of this run's own, removed at its end.
+    static VoxmereTesting::ScratchFolder folder;
+    std::string path = (folder.path / name).string();
     EXPECT_EQ(IMG_SavePNG(surface, path.c_str()), 0) << IMG_GetError();
     SDL_FreeSurface(surface);
     return path;

@@ -1,6 +1,5 @@
-#include "ScratchFolder.h"
-
 #include <VoxmereStorage/FileLock.h>
+#include <VoxmereTesting/ScratchFolder.h>
 
 #include <gtest/gtest.h>
 
@@ -11,7 +10,7 @@
 
 namespace {
 
-using namespace VoxmereStorageTests;
+using namespace VoxmereTesting;
 
 TEST(FileLock, IsHeldOnAHiddenFileBesideThePath)
 {

@@ -1,9 +1,8 @@
-#include "ScratchFolder.h"
-
 #include <VoxmereStorage/FileLock.h>
 #include <VoxmereStorage/SceneFile.h>
 #include <VoxmereTesting/ChildRun.h>
 #include <VoxmereTesting/CoutCapture.h>
+#include <VoxmereTesting/ScratchFolder.h>
 
 #include <gtest/gtest.h>
 
@@ -20,7 +19,7 @@
 
 namespace {
 
-using namespace VoxmereStorageTests;
+using namespace VoxmereTesting;
 
 const std::string scene = "{\"cubes\": [[1,2,3,4,5,6]]}";
 const std::string changed = "{\"cubes\": [[1,2,3,4,5,6],[0,0,0,9,9,9]]}";

@@ -1,8 +1,7 @@
-#include "ScratchFolder.h"
-
 #include <VoxmereStorage/writeFileAtomically.h>
 #include <VoxmereTesting/ChildRun.h>
 #include <VoxmereTesting/ErrorMessage.h>
+#include <VoxmereTesting/ScratchFolder.h>
 
 #include <gtest/gtest.h>
 
@@ -17,7 +16,7 @@
 
 namespace {
 
-using namespace VoxmereStorageTests;
+using namespace VoxmereTesting;
 
 const std::string oldScene = "{\"cubes\": [[1,2,3,4,5,6]]}\n";
 // Larger than the small file system and the file size limit below.

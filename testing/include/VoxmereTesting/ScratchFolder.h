@@ -3,24 +3,30 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <string>
 #include <set>
+#include <stdexcept>
+#include <string>
+#include <system_error>
 
 #include <stdlib.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace VoxmereStorageTests {
+namespace VoxmereTesting {
 
-// A fresh folder under the temporary folder, removed with everything in it at the end. It can be made
-// read-only, or a small file system of its own (a full disk), where the machine lets a test mount one.
+// A fresh folder of a unique name under the temporary folder, removed with everything in it at the end, so
+// that tests running side by side never meet in it. It can be made read-only, or a small file system of its
+// own (a full disk), where the machine lets a test mount one.
 class ScratchFolder {
 public:
     ScratchFolder()
     {
-        std::string name = (std::filesystem::temp_directory_path() / "voxmere-storage-XXXXXX").string();
-        path = mkdtemp(name.data());
+        std::string name = (std::filesystem::temp_directory_path() / "voxmere-test-XXXXXX").string();
+        if (!mkdtemp(name.data())) {
+            throw std::runtime_error("no scratch folder in " + std::filesystem::temp_directory_path().string());
+        }
+        path = name;
     }
     ~ScratchFolder()
     {
@@ -28,7 +34,8 @@ public:
             umount2(path.c_str(), MNT_DETACH);
         }
         chmod(path.c_str(), 0700);
-        std::filesystem::remove_all(path);
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
     }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
@@ -105,4 +112,4 @@ inline std::set<std::string> listing(const std::filesystem::path& folder)
     return names;
 }
 
-} // namespace VoxmereStorageTests
+} // namespace VoxmereTesting

@@ -5,11 +5,11 @@ set -euo pipefail
 convert=$1
 here=$(dirname "$0")
 source "$here/scenes.sh"
+source "$here/../../testing/virtual-display.sh"
 
 work=$(mktemp -d)
-xvfb_pid=""
 cleanup() {
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    stop_virtual_display
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -19,15 +19,7 @@ fail() {
 }
 
 command -v goxel >/dev/null || fail "goxel is not installed (scripts/install-dependencies.sh installs it)"
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "the virtual X server did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
-export LIBGL_ALWAYS_SOFTWARE=1
+start_virtual_display 640x480
 
 goxel_export() {
     goxel "$1" -e "$2" >"$work/goxel.log" 2>&1 || fail "goxel $1 -e $2: $(tail -5 "$work/goxel.log")"

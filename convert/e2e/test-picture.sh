@@ -4,10 +4,11 @@ set -euo pipefail
 convert=$1
 pngcolours=$2
 
+source "$(dirname "$0")/../../testing/virtual-display.sh"
+
 work=$(mktemp -d)
-xvfb_pid=""
 cleanup() {
-    [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
+    stop_virtual_display
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -26,15 +27,7 @@ grep -qx 'voxmere-convert: No display: set DISPLAY to an X display (for example 
     "$work/no-display.txt" || fail "without a display: $(cat "$work/no-display.txt")"
 [ ! -e "$work/none.png" ] || fail "without a display a picture was written"
 
-Xvfb -displayfd 3 -screen 0 1280x720x24 +extension GLX -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 200); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "the virtual X server did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
-export LIBGL_ALWAYS_SOFTWARE=1
+start_virtual_display 1280x720
 
 "$convert" "$work/one.json" "$work/one.png" >"$work/out.txt" 2>"$work/errors.txt" ||
     fail "one cube: $(cat "$work/errors.txt")"

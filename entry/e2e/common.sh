@@ -2,6 +2,7 @@
 # Each test gets its own virtual X server the size of the editor window, so the window covers the screen
 # and the pointer starts at its centre, and its own working directory with a copy of the reference image.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/../../testing/virtual-display.sh"
 
 editor=$1
 xprobe=$2
@@ -15,7 +16,6 @@ wait_limit=${VOXMERE_E2E_WAIT_LIMIT:-60}
 work=$(mktemp -d)
 output=$work/stdout
 errors=$work/stderr
-xvfb_pid=""
 editor_pid=""
 window=""
 
@@ -24,10 +24,7 @@ cleanup() {
         kill "$editor_pid" 2>/dev/null || true
         wait "$editor_pid" 2>/dev/null || true
     fi
-    if [ -n "$xvfb_pid" ]; then
-        kill "$xvfb_pid" 2>/dev/null || true
-        wait "$xvfb_pid" 2>/dev/null || true
-    fi
+    stop_virtual_display
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -46,17 +43,7 @@ fail() {
 }
 
 start_display() {
-    # -displayfd picks a free display number by itself, so tests can run side by side.
-    Xvfb -displayfd 3 -screen 0 1024x576x24 +extension GLX +render -noreset -nolisten tcp \
-        3>"$work/display" 2>"$work/xvfb.log" &
-    xvfb_pid=$!
-    local deadline=$((SECONDS + 20))
-    until [ -s "$work/display" ]; do
-        [ $SECONDS -lt $deadline ] || fail "the virtual X server did not start: $(cat "$work/xvfb.log")"
-        sleep 0.1
-    done
-    export DISPLAY=":$(head -n 1 "$work/display")"
-    export LIBGL_ALWAYS_SOFTWARE=1
+    start_virtual_display
     # SDL drops a click that it handles within 10 ms of the window's focus event; on a busy machine the first
     # poll can handle both at once, and the test's first click would vanish.
     export SDL_MOUSE_FOCUS_CLICKTHROUGH=1

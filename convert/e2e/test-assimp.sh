@@ -4,13 +4,8 @@ set -euo pipefail
 convert=$1
 here=$(dirname "$0")
 source "$here/scenes.sh"
+source "$here/common.sh"
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
 command -v assimp >/dev/null || fail "assimp is not installed (scripts/install-dependencies.sh installs assimp-utils)"
 
 # assimp_counts FILE: "VERTICES FACES" as assimp info reports them

@@ -5,18 +5,7 @@ set -euo pipefail
 convert=$1
 here=$(dirname "$0")
 source "$here/scenes.sh"
-source "$here/../../testing/virtual-display.sh"
-
-work=$(mktemp -d)
-cleanup() {
-    stop_virtual_display
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+source "$here/common.sh"
 
 command -v goxel >/dev/null || fail "goxel is not installed (scripts/install-dependencies.sh installs it)"
 start_virtual_display 640x480

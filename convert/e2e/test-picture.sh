@@ -4,18 +4,7 @@ set -euo pipefail
 convert=$1
 pngcolours=$2
 
-source "$(dirname "$0")/../../testing/virtual-display.sh"
-
-work=$(mktemp -d)
-cleanup() {
-    stop_virtual_display
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    exit 1
-}
+source "$(dirname "$0")/common.sh"
 
 echo '{"cubes": [[3,-2,7,200,30,90]]}' >"$work/one.json"
 echo '{"cubes": []}' >"$work/empty.json"

@@ -209,3 +209,16 @@ expect_one_more_failure() {
     click_and_wait_for_scene
     wait_for_error_lines "$report" $((reports + 1))
 }
+
+# entries_behind_camera : the entries of 200 cubes of many colours behind the camera, out of its view
+entries_behind_camera() {
+    local entries="" x y z
+    for x in $(seq -20 -11); do
+        for y in 0 1 2 3 4; do
+            for z in 0 1 2 3; do
+                entries+="${entries:+,}[$x,$y,$z,$(( (x * 7 + y * 3 + z) & 255 )),128,$(( (z * 50) & 255 ))]"
+            done
+        done
+    done
+    printf '%s' "$entries"
+}

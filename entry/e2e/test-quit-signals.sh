@@ -6,14 +6,7 @@ source "$(dirname "$0")/common.sh"
 start_display
 
 # 200 cubes behind the camera, so that a save writes a few kilobytes.
-entries=""
-for x in $(seq -20 -11); do
-    for y in 0 1 2 3 4; do
-        for z in 0 1 2 3; do
-            entries+="${entries:+,}[$x,$y,$z,$(( (x * 7 + y * 3 + z) & 255 )),128,$(( (z * 50) & 255 ))]"
-        done
-    done
-done
+entries=$(entries_behind_camera)
 scene=$work/scene.json
 ending=$work/ending
 

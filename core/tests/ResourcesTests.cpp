@@ -2,6 +2,7 @@
 #include <VostrelCore/ResourcesLoader.h>
 #include <VostrelCore/ResourcesManager.h>
 #include <VoxmereTesting/ErrorMessage.h>
+#include <VoxmereTesting/ScratchFolder.h>
 #include <VoxmereTesting/Text.h>
 
 #include <gtest/gtest.h>
@@ -10,7 +11,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <unistd.h>
 
 using namespace VostrelCore;
 using VoxmereTesting::messageOf;
@@ -21,10 +21,8 @@ using VoxmereTesting::text;
 
 class DataTest : public testing::Test {
 protected:
-    std::filesystem::path directory = std::filesystem::temp_directory_path() / ("vostrel-data-" + std::to_string(getpid()));
-
-    void SetUp() override { std::filesystem::create_directories(directory); }
-    void TearDown() override { std::filesystem::remove_all(directory); }
+    VoxmereTesting::ScratchFolder scratch;
+    const std::filesystem::path& directory = scratch.path;
 
     std::shared_ptr<std::string> writeFile(const std::string& name, const std::string& content)
     {

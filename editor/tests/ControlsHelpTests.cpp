@@ -8,6 +8,7 @@
 
 #include <VoxmereStorage/SceneFile.h>
 #include <VoxmereTesting/CoutCapture.h>
+#include <VoxmereTesting/ScratchFolder.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 
@@ -184,18 +185,11 @@ TEST_F(ControlsHelpTest, NothingOfItIsMadeWithATestRunnerAttached)
 // A scene file in a folder of its own, with or without a file at its path.
 class ControlsHintTest : public ControlsHelpTest {
 protected:
-    void SetUp() override
-    {
-        std::string name = (std::filesystem::temp_directory_path() / "voxmere-hint-XXXXXX").string();
-        ASSERT_NE(mkdtemp(name.data()), nullptr);
-        folder = name;
-    }
     void TearDown() override
     {
         if (sceneFile) {
             sceneFile->finish();
         }
-        std::filesystem::remove_all(folder);
     }
     void open(bool fileThere)
     {
@@ -210,7 +204,8 @@ protected:
     }
     bool hintShown() const { return count("added controls hint") > count("removed controls hint"); }
 
-    std::filesystem::path folder;
+    VoxmereTesting::ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.path;
     std::shared_ptr<VoxmereStorage::SceneFile> sceneFile;
 };
 

@@ -1,13 +1,13 @@
 #include <Voxmere/MainGameController.h>
 #include <Voxmere/StatusLine.h>
 #include <VoxmereTesting/ErrorMessage.h>
+#include <VoxmereTesting/ScratchFolder.h>
 #include <VoxmereTesting/WindowSize.h>
 
 #include <SDL.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -112,11 +112,9 @@ TEST_F(StartedMainGameController, EditorStateHandsOverTheSceneAndTheRunnerAndIsE
 
 TEST_F(StartedMainGameController, AVoxSceneFileIsInTheStatusLineWithItsSaveState)
 {
-    std::string name = (std::filesystem::temp_directory_path() / "voxmere-main-XXXXXX").string();
-    ASSERT_NE(mkdtemp(name.data()), nullptr);
-    const std::filesystem::path folder = name;
+    VoxmereTesting::ScratchFolder folder;
     testing::internal::CaptureStdout();
-    controller->sceneFile = std::make_shared<VoxmereStorage::SceneFile>(folder / "figure.vox");
+    controller->sceneFile = std::make_shared<VoxmereStorage::SceneFile>(folder.path / "figure.vox");
     controller->switchToEditorState();
     controller->doStep();
     testing::internal::GetCapturedStdout();
@@ -126,7 +124,6 @@ TEST_F(StartedMainGameController, AVoxSceneFileIsInTheStatusLineWithItsSaveState
     EXPECT_TRUE(controller->editorController->statusLine->shownText.ends_with("figure.vox, new"))
         << controller->editorController->statusLine->shownText;
     controller->sceneFile->finish();
-    std::filesystem::remove_all(folder);
 }
 
 TEST_F(StartedMainGameController, WithoutInputsTheEditorStartsEmptyAndAFrameCanBeTaken)

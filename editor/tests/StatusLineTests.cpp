@@ -4,6 +4,7 @@
 #include <Voxmere/StatusLine.h>
 
 #include <VoxmereTesting/CoutCapture.h>
+#include <VoxmereTesting/ScratchFolder.h>
 #include <VoxmereText/TextPainter.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
@@ -15,7 +16,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <string_view>
@@ -120,9 +120,8 @@ TEST(StatusLine, SaysWhetherTheNewestChangeIsInTheFile)
 TEST(StatusLine, TheEditorsLineFollowsTheSavesOfItsSceneFile)
 {
     VoxmereTesting::CoutCapture output;
-    std::string name = (std::filesystem::temp_directory_path() / "voxmere-status-XXXXXX").string();
-    ASSERT_NE(mkdtemp(name.data()), nullptr);
-    const std::filesystem::path folder = name;
+    VoxmereTesting::ScratchFolder scratch;
+    const std::filesystem::path& folder = scratch.path;
     std::promise<void> written;
     auto writing = written.get_future().share();
     auto sceneFile = std::make_shared<VoxmereStorage::SceneFile>(
@@ -143,7 +142,6 @@ TEST(StatusLine, TheEditorsLineFollowsTheSavesOfItsSceneFile)
     written.set_value();
     sceneFile->finish();
     EXPECT_EQ(shown({}), "Cell 6,0,0  \u00b7  1 cube  \u00b7  castle.json, saved");
-    std::filesystem::remove_all(folder);
 }
 
 } // namespace

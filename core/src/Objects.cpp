@@ -58,6 +58,17 @@ struct Objects::Indexes {
 
 Objects::Objects() = default;
 
+Objects::Indexes* Objects::indexes() const
+{
+    return lookup ? lookup->indexes.get() : nullptr;
+}
+
+const std::vector<Objects::Addition>& Objects::additionsOrNone() const
+{
+    static const std::vector<Addition> none;
+    return lookup ? lookup->additions : none;
+}
+
 Objects::~Objects() = default;
 
 void Objects::addObject(std::shared_ptr<Object> object)
@@ -70,19 +81,27 @@ void Objects::addObject(std::shared_ptr<Object> object)
     if (!instanceIdentifier) {
         Utils::throwRuntimeException("Trying to add object with instanceIdentifier = nullptr; With class identifier: " + *classIdentifier);
     }
-    if (!indexes && additions.size() == smallAdditionsLimit) {
+    if (!lookup) {
+        lookup = std::make_unique<Lookup>();
+    }
+    if (!lookup->indexes && lookup->additions.size() == smallAdditionsLimit) {
         indexAdditions();
     }
-    if (!indexes) {
+    if (!lookup->indexes) {
+        auto& additions = lookup->additions;
+        // Grown one entry at a time: a few components would otherwise leave room for as many again.
+        objects.reserve(objects.size() + 1);
+        additions.reserve(additions.size() + 1);
         objects.push_back(object);
         additions.push_back({ object->uuid, std::move(instanceIdentifier), std::move(classIdentifier), object, object });
         return;
     }
-    indexes->appendSlotOf(object->uuid, objects.size());
+    Indexes* const indexed = lookup->indexes.get();
+    indexed->appendSlotOf(object->uuid, objects.size());
     objects.push_back(object);
-    indexes->uuidToObject[object->uuid] = object;
-    indexes->instanceIdentifierToObject[*instanceIdentifier] = object;
-    indexes->classIdentifierToObjects[*classIdentifier].push_back(object);
+    indexed->uuidToObject[object->uuid] = object;
+    indexed->instanceIdentifierToObject[*instanceIdentifier] = object;
+    indexed->classIdentifierToObjects[*classIdentifier].push_back(object);
 }
 
 void Objects::insertObjectAtIndex(std::shared_ptr<Object> object, unsigned int index)
@@ -94,15 +113,16 @@ void Objects::insertObjectAtIndex(std::shared_ptr<Object> object, unsigned int i
         return;
     }
     std::rotate(objects.begin() + index, objects.end() - 1, objects.end());
-    if (!indexes) {
+    Indexes* const indexed = indexes();
+    if (!indexed) {
         return;
     }
-    auto& tickets = indexes->ticketOfSlot;
+    auto& tickets = indexed->ticketOfSlot;
     std::rotate(tickets.begin() + index, tickets.end() - 1, tickets.end());
-    indexes->renumberFrom(index);
-    auto& ticketsOfObject = indexes->ticketsByUUID[object->uuid];
-    std::sort(ticketsOfObject.begin(), ticketsOfObject.end(), [this](std::size_t first, std::size_t second) {
-        return indexes->slotOfTicket[first] < indexes->slotOfTicket[second];
+    indexed->renumberFrom(index);
+    auto& ticketsOfObject = indexed->ticketsByUUID[object->uuid];
+    std::sort(ticketsOfObject.begin(), ticketsOfObject.end(), [indexed](std::size_t first, std::size_t second) {
+        return indexed->slotOfTicket[first] < indexed->slotOfTicket[second];
     });
 }
 
@@ -111,7 +131,8 @@ void Objects::removeObject(std::shared_ptr<Object> object)
     if (!object) {
         Utils::throwRuntimeException("Trying to remove nullptr object");
     }
-    if (!indexes) {
+    Indexes* const indexed = indexes();
+    if (!indexed) {
         auto slot = std::find_if(objects.begin(), objects.end(),
                                  [&](const std::shared_ptr<Object>& entry) { return entry->uuid == object->uuid; });
         if (slot != objects.end()) {
@@ -120,15 +141,15 @@ void Objects::removeObject(std::shared_ptr<Object> object)
         }
         return;
     }
-    auto tickets = indexes->ticketsByUUID.find(object->uuid);
-    if (tickets == indexes->ticketsByUUID.end()) {
+    auto tickets = indexed->ticketsByUUID.find(object->uuid);
+    if (tickets == indexed->ticketsByUUID.end()) {
         return;
     }
     unlistClass(object->getClassIdentifier());
     const std::size_t ticket = tickets->second.front();
-    objects[indexes->slotOfTicket[ticket]] = nullptr;
-    indexes->gapsCount++;
-    indexes->dropTicket(tickets, ticket);
+    objects[indexed->slotOfTicket[ticket]] = nullptr;
+    indexed->gapsCount++;
+    indexed->dropTicket(tickets, ticket);
     noteRemoval();
 }
 
@@ -139,13 +160,14 @@ void Objects::removeObjectAtIndex(unsigned int index)
         return;
     }
     unlistClass(objects[index]->getClassIdentifier());
-    if (!indexes) {
+    Indexes* const indexed = indexes();
+    if (!indexed) {
         objects.erase(objects.begin() + index);
         return;
     }
-    indexes->dropTicket(indexes->ticketsByUUID.find(objects[index]->uuid), indexes->ticketOfSlot[index]);
+    indexed->dropTicket(indexed->ticketsByUUID.find(objects[index]->uuid), indexed->ticketOfSlot[index]);
     objects[index] = nullptr;
-    indexes->gapsCount++;
+    indexed->gapsCount++;
     noteRemoval();
 }
 
@@ -164,8 +186,7 @@ void Objects::removeObjectWithClassIdentifier(std::shared_ptr<std::string> class
 void Objects::removeAllObjects()
 {
     objects.clear();
-    additions.clear();
-    indexes.reset();
+    lookup.reset();
 }
 
 std::shared_ptr<Object> Objects::objectAtIndex(unsigned int index)
@@ -188,48 +209,52 @@ int Objects::size()
 
 std::shared_ptr<Object> Objects::objectWithUUID(std::string uuid)
 {
-    if (!indexes) {
+    const Indexes* indexed = indexes();
+    if (!indexed) {
         // The latest addition under a key is the one its index entry would hold.
-        auto addition = std::find_if(additions.rbegin(), additions.rend(),
+        auto addition = std::find_if(additionsOrNone().rbegin(), additionsOrNone().rend(),
                                      [&](const Addition& entry) { return entry.uuid == uuid; });
-        return addition == additions.rend() ? nullptr : addition->object.lock();
+        return addition == additionsOrNone().rend() ? nullptr : addition->object.lock();
     }
-    auto entry = indexes->uuidToObject.find(uuid);
-    return entry == indexes->uuidToObject.end() ? nullptr : entry->second.lock();
+    auto entry = indexed->uuidToObject.find(uuid);
+    return entry == indexed->uuidToObject.end() ? nullptr : entry->second.lock();
 }
 
 std::shared_ptr<Object> Objects::objectWithInstanceIdentifier(std::shared_ptr<std::string> instanceIdentifier)
 {
-    if (!indexes) {
-        auto addition = std::find_if(additions.rbegin(), additions.rend(), [&](const Addition& entry) {
+    const Indexes* indexed = indexes();
+    if (!indexed) {
+        auto addition = std::find_if(additionsOrNone().rbegin(), additionsOrNone().rend(), [&](const Addition& entry) {
             return *entry.instanceIdentifier == *instanceIdentifier;
         });
-        return addition == additions.rend() ? nullptr : addition->object.lock();
+        return addition == additionsOrNone().rend() ? nullptr : addition->object.lock();
     }
-    auto entry = indexes->instanceIdentifierToObject.find(*instanceIdentifier);
-    return entry == indexes->instanceIdentifierToObject.end() ? nullptr : entry->second.lock();
+    auto entry = indexed->instanceIdentifierToObject.find(*instanceIdentifier);
+    return entry == indexed->instanceIdentifierToObject.end() ? nullptr : entry->second.lock();
 }
 
 std::vector<std::shared_ptr<Object>> Objects::objectsWithClassIdentifier(std::shared_ptr<std::string> classIdentifier)
 {
-    if (!indexes) {
+    const Indexes* indexed = indexes();
+    if (!indexed) {
         std::vector<std::shared_ptr<Object>> listed;
-        for (const auto& addition : additions) {
+        for (const auto& addition : additionsOrNone()) {
             if (addition.listed && *addition.classIdentifier == *classIdentifier) {
                 listed.push_back(addition.listed);
             }
         }
         return listed;
     }
-    auto entry = indexes->classIdentifierToObjects.find(*classIdentifier);
-    return entry == indexes->classIdentifierToObjects.end() ? std::vector<std::shared_ptr<Object>>{} : entry->second;
+    auto entry = indexed->classIdentifierToObjects.find(*classIdentifier);
+    return entry == indexed->classIdentifierToObjects.end() ? std::vector<std::shared_ptr<Object>>{} : entry->second;
 }
 
 std::pair<std::shared_ptr<Object>, bool> Objects::firstUnderClassIdentifier(const std::string& classIdentifier) const
 {
-    if (!indexes) {
+    const Indexes* indexed = indexes();
+    if (!indexed) {
         std::shared_ptr<Object> first;
-        for (const auto& addition : additions) {
+        for (const auto& addition : additionsOrNone()) {
             if (addition.listed && *addition.classIdentifier == classIdentifier) {
                 if (first) {
                     return { first, true };
@@ -239,8 +264,8 @@ std::pair<std::shared_ptr<Object>, bool> Objects::firstUnderClassIdentifier(cons
         }
         return { first, false };
     }
-    auto entry = indexes->classIdentifierToObjects.find(classIdentifier);
-    if (entry == indexes->classIdentifierToObjects.end()) {
+    auto entry = indexed->classIdentifierToObjects.find(classIdentifier);
+    if (entry == indexed->classIdentifierToObjects.end()) {
         return { nullptr, false };
     }
     return { entry->second.front(), entry->second.size() > 1 };
@@ -265,15 +290,17 @@ std::shared_ptr<Objects> Objects::copy()
 // kept them.
 void Objects::indexAdditions()
 {
-    indexes = std::make_unique<Indexes>();
+    auto& additions = lookup->additions;
+    lookup->indexes = std::make_unique<Indexes>();
+    auto* indexed = lookup->indexes.get();
     for (std::size_t slot = 0; slot < objects.size(); slot++) {
-        indexes->appendSlotOf(objects[slot]->uuid, slot);
+        indexed->appendSlotOf(objects[slot]->uuid, slot);
     }
     for (const auto& addition : additions) {
-        indexes->uuidToObject[addition.uuid] = addition.object;
-        indexes->instanceIdentifierToObject[*addition.instanceIdentifier] = addition.object;
+        indexed->uuidToObject[addition.uuid] = addition.object;
+        indexed->instanceIdentifierToObject[*addition.instanceIdentifier] = addition.object;
         if (addition.listed) {
-            indexes->classIdentifierToObjects[*addition.classIdentifier].push_back(addition.listed);
+            indexed->classIdentifierToObjects[*addition.classIdentifier].push_back(addition.listed);
         }
     }
     std::vector<Addition>().swap(additions);
@@ -284,11 +311,14 @@ void Objects::unlistClass(const std::shared_ptr<std::string>& classIdentifier)
     if (!classIdentifier) {
         return;
     }
-    if (indexes) {
-        indexes->classIdentifierToObjects.erase(*classIdentifier);
+    if (auto* indexed = indexes()) {
+        indexed->classIdentifierToObjects.erase(*classIdentifier);
         return;
     }
-    for (auto& addition : additions) {
+    if (!lookup) {
+        return;
+    }
+    for (auto& addition : lookup->additions) {
         if (addition.listed && *addition.classIdentifier == *classIdentifier) {
             addition.listed = nullptr;
         }
@@ -297,10 +327,11 @@ void Objects::unlistClass(const std::shared_ptr<std::string>& classIdentifier)
 
 void Objects::closeGaps()
 {
-    if (!indexes || indexes->gapsCount == 0) {
+    Indexes* const indexed = indexes();
+    if (!indexed || indexed->gapsCount == 0) {
         return;
     }
-    auto& tickets = indexes->ticketOfSlot;
+    auto& tickets = indexed->ticketOfSlot;
     std::size_t kept = 0;
     for (std::size_t slot = 0; slot < objects.size(); slot++) {
         if (objects[slot]) {
@@ -310,20 +341,21 @@ void Objects::closeGaps()
     }
     objects.resize(kept);
     tickets.resize(kept);
-    indexes->gapsCount = 0;
-    indexes->renumberFrom(0);
+    indexed->gapsCount = 0;
+    indexed->renumberFrom(0);
 }
 
 void Objects::noteRemoval()
 {
+    Indexes* const indexed = indexes();
     // Pruning walks both indexes, so it waits until removals could have left half of them stale: the work
     // stays in proportion to the removals, and the stale entries to what the indexes hold.
-    if (++indexes->removalsSincePruning < indexes->uuidToObject.size() / 2) {
+    if (++indexed->removalsSincePruning < indexed->uuidToObject.size() / 2) {
         return;
     }
-    indexes->removalsSincePruning = 0;
-    std::erase_if(indexes->uuidToObject, [](const auto& entry) { return entry.second.expired(); });
-    std::erase_if(indexes->instanceIdentifierToObject, [](const auto& entry) { return entry.second.expired(); });
+    indexed->removalsSincePruning = 0;
+    std::erase_if(indexed->uuidToObject, [](const auto& entry) { return entry.second.expired(); });
+    std::erase_if(indexed->instanceIdentifierToObject, [](const auto& entry) { return entry.second.expired(); });
 }
 
 } // namespace VostrelCore

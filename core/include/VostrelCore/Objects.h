@@ -60,7 +60,17 @@ private:
         std::shared_ptr<Object> listed;
     };
     struct Indexes;
+    // Made with the first addition, so that the many empty collections cost only their own few bytes.
+    struct Lookup {
+        // While the collection is small; empty once it is indexed.
+        std::vector<Addition> additions;
+        // Null while the collection is small.
+        std::unique_ptr<Indexes> indexes;
+    };
 
+    // Null while the collection is small.
+    Indexes* indexes() const;
+    const std::vector<Addition>& additionsOrNone() const;
     void indexAdditions();
     void unlistClass(const std::shared_ptr<std::string>& classIdentifier);
     void closeGaps();
@@ -69,10 +79,8 @@ private:
 
     // Null in the gaps, which only indexed collections have.
     std::vector<std::shared_ptr<Object>> objects;
-    // While the collection is small; empty once it is indexed.
-    std::vector<Addition> additions;
-    // Null while the collection is small.
-    std::unique_ptr<Indexes> indexes;
+    // Null until the first addition.
+    std::unique_ptr<Lookup> lookup;
 };
 
 } // namespace VostrelCore

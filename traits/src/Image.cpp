@@ -42,11 +42,9 @@ int Image::getHeight()
     return height;
 }
 
-void Image::checkInside(int x, int y, const char* message) const
+void Image::throwOutside(const char* message)
 {
-    if (x < 0 || x >= width || y < 0 || y >= height) {
-        VostrelCore::Utils::throwRuntimeException(message);
-    }
+    VostrelCore::Utils::throwRuntimeException(message);
 }
 
 void Image::holdObjects()
@@ -79,16 +77,6 @@ void Image::setColorAtXY(std::shared_ptr<Color> color, int x, int y)
     const std::size_t index = x + static_cast<std::size_t>(y) * width;
     pixels[index] = std::move(color);
     held[index] = true;
-}
-
-const Color* Image::colorValueAtXY(int x, int y)
-{
-    checkInside(x, y, "Can't get color outside of image size");
-    const std::size_t index = x + static_cast<std::size_t>(y) * width;
-    if (!pixels.empty() && held[index]) {
-        return pixels[index].get();
-    }
-    return &values[index];
 }
 
 } // namespace VostrelEngine::CommonTraits

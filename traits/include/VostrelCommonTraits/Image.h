@@ -2,6 +2,7 @@
 
 #include <VostrelCommonTraits/Color.h>
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -24,10 +25,25 @@ public:
     void setColorAtXY(std::shared_ptr<Color> color, int x, int y);
     // The channels that pixel (x, y) shows now, null for a pixel that holds no colour; valid until the
     // pixel is next stored or asked for.
-    const Color* colorValueAtXY(int x, int y);
+    // Inline: a comparison of whole frames asks for every pixel.
+    const Color* colorValueAtXY(int x, int y)
+    {
+        checkInside(x, y, "Can't get color outside of image size");
+        const std::size_t index = x + static_cast<std::size_t>(y) * width;
+        if (!pixels.empty() && held[index]) {
+            return pixels[index].get();
+        }
+        return &values[index];
+    }
 
 private:
-    void checkInside(int x, int y, const char* message) const;
+    void checkInside(int x, int y, const char* message) const
+    {
+        if (x < 0 || x >= width || y < 0 || y >= height) {
+            throwOutside(message);
+        }
+    }
+    [[noreturn]] static void throwOutside(const char* message);
     void holdObjects();
 
     int width;

@@ -69,6 +69,13 @@ VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::serialize
 // and then one fewer; only the cubes it does not meet so are read.
 VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::sceneText()
 {
+    updateWrittenCubes();
+    return VostrelCore::Utils::Shortcuts::toNotNull(
+        std::make_shared<std::string>(VoxmereFormats::JsonSceneWriter::write(writtenCubes)));
+}
+
+void SceneSerializer::updateWrittenCubes()
+{
     auto context = objectsContext.sharedPointer();
     const auto editorController = editor();
     std::vector<std::weak_ptr<VostrelCore::Object>> objects;
@@ -95,8 +102,6 @@ VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::sceneText
     }
     writtenObjects = std::move(objects);
     writtenCubes = std::move(cubes);
-    return VostrelCore::Utils::Shortcuts::toNotNull(
-        std::make_shared<std::string>(VoxmereFormats::JsonSceneWriter::write(writtenCubes)));
 }
 
 bool SceneSerializer::deserialize(VostrelCore::Utils::SharedNotNullPointer<std::string> text)
@@ -106,6 +111,8 @@ bool SceneSerializer::deserialize(VostrelCore::Utils::SharedNotNullPointer<std::
             const auto& [cell, color] = entry.cube;
             editor()->removeOrAddCubeAt(cell.x, cell.y, cell.z, color.red, color.green, color.blue);
         });
+    // Read while the loaded cubes are fresh, so that the first change after loading writes at the usual pace.
+    updateWrittenCubes();
     return reading.unchanged();
 }
 

@@ -49,6 +49,8 @@ public:
 
 private:
     std::shared_ptr<EditorController> editor();
+    // Brings writtenObjects and writtenCubes up to the scene as it stands.
+    void updateWrittenCubes();
 
     // The placed cubes of the last text, in scene order, and what was written for each.
     std::vector<std::weak_ptr<VostrelCore::Object>> writtenObjects;

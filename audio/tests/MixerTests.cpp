@@ -30,7 +30,7 @@ protected:
         wavePath = uniqueTempPath("long.wav");
         writeWaveFile(wavePath, 3.0);
         notAudioPath = uniqueTempPath("notes.txt");
-        writeTextFile(notAudioPath, "these are not samples\n");
+        writeFile(notAudioPath, "these are not samples\n");
     }
 
     void TearDown() override

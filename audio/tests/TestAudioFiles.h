@@ -1,5 +1,6 @@
 #pragma once
 
+#include <VoxmereTesting/ScratchFolder.h>
 #include <VoxmereTesting/Text.h>
 #include <VoxmereTesting/WaveFile.h>
 
@@ -7,7 +8,6 @@
 
 #include <unistd.h>
 
-#include <fstream>
 #include <memory>
 #include <string>
 
@@ -22,12 +22,7 @@ inline std::string uniqueTempPath(const std::string &fileName)
 }
 
 using VoxmereTesting::text;
-
-inline void writeTextFile(const std::string &path, const std::string &text)
-{
-    std::ofstream(path, std::ios::binary) << text;
-}
-
+using VoxmereTesting::writeFile;
 using VoxmereTesting::writeWaveFile;
 
 } // namespace VostrelSonvikTests

@@ -18,7 +18,7 @@ namespace {
 
 using VostrelSonvikTests::text;
 using VostrelSonvikTests::uniqueTempPath;
-using VostrelSonvikTests::writeTextFile;
+using VostrelSonvikTests::writeFile;
 using VostrelSonvikTests::writeWaveFile;
 
 const int million = 1000000;
@@ -42,7 +42,7 @@ protected:
     // The message of the JSON library's exception, or "" when the description loaded.
     std::string load(const std::string& description)
     {
-        writeTextFile(descriptionPath, description);
+        writeFile(descriptionPath, description);
         try {
             player.loadAudioJSON(text(descriptionPath));
         } catch (const nlohmann::json::exception& error) {

@@ -21,7 +21,7 @@ namespace {
 
 using VostrelSonvikTests::text;
 using VostrelSonvikTests::uniqueTempPath;
-using VostrelSonvikTests::writeTextFile;
+using VostrelSonvikTests::writeFile;
 using VostrelSonvikTests::writeWaveFile;
 
 const std::string oggPath = std::string(TEST_DATA_DIR) + "/tone.ogg";
@@ -42,7 +42,7 @@ protected:
         std::remove(descriptionPath.c_str());
     }
 
-    void describe(const std::string &description) { writeTextFile(descriptionPath, description); }
+    void describe(const std::string &description) { writeFile(descriptionPath, description); }
 
     // The wave file with the given JSON text as its "length" ("" leaves the key out).
     void describeWave(const std::string &length)

@@ -150,6 +150,30 @@ until_pixels() {
     done
 }
 
+# wait_until COMMAND... : until COMMAND succeeds; false once the wait limit has passed
+wait_until() {
+    local deadline=$((SECONDS + wait_limit))
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.2
+    done
+}
+
+# point_grid X_FROM X_STEP X_TO Y_FROM Y_STEP Y_TO : window points "x,y", one a line, row after row
+point_grid() {
+    local x y
+    for y in $(seq "$4" "$5" "$6"); do
+        for x in $(seq "$1" "$2" "$3"); do
+            echo "$x,$y"
+        done
+    done
+}
+
+# white_at POINTS... : whether the window is white at any of the points
+white_at() {
+    "$xprobe" pixels "$window" "$@" | grep -qx "255 255 255"
+}
+
 expect_status() {
     [ "$status" -eq "$1" ] || fail "exit status $status, expected $1"
 }

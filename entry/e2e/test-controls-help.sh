@@ -7,12 +7,7 @@ swatches=(358,550 402,550)
 bright=$'255 255 255\n255 255 0'
 
 # Points over the panel's key column.
-panel_points=()
-for y in $(seq 150 3 430); do
-    for x in $(seq 220 3 440); do
-        panel_points+=("$x,$y")
-    done
-done
+mapfile -t panel_points < <(point_grid 220 3 440 150 3 430)
 
 dimmed() {
     "$xprobe" pixels "$window" "${swatches[@]}" |
@@ -23,14 +18,14 @@ keys_shown() {
     "$xprobe" pixels "$window" "${panel_points[@]}" | awk '$1 > 150 && $3 < $1 * 3 / 4 { found = 1 } END { exit !found }'
 }
 
+help_shown() {
+    dimmed && keys_shown
+}
+
 # until_help open|closed
 until_help() {
-    local deadline=$((SECONDS + wait_limit))
     if [ "$1" = open ]; then
-        until dimmed && keys_shown; do
-            [ $SECONDS -lt $deadline ] || fail "F1 did not show the controls: $("$xprobe" pixels "$window" "${swatches[@]}")"
-            sleep 0.2
-        done
+        wait_until help_shown || fail "F1 did not show the controls: $("$xprobe" pixels "$window" "${swatches[@]}")"
     else
         until_pixels "$bright" "${swatches[@]}" || fail "the controls did not close: $pixels"
         ! keys_shown || fail "the controls' keys are still shown"

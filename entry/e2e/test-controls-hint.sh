@@ -3,36 +3,24 @@
 # hint.
 source "$(dirname "$0")/common.sh"
 
-hint_points=()
-for y in $(seq 40 2 52); do
-    for x in $(seq 12 2 90); do
-        hint_points+=("$x,$y")
-    done
-done
-status_points=()
-for x in $(seq 12 2 200); do
-    status_points+=("$x,19")
-done
+mapfile -t hint_points < <(point_grid 12 2 90 40 2 52)
+mapfile -t status_points < <(point_grid 12 2 200 19 1 19)
 
-white_at() {
-    "$xprobe" pixels "$window" "$@" | grep -qx "255 255 255"
+hint_shown() {
+    white_at "${hint_points[@]}"
+}
+
+hint_gone() {
+    ! hint_shown
 }
 
 # until_hint shown|gone
 until_hint() {
-    local deadline=$((SECONDS + wait_limit))
-    until { [ "$1" = shown ] && white_at "${hint_points[@]}"; } || { [ "$1" = gone ] && ! white_at "${hint_points[@]}"; }; do
-        [ $SECONDS -lt $deadline ] || fail "the hint is not $1"
-        sleep 0.2
-    done
+    wait_until "hint_$1" || fail "the hint is not $1"
 }
 
 until_status_line() {
-    local deadline=$((SECONDS + wait_limit))
-    until white_at "${status_points[@]}"; do
-        [ $SECONDS -lt $deadline ] || fail "no status line"
-        sleep 0.2
-    done
+    wait_until white_at "${status_points[@]}" || fail "no status line"
 }
 
 start_display
@@ -56,7 +44,7 @@ wait_for_window
 wait_for_first_frame
 until_status_line
 wait_for_frames 2
-! white_at "${hint_points[@]}" || fail "a hint though the scene file was there"
+! hint_shown || fail "a hint though the scene file was there"
 xdotool key Escape
 wait_for_editor_exit
 expect_status 10

@@ -4,24 +4,19 @@
 source "$(dirname "$0")/common.sh"
 
 # Points over the line's text rows, from x 330 to 470.
-beyond_points=()
-for y in $(seq 15 2 27); do
-    for x in $(seq 330 2 470); do
-        beyond_points+=("$x,$y")
-    done
-done
+mapfile -t beyond_points < <(point_grid 330 2 470 15 2 27)
 
-text_beyond() {
-    "$xprobe" pixels "$window" "${beyond_points[@]}" | grep -qx "255 255 255"
+text_beyond_yes() {
+    white_at "${beyond_points[@]}"
+}
+
+text_beyond_no() {
+    ! text_beyond_yes
 }
 
 # until_text_beyond yes|no WHY
 until_text_beyond() {
-    local deadline=$((SECONDS + wait_limit))
-    until { [ "$1" = yes ] && text_beyond; } || { [ "$1" = no ] && ! text_beyond; }; do
-        [ $SECONDS -lt $deadline ] || fail "$2"
-        sleep 0.2
-    done
+    wait_until "text_beyond_$1" || fail "$2"
 }
 
 start_display

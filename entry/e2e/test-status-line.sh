@@ -2,10 +2,7 @@
 # ends before x 400.
 source "$(dirname "$0")/common.sh"
 
-text_points=()
-for x in $(seq 12 2 200); do
-    text_points+=("$x,19")
-done
+mapfile -t text_points < <(point_grid 12 2 200 19 1 19)
 beyond_points=(420,19 500,19 600,19)
 
 start_display
@@ -13,11 +10,7 @@ start_editor
 wait_for_window
 wait_for_first_frame
 
-deadline=$((SECONDS + wait_limit))
-until "$xprobe" pixels "$window" "${text_points[@]}" | grep -qx "255 255 255"; do
-    [ $SECONDS -lt $deadline ] || fail "no white text in the status line"
-    sleep 0.2
-done
+wait_until white_at "${text_points[@]}" || fail "no white text in the status line"
 until_pixels $'0 0 0\n0 0 0\n0 0 0' "${beyond_points[@]}" || fail "the status line reaches too far: $pixels"
 
 xdotool key Escape

@@ -36,11 +36,7 @@ constexpr auto help = DrovikShortcut::help;
 
 class ControlsHelpTest : public testing::Test {
 protected:
-    void frame(InputFrame input)
-    {
-        harness.input->script(std::move(input));
-        harness.editor->step();
-    }
+    void frame(InputFrame input) { harness.step(std::move(input)); }
     bool helpOpen() const { return harness.editor->controlsHelp && harness.editor->controlsHelp->isOpen(); }
     int count(const std::string& call) const
     {
@@ -230,8 +226,7 @@ TEST_F(ControlsHintTest, NoHintWhenTheSceneFileIsThereOrThereIsNone)
     EXPECT_EQ(count("added controls hint"), 0);
 
     VoxmereTesting::EditorHarness withoutFile;
-    withoutFile.input->script({});
-    withoutFile.editor->step();
+    withoutFile.step();
     EXPECT_THAT(withoutFile.renderer->calls, Not(Contains("added controls hint")));
 }
 

@@ -55,8 +55,7 @@ protected:
     void frames(std::vector<InputFrame> inputs)
     {
         for (auto& input : inputs) {
-            harness.input->script(std::move(input));
-            harness.editor->step();
+            harness.step(std::move(input));
         }
     }
 

@@ -10,6 +10,7 @@
 #include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
 
 #include <memory>
+#include <utility>
 
 namespace VoxmereTesting {
 
@@ -25,6 +26,13 @@ struct EditorHarness {
         editor->setIOSystem(ioSystem);
         editor->setGameData(gameData);
         editor->objectsContext = context;
+    }
+
+    // One editor step that takes the frame's input.
+    void step(InputFrame frame = {})
+    {
+        input->script(std::move(frame));
+        editor->step();
     }
 
     std::shared_ptr<RecordingRenderer> renderer = std::make_shared<RecordingRenderer>();

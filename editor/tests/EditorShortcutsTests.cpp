@@ -23,11 +23,7 @@ constexpr auto redo = DrovikShortcut::redo;
 // The camera looks along +x after its first step; raising it by y puts the cursor in cell (6, y, 0).
 class EditorShortcutsTest : public testing::Test {
 protected:
-    void frame(InputFrame input)
-    {
-        harness.input->script(std::move(input));
-        harness.editor->step();
-    }
+    void frame(InputFrame input) { harness.step(std::move(input)); }
 
     void toggleAtHeight(float y)
     {

@@ -122,13 +122,10 @@ TEST(GroundGrid, TogglingTakesItOutOfTheSceneAndBringsItBack)
 TEST(GroundGrid, TheGKeyTogglesItInTheEditor)
 {
     VoxmereTesting::EditorHarness harness;
-    harness.input->script({});
-    harness.editor->step();
-    harness.input->script({ .shortcuts = { DrovikShortcut::toggleGrid } });
-    harness.editor->step();
+    harness.step();
+    harness.step({ .shortcuts = { DrovikShortcut::toggleGrid } });
     EXPECT_FALSE(harness.editor->groundGrid->shown);
-    harness.input->script({ .shortcuts = { DrovikShortcut::toggleGrid } });
-    harness.editor->step();
+    harness.step({ .shortcuts = { DrovikShortcut::toggleGrid } });
     EXPECT_TRUE(harness.editor->groundGrid->shown);
 }
 

@@ -101,10 +101,8 @@ TEST(PaletteStrip, IsRepaintedOnlyWhenTheColourChanges)
 TEST(PaletteStrip, TheEditorShowsItOnlyWithoutATestRunner)
 {
     VoxmereTesting::EditorHarness harness;
-    harness.input->script({ .wheelY = 1 });
-    harness.editor->step();
-    harness.input->script({});
-    harness.editor->step();
+    harness.step({ .wheelY = 1 });
+    harness.step();
     ASSERT_NE(harness.editor->paletteStrip, nullptr);
     EXPECT_EQ(harness.editor->paletteStrip->shownIndex, 1);
 }

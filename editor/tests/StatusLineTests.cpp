@@ -90,10 +90,8 @@ TEST(StatusLine, TheEditorsLineGivesTheCellTheCubesAndWhereTheSceneIsKept)
 {
     VoxmereTesting::EditorHarness harness;
     harness.editor->serializedScene = std::make_shared<std::string>(R"({"cubes": [[1,2,3,255,0,0]]})");
-    harness.input->script({});
-    harness.editor->step();
-    harness.input->script({});
-    harness.editor->step();
+    harness.step();
+    harness.step();
 
     ASSERT_NE(harness.editor->statusLine, nullptr);
     EXPECT_EQ(harness.editor->statusLine->shownText,
@@ -130,8 +128,7 @@ TEST(StatusLine, TheEditorsLineFollowsTheSavesOfItsSceneFile)
     harness.editor->sceneFile = sceneFile;
     harness.editor->delegate = std::make_shared<Voxmere::SceneAutosave>(toNotNull(sceneFile));
     auto shown = [&harness](VoxmereTesting::InputFrame frame) {
-        harness.input->script(frame);
-        harness.editor->step();
+        harness.step(frame);
         return harness.editor->statusLine->shownText;
     };
 

@@ -27,21 +27,15 @@ protected:
     void SetUp() override
     {
         Sound::initializeSoundSystem();
-        wavePath = uniqueTempPath("long.wav");
         writeWaveFile(wavePath, 3.0);
-        notAudioPath = uniqueTempPath("notes.txt");
         writeFile(notAudioPath, "these are not samples\n");
     }
 
-    void TearDown() override
-    {
-        Mix_CloseAudio();
-        std::remove(wavePath.c_str());
-        std::remove(notAudioPath.c_str());
-    }
+    void TearDown() override { Mix_CloseAudio(); }
 
-    std::string wavePath;
-    std::string notAudioPath;
+    ScratchFolder scratch;
+    std::string wavePath = (scratch.path / "long.wav").string();
+    std::string notAudioPath = (scratch.path / "notes.txt").string();
 };
 
 TEST_F(MixerTest, InitializeSoundSystemOpensDeviceWithFixedSettingsAndOgg)
@@ -80,7 +74,7 @@ TEST_F(MixerTest, SoundAndMusicLoadWaveAndOgg)
 
 TEST_F(MixerTest, FilesThatAreNotAudioFailAtConstruction)
 {
-    for (const auto &path : {notAudioPath, uniqueTempPath("missing.wav"), std::string(TEST_DATA_DIR), std::string()}) {
+    for (const auto &path : {notAudioPath, (scratch.path / "missing.wav").string(), std::string(TEST_DATA_DIR), std::string()}) {
         SCOPED_TRACE(path);
         EXPECT_THAT([&] { Sound sound(text(path)); },
                     testing::ThrowsMessage<std::runtime_error>(testing::StrEq("Can't load sound")));

@@ -10,14 +10,13 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <cstdio>
 #include <memory>
 #include <string>
 
 namespace {
 
 using VostrelSonvikTests::text;
-using VostrelSonvikTests::uniqueTempPath;
+using VostrelSonvikTests::ScratchFolder;
 using VostrelSonvikTests::writeFile;
 using VostrelSonvikTests::writeWaveFile;
 
@@ -28,15 +27,7 @@ class DrovikAudioPlayerDeepDescriptionTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        wavePath = uniqueTempPath("tone.wav");
         writeWaveFile(wavePath, 0.1);
-        descriptionPath = uniqueTempPath("audio.json");
-    }
-
-    void TearDown() override
-    {
-        std::remove(wavePath.c_str());
-        std::remove(descriptionPath.c_str());
     }
 
     // The message of the JSON library's exception, or "" when the description loaded.
@@ -52,8 +43,9 @@ protected:
     }
 
     DrovikAudioPlayer player;
-    std::string wavePath;
-    std::string descriptionPath;
+    ScratchFolder scratch;
+    std::string wavePath = (scratch.path / "tone.wav").string();
+    std::string descriptionPath = (scratch.path / "audio.json").string();
 };
 
 TEST_F(DrovikAudioPlayerDeepDescriptionTest, ADeepLengthCountsAsAnArrayAndSelectsMusic)

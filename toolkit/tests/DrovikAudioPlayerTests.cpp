@@ -20,7 +20,7 @@
 namespace {
 
 using VostrelSonvikTests::text;
-using VostrelSonvikTests::uniqueTempPath;
+using VostrelSonvikTests::ScratchFolder;
 using VostrelSonvikTests::writeFile;
 using VostrelSonvikTests::writeWaveFile;
 
@@ -31,15 +31,7 @@ protected:
     void SetUp() override
     {
         player = std::make_shared<DrovikAudioPlayer>();
-        wavePath = uniqueTempPath("long.wav");
         writeWaveFile(wavePath, 3.0);
-        descriptionPath = uniqueTempPath("audio.json");
-    }
-
-    void TearDown() override
-    {
-        std::remove(wavePath.c_str());
-        std::remove(descriptionPath.c_str());
     }
 
     void describe(const std::string &description) { writeFile(descriptionPath, description); }
@@ -55,8 +47,9 @@ protected:
     }
 
     std::shared_ptr<DrovikAudioPlayer> player;
-    std::string wavePath;
-    std::string descriptionPath;
+    ScratchFolder scratch;
+    std::string wavePath = (scratch.path / "long.wav").string();
+    std::string descriptionPath = (scratch.path / "audio.json").string();
 };
 
 TEST_F(DrovikAudioPlayerTest, StartsWithTheMixerOpenAndNothingLoaded)
@@ -141,7 +134,7 @@ TEST_F(DrovikAudioPlayerTest, MalformedDescriptionsRaiseTheJsonLibraryErrors)
 
 TEST_F(DrovikAudioPlayerTest, AudioThatCannotBeLoadedRaisesTheLibraryErrorAndIsTriedAgain)
 {
-    const auto missing = uniqueTempPath("missing.wav");
+    const auto missing = (scratch.path / "missing.wav").string();
     describe(nlohmann::json({{"path", missing}, {"length", 1}}).dump());
     EXPECT_THAT([&] { player->play(text(descriptionPath)); },
                 testing::ThrowsMessage<std::runtime_error>(testing::StrEq("Can't load sound")));
@@ -220,7 +213,8 @@ TEST(DrovikAudioPlayerWithoutDeviceTest, StaysSilentAndRefusesToPlay)
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "Can't initialize sound system: Audio target 'no-such-audio-driver' not available\n");
 
-    const auto name = text(uniqueTempPath("never-read.json"));
+    ScratchFolder scratch;
+    const auto name = text((scratch.path / "never-read.json").string());
     EXPECT_THAT([&] { player->play(name); },
                 testing::ThrowsMessage<std::runtime_error>(
                     testing::StrEq("Can't play audio - sound system is not initialized")));

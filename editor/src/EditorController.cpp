@@ -108,6 +108,9 @@ void EditorController::initialize()
     const char* viewAids = std::getenv("VOXMERE_VIEW_AIDS");
     if (!testRunner && !(viewAids && std::string(viewAids) == "off")) {
         groundGrid = std::make_shared<GroundGrid>(context);
+        if (renderer) {
+            renderer->shadeFaces(true);
+        }
         paletteStrip = std::make_shared<PaletteStrip>(context, cursorColors, windowWidth, windowHeight);
         if (std::shared_ptr<VoxmereText::TextPainter> painter = VoxmereText::TextPainter::open(statusPointSize)) {
             statusLine = std::make_shared<StatusLine>(context, painter);

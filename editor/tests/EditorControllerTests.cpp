@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -329,6 +330,34 @@ TEST_F(EditorControllerTest, TheTestRunnerStepsFirstInEveryFrame)
     EXPECT_EQ(runner->steps, 2);
     // Its cursor cell is free and yellow: the cursor is drawn as it always was, and nothing else is.
     EXPECT_THAT(callsStartingWith("added"), ElementsAre("added camera", "added 0,0,0"));
+}
+
+// The self-check's frames stay as they were, and the benchmark times the frames without it, as without the grid.
+TEST_F(EditorControllerTest, FacesAreShadedOnlyWithoutATestRunnerAndWithTheViewAids)
+{
+    const struct {
+        const char* name;
+        bool runner;
+        const char* viewAids;
+        bool shaded;
+    } cases[] = {
+        {"interactive", false, nullptr, true},
+        {"view aids on", false, "on", true},
+        {"self-check", true, nullptr, false},
+        {"view aids off", false, "off", false},
+    };
+    for (const auto& testCase : cases) {
+        VoxmereTesting::EditorHarness run;
+        if (testCase.runner) {
+            run.editor->testRunner = std::make_shared<CountingRunner>(run);
+        }
+        if (testCase.viewAids) {
+            setenv("VOXMERE_VIEW_AIDS", testCase.viewAids, 1);
+        }
+        run.editor->step();
+        unsetenv("VOXMERE_VIEW_AIDS");
+        EXPECT_EQ(run.renderer->shadesFaces, testCase.shaded) << testCase.name;
+    }
 }
 
 TEST_F(EditorControllerTest, MissingServicesAreReported)

@@ -15,13 +15,13 @@ start_editor '{"cubes": [[6,0,0,255,0,0]]}'
 wait_for_window
 wait_for_first_frame
 
-until_pixels $'255 0 0\n255 255 255\n0 0 0' $centre $left_mark $top_middle ||
+until_pixels $'230 0 0\n255 255 255\n0 0 0' $centre $left_mark $top_middle ||
     fail "over the red cube: $pixels"
 
 hold_mouse_button
 wait_for_scene_lines 1
 [ "$(scene_line 1)" = '{"cubes": []}' ] || fail "the click did not remove the red cube: $(scene_line 1)"
-until_pixels $'255 255 255\n0 0 0' $centre $left_mark || fail "white cursor on the free cell: $pixels"
+until_pixels $'230 230 230\n0 0 0' $centre $left_mark || fail "white cursor on the free cell: $pixels"
 
 xdotool click 5
 wait_for_lines "Change color backward" 1

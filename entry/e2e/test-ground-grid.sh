@@ -11,11 +11,11 @@ start_editor '{"cubes": [[6,-1,0,255,0,0]]}'
 wait_for_window
 wait_for_first_frame
 
-until_pixels $'255 0 0\n104 104 104' $cube $line || fail "grid and cube: $pixels"
+until_pixels $'230 0 0\n104 104 104' $cube $line || fail "grid and cube: $pixels"
 xdotool key g
-until_pixels $'255 0 0\n0 0 0' $cube $line || fail "after G the grid is still there: $pixels"
+until_pixels $'230 0 0\n0 0 0' $cube $line || fail "after G the grid is still there: $pixels"
 xdotool key g
-until_pixels $'255 0 0\n104 104 104' $cube $line || fail "a second G did not bring the grid back: $pixels"
+until_pixels $'230 0 0\n104 104 104' $cube $line || fail "a second G did not bring the grid back: $pixels"
 
 xdotool key Escape
 wait_for_editor_exit

@@ -27,7 +27,7 @@ read -r _ left top right bottom <<<"$(sed -n 2p <<<"$comparison")"
 # The cursor cell (6, 0, 0) lies just above and right of the window centre.
 [ "$left" -ge 480 ] && [ "$right" -le 640 ] && [ "$top" -ge 150 ] && [ "$bottom" -le 300 ] ||
     fail "picture and window differ beyond the cursor: $comparison"
-[ "$(sed -n 3p <<<"$comparison")" = "centre window 255 255 255 file 255 0 0" ] ||
+[ "$(sed -n 3p <<<"$comparison")" = "centre window 230 230 230 file 230 0 0" ] ||
     fail "behind the cursor: $comparison"
 
 xdotool key F12

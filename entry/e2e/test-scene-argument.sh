@@ -29,7 +29,7 @@ wait_for_lines "objectsContext->addObject(cube);" 2
 [ "$(count_lines "objectsContext->addObject(cube);")" -eq 2 ] || fail "the scene did not add two cubes"
 
 # Centres of the near faces: red 318-383 x 94-159, green 615-667 x 340-391, cursor 512-598 x 202-288.
-expected=$'255 0 0\n0 255 0\n255 255 255\n0 0 0\n0 0 0\n0 0 0'
+expected=$'230 0 0\n0 230 0\n230 230 230\n0 0 0\n0 0 0\n0 0 0'
 until_pixels "$expected" 350,126 641,365 555,245 100,500 900,50 1023,575 ||
     fail "window pixels (red, green, cursor, background x3): $(tr '\n' ';' <<<"$pixels")"
 

@@ -37,7 +37,7 @@ wait_for_window
 wait_for_first_frame
 expect_line "Scene file $work/skipped.json was not read whole and is kept as it is; changes are saved to $work/skipped.recovered-2.json"
 grep -q '^Raw cube: \[1,2,3\]$' "$output" || fail "the short entry was not reported"
-expected=$'255 0 0\n0 255 0\n255 255 255'
+expected=$'230 0 0\n0 230 0\n230 230 230'
 until_pixels "$expected" 350,126 641,365 555,245 || fail "window pixels (red, green, cursor): $(tr '\n' ';' <<<"$pixels")"
 click_and_check_saved "$work/skipped.recovered-2.json"
 [ "$(cat "$work/skipped.recovered-2.json")" = '{"cubes": [[8,2,-3,255,0,0],[10,-2,2,0,255,0],[6,0,0,255,255,255]]}' ] ||

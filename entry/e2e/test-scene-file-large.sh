@@ -20,7 +20,7 @@ awk 'BEGIN {
 started=$SECONDS
 start_editor "@block.json"
 wait_for_window
-expected=$'255 255 255\n0 0 255\n0 0 255\n0 0 255'
+expected=$'230 230 230\n0 0 230\n0 0 230\n0 0 230'
 until_pixels "$expected" 555,245 100,500 900,50 1023,575 ||
     fail "window pixels (cursor, block x3): $(tr '\n' ';' <<<"$pixels")"
 echo "32,768 cubes loaded and drawn in $((SECONDS - started)) s"

@@ -53,7 +53,7 @@ wait_for_first_frame
 expect_line "Deserialize JSON: {\"cubes\":[[6,$y,0,255,255,0]]}"
 [ "$(grep -c "^Scene file " "$output" || true)" -eq 0 ] || fail "the file was not opened quietly"
 # Near face of cell (6, y, 0): columns 512-598, rows 288-86(y+1) to 288-86y; the cursor's 512-598 x 202-288.
-expected=$'255 255 0\n255 255 255\n0 0 0'
+expected=$'230 230 0\n230 230 230\n0 0 0'
 until_pixels "$expected" 555,$((288 - 86 * y - 43)) 555,245 100,500 ||
     fail "window pixels (saved cube, cursor, background): $(tr '\n' ';' <<<"$pixels")"
 

@@ -12,7 +12,7 @@ wait_for_first_frame
 expect_line "ARGUMENT:-"
 expect_line "Deserialize JSON: $scene"
 # Red and green near faces, the cursor, the background.
-expected=$'255 0 0\n0 255 0\n255 255 255\n0 0 0'
+expected=$'230 0 0\n0 230 0\n230 230 230\n0 0 0'
 until_pixels "$expected" 350,126 641,365 555,245 100,500 ||
     fail "window pixels (red, green, cursor, background): $(tr '\n' ';' <<<"$pixels")"
 click_and_wait_for_scene

@@ -17,7 +17,7 @@ cursor_shows() {
 
 # A cube placed and removed, each button event followed by a wheel notch and watched through its colour.
 place_and_remove() {
-    local cells=("255 255 0" "255 255 0" "255 255 0" "255 0 255")
+    local cells=("230 230 0" "230 230 0" "230 230 0" "230 0 230")
     local marks=("0 0 0" "0 255 255" "0 255 0" "0 0 0")
     local step=0
     for button in mousedown mouseup mousedown mouseup; do
@@ -35,7 +35,7 @@ editor_process() {
 # run_case NAME : the editor, already started, through a placement and a removal to its exit key
 run_case() {
     wait_for_window
-    cursor_shows "255 255 255" "0 0 0"
+    cursor_shows "230 230 230" "0 0 0"
     place_and_remove
     xdotool key Escape
     wait_for_editor_exit

@@ -80,6 +80,12 @@ void DrovikIOPelmoSystemRenderer::keepNextFrameAsShown()
     pelmoController->keepNextFrameAsShown();
 }
 
+void DrovikIOPelmoSystemRenderer::shadeFaces(bool shade)
+{
+    requirePelmoController();
+    pelmoController->shadeFaces(shade);
+}
+
 void DrovikIOPelmoSystemRenderer::objectsContextObjectAdded(std::shared_ptr<DrovikObjectsContext>,
                                                             std::shared_ptr<VostrelCore::Object> object)
 {

@@ -315,6 +315,7 @@ void OGLNewAgeRenderer::drawBatch(OGLNewAgeRendererBatch& batch, const glm::mat4
 {
     glUseProgram(instancedShaderProgram);
     glUniformMatrix4fv(instancedViewMatrix, 1, GL_FALSE, glm::value_ptr(viewMatrix));
+    glUniform1i(instancedShadeSides, shadesFaces ? 1 : 0);
     // The near plane's corners lie within twice its distance of the eye; a box ten times as near may be cut open.
     const glm::vec3 viewpoint(glm::inverse(viewMatrix)[3]);
     batch.draw(viewpoint, kNearPlane * 20);
@@ -433,6 +434,11 @@ void OGLNewAgeRenderer::keepNextFrameAsShown()
     keepsNextFrameAsShown = true;
 }
 
+void OGLNewAgeRenderer::shadeFaces(bool shade)
+{
+    shadesFaces = shade;
+}
+
 void OGLNewAgeRenderer::sizeKeptFrame()
 {
     if (framePixelBuffer != 0 && keptFrameWidth == params->width && keptFrameHeight == params->height) {
@@ -530,6 +536,7 @@ void OGLNewAgeRenderer::lookUpShaderLocations()
     instancedLocations.side = glGetAttribLocation(instancedShaderProgram, "side");
     instancedLocations.hiddenSides = glGetAttribLocation(instancedShaderProgram, "instanceHiddenSides");
     instancedViewMatrix = glGetUniformLocation(instancedShaderProgram, "viewMatrix");
+    instancedShadeSides = glGetUniformLocation(instancedShaderProgram, "shadeSides");
 }
 
 std::uint32_t OGLNewAgeRenderer::common_get_shader_program(const char* vertexSource, const char* fragmentSource)

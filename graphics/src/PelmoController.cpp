@@ -97,6 +97,11 @@ void PelmoController::keepNextFrameAsShown()
     core->keepNextFrameAsShown();
 }
 
+void PelmoController::shadeFaces(bool shade)
+{
+    core->shadeFaces(shade);
+}
+
 void PelmoController::showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x,
                                   int y)
 {

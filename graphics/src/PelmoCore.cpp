@@ -83,6 +83,11 @@ void PelmoCore::keepNextFrameAsShown()
     renderer->keepNextFrameAsShown();
 }
 
+void PelmoCore::shadeFaces(bool shade)
+{
+    renderer->shadeFaces(shade);
+}
+
 void PelmoCore::showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y)
 {
     renderer->showOverlay(identifier, std::move(material), x, y);

@@ -15,6 +15,8 @@ void Renderer::keepFramesForScreenshots(bool) {}
 
 void Renderer::keepNextFrameAsShown() {}
 
+void Renderer::shadeFaces(bool) {}
+
 void Renderer::showOverlay(const std::string&, std::shared_ptr<PelmoMaterial>, int, int) {}
 
 void Renderer::hideOverlay(const std::string&) {}

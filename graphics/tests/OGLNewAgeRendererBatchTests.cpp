@@ -1,5 +1,8 @@
 #include "RendererTestSupport.h"
 
+#include <glm/gtc/matrix_transform.hpp>
+
+#include <cmath>
 #include <functional>
 #include <sstream>
 
@@ -232,6 +235,63 @@ TEST_F(BatchTest, CubesThatCannotCoverKeepTheSidesRoundThemWithTheSamePixels)
         EXPECT_TRUE(bothPathsAgree());
         EXPECT_LT(renderer->batches.begin()->second->lastHiddenCount(), allHidden);
     }
+}
+
+// The window pixel of a point of the scene, as the renderer projects it.
+RGB pixelAt(const std::shared_ptr<VostrelEngine::CommonTraits::Image>& image, Pelmo::OGLNewAgeRenderer& renderer,
+    glm::vec3 point)
+{
+    const glm::mat4 projection = glm::perspective(45.0f, 1024.0f / 576.0f, 0.001f, 200.0f);
+    const glm::vec3 window =
+        glm::project(point, renderer.camera->matrix(), projection, glm::vec4(0, 0, 1024, 576));
+    return colorAt(image, int(window.x), 575 - int(window.y));
+}
+
+// Each face of a cube the camera sees at an angle, by its middle: lit by the way it faces, not otherwise.
+TEST_F(BatchTest, ShadedFacesAreLitByTheWayTheyFace)
+{
+    const RGB colour {200, 120, 40};
+    const struct {
+        const char* face;
+        glm::vec3 corner;
+        float yaw;
+        glm::vec3 middle;
+        float light;
+    } faces[] = {
+        {"top", {-2, -2.5f, -5}, 0, {-1.5f, -1.5f, -4.5f}, 1},
+        {"+z", {-2, -2.5f, -5}, 0, {-1.5f, -2, -4}, 0.8f},
+        {"+x", {-2, -2.5f, -5}, 0, {-1, -2, -4.5f}, 0.75f},
+        {"bottom", {1, 1.5f, -5}, 0, {1.5f, 1.5f, -4.5f}, 0.55f},
+        {"-x", {1, 1.5f, -5}, 0, {1, 2, -4.5f}, 0.9f},
+        {"-z", {-2, -2.5f, 4}, 180, {-1.5f, -2, 4}, 0.7f},
+    };
+    for (const auto& face : faces) {
+        auto cube = makeCube(colour, face.corner.x, face.corner.y, face.corner.z);
+        renderer->addObject(cube);
+        renderer->camera->rotation->y = face.yaw;
+        const RGB flat = pixelAt(frame(), *renderer, face.middle);
+        renderer->shadeFaces(true);
+        const RGB shaded = pixelAt(frame(), *renderer, face.middle);
+        renderer->shadeFaces(false);
+        renderer->removeObject(cube);
+
+        EXPECT_TRUE(near(flat, colour, 1)) << face.face << ": " << flat;
+        const RGB expected {int(std::lround(flat.red * face.light)), int(std::lround(flat.green * face.light)),
+            int(std::lround(flat.blue * face.light))};
+        EXPECT_TRUE(near(shaded, expected, 1)) << face.face << ": " << shaded << ", not " << expected;
+    }
+}
+
+// A wall one cube deep: every face of it is drawn.
+TEST_F(BatchTest, ShadingOffAgainGivesTheFirstProgramsPixels)
+{
+    addBlock(4, -2, -3, -6, 1);
+    renderer->camera->rotation->x = 20;
+    renderer->camera->rotation->y = 30;
+    renderer->shadeFaces(true);
+    EXPECT_FALSE(bothPathsAgree());
+    renderer->shadeFaces(false);
+    EXPECT_TRUE(bothPathsAgree());
 }
 
 } // namespace

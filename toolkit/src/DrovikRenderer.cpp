@@ -48,3 +48,7 @@ void DrovikRenderer::keepFramesForScreenshots(bool)
 void DrovikRenderer::keepNextFrameAsShown()
 {
 }
+
+void DrovikRenderer::shadeFaces(bool)
+{
+}

@@ -7,9 +7,11 @@
 namespace Pelmo {
 
 // Finds the sides of equal boxes on one lattice that lie inside a block of them without touching its surface.
-// Such a side is at least a box's edge behind every side that can be seen, so that leaving it out changes no
-// pixel however the depth test rounds. A side that is merely covered by its neighbour is kept: where it meets
-// the surface, at the block's edges, the depth test may let it show through.
+// Such a side is at least a box's edge behind every side that can be seen, so the depth test never lets it
+// win, however it rounds; only a sample that falls through the crack that rounding leaves between two
+// neighbouring faces of the surface may meet it (a pixel now and then in a view). A side that is merely covered
+// by its neighbour is kept: where it meets the surface, at the block's edges, the depth test lets it show
+// through all along the edge.
 class BuriedBoxSides {
 public:
     struct Box {

@@ -45,6 +45,9 @@ public:
     // Screenshots compare frames as drawn, which on a multisampled window differ from the screen at
     // edges; a picture of the window wants the resolved frame the screen shows.
     void keepNextFrameAsShown() override;
+    // Only the batched path shades: a box's top at 100 %, its sides facing -x (towards the starting camera),
+    // +z, +x and -z at 90, 80, 75 and 70 %, its bottom at 55 %, by the way each faces in the scene.
+    void shadeFaces(bool shade) override;
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y) override;
     void hideOverlay(const std::string& identifier) override;
 
@@ -89,6 +92,8 @@ private:
 
     OGLNewAgeRendererBatch::Locations instancedLocations;
     int instancedViewMatrix = -1;
+    int instancedShadeSides = -1;
+    bool shadesFaces = false;
 
     // The objects that use each mesh: its elements go with the last of them.
     std::unordered_map<const PelmoMesh*, std::unordered_set<const PelmoObject*>> meshUsers;

@@ -47,6 +47,8 @@ public:
     void keepFramesForScreenshots(bool keep);
     // The next frame is kept as the screen shows it, its multisampled edges resolved.
     void keepNextFrameAsShown();
+    // Faces of batched boxes are drawn by the way they face: top 100 %, sides 90 to 70 %, bottom 55 %.
+    void shadeFaces(bool shade);
     // An image drawn over every frame from now on, its top left corner at window pixel (x, y), blended by
     // its alpha; showing it again moves it. Its material's needsTextureUpdate uploads it anew.
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);

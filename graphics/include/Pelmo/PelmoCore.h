@@ -42,6 +42,7 @@ public:
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot();
     void keepFramesForScreenshots(bool keep);
     void keepNextFrameAsShown();
+    void shadeFaces(bool shade);
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
     void hideOverlay(const std::string& identifier);
 

@@ -35,6 +35,9 @@ public:
     virtual void keepFramesForScreenshots(bool keep);
     // Keeps the next frame as the screen shows it, for a picture of the window.
     virtual void keepNextFrameAsShown();
+    // Whether faces are drawn brighter or darker by the way they face; off, as at the start, the pixels are the
+    // same as without it.
+    virtual void shadeFaces(bool shade);
     // An image over the finished frame, its top left corner at window pixel (x, y); see ScreenOverlays.
     virtual void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
     virtual void hideOverlay(const std::string& identifier);

@@ -11,8 +11,8 @@ extern const char* const fragmentShaderText;
 // "vertex" (x, y, z), "bone0info" to "bone3info" (matrix index, weight; every index names the unit matrix) and
 // "side" (1 + the box side the vertex belongs to, 0 for none). Per instance: "instanceModelMatrix" (four
 // columns), "instanceColour" (the single colour of the object's texture, normalized bytes),
-// "instanceBrightness" and "instanceHiddenSides" (bit n leaves side n out). Uniforms: "projectionMatrix" and
-// "viewMatrix".
+// "instanceBrightness" and "instanceHiddenSides" (bit n leaves side n out). Uniforms: "projectionMatrix",
+// "viewMatrix" and "shadeSides" (box sides lit by the way they face; off, the pixels are the first program's).
 // Each step is written as in the program above, so both give the same pixels.
 extern const char* const instancedVertexShaderText;
 extern const char* const instancedFragmentShaderText;

@@ -105,8 +105,21 @@ void ControlsHelp::closeOnAnyKey(DrovikInputController& input)
 {
     if (opened && input.keyWentDown) {
         close();
-        input.clearKeys();
+        closingPressHeld = true;
     }
+    if (closingPressHeld) {
+        takeClosingPress(input);
+    }
+}
+
+// Held keys repeat, and a held use key or button acts on release: until everything held at closing is up,
+// the keys are dropped after each poll. A request to close the window is kept; Escape is a key like the others.
+void ControlsHelp::takeClosingPress(DrovikInputController& input)
+{
+    closingPressHeld = input.isAnyKeyOrButtonHeld();
+    const bool windowClosing = input.windowCloseRequested;
+    input.clearKeys();
+    input.exitKeyPressed = windowClosing;
 }
 
 void ControlsHelp::close()

@@ -44,6 +44,10 @@ protected:
         return static_cast<int>(std::count(calls.begin(), calls.end(), call));
     }
     DrovikVector cameraPosition() const { return *DrovikUtils::getObjectPosition(harness.editor->camera); }
+    static bool samePlace(const DrovikVector& one, const DrovikVector& other)
+    {
+        return one.x == other.x && one.y == other.y && one.z == other.z;
+    }
 
     VoxmereTesting::CoutCapture output;
     VoxmereTesting::EditorHarness harness;
@@ -109,6 +113,68 @@ TEST_F(ControlsHelpTest, ThePressThatClosesTheHelpDoesNothingElse)
         EXPECT_TRUE(harness.editor->groundGrid->shown);
         EXPECT_THAT(harness.renderer->calls, Not(Contains("removed 0,0,0"))) << "a picture frame takes the cursor out";
     }
+    output.take();
+}
+
+TEST_F(ControlsHelpTest, AHeldClosingPressIsTakenUntilReleasedAndTheNextPressActs)
+{
+    const struct {
+        const char* name;
+        InputFrame press;
+        // What the poll shows once the key repeats or the button stays down.
+        InputFrame repeat;
+    } cases[] = {
+        { "the use key", { .use = true, .keyDown = true }, { .use = true } },
+        { "a mouse button", { .shoot = true, .keyDown = true }, { .shoot = true } },
+        { "a movement key", { .up = true, .keyDown = true }, { .up = true } },
+        { "Escape", { .exit = true, .keyDown = true, .held = true }, { .exit = true, .held = true } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        VoxmereTesting::EditorHarness fresh;
+        std::swap(harness, fresh);
+        frame({});
+        frame({ .shortcuts = { help }, .keyDown = true });
+        const DrovikVector before = cameraPosition();
+        output.take();
+
+        frame(c.press);
+        EXPECT_FALSE(helpOpen());
+        // Held past the repeat delay, then repeating for a while; a repeat of F1 is no press either.
+        for (int index = 0; index < 5; index++) {
+            frame({ .held = true });
+        }
+        for (int index = 0; index < 30; index++) {
+            frame(c.repeat);
+        }
+        frame({ .shortcuts = { help }, .held = true });
+        frame({});
+        frame({});
+        EXPECT_FALSE(helpOpen());
+        EXPECT_EQ(harness.editor->voxelField->cubes.size(), 0u);
+        EXPECT_TRUE(samePlace(cameraPosition(), before));
+        EXPECT_EQ(output.take().find("Use key pressed"), std::string::npos);
+
+        // Released: the next press acts as any other.
+        frame({ .use = true, .keyDown = true });
+        frame({});
+        EXPECT_EQ(harness.editor->voxelField->cubes.size(), 1u);
+        frame({ .up = true, .keyDown = true });
+        EXPECT_FALSE(samePlace(cameraPosition(), before));
+    }
+    output.take();
+}
+
+TEST_F(ControlsHelpTest, AWindowCloseWhileThePressIsTakenStillEnds)
+{
+    frame({});
+    frame({ .shortcuts = { help }, .keyDown = true });
+    EXPECT_EXIT(frame({ .use = true, .keyDown = true, .windowClose = true }), testing::ExitedWithCode(10), "")
+        << "in the poll that closes the help";
+    frame({ .use = true, .keyDown = true });
+    frame({ .use = true });
+    EXPECT_EXIT(frame({ .use = true, .windowClose = true }), testing::ExitedWithCode(10), "")
+        << "while the closing key is still held";
     output.take();
 }
 

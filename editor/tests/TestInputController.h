@@ -29,6 +29,10 @@ struct InputFrame {
     std::vector<DrovikShortcut> shortcuts = {};
     // A key or button went down in this poll.
     bool keyDown = false;
+    // A key or button is down, though it sets no flag in this poll (a held key before its repeats start).
+    bool held = false;
+    // The window was asked to close, as a leave request.
+    bool windowClose = false;
 };
 
 // Each pollKey() reports the next scripted frame; with none left it reports no input at all.
@@ -53,6 +57,11 @@ public:
         wheelY = frame.wheelY;
         shortcuts = frame.shortcuts;
         keyWentDown = frame.keyDown;
+        held = frame.held;
+        if (frame.windowClose) {
+            windowCloseRequested = true;
+            exitKeyPressed = true;
+        }
         clearTouches();
         int finger = 0;
         for (const auto& [x, y] : frame.touches) {
@@ -71,10 +80,13 @@ public:
         frames.pop_front();
     }
 
+    bool isAnyKeyOrButtonHeld() override { return held || DrovikInputController::isAnyKeyOrButtonHeld(); }
+
     int polls = 0;
 
 private:
     std::deque<InputFrame> frames;
+    bool held = false;
 };
 
 } // namespace VoxmereTesting

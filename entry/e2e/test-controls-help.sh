@@ -41,13 +41,20 @@ until_pixels "$bright" "${swatches[@]}" || fail "the palette strip: $pixels"
 
 xdotool key F1
 until_help open
-# The press that closes the help is taken by it: the use key held and released places nothing.
+# The press that closes the help is taken by it until released: the use key held long enough to repeat
+# many times (a key held for 20 frames repeats after 10 ms), then released, places nothing; its next press
+# places a cube.
+"$xprobe" repeat "$window" 10 || fail "the key repeat could not be set"
 xdotool keydown e
 until_help closed
+wait_for_frames 20
 xdotool keyup e
 wait_for_frames 4
 [ "$(count_lines "Use key pressed")" -eq 0 ] || fail "the closing key also acted"
 [ "$(grep -c '^serializedString:' "$output" || true)" -eq 0 ] || fail "the closing key placed a cube"
+hold_key e 2
+wait_for_lines "Use key pressed" 1
+wait_for_scene_lines 1
 
 xdotool key F1
 until_help open

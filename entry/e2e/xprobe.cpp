@@ -1,9 +1,11 @@
 // xprobe pixels WINDOW X,Y...   prints "R G B" of each window pixel, one line per point
 // xprobe close WINDOW           asks the window to close, as a window manager's close button does
 // xprobe frames WINDOW COUNT    returns once the program has taken its input COUNT more times (COUNT even)
+// xprobe repeat WINDOW MS       keys held on the window's display repeat after MS milliseconds, every MS
 // xprobe compare WINDOW FILE    compares the window with an image file pixel by pixel: prints the number of
 //                               differing pixels, their bounding box, and both colours at the box's centre
 // Lets the end-to-end tests look at and close the real editor window through the X server, and count its frames.
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
@@ -186,13 +188,31 @@ int waitForFrames(Display* display, Window window, const char* countText)
     return 0;
 }
 
+// The server's own delay (most of a second) is longer than many a test holds a key.
+int setKeyRepeat(Display* display, const char* millisecondsText)
+{
+    char* end = nullptr;
+    const long milliseconds = std::strtol(millisecondsText, &end, 10);
+    if (*end != '\0' || milliseconds < 1 || milliseconds > 1000) {
+        std::fprintf(stderr, "xprobe: the repeat takes 1 to 1000 milliseconds: %s\n", millisecondsText);
+        return 1;
+    }
+    const auto rate = static_cast<unsigned int>(milliseconds);
+    if (!XkbSetAutoRepeatRate(display, XkbUseCoreKbd, rate, rate)) {
+        std::fprintf(stderr, "xprobe: the display does not take a key repeat rate\n");
+        return 1;
+    }
+    XSync(display, False);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
         std::fprintf(stderr, "usage: xprobe pixels WINDOW X,Y... | xprobe close WINDOW | xprobe frames WINDOW COUNT | "
-                             "xprobe compare WINDOW FILE\n");
+                             "xprobe compare WINDOW FILE | xprobe repeat WINDOW MS\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -211,6 +231,8 @@ int main(int argc, char** argv)
         status = askToClose(display, window);
     } else if (command == "frames" && argc == 4) {
         status = waitForFrames(display, window, argv[3]);
+    } else if (command == "repeat" && argc == 4) {
+        status = setKeyRepeat(display, argv[3]);
     } else {
         std::fprintf(stderr, "xprobe: unknown command %s\n", command.c_str());
     }

@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cinttypes>
 #include <cstdio>
 #include <iostream>
@@ -66,11 +67,20 @@ void DrovikIOPelmoInputController::pollKey()
     }
 }
 
+bool DrovikIOPelmoInputController::isAnyKeyOrButtonHeld()
+{
+    int count = 0;
+    const Uint8* keys = SDL_GetKeyboardState(&count);
+    return std::any_of(keys, keys + count, [](Uint8 down) { return down != 0; })
+        || SDL_GetMouseState(nullptr, nullptr) != 0;
+}
+
 void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width, int height)
 {
     switch (event.type) {
     case SDL_QUIT:
         exitKeyPressed = true;
+        windowCloseRequested = true;
         break;
     case SDL_KEYDOWN:
         handleKeyDown(event.key);

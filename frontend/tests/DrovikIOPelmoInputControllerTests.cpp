@@ -414,6 +414,21 @@ TEST_F(InputControllerTest, ClosingTheWindowRequestsExit)
     EXPECT_EQ(pressedCount(*controller), 1);
 }
 
+TEST_F(InputControllerTest, AWindowCloseIsToldApartFromEscapeAndOutlastsClearingTheKeys)
+{
+    pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    controller->pollKey();
+    EXPECT_FALSE(controller->windowCloseRequested) << "Escape is a key";
+
+    SDL_Event event {};
+    event.type = SDL_QUIT;
+    SDL_PushEvent(&event);
+    controller->pollKey();
+    controller->clearKeys();
+    EXPECT_TRUE(controller->windowCloseRequested);
+    EXPECT_FALSE(controller->exitKeyPressed);
+}
+
 TEST_F(InputControllerTest, AnyMouseButtonShootsWhileHeld)
 {
     for (Uint8 button : {SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT}) {

@@ -38,6 +38,12 @@ void DrovikInputController::clearKeys()
     keyWentDown = false;
 }
 
+bool DrovikInputController::isAnyKeyOrButtonHeld()
+{
+    return jumpKeyPressed || crouchKeyPressed || leftKeyPressed || rightKeyPressed || downKeyPressed || upKeyPressed
+        || useKeyPressed || shootKeyPressed || rotateLeftKeyPressed || rotateRightKeyPressed;
+}
+
 int DrovikInputController::getPointerXdiff() { return pointerXdiff; }
 int DrovikInputController::getPointerYdiff() { return pointerYdiff; }
 

@@ -20,8 +20,9 @@ namespace Voxmere {
 class StatusLine;
 
 // The editor's controls, a table of keys and what they do over the whole window on a dimmed scene: shown on
-// F1 until any key or mouse button goes down, which only closes it. On a first start a hint under the status
-// line, "F1: controls", says where to find them, until they are first shown or the scene first changes.
+// F1 until any key or mouse button goes down, which only closes it, however long it is held. On a first start
+// a hint under the status line, "F1: controls", says where to find them, until they are first shown or the
+// scene first changes.
 // Images over the frame ("Screen Overlay"); the table is painted when it is first shown.
 class ControlsHelp {
 public:
@@ -32,7 +33,8 @@ public:
     void open();
     bool isOpen() const;
     // Right after a poll: while the help is open, a key or button going down closes it, and the poll's keys and
-    // shortcuts are dropped so that the press does nothing else.
+    // shortcuts are dropped so that the press does nothing else; so are those of the following polls, repeats
+    // included, until no key or button is held. A request to close the window stays.
     void closeOnAnyKey(DrovikInputController& input);
 
     // Below the status line, whose height is given.
@@ -51,12 +53,15 @@ public:
 private:
     void paintSheet();
     void close();
+    void takeClosingPress(DrovikInputController& input);
 
     std::shared_ptr<DrovikObjectsContext> objectsContext;
     std::shared_ptr<VoxmereText::TextPainter> painter;
     int windowWidth;
     int windowHeight;
     bool opened = false;
+    // The press that closed the help is still held.
+    bool closingPressHeld = false;
 };
 
 } // namespace Voxmere

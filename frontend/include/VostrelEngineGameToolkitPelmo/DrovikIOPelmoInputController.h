@@ -20,6 +20,8 @@ public:
 
     // Drains SDL's queue; throws std::runtime_error "window is nullptr" before a window is set.
     void pollKey() override;
+    // SDL's keyboard and mouse state as of the last poll.
+    bool isAnyKeyOrButtonHeld() override;
 
     // Not owned: the window of the graphics library, set by the IO system.
     SDL_Window* window = nullptr;

@@ -29,6 +29,9 @@ public:
     // Releases every key and forgets the shortcuts and keys pressed; pointer differences, wheel and touches
     // stay.
     virtual void clearKeys();
+    // Whether a key or mouse button is down now, repeats or not. The base knows only its flags; a frontend asks
+    // the platform, which also knows the keys that set none.
+    virtual bool isAnyKeyOrButtonHeld();
     virtual int getPointerXdiff();
     virtual int getPointerYdiff();
 
@@ -44,6 +47,9 @@ public:
     bool upKeyPressed = false;
     // Leave request: the exit key or the window being closed.
     bool exitKeyPressed = false;
+    // The window was asked to close. Not a key: it stays through clearKeys(), so that whoever drops the keys
+    // can keep the leave request.
+    bool windowCloseRequested = false;
     bool useKeyPressed = false;
     bool shootKeyPressed = false;
     bool rotateLeftKeyPressed = false;

@@ -8,38 +8,19 @@
 #include <Voxmere/MainGameController.h>
 #include <Voxmere/SceneSerializer.h>
 
+#include <VoxmereTesting/CoutToFile.h>
+#include <VoxmereTesting/ProcessMemory.h>
+
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iostream>
-#include <limits>
-#include <malloc.h>
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-// Bytes handed out by malloc and not yet freed, big blocks included.
-double liveHeapBytes()
-{
-    auto info = mallinfo2();
-    return static_cast<double>(info.uordblks + info.hblkhd);
-}
-
-double residentBytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string name;
-    while (status >> name) {
-        double kibibytes = 0;
-        if (name == "VmRSS:" && status >> kibibytes) {
-            return kibibytes * 1024;
-        }
-        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    }
-    return 0;
-}
+using VoxmereTesting::liveHeapBytes;
+using VoxmereTesting::residentBytes;
 
 Voxmere::MainGameController& editor()
 {
@@ -72,8 +53,7 @@ void bytesPerCube(benchmark::State& state)
 {
     const int side = static_cast<int>(state.range(0));
     const double cubes = static_cast<double>(side) * side * side;
-    std::ofstream trace("BigSceneBenchmark.stdout.txt");
-    std::streambuf* standardOutput = std::cout.rdbuf(trace.rdbuf());
+    const VoxmereTesting::CoutToFile trace("BigSceneBenchmark.stdout.txt");
     auto& controller = editor();
     for (auto _ : state) {
         const double heapBeforeObjects = liveHeapBytes();
@@ -91,15 +71,13 @@ void bytesPerCube(benchmark::State& state)
         state.counters["placed_resident_B"] = (residentBytes() - residentBefore) / cubes;
         toggleBlock(controller, side);
     }
-    std::cout.rdbuf(standardOutput);
 }
 BENCHMARK(bytesPerCube)->Arg(16)->Arg(32)->Iterations(1)->Unit(benchmark::kSecond);
 
 void placementInBlock(benchmark::State& state)
 {
     const int side = static_cast<int>(state.range(0));
-    std::ofstream trace("BigSceneBenchmark.stdout.txt");
-    std::streambuf* standardOutput = std::cout.rdbuf(trace.rdbuf());
+    const VoxmereTesting::CoutToFile trace("BigSceneBenchmark.stdout.txt");
     auto& controller = editor();
     auto& editorController = *controller.editorController;
     toggleBlock(controller, side);
@@ -112,7 +90,6 @@ void placementInBlock(benchmark::State& state)
         state.ResumeTiming();
     }
     toggleBlock(controller, side);
-    std::cout.rdbuf(standardOutput);
 }
 BENCHMARK(placementInBlock)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
 
@@ -120,8 +97,7 @@ BENCHMARK(placementInBlock)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
 void sceneLineOfBlock(benchmark::State& state)
 {
     const int side = static_cast<int>(state.range(0));
-    std::ofstream trace("BigSceneBenchmark.stdout.txt");
-    std::streambuf* standardOutput = std::cout.rdbuf(trace.rdbuf());
+    const VoxmereTesting::CoutToFile trace("BigSceneBenchmark.stdout.txt");
     auto& controller = editor();
     auto& editorController = *controller.editorController;
     toggleBlock(controller, side);
@@ -132,7 +108,6 @@ void sceneLineOfBlock(benchmark::State& state)
         editorController.sceneSerializer->serialize();
     }
     toggleBlock(controller, side);
-    std::cout.rdbuf(standardOutput);
 }
 BENCHMARK(sceneLineOfBlock)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
 

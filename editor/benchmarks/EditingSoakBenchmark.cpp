@@ -6,43 +6,24 @@
 #include <Voxmere/EditorController.h>
 #include <Voxmere/MainGameController.h>
 
+#include <VoxmereTesting/CoutToFile.h>
+#include <VoxmereTesting/ProcessMemory.h>
+
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iostream>
-#include <limits>
-#include <malloc.h>
 #include <memory>
 #include <sstream>
 #include <string>
 
 namespace {
 
+using VoxmereTesting::liveHeapBytes;
+using VoxmereTesting::residentBytes;
+
 constexpr double mebibyte = 1024.0 * 1024.0;
 constexpr double allowedGrowth = 5 * mebibyte;
 constexpr int cycles = 10000;
 constexpr int warmUpCycles = 100;
-
-// Bytes handed out by malloc and not yet freed, big blocks included.
-double liveHeapBytes()
-{
-    auto info = mallinfo2();
-    return static_cast<double>(info.uordblks + info.hblkhd);
-}
-
-double residentBytes()
-{
-    std::ifstream status("/proc/self/status");
-    std::string name;
-    while (status >> name) {
-        double kibibytes = 0;
-        if (name == "VmRSS:" && status >> kibibytes) {
-            return kibibytes * 1024;
-        }
-        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
-    }
-    return 0;
-}
 
 void placeAndRemove(Voxmere::MainGameController& controller, int count)
 {
@@ -55,8 +36,7 @@ void placeAndRemove(Voxmere::MainGameController& controller, int count)
 
 void placeAndRemoveAtOneCell(benchmark::State& state)
 {
-    std::ofstream trace("EditingSoakBenchmark.stdout.txt");
-    std::streambuf* standardOutput = std::cout.rdbuf(trace.rdbuf());
+    auto trace = std::make_unique<VoxmereTesting::CoutToFile>("EditingSoakBenchmark.stdout.txt");
     // The IO stack lasts until the process ends (the IO system and its renderer hold each other).
     static auto* controller = new std::shared_ptr<Voxmere::MainGameController>(
         std::make_shared<Voxmere::MainGameController>());
@@ -73,7 +53,7 @@ void placeAndRemoveAtOneCell(benchmark::State& state)
 
     const double residentGrowth = residentBytes() - residentBefore;
     const double heapGrowth = liveHeapBytes() - heapBefore;
-    std::cout.rdbuf(standardOutput);
+    trace.reset();
     state.counters["resident_growth_MB"] = residentGrowth / mebibyte;
     state.counters["heap_growth_MB"] = heapGrowth / mebibyte;
     state.counters["heap_per_cycle_B"] = heapGrowth / cycles;

@@ -7,10 +7,10 @@
 
 #include <VostrelCore/SharedNotNullPointer.h>
 
+#include <VoxmereTesting/CoutToFile.h>
+
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -33,8 +33,7 @@ void loadSceneOfCubes(benchmark::State& state)
 {
     const int cubes = static_cast<int>(state.range(0));
     auto scene = VostrelCore::Utils::Shortcuts::toNotNull(sceneOfCubes(cubes));
-    std::ofstream trace("VoxmereSceneLoadingBenchmark.stdout.txt");
-    std::streambuf* standardOutput = std::cout.rdbuf(trace.rdbuf());
+    const VoxmereTesting::CoutToFile trace("VoxmereSceneLoadingBenchmark.stdout.txt");
 
     std::unique_ptr<VoxmereTesting::EditorHarness> harness;
     for (auto _ : state) {
@@ -53,7 +52,6 @@ void loadSceneOfCubes(benchmark::State& state)
         state.ResumeTiming();
     }
 
-    std::cout.rdbuf(standardOutput);
     state.SetItemsProcessed(state.iterations() * cubes);
 }
 BENCHMARK(loadSceneOfCubes)->Arg(1000)->Unit(benchmark::kMillisecond);

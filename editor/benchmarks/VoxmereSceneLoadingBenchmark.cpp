@@ -40,13 +40,15 @@ void loadSceneOfCubes(benchmark::State& state)
         state.PauseTiming();
         harness = std::make_unique<VoxmereTesting::EditorHarness>();
         harness->editor->step();
+        const auto objectsBefore = harness->context->size();
         state.ResumeTiming();
 
         harness->editor->sceneSerializer->deserialize(scene);
 
         state.PauseTiming();
-        if (harness->context->size() != cubes + 2) {
+        if (harness->context->size() != objectsBefore + cubes) {
             state.SkipWithError("the scene was not loaded whole");
+            break;
         }
         harness.reset();
         state.ResumeTiming();

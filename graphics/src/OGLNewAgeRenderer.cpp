@@ -61,6 +61,13 @@ void throwOnGLError(const char* message)
 
 namespace Pelmo {
 
+OGLNewAgeRenderer::~OGLNewAgeRenderer()
+{
+    if (window) {
+        SDL_DelEventWatch(noteWindowEvent, this);
+    }
+}
+
 void OGLNewAgeRenderer::preInitialize()
 {
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
@@ -96,6 +103,7 @@ SDL_Window* OGLNewAgeRenderer::initializeWindow(std::shared_ptr<IOSystemParams> 
         printf("Could not create window: %s\n", SDL_GetError());
         exit(1);
     }
+    SDL_AddEventWatch(noteWindowEvent, this);
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
@@ -206,45 +214,24 @@ void OGLNewAgeRenderer::cleanObjectCache(std::shared_ptr<PelmoObject> object)
 
 void OGLNewAgeRenderer::render()
 {
+    const glm::mat4 viewMatrix = camera->matrix();
+    const DrawPlan plan = planDraws();
+    // Screenshots read the frame as drawn, so a frame kept for one is drawn whatever it shows.
+    const bool differs = frameWouldDiffer(plan, viewMatrix);
+    if (!differs && !keepsFrames && !keepsNextFrameAsShown) {
+        return;
+    }
+
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glClearDepthf(1);
-
-    const glm::mat4 viewMatrix = camera->matrix();
-    for (auto& [key, batch] : batches) {
-        batch->clear();
-    }
-    // Kept across layers: an overlap object is drawn again over every later layer.
-    std::vector<std::shared_ptr<PelmoObject>> deferred;
-    for (const auto& [number, objects] : layers) {
-        glClear(GL_DEPTH_BUFFER_BIT);
-        glClearDepthf(1);
-        // A batch is drawn where its first object stands in the layer's order.
-        std::vector<std::variant<std::shared_ptr<PelmoObject>, OGLNewAgeRendererBatch*>> draws;
-        for (const auto& object : objects) {
-            if (!object) {
-                throwRuntimeException("can't render null object");
-            }
-            const std::array<std::uint8_t, 4>* colour = nullptr;
-            if (object->overlap) {
-                deferred.push_back(object);
-            } else if (auto* batch = batchFor(object, number, colour)) {
-                if (!batch->used()) {
-                    draws.emplace_back(batch);
-                }
-                batch->add(*object, *colour);
-            } else {
-                draws.emplace_back(object);
-            }
-        }
-        for (const auto& draw : draws) {
-            if (auto* batch = std::get_if<OGLNewAgeRendererBatch*>(&draw)) {
-                drawBatch(**batch, viewMatrix);
-            } else {
-                renderObject(std::get<std::shared_ptr<PelmoObject>>(draw));
-            }
-        }
-        for (const auto& object : deferred) {
-            renderObject(object);
+    for (const auto& step : plan.steps) {
+        if (auto* batch = std::get_if<OGLNewAgeRendererBatch*>(&step)) {
+            drawBatch(**batch, viewMatrix);
+        } else if (auto* object = std::get_if<std::shared_ptr<PelmoObject>>(&step)) {
+            renderObject(*object);
+        } else {
+            glClear(GL_DEPTH_BUFFER_BIT);
+            glClearDepthf(1);
         }
     }
     std::erase_if(batches, [](const auto& entry) { return !entry.second->used(); });
@@ -258,6 +245,79 @@ void OGLNewAgeRenderer::render()
     keepsNextFrameAsShown = false;
     glFinish();
     SDL_GL_SwapWindow(window);
+    shownFrames++;
+}
+
+int OGLNewAgeRenderer::noteWindowEvent(void* renderer, SDL_Event* event)
+{
+    auto* self = static_cast<OGLNewAgeRenderer*>(renderer);
+    if (event->type == SDL_WINDOWEVENT && event->window.windowID == SDL_GetWindowID(self->window)) {
+        self->windowContentsLost = true;
+    }
+    return 0;
+}
+
+OGLNewAgeRenderer::DrawPlan OGLNewAgeRenderer::planDraws()
+{
+    for (auto& [key, batch] : batches) {
+        batch->clear();
+    }
+    DrawPlan plan;
+    auto& steps = plan.steps;
+    // Kept across layers: an overlap object is drawn again over every later layer.
+    std::vector<std::shared_ptr<PelmoObject>> deferred;
+    for (const auto& [number, objects] : layers) {
+        steps.emplace_back(std::monostate {});
+        for (const auto& object : objects) {
+            if (!object) {
+                throwRuntimeException("can't render null object");
+            }
+            // Taking a batch uploads the texture that waits, so it is noted before.
+            plan.texturesChanged |= object->model &&
+                std::any_of(object->model->meshes.begin(), object->model->meshes.end(), [](const auto& mesh) {
+                    return mesh->material && mesh->material->needsTextureUpdate;
+                });
+            const std::array<std::uint8_t, 4>* colour = nullptr;
+            if (object->overlap) {
+                deferred.push_back(object);
+            } else if (auto* batch = batchFor(object, number, colour)) {
+                // A batch is drawn where its first object stands in the layer's order.
+                if (!batch->used()) {
+                    steps.emplace_back(batch);
+                }
+                batch->add(*object, *colour);
+            } else {
+                steps.emplace_back(object);
+            }
+        }
+        steps.insert(steps.end(), deferred.begin(), deferred.end());
+    }
+    return plan;
+}
+
+bool OGLNewAgeRenderer::frameWouldDiffer(const DrawPlan& plan, const glm::mat4& viewMatrix)
+{
+    FrameSource source {viewMatrix, params->width, params->height, shadesFaces, {}};
+    bool changed = plan.texturesChanged || windowContentsLost.exchange(false) ||
+        (overlays && overlays->changedSinceDrawn());
+    for (const auto& [key, batch] : batches) {
+        changed |= !batch->used() || batch->changedSinceDrawn();
+    }
+    source.draws.reserve(plan.steps.size());
+    for (const auto& step : plan.steps) {
+        if (auto* batch = std::get_if<OGLNewAgeRendererBatch*>(&step)) {
+            source.draws.push_back({*batch, {}, 0, false});
+        } else if (auto* object = std::get_if<std::shared_ptr<PelmoObject>>(&step)) {
+            // A playing animation moves the vertices from frame to frame.
+            changed |= (*object)->model && (*object)->model->currentAnimation != nullptr;
+            source.draws.push_back({object->get(), (*object)->matrix(), (*object)->brightness, (*object)->overlap});
+        } else {
+            source.draws.push_back({nullptr, {}, 0, false});
+        }
+    }
+    changed |= source != shownSource;
+    shownSource = std::move(source);
+    return changed;
 }
 
 OGLNewAgeRendererBatch* OGLNewAgeRenderer::batchFor(const std::shared_ptr<PelmoObject>& object, int layer,

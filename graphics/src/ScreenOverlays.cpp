@@ -73,7 +73,9 @@ void ScreenOverlays::show(const std::string& identifier, std::shared_ptr<PelmoMa
         if (overlay.material) {
             overlay.material->needsTextureUpdate = true;
         }
+        changed = true;
     }
+    changed |= overlay.x != x || overlay.y != y;
     overlay.x = x;
     overlay.y = y;
 }
@@ -86,11 +88,19 @@ void ScreenOverlays::hide(const std::string& identifier)
     }
     glDeleteTextures(1, &found->texture);
     overlays.erase(found);
+    changed = true;
 }
 
 bool ScreenOverlays::empty() const
 {
     return overlays.empty();
+}
+
+bool ScreenOverlays::changedSinceDrawn() const
+{
+    return changed || std::any_of(overlays.begin(), overlays.end(), [](const Overlay& overlay) {
+        return overlay.material && overlay.material->needsTextureUpdate;
+    });
 }
 
 void ScreenOverlays::upload(Overlay& overlay)
@@ -114,6 +124,7 @@ void ScreenOverlays::upload(Overlay& overlay)
 
 void ScreenOverlays::draw(int windowWidth, int windowHeight)
 {
+    changed = false;
     if (overlays.empty()) {
         return;
     }

@@ -6,10 +6,13 @@
 #include <Pelmo/Renderer.h>
 #include <Pelmo/ScreenOverlays.h>
 
+#include <SDL2/SDL_events.h>
 #include <SDL2/SDL_video.h>
 #include <glm/mat4x4.hpp>
 
 #include <array>
+#include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -24,10 +27,14 @@ namespace Pelmo {
 // Draws through SDL2, GLEW and an OpenGL 4.2 core context. Every call must come from the thread that opened the
 // window. Static objects of one mesh and a single-colour texture are drawn many at once by a second program,
 // with the same pixels; everything else (animated, boned, overlap and multi-mesh objects) one by one.
+// A frame that would show what the window already shows is neither drawn nor swapped, unless frames are kept
+// for screenshots: an idle window costs next to nothing.
 class OGLNewAgeRenderer : public Renderer {
 public:
     OGLNewAgeRenderer() = default;
-    ~OGLNewAgeRenderer() override = default;
+    ~OGLNewAgeRenderer() override;
+    OGLNewAgeRenderer(const OGLNewAgeRenderer&) = delete;
+    OGLNewAgeRenderer& operator=(const OGLNewAgeRenderer&) = delete;
 
     void preInitialize() override;
     // Writes the desktop size of display 0 into the parameters.
@@ -52,6 +59,8 @@ public:
     void hideOverlay(const std::string& identifier) override;
 
     void renderObject(std::shared_ptr<PelmoObject> object);
+    // Frames drawn and swapped so far.
+    std::size_t framesShown() const { return shownFrames; }
     void cleanObjectCache(std::shared_ptr<PelmoObject> object);
 
     // Compiles and links the two GLSL texts and returns the program.
@@ -75,6 +84,38 @@ public:
     std::map<std::pair<int, const OGLNewAgeRendererPool::Geometry*>, std::unique_ptr<OGLNewAgeRendererBatch>> batches;
 
 private:
+    // A layer's start (its depth is cleared), a batch, or an object drawn one by one.
+    using DrawStep = std::variant<std::monostate, OGLNewAgeRendererBatch*, std::shared_ptr<PelmoObject>>;
+    struct DrawPlan {
+        std::vector<DrawStep> steps;
+        // A texture of an object is to be uploaded anew.
+        bool texturesChanged = false;
+    };
+    // What a frame is drawn from: two frames of equal sources and no change inside a batch, a texture, an
+    // animation or the overlays show the same pixels.
+    struct FrameSource {
+        struct Draw {
+            const void* drawn = nullptr;
+            glm::mat4 matrix {};
+            float brightness = 0;
+            bool overlap = false;
+            bool operator==(const Draw&) const = default;
+        };
+        glm::mat4 view {};
+        int width = 0;
+        int height = 0;
+        bool shaded = false;
+        std::vector<Draw> draws;
+        bool operator==(const FrameSource&) const = default;
+    };
+
+    // Fills the batches with this frame's objects and lists the draws in order.
+    DrawPlan planDraws();
+    // Whether the frame differs from the one last shown; it becomes the one last shown.
+    bool frameWouldDiffer(const DrawPlan& plan, const glm::mat4& viewMatrix);
+    // Window events (exposed, resized, shown again) may have lost what the window showed.
+    static int noteWindowEvent(void* renderer, SDL_Event* event);
+
     void enableDebugOutput();
     void lookUpShaderLocations();
     // The buffer follows the parameters' size as it is when a frame is drawn.
@@ -109,6 +150,11 @@ private:
     bool keepsNextFrameAsShown = false;
     // Made with the first overlay.
     std::unique_ptr<ScreenOverlays> overlays;
+
+    FrameSource shownSource;
+    // Set by SDL's event watch, which runs wherever events are pumped. Nothing is shown before the first frame.
+    std::atomic<bool> windowContentsLost {true};
+    std::size_t shownFrames = 0;
 
     // Looked up once after linking; the program never changes.
     struct ShaderLocations {

@@ -47,6 +47,8 @@ public:
     void add(PelmoObject& object, const std::array<std::uint8_t, 4>& colour);
     // Whether an instance was added since the frame started.
     bool used() const { return count > 0; }
+    // Whether this frame's instances, as added so far, differ from those drawn last.
+    bool changedSinceDrawn() const { return changed || count < members.size(); }
     // Uploads what changed and draws every instance; the instanced program must be in use. A box that may
     // hold the viewpoint, within the margin, hides nothing: the near plane may cut it open.
     void draw(const glm::vec3& viewpoint, float margin);

@@ -23,6 +23,8 @@ public:
     void show(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
     void hide(const std::string& identifier);
     bool empty() const;
+    // Whether an image was shown, moved, hidden or given new pixels since the last draw.
+    bool changedSinceDrawn() const;
     // Over whatever the frame holds, in the order they were shown, so the newest lies on top; an image shown
     // again after it was hidden counts as new.
     void draw(int windowWidth, int windowHeight);
@@ -41,6 +43,7 @@ private:
 
     // Few enough to search one by one.
     std::vector<Overlay> overlays;
+    bool changed = false;
     std::uint32_t program = 0;
     std::uint32_t vertexArray = 0;
     std::uint32_t vertexBuffer = 0;

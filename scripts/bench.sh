@@ -20,7 +20,7 @@ if [ -z "${BENCH_DISPLAY_READY:-}" ]; then
         cat "$build/bench-build.log"
         exit 1
     fi
-    gcc -O2 -shared -fPIC -o "$build/frameprobe.so" scripts/bench/frameprobe.c $(sdl2-config --cflags) -ldl
+    gcc -O2 -shared -fPIC -o "$build/frameprobe.so" scripts/bench/frameprobe.c $(sdl2-config --cflags) -ldl -pthread
     export BENCH_DISPLAY_READY=1
     # One virtual X server for every run, at the window's size, as the tests use.
     exec xvfb-run -a -s "-screen 0 1024x576x24 +extension GLX +render -noreset" bash "$0" "$build" "$runs"
@@ -67,13 +67,46 @@ timed() {
     for run in $(seq "$runs"); do seconds_to_exit "$@"; done | median
 }
 
-# probe NAME ARGUMENTS... : one editor run with the frame probe; figures land in $work/NAME.probe
+# until_first_frame NAME PID: waits until the run has drawn its first frame, or has ended
+until_first_frame() {
+    local deadline=$((SECONDS + 120))
+    until grep -q '^first_frame_ms' "$work/$1.probe" 2>/dev/null; do
+        kill -0 "$2" 2>/dev/null && [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+}
+
+editor_window() { xdotool search --onlyvisible --name '^VostrelEngineGameToolkitPelmo$' | head -n 1; }
+
+# probe NAME ARGUMENTS... : one editor run with the frame probe; figures land in $work/NAME.probe. The editor
+# draws only frames that differ, so the pointer is pushed a pixel right and left of the window centre, where the
+# editor puts it back every frame: the view turns by a hair each frame and stays on the scene.
 probe() {
     local name=$1
     shift
     rm -f "$work/$name.probe"
     (cd "$folder" && FRAMEPROBE_OUT="$work/$name.probe" LD_PRELOAD="$probe" timeout -k 5 300 \
-        ./voxmere-editor "$@" >"$work/out" 2>"$work/err") || true
+        ./voxmere-editor "$@" >"$work/out" 2>"$work/err") &
+    local pid=$! window="" mover=""
+    if until_first_frame "$name" "$pid" && window=$(editor_window) && [ -n "$window" ]; then
+        (while :; do
+            xdotool mousemove --window "$window" 513 288 sleep 0.004 mousemove --window "$window" 511 288 \
+                sleep 0.004 2>/dev/null || break
+        done) &
+        mover=$!
+    fi
+    wait "$pid" || true
+    if [ -n "$mover" ]; then
+        kill "$mover" 2>/dev/null || true
+        wait "$mover" 2>/dev/null || true
+    fi
+}
+
+# idle_probe NAME: an empty editor left alone for three seconds
+idle_probe() {
+    rm -f "$work/$1.probe"
+    (cd "$folder" && FRAMEPROBE_OUT="$work/$1.probe" FRAMEPROBE_IDLE=3 LD_PRELOAD="$probe" timeout -k 5 300 \
+        ./voxmere-editor >"$work/out" 2>"$work/err") || true
 }
 
 # figure NAME KEY: a value the probe wrote
@@ -89,25 +122,28 @@ probe_median() {
     done | median
 }
 
+idle_median() {
+    local run
+    for run in $(seq "$runs"); do
+        idle_probe idle
+        figure idle main_thread_cpu_percent
+    done | median
+}
+
 # The file figures need the "@PATH" argument; a checkout without it reads the text as JSON and fails.
 files_supported() {
     probe filecheck "@$work/block16.json"
     ! grep -q 'json.exception.parse_error' "$work/out"
 }
 
-# placement_ms ARGUMENTS... : from the release of the use key to the end of the frame that drew its cube
-placement_ms() {
+# placement_once ARGUMENTS... : from the release of the use key to the end of the frame that drew its cube
+placement_once() {
     local name=placement
     rm -f "$work/$name.probe"
     (cd "$folder" && FRAMEPROBE_OUT="$work/$name.probe" FRAMEPROBE_KEYUP=1 LD_PRELOAD="$probe" timeout -k 5 300 \
         ./voxmere-editor "$@" >"$work/out" 2>"$work/err") &
     local pid=$! window="" deadline=$((SECONDS + 120))
-    until grep -q '^first_frame_ms' "$work/$name.probe" 2>/dev/null; do
-        [ $SECONDS -lt $deadline ] || break
-        sleep 0.1
-    done
-    window=$(xdotool search --onlyvisible --name '^VostrelEngineGameToolkitPelmo$' | head -n 1) || true
-    if [ -n "$window" ]; then
+    if until_first_frame "$name" "$pid" && window=$(editor_window) && [ -n "$window" ]; then
         xdotool mousemove --window "$window" 512 288
         xdotool keydown e
         until grep -q '^Use key pressed$' "$work/out"; do
@@ -118,6 +154,11 @@ placement_ms() {
     fi
     wait "$pid" || true
     figure "$name" keyup_to_frame_ms
+}
+
+placement_ms() {
+    local run
+    for run in $(seq "$runs"); do placement_once "$@"; done | median
 }
 
 row() { printf '%-62s %s\n' "$1" "$2"; }
@@ -131,8 +172,7 @@ row "frame period, 4,096-cube block in view (median ms)" \
 rss_block=$(figure block16 resident_kb)
 row "frame period, 4,096-cube block, without grid, strip, status (ms)" \
     "$(VOXMERE_VIEW_AIDS=off probe_median block16aids period_median_ms "$(cat "$work/block16.json")")"
-row "main-thread CPU, idle empty editor (% of a core)" \
-    "$(probe_median idle main_thread_cpu_percent)"
+row "main-thread CPU, idle empty editor (% of a core)" "$(idle_median)"
 rss_empty=$(figure idle resident_kb)
 row "resident memory per cube, 4,096-cube block (KB)" \
     "$(echo "scale=1; ($rss_block - $rss_empty) / 4096" | bc)"

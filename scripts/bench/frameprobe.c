@@ -4,10 +4,13 @@
 //   FRAMEPROBE_OUT    file the figures are written to, one "name value" a line
 //   FRAMEPROBE_SKIP   frames left alone before measuring (default 30)
 //   FRAMEPROBE_COUNT  frames measured; then the figures are written and the process ends (default 120)
-//   FRAMEPROBE_KEYUP  when set, measuring waits for a key release, and ends two frames after its frame
+//   FRAMEPROBE_KEYUP  when set, measuring waits for a key release, and ends at the first frame after it
+//   FRAMEPROBE_IDLE   when set, the main thread's processor time is measured over this many seconds, from one
+//                     second after the first frame, however many frames are drawn meanwhile
 #define _GNU_SOURCE
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
+#include <pthread.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -26,6 +29,8 @@ static double lastSwap;
 static double keyUpSeen = -1;
 static double keyUpFrameEnd = -1;
 static long keyUpFrame = -1;
+static double idleSeconds;
+static pthread_t mainThread;
 
 static double seconds(clockid_t clock)
 {
@@ -46,6 +51,8 @@ __attribute__((constructor)) static void start(void)
     skip = envNumber("FRAMEPROBE_SKIP", skip);
     count = envNumber("FRAMEPROBE_COUNT", count);
     waitForKeyUp = getenv("FRAMEPROBE_KEYUP") != NULL;
+    idleSeconds = getenv("FRAMEPROBE_IDLE") ? atof(getenv("FRAMEPROBE_IDLE")) : 0;
+    mainThread = pthread_self();
     periods = calloc((size_t)count + 1, sizeof(double));
 }
 
@@ -96,6 +103,39 @@ static void report(long measured, double now)
     _exit(0);
 }
 
+static double mainThreadSeconds(void)
+{
+    clockid_t clock;
+    return pthread_getcpuclockid(mainThread, &clock) == 0 ? seconds(clock) : 0;
+}
+
+static void sleepSeconds(double duration)
+{
+    struct timespec pause = {(time_t)duration, (long)((duration - (double)(time_t)duration) * 1e9)};
+    nanosleep(&pause, NULL);
+}
+
+// Measures from a thread of its own: an idle editor may draw no frame at all.
+static void* measureIdle(void* unused)
+{
+    (void)unused;
+    sleepSeconds(1);
+    measureStart = seconds(CLOCK_MONOTONIC);
+    double cpu = mainThreadSeconds();
+    sleepSeconds(idleSeconds);
+    double now = seconds(CLOCK_MONOTONIC);
+    const char* path = getenv("FRAMEPROBE_OUT");
+    FILE* out = path ? fopen(path, "a") : stderr;
+    if (!out) {
+        _exit(3);
+    }
+    fprintf(out, "main_thread_cpu_percent %.1f\n", (mainThreadSeconds() - cpu) / (now - measureStart) * 100);
+    fprintf(out, "frames_drawn_while_idle %ld\n", frames - 1);
+    fprintf(out, "resident_kb %ld\n", residentKilobytes());
+    fclose(out);
+    _exit(0);
+}
+
 int SDL_PollEvent(SDL_Event* event)
 {
     static int (*next)(SDL_Event*);
@@ -127,11 +167,16 @@ void SDL_GL_SwapWindow(SDL_Window* window)
         }
     }
     frames++;
-    if (waitForKeyUp) {
-        if (keyUpFrame >= 0 && keyUpFrameEnd < 0 && frames > keyUpFrame) {
-            keyUpFrameEnd = now;
+    if (idleSeconds > 0) {
+        pthread_t measurer;
+        if (frames == 1 && pthread_create(&measurer, NULL, measureIdle, NULL) != 0) {
+            _exit(4);
         }
-        if (keyUpFrame >= 0 && frames >= keyUpFrame + 3) {
+        return;
+    }
+    if (waitForKeyUp) {
+        if (keyUpFrame >= 0 && frames > keyUpFrame) {
+            keyUpFrameEnd = now;
             report(0, now);
         }
         return;

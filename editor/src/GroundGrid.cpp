@@ -81,20 +81,16 @@ GroundGrid::GroundGrid(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsCon
     : grid(makeGrid())
     , objectsContext(objectsContext.sharedPointer())
 {
-    DrovikUtils::getObjectPosition(grid)->y = static_cast<float>(plane);
+    DrovikUtils::getObjectPosition(grid)->y = static_cast<float>(highestPlane);
     this->objectsContext->addObject(grid);
 }
 
-void GroundGrid::follow(const DrovikVector& cameraPosition, Field3D& field)
+void GroundGrid::follow(const DrovikVector& cameraPosition, const Field3D& field)
 {
-    if (field.cubes.size() != cubesSeen) {
-        cubesSeen = field.cubes.size();
-        plane = lowestFloor(field);
-    }
     auto position = DrovikUtils::getObjectPosition(grid);
     const float x = std::floor(cameraPosition.x);
     const float z = std::floor(cameraPosition.z);
-    const float y = static_cast<float>(plane);
+    const float y = static_cast<float>(std::min(highestPlane, field.lowestY().value_or(highestPlane)));
     if (position->x == x && position->y == y && position->z == z) {
         return;
     }
@@ -114,15 +110,6 @@ void GroundGrid::toggle()
     } else {
         objectsContext->removeObject(grid);
     }
-}
-
-int GroundGrid::lowestFloor(Field3D& field)
-{
-    int lowest = highestPlane;
-    for (const auto& [key, cube] : field.cubes) {
-        lowest = std::min(lowest, static_cast<int>(DrovikUtils::getObjectPosition(cube)->y));
-    }
-    return lowest;
 }
 
 } // namespace Voxmere

@@ -13,6 +13,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -86,6 +89,47 @@ TEST(GroundGrid, LiesOneCellBelowTheStartOrUnderTheLowestCube)
     scene.field.removeCubeAtXYZ(4, -3, 1);
     scene.grid.follow(scene.camera, scene.field);
     EXPECT_EQ(scene.gridPosition()[1], -1);
+}
+
+// A removal and a placement between two frames leave the number of cubes as it was.
+TEST(GroundGrid, FollowsTheLowestCubeWhenTheNumberOfCubesStaysTheSame)
+{
+    GridScene scene;
+    scene.place(0, -3, 0);
+    scene.grid.follow(scene.camera, scene.field);
+    ASSERT_EQ(scene.gridPosition()[1], -3);
+
+    const std::vector<std::vector<int>> swaps = { { -3, -5 }, { -5, 2 }, { 2, -4 } };
+    for (const auto& swap : swaps) {
+        scene.field.removeCubeAtXYZ(0, swap[0], 0);
+        scene.place(0, swap[1], 0);
+        scene.grid.follow(scene.camera, scene.field);
+        EXPECT_EQ(scene.gridPosition()[1], std::min(swap[1], -1)) << "from " << swap[0] << " to " << swap[1];
+    }
+}
+
+// Loading, the user's placement, its undo and its redo all move the grid of a running editor.
+TEST(GroundGrid, FollowsTheCubesOfTheEditorsSceneAndItsChanges)
+{
+    VoxmereTesting::EditorHarness harness;
+    harness.editor->serializedScene = std::make_shared<std::string>(
+        R"({"cubes": [[0,-4,0,255,0,0],[1,-2,0,255,0,0],[2,-3,0,0,0,255],[0,-4,0,255,0,0]]})");
+    auto gridY = [&harness] { return DrovikUtils::getObjectPosition(harness.editor->groundGrid->grid)->y; };
+    harness.step();
+    // The last entry takes the cube at y = -4 out again.
+    EXPECT_EQ(gridY(), -3);
+
+    // The cursor stands in the camera's layer, six cells ahead.
+    DrovikUtils::getObjectPosition(harness.editor->camera)->y = -7;
+    harness.step({ .use = true });
+    harness.step();
+    ASSERT_NE(harness.editor->voxelField->cubeAtXYZ(6, -7, 0), nullptr);
+    EXPECT_EQ(gridY(), -7);
+
+    harness.step({ .shortcuts = { DrovikShortcut::undo } });
+    EXPECT_EQ(gridY(), -3);
+    harness.step({ .shortcuts = { DrovikShortcut::redo } });
+    EXPECT_EQ(gridY(), -7);
 }
 
 TEST(GroundGrid, StaysUnderTheCamerasCellAndIsAnnouncedOnlyWhenItMoves)

@@ -2,8 +2,10 @@
 
 #include <VostrelCore/Object.h>
 
+#include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 namespace Voxmere {
@@ -12,6 +14,8 @@ namespace Voxmere {
 // never looked at.
 class Field3D {
 public:
+    using Cubes = std::map<std::string, std::shared_ptr<VostrelCore::Object>>;
+
     // "x;y;z" in plain decimal, so distinct cells always have distinct keys.
     static std::string xyzKey(int x, int y, int z);
 
@@ -21,7 +25,15 @@ public:
     void addCubeAtXYZ(std::shared_ptr<VostrelCore::Object> cube, int x, int y, int z);
     void removeCubeAtXYZ(int x, int y, int z);
 
-    std::map<std::string, std::shared_ptr<VostrelCore::Object>> cubes;
+    // Every cube by its cell's key.
+    const Cubes& cubes() const;
+    // The lowest layer a cube stands in, found without a walk over the cubes; none in an empty field.
+    std::optional<int> lowestY() const;
+
+private:
+    Cubes cubesByKey;
+    // How many cubes stand in each layer that holds any; kept with every change of cubesByKey.
+    std::map<int, std::size_t> cubesPerY;
 };
 
 } // namespace Voxmere

@@ -8,7 +8,6 @@
 #include <VostrelCore/Object.h>
 #include <VostrelCore/SharedNotNullPointer.h>
 
-#include <cstddef>
 #include <memory>
 
 namespace Voxmere {
@@ -21,7 +20,7 @@ public:
     explicit GroundGrid(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext);
 
     // Once a frame: keeps the grid under the camera's cell and on the floor of the lowest cube.
-    void follow(const DrovikVector& cameraPosition, Field3D& field);
+    void follow(const DrovikVector& cameraPosition, const Field3D& field);
     // Hides a shown grid and shows a hidden one.
     void toggle();
 
@@ -34,11 +33,7 @@ public:
     bool shown = true;
 
 private:
-    int lowestFloor(Field3D& field);
-
     std::shared_ptr<DrovikObjectsContext> objectsContext;
-    std::size_t cubesSeen = 0;
-    int plane = highestPlane;
 };
 
 } // namespace Voxmere

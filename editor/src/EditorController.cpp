@@ -186,7 +186,7 @@ void EditorController::moveCursorToCameraFront()
 std::string EditorController::statusText() const
 {
     auto cursor = DrovikUtils::getObjectPosition(cursorCube);
-    const auto cubes = voxelField->cubes().size();
+    const auto cubes = voxelField->cubes.size();
     std::ostringstream text;
     text << "Cell " << static_cast<int>(cursor->x) << "," << static_cast<int>(cursor->y) << ","
          << static_cast<int>(cursor->z) << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";

@@ -9,13 +9,13 @@ std::string Field3D::xyzKey(int x, int y, int z)
 
 std::shared_ptr<VostrelCore::Object> Field3D::cubeAtXYZ(int x, int y, int z)
 {
-    auto found = cubesByKey.find(xyzKey(x, y, z));
-    return found == cubesByKey.end() ? nullptr : found->second;
+    auto found = cubes.find(xyzKey(x, y, z));
+    return found == cubes.end() ? nullptr : found->second;
 }
 
 void Field3D::addCubeAtXYZ(std::shared_ptr<VostrelCore::Object> cube, int x, int y, int z)
 {
-    const bool cellWasFree = cubesByKey.insert_or_assign(xyzKey(x, y, z), std::move(cube)).second;
+    const bool cellWasFree = cubes.insert_or_assign(xyzKey(x, y, z), std::move(cube)).second;
     if (cellWasFree) {
         cubesPerY[y]++;
     }
@@ -23,18 +23,14 @@ void Field3D::addCubeAtXYZ(std::shared_ptr<VostrelCore::Object> cube, int x, int
 
 void Field3D::removeCubeAtXYZ(int x, int y, int z)
 {
-    if (cubesByKey.erase(xyzKey(x, y, z)) == 0) {
+    if (cubes.erase(xyzKey(x, y, z)) == 0) {
         return;
     }
+    // A cube stored into the map directly was never counted.
     auto layer = cubesPerY.find(y);
-    if (--layer->second == 0) {
+    if (layer != cubesPerY.end() && --layer->second == 0) {
         cubesPerY.erase(layer);
     }
-}
-
-const Field3D::Cubes& Field3D::cubes() const
-{
-    return cubesByKey;
 }
 
 std::optional<int> Field3D::lowestY() const

@@ -81,7 +81,7 @@ TEST(Field3DTest, ANewFieldIsEmptyEverywhere)
     for (auto cell : {Cell{0, 0, 0}, Cell{-1, -1, -1}, Cell{INT_MIN, INT_MIN, INT_MIN}, Cell{INT_MAX, 0, -5}}) {
         EXPECT_EQ(field.cubeAtXYZ(cell.x, cell.y, cell.z), nullptr);
     }
-    EXPECT_TRUE(field.cubes().empty());
+    EXPECT_TRUE(field.cubes.empty());
     EXPECT_EQ(field.lowestY(), std::nullopt);
 }
 
@@ -103,7 +103,7 @@ TEST(Field3DTest, AddingToAnOccupiedCellReplacesTheCube)
     field.addCubeAtXYZ(first, 4, 5, 6);
     field.addCubeAtXYZ(second, 4, 5, 6);
     EXPECT_EQ(field.cubeAtXYZ(4, 5, 6), second);
-    EXPECT_EQ(field.cubes().size(), 1u);
+    EXPECT_EQ(field.cubes.size(), 1u);
     EXPECT_EQ(first.use_count(), 1);
 }
 
@@ -116,14 +116,14 @@ TEST(Field3DTest, RemovingFreesTheCellAndReleasesTheFieldsShare)
     field.addCubeAtXYZ(neighbour, 0, 0, 1);
 
     field.removeCubeAtXYZ(7, 7, 7);
-    EXPECT_EQ(field.cubes().size(), 2u);
+    EXPECT_EQ(field.cubes.size(), 2u);
 
     field.removeCubeAtXYZ(0, 0, 0);
     EXPECT_EQ(field.cubeAtXYZ(0, 0, 0), nullptr);
     EXPECT_EQ(field.cubeAtXYZ(0, 0, 1), neighbour);
     EXPECT_EQ(cube.use_count(), 1);
     field.removeCubeAtXYZ(0, 0, 0);
-    EXPECT_EQ(field.cubes().size(), 1u);
+    EXPECT_EQ(field.cubes.size(), 1u);
 }
 
 TEST(Field3DTest, LookingUpAFreeCellCreatesNoEntry)
@@ -131,9 +131,9 @@ TEST(Field3DTest, LookingUpAFreeCellCreatesNoEntry)
     Field3D field;
     field.addCubeAtXYZ(std::make_shared<VostrelCore::Object>(), 2, 2, 2);
     EXPECT_EQ(field.cubeAtXYZ(3, 3, 3), nullptr);
-    EXPECT_EQ(field.cubes().size(), 1u);
+    EXPECT_EQ(field.cubes.size(), 1u);
     field.removeCubeAtXYZ(3, 3, 3);
-    EXPECT_EQ(field.cubes().size(), 1u);
+    EXPECT_EQ(field.cubes.size(), 1u);
     EXPECT_NE(field.cubeAtXYZ(2, 2, 2), nullptr);
 }
 
@@ -205,7 +205,7 @@ TEST(Field3DTest, TheLowestLayerMatchesAWalkOverTheCubesAfterAnyChanges)
             scene.remove(cell);
         }
         ASSERT_EQ(scene.field.lowestY(), scene.lowestYByWalk()) << "after change " << change;
-        ASSERT_EQ(scene.field.cubes().size(), scene.cells.size());
+        ASSERT_EQ(scene.field.cubes.size(), scene.cells.size());
     }
     ASSERT_FALSE(scene.cells.empty());
     while (!scene.cells.empty()) {

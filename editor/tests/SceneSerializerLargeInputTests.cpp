@@ -80,7 +80,7 @@ TEST_F(SceneSerializerLargeInputTest, AHundredThousandEntriesPlaceAHundredThousa
 
     deserialize(scene(cubes));
 
-    EXPECT_EQ(harness.editor->voxelField->cubes().size(), size_t(hundredThousand));
+    EXPECT_EQ(harness.editor->voxelField->cubes.size(), size_t(hundredThousand));
     EXPECT_EQ(harness.context->size(), sceneBefore + hundredThousand);
     EXPECT_EQ(cubeAt(0, 0, 0), "0,0,0:0,7,9");
     EXPECT_EQ(cubeAt(99, 99, 9), "99,99,9:159,7,9");
@@ -108,7 +108,7 @@ TEST_F(SceneSerializerLargeInputTest, AHundredThousandEntriesThatRemoveWhatTheyP
 
     deserialize(scene(cubes));
 
-    EXPECT_TRUE(harness.editor->voxelField->cubes().empty());
+    EXPECT_TRUE(harness.editor->voxelField->cubes.empty());
     EXPECT_EQ(sceneObjects(), sceneBefore);
     EXPECT_NE(std::find(sceneBefore.begin(), sceneBefore.end(), harness.editor->cursorCube), sceneBefore.end());
 }
@@ -127,7 +127,7 @@ TEST_P(SceneSerializerNestingTest, AMillionLevelsAreRefusedWithoutCrashing)
     deserialize(GetParam().text);
 
     EXPECT_EQ(output.take(), "Scene JSON is nested deeper than 256 levels\n");
-    EXPECT_TRUE(harness.editor->voxelField->cubes().empty());
+    EXPECT_TRUE(harness.editor->voxelField->cubes.empty());
 }
 
 const int million = 1000000;
@@ -185,10 +185,10 @@ TEST_P(SceneSerializerLongNumberTest, AMillionDigitsReadAsTheirValue)
 
     const std::string text = output.take();
     if (GetParam().cube.empty()) {
-        EXPECT_TRUE(harness.editor->voxelField->cubes().empty());
+        EXPECT_TRUE(harness.editor->voxelField->cubes.empty());
         EXPECT_THAT(text, StartsWith(GetParam().message));
     } else {
-        EXPECT_EQ(harness.editor->voxelField->cubes().size(), 1u);
+        EXPECT_EQ(harness.editor->voxelField->cubes.size(), 1u);
         EXPECT_EQ(cubeAt(std::stoi(GetParam().cube), 0, 0), GetParam().cube + ",0,0:1,2,3");
         EXPECT_THAT(text, Not(HasSubstr("json.exception")));
     }

@@ -24,7 +24,7 @@ using VostrelCore::Utils::Shortcuts::toNotNull;
 std::vector<std::string> placedCubes(Voxmere::EditorController& editor)
 {
     std::vector<std::string> cubes;
-    for (const auto& [key, cube] : editor.voxelField->cubes()) {
+    for (const auto& [key, cube] : editor.voxelField->cubes) {
         auto position = DrovikUtils::getObjectPosition(cube);
         SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(cube)->material->surface;
         Uint8 red, green, blue;

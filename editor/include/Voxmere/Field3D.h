@@ -14,8 +14,6 @@ namespace Voxmere {
 // never looked at.
 class Field3D {
 public:
-    using Cubes = std::map<std::string, std::shared_ptr<VostrelCore::Object>>;
-
     // "x;y;z" in plain decimal, so distinct cells always have distinct keys.
     static std::string xyzKey(int x, int y, int z);
 
@@ -25,14 +23,14 @@ public:
     void addCubeAtXYZ(std::shared_ptr<VostrelCore::Object> cube, int x, int y, int z);
     void removeCubeAtXYZ(int x, int y, int z);
 
-    // Every cube by its cell's key.
-    const Cubes& cubes() const;
     // The lowest layer a cube stands in, found without a walk over the cubes; none in an empty field.
     std::optional<int> lowestY() const;
 
+    // Every cube by its cell's key. Changed through the methods above, which keep the count of cubes per layer.
+    std::map<std::string, std::shared_ptr<VostrelCore::Object>> cubes;
+
 private:
-    Cubes cubesByKey;
-    // How many cubes stand in each layer that holds any; kept with every change of cubesByKey.
+    // How many cubes stand in each layer that holds any.
     std::map<int, std::size_t> cubesPerY;
 };
 

@@ -2,10 +2,6 @@
 
 #include "ScreenshotValidator.h"
 
-#include <Voxmere/Factory.h>
-
-#include <VostrelCommonTraits/Path.h>
-
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -13,17 +9,15 @@
 
 namespace VoxmereTests {
 
-namespace {
-
-const char* const referenceImageName = "com.voxmere.screenshots.perfect.graphics";
-
-} // namespace
+const char* const DefaultTestRunner::referenceImageName = "com.voxmere.screenshots.perfect.graphics";
 
 DefaultTestRunner::DefaultTestRunner(
     VostrelCore::Utils::SharedNotNullPointer<DrovikInputController> inputController,
-    VostrelCore::Utils::SharedNotNullPointer<Voxmere::MainGameController> mainGameController)
+    VostrelCore::Utils::SharedNotNullPointer<Voxmere::MainGameController> mainGameController,
+    VostrelCore::Utils::SharedNotNullPointer<ReferenceImageReader> reference)
     : inputController(std::move(inputController))
     , mainGameController(std::move(mainGameController))
+    , reference(std::move(reference))
 {
 }
 
@@ -51,9 +45,8 @@ void DefaultTestRunner::step()
 
 bool DefaultTestRunner::isValid(std::shared_ptr<VostrelEngine::CommonTraits::Image> screenshot)
 {
-    auto reference =
-        Voxmere::Factory::screenshotFromPath(std::make_shared<VostrelCommonTraits::Path>(referenceImageName));
-    return ScreenshotValidator(reference).isValid(std::move(screenshot));
+    auto image = reference.sharedPointer()->imageForFrame(screenshot);
+    return ScreenshotValidator(image).isValid(std::move(screenshot));
 }
 
 } // namespace VoxmereTests

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ReferenceImageReader.h"
+
 #include <Voxmere/MainGameController.h>
 #include <Voxmere/TestRunner.h>
 
@@ -12,19 +14,25 @@ namespace VoxmereTests {
 // compared with the reference image on the second, status 0 on the third. A mismatch ends the process with 1.
 class DefaultTestRunner final : public Voxmere::TestRunner {
 public:
+    // The reference image, in the working directory.
+    static const char* const referenceImageName;
+
     DefaultTestRunner(VostrelCore::Utils::SharedNotNullPointer<DrovikInputController> inputController,
-                      VostrelCore::Utils::SharedNotNullPointer<Voxmere::MainGameController> mainGameController);
+                      VostrelCore::Utils::SharedNotNullPointer<Voxmere::MainGameController> mainGameController,
+                      VostrelCore::Utils::SharedNotNullPointer<ReferenceImageReader> reference);
 
     void step() override;
 
     VostrelCore::Utils::SharedNotNullPointer<DrovikInputController> inputController;
     VostrelCore::Utils::SharedNotNullPointer<Voxmere::MainGameController> mainGameController;
+    // Reads referenceImageName.
+    VostrelCore::Utils::SharedNotNullPointer<ReferenceImageReader> reference;
     // Steps completed.
     int counter = 0;
 
 private:
     // The screenshot compared with the reference image, loaded whole.
-    static bool isValid(std::shared_ptr<VostrelEngine::CommonTraits::Image> screenshot);
+    bool isValid(std::shared_ptr<VostrelEngine::CommonTraits::Image> screenshot);
 };
 
 } // namespace VoxmereTests

@@ -1,6 +1,6 @@
 // Time of one frame of the editor's scene: 1, 100, 1,000 and 4,096 cubes, each read from the editor's cube model
 // text with a 64 by 64 texture of one colour, drawn by the renderer in batches (second argument 1) or one by one
-// (0).
+// (0); and of removing the newest of 4,096 or 32,768 cubes of one model and adding it back.
 #include "../tests/CubeFaces.h"
 
 #include <Pelmo/MaterialLibrary.h>
@@ -74,15 +74,19 @@ void removeAll(Pelmo::OGLNewAgeRenderer& renderer)
     }
 }
 
-std::shared_ptr<PelmoObject> makeCube(int number, const std::shared_ptr<std::string>& text)
+std::shared_ptr<PelmoModel> makeModel(int number, const std::shared_ptr<std::string>& text)
 {
     auto library = VostrelCore::Utils::MakeSharedNotNullPointer<MaterialLibrary>();
     auto model = PelmoModel().deserializeFromString(text, library);
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_RGBA32);
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, 40 + number % 200, 90, 200));
     model->meshes[0]->material = std::make_shared<PelmoMaterial>(surface);
+    return model;
+}
 
-    auto cube = std::make_shared<PelmoObject>(model);
+std::shared_ptr<PelmoObject> makeCube(int number, std::shared_ptr<PelmoModel> model)
+{
+    auto cube = std::make_shared<PelmoObject>(std::move(model));
     cube->id = std::to_string(number);
     cube->layer = 1;
     // A 10 by 10 by 10 block of cells in front of the camera, every second cell filled.
@@ -102,7 +106,7 @@ void BM_RenderFrame(benchmark::State& state)
     std::cout.setstate(std::ios::failbit);
     removeAll(renderer);
     for (int number = 0; number < state.range(0); number++) {
-        renderer.addObject(makeCube(number, text));
+        renderer.addObject(makeCube(number, makeModel(number, text)));
     }
     std::cout.clear();
 
@@ -118,6 +122,26 @@ BENCHMARK(BM_RenderFrame)
     ->ArgNames({"cubes", "batched"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+
+void BM_RemoveNewestAndAddBack(benchmark::State& state)
+{
+    Pelmo::OGLNewAgeRenderer& renderer = openRenderer();
+    auto model = makeModel(0, std::make_shared<std::string>(cubeModelText()));
+    std::cout.setstate(std::ios::failbit);
+    removeAll(renderer);
+    for (int number = 0; number < state.range(0); number++) {
+        renderer.addObject(makeCube(number, model));
+    }
+    auto newest = renderer.layers.begin()->second.back();
+    for (auto _ : state) {
+        renderer.removeObject(newest);
+        renderer.addObject(newest);
+    }
+    std::cout.clear();
+    state.counters["cubes"] = static_cast<double>(state.range(0));
+}
+
+BENCHMARK(BM_RemoveNewestAndAddBack)->Arg(4096)->Arg(32768)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

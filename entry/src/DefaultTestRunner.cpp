@@ -2,6 +2,10 @@
 
 #include "ScreenshotValidator.h"
 
+#include <Voxmere/Factory.h>
+
+#include <VostrelCommonTraits/Path.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -11,15 +15,32 @@ namespace VoxmereTests {
 
 const char* const DefaultTestRunner::referenceImageName = "com.voxmere.screenshots.perfect.graphics";
 
+namespace {
+
+// Reads the reference while the first frames are drawn, for frames of the window's size; a controller without
+// a window gives none, and the reference is read at the comparison.
+std::unique_ptr<ReferenceImageReader> readerFor(const Voxmere::MainGameController& controller)
+{
+    const auto& ioSystem = controller.ioSystem;
+    const auto pelmoIOSystem = ioSystem ? ioSystem->getPelmoIOSystem() : nullptr;
+    if (!pelmoIOSystem || !pelmoIOSystem->params) {
+        return nullptr;
+    }
+    const auto& frame = *pelmoIOSystem->params;
+    return std::make_unique<ReferenceImageReader>(DefaultTestRunner::referenceImageName, frame.width, frame.height);
+}
+
+} // namespace
+
 DefaultTestRunner::DefaultTestRunner(
     VostrelCore::Utils::SharedNotNullPointer<DrovikInputController> inputController,
-    VostrelCore::Utils::SharedNotNullPointer<Voxmere::MainGameController> mainGameController,
-    VostrelCore::Utils::SharedNotNullPointer<ReferenceImageReader> reference)
+    VostrelCore::Utils::SharedNotNullPointer<Voxmere::MainGameController> mainGameController)
     : inputController(std::move(inputController))
     , mainGameController(std::move(mainGameController))
-    , reference(std::move(reference))
+    , reference(readerFor(*this->mainGameController.sharedPointer()))
 {
 }
+
 
 void DefaultTestRunner::step()
 {
@@ -45,7 +66,9 @@ void DefaultTestRunner::step()
 
 bool DefaultTestRunner::isValid(std::shared_ptr<VostrelEngine::CommonTraits::Image> screenshot)
 {
-    auto image = reference.sharedPointer()->imageForFrame(screenshot);
+    auto image = reference ? reference->imageForFrame(screenshot)
+                           : Voxmere::Factory::screenshotFromPath(
+                                 std::make_shared<VostrelCommonTraits::Path>(referenceImageName));
     return ScreenshotValidator(image).isValid(std::move(screenshot));
 }
 

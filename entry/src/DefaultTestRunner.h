@@ -17,22 +17,23 @@ public:
     // The reference image, in the working directory.
     static const char* const referenceImageName;
 
+    // Starts reading the reference image when the controller has its window.
     DefaultTestRunner(VostrelCore::Utils::SharedNotNullPointer<DrovikInputController> inputController,
-                      VostrelCore::Utils::SharedNotNullPointer<Voxmere::MainGameController> mainGameController,
-                      VostrelCore::Utils::SharedNotNullPointer<ReferenceImageReader> reference);
+                      VostrelCore::Utils::SharedNotNullPointer<Voxmere::MainGameController> mainGameController);
 
     void step() override;
 
     VostrelCore::Utils::SharedNotNullPointer<DrovikInputController> inputController;
     VostrelCore::Utils::SharedNotNullPointer<Voxmere::MainGameController> mainGameController;
-    // Reads referenceImageName.
-    VostrelCore::Utils::SharedNotNullPointer<ReferenceImageReader> reference;
     // Steps completed.
     int counter = 0;
 
 private:
     // The screenshot compared with the reference image, loaded whole.
     bool isValid(std::shared_ptr<VostrelEngine::CommonTraits::Image> screenshot);
+
+    // Reads referenceImageName beside the first frames; null without a window.
+    std::unique_ptr<ReferenceImageReader> reference;
 };
 
 } // namespace VoxmereTests

@@ -10,7 +10,6 @@
 #include <VostrelEngineGameToolkit/FrameBufferedOutput.h>
 #include <VostrelEngineGameToolkit/QuitSignals.h>
 
-#include <VostrelCommonTraits/IOSystemParams.h>
 #include <VostrelCore/SharedNotNullPointer.h>
 
 #include <algorithm>
@@ -70,18 +69,6 @@ void echoArguments(int argc, char** argv)
     }
 }
 
-std::shared_ptr<VoxmereTests::DefaultTestRunner>
-makeTestRunner(const std::shared_ptr<Voxmere::MainGameController>& controller)
-{
-    using VostrelCore::Utils::Shortcuts::toNotNull;
-    // The reference is read while the first frames are drawn; the frames are of the window's size.
-    auto frame = toNotNull(controller->ioSystem->getPelmoIOSystem()->params).sharedPointer();
-    auto reference = std::make_shared<VoxmereTests::ReferenceImageReader>(
-        VoxmereTests::DefaultTestRunner::referenceImageName, frame->width, frame->height);
-    return std::make_shared<VoxmereTests::DefaultTestRunner>(toNotNull(controller->inputController),
-                                                             toNotNull(controller), toNotNull(reference));
-}
-
 int runEditor(int argc, char** argv)
 {
     std::cout << label << " started; argc: " << argc << " argv:" << argv << std::endl;
@@ -104,7 +91,9 @@ int runEditor(int argc, char** argv)
         std::cout << "ARGUMENT:" << argv[index] << std::endl;
         if (argv[index] == testRunnerSwitch) {
             std::cout << "ADDDED TEST RUNNER" << std::endl;
-            controller->testRunner = makeTestRunner(controller);
+            controller->testRunner = std::make_shared<VoxmereTests::DefaultTestRunner>(
+                VostrelCore::Utils::Shortcuts::toNotNull(controller->inputController),
+                VostrelCore::Utils::Shortcuts::toNotNull(controller));
         }
     }
 

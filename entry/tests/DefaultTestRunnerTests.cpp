@@ -11,20 +11,10 @@ namespace {
 using VostrelCore::Utils::Shortcuts::toNotNull;
 using VoxmereTesting::messageOf;
 
-// A reader of a missing file whose reading beside the frames is over, so that no thread of it runs when a death
-// test forks.
-VostrelCore::Utils::SharedNotNullPointer<VoxmereTests::ReferenceImageReader> finishedReader()
-{
-    auto reader = std::make_shared<VoxmereTests::ReferenceImageReader>("com.voxmere.tests.missing", 1024, 576);
-    messageOf([&] { reader->imageForFrame(std::make_shared<VostrelEngine::CommonTraits::Image>(1024, 576)); });
-    return toNotNull(reader);
-}
-
 struct DefaultTestRunnerTest : testing::Test {
     std::shared_ptr<DrovikInputController> inputController = std::make_shared<DrovikInputController>();
     VoxmereTests::DefaultTestRunner runner{toNotNull(inputController),
-                                           toNotNull(std::make_shared<Voxmere::MainGameController>()),
-                                           finishedReader()};
+                                           toNotNull(std::make_shared<Voxmere::MainGameController>())};
 };
 
 TEST_F(DefaultTestRunnerTest, StartsAtTheFirstStep)
@@ -50,8 +40,7 @@ TEST(DefaultTestRunner, NeedsAnInputController)
 {
     EXPECT_EQ(messageOf([] {
         VoxmereTests::DefaultTestRunner runner(toNotNull(std::shared_ptr<DrovikInputController>()),
-                                               toNotNull(std::make_shared<Voxmere::MainGameController>()),
-                                               finishedReader());
+                                               toNotNull(std::make_shared<Voxmere::MainGameController>()));
     }),
         "Excepted not null, but got null shared_ptr at SharedNotNullPointer constructor");
 }

@@ -272,15 +272,10 @@ OGLNewAgeRenderer::DrawPlan OGLNewAgeRenderer::planDraws()
             if (!object) {
                 throwRuntimeException("can't render null object");
             }
-            // Taking a batch uploads the texture that waits, so it is noted before.
-            plan.texturesChanged |= object->model &&
-                std::any_of(object->model->meshes.begin(), object->model->meshes.end(), [](const auto& mesh) {
-                    return mesh->material && mesh->material->needsTextureUpdate;
-                });
             const std::array<std::uint8_t, 4>* colour = nullptr;
             if (object->overlap) {
                 deferred.push_back(object);
-            } else if (auto* batch = batchFor(object, number, colour)) {
+            } else if (auto* batch = batchFor(object, number, colour, plan.texturesChanged)) {
                 // A batch is drawn where its first object stands in the layer's order.
                 if (!batch->used()) {
                     steps.emplace_back(batch);
@@ -308,8 +303,12 @@ bool OGLNewAgeRenderer::frameWouldDiffer(const DrawPlan& plan, const glm::mat4& 
         if (auto* batch = std::get_if<OGLNewAgeRendererBatch*>(&step)) {
             source.draws.push_back({*batch, {}, 0, false});
         } else if (auto* object = std::get_if<std::shared_ptr<PelmoObject>>(&step)) {
-            // A playing animation moves the vertices from frame to frame.
-            changed |= (*object)->model && (*object)->model->currentAnimation != nullptr;
+            // A playing animation moves the vertices from frame to frame; a waiting texture is uploaded when drawn.
+            const auto& model = (*object)->model;
+            changed |= model && (model->currentAnimation != nullptr ||
+                std::any_of(model->meshes.begin(), model->meshes.end(), [](const auto& mesh) {
+                    return mesh->material && mesh->material->needsTextureUpdate;
+                }));
             source.draws.push_back({object->get(), (*object)->matrix(), (*object)->brightness, (*object)->overlap});
         } else {
             source.draws.push_back({nullptr, {}, 0, false});
@@ -321,7 +320,7 @@ bool OGLNewAgeRenderer::frameWouldDiffer(const DrawPlan& plan, const glm::mat4& 
 }
 
 OGLNewAgeRendererBatch* OGLNewAgeRenderer::batchFor(const std::shared_ptr<PelmoObject>& object, int layer,
-    const std::array<std::uint8_t, 4>*& colour)
+    const std::array<std::uint8_t, 4>*& colour, bool& textureFilled)
 {
     const auto& model = object->model;
     if (!batchStaticObjects || !model || model->meshes.size() != 1 || !model->animations.empty() ||
@@ -345,6 +344,7 @@ OGLNewAgeRendererBatch* OGLNewAgeRenderer::batchFor(const std::shared_ptr<PelmoO
     if (mesh->material->needsTextureUpdate) {
         elements->second->fillTexture();
         mesh->material->needsTextureUpdate = false;
+        textureFilled = true;
     }
     const auto& texture = elements->second->pooledTexture();
     if (!texture.singleColour) {

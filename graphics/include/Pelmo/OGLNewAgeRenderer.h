@@ -88,7 +88,7 @@ private:
     using DrawStep = std::variant<std::monostate, OGLNewAgeRendererBatch*, std::shared_ptr<PelmoObject>>;
     struct DrawPlan {
         std::vector<DrawStep> steps;
-        // A texture of an object is to be uploaded anew.
+        // Taking its batch, an object's texture was uploaded anew.
         bool texturesChanged = false;
     };
     // What a frame is drawn from: two frames of equal sources and no change inside a batch, a texture, an
@@ -124,9 +124,9 @@ private:
     void resolveFrameForReading();
 
     // The batch that takes the object this frame, with the colour of its texture, or null when it is drawn one
-    // by one.
+    // by one. Uploading a waiting texture to find its colour sets textureFilled.
     OGLNewAgeRendererBatch* batchFor(const std::shared_ptr<PelmoObject>& object, int layer,
-        const std::array<std::uint8_t, 4>*& colour);
+        const std::array<std::uint8_t, 4>*& colour, bool& textureFilled);
     void drawBatch(OGLNewAgeRendererBatch& batch, const glm::mat4& viewMatrix);
     // Buffers are freed with their last element, not a frame later.
     void dropBatchesHoldingAlone(std::shared_ptr<OGLNewAgeRendererPool::Geometry>& geometry);

@@ -2,9 +2,6 @@
 
 #include "ScreenshotValidator.h"
 
-#include <Voxmere/Factory.h>
-
-#include <VostrelCommonTraits/Path.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -66,9 +63,7 @@ void DefaultTestRunner::step()
 
 bool DefaultTestRunner::isValid(std::shared_ptr<VostrelEngine::CommonTraits::Image> screenshot)
 {
-    auto image = reference ? reference->imageForFrame(screenshot)
-                           : Voxmere::Factory::screenshotFromPath(
-                                 std::make_shared<VostrelCommonTraits::Path>(referenceImageName));
+    auto image = reference ? reference->imageForFrame(screenshot) : ReferenceImageReader::read(referenceImageName);
     return ScreenshotValidator(image).isValid(std::move(screenshot));
 }
 

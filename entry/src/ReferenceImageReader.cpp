@@ -35,7 +35,7 @@ std::shared_ptr<Image> ReferenceImageReader::readBeside() const
     if (header && (header->width != frameWidth || header->height != frameHeight)) {
         return nullptr;
     }
-    return readNow();
+    return read(path);
 }
 
 ReferenceImageReader::~ReferenceImageReader()
@@ -52,10 +52,10 @@ std::shared_ptr<Image> ReferenceImageReader::imageForFrame(const std::shared_ptr
             return image;
         }
     }
-    return readNow();
+    return read(path);
 }
 
-std::shared_ptr<Image> ReferenceImageReader::readNow() const
+std::shared_ptr<Image> ReferenceImageReader::read(const std::string& path)
 {
     return Voxmere::Factory::screenshotFromPath(std::make_shared<VostrelCommonTraits::Path>(path));
 }

@@ -26,10 +26,12 @@ public:
     std::shared_ptr<VostrelEngine::CommonTraits::Image>
     imageForFrame(const std::shared_ptr<VostrelEngine::CommonTraits::Image>& frame);
 
+    // The file read now, as Voxmere::Factory::screenshotFromPath reads it.
+    static std::shared_ptr<VostrelEngine::CommonTraits::Image> read(const std::string& path);
+
 private:
     // Null for a file whose header states another size than the frames'.
     std::shared_ptr<VostrelEngine::CommonTraits::Image> readBeside() const;
-    std::shared_ptr<VostrelEngine::CommonTraits::Image> readNow() const;
 
     std::string path;
     int frameWidth;

@@ -49,6 +49,21 @@ void toggleBlock(Voxmere::MainGameController& controller, int side)
     controller.doStep();
 }
 
+// The editor with a block placed while it lasts, its trace going to a file.
+struct EditorWithBlock {
+    explicit EditorWithBlock(int side)
+        : side(side)
+    {
+        toggleBlock(controller, side);
+    }
+    ~EditorWithBlock() { toggleBlock(controller, side); }
+
+    const VoxmereTesting::CoutToFile trace {"BigSceneBenchmark.stdout.txt"};
+    Voxmere::MainGameController& controller = editor();
+    Voxmere::EditorController& editorController = *controller.editorController;
+    const int side;
+};
+
 void bytesPerCube(benchmark::State& state)
 {
     const int side = static_cast<int>(state.range(0));
@@ -76,11 +91,8 @@ BENCHMARK(bytesPerCube)->Arg(16)->Arg(32)->Iterations(1)->Unit(benchmark::kSecon
 
 void placementInBlock(benchmark::State& state)
 {
-    const int side = static_cast<int>(state.range(0));
-    const VoxmereTesting::CoutToFile trace("BigSceneBenchmark.stdout.txt");
-    auto& controller = editor();
-    auto& editorController = *controller.editorController;
-    toggleBlock(controller, side);
+    const EditorWithBlock scene(static_cast<int>(state.range(0)));
+    auto& editorController = scene.editorController;
     for (auto _ : state) {
         // A free cell beside the block, taken and given back, so every round places one cube.
         editorController.removeOrAddCubeAt(5, 0, 0, 255, 0, 0);
@@ -89,25 +101,20 @@ void placementInBlock(benchmark::State& state)
         editorController.removeOrAddCubeAt(5, 0, 0, 255, 0, 0);
         state.ResumeTiming();
     }
-    toggleBlock(controller, side);
 }
 BENCHMARK(placementInBlock)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
 
 // The part of a placement that writes the scene line, after a removal as after a placement.
 void sceneLineOfBlock(benchmark::State& state)
 {
-    const int side = static_cast<int>(state.range(0));
-    const VoxmereTesting::CoutToFile trace("BigSceneBenchmark.stdout.txt");
-    auto& controller = editor();
-    auto& editorController = *controller.editorController;
-    toggleBlock(controller, side);
+    const EditorWithBlock scene(static_cast<int>(state.range(0)));
+    auto& editorController = scene.editorController;
     for (auto _ : state) {
         state.PauseTiming();
         editorController.removeOrAddCubeAt(5, 0, 0, 255, 0, 0);
         state.ResumeTiming();
         editorController.sceneSerializer->serialize();
     }
-    toggleBlock(controller, side);
 }
 BENCHMARK(sceneLineOfBlock)->Arg(16)->Arg(32)->Unit(benchmark::kMillisecond);
 

@@ -150,7 +150,7 @@ void Objects::removeObject(std::shared_ptr<Object> object)
     objects[indexed->slotOfTicket[ticket]] = nullptr;
     indexed->gapsCount++;
     indexed->dropTicket(tickets, ticket);
-    noteRemoval();
+    noteRemoval(*indexed);
 }
 
 void Objects::removeObjectAtIndex(unsigned int index)
@@ -168,7 +168,7 @@ void Objects::removeObjectAtIndex(unsigned int index)
     indexed->dropTicket(indexed->ticketsByUUID.find(objects[index]->uuid), indexed->ticketOfSlot[index]);
     objects[index] = nullptr;
     indexed->gapsCount++;
-    noteRemoval();
+    noteRemoval(*indexed);
 }
 
 void Objects::removeObjectWithClassIdentifier(std::shared_ptr<std::string> classIdentifier)
@@ -212,9 +212,10 @@ std::shared_ptr<Object> Objects::objectWithUUID(std::string uuid)
     const Indexes* indexed = indexes();
     if (!indexed) {
         // The latest addition under a key is the one its index entry would hold.
-        auto addition = std::find_if(additionsOrNone().rbegin(), additionsOrNone().rend(),
+        const auto& additions = additionsOrNone();
+        auto addition = std::find_if(additions.rbegin(), additions.rend(),
                                      [&](const Addition& entry) { return entry.uuid == uuid; });
-        return addition == additionsOrNone().rend() ? nullptr : addition->object.lock();
+        return addition == additions.rend() ? nullptr : addition->object.lock();
     }
     auto entry = indexed->uuidToObject.find(uuid);
     return entry == indexed->uuidToObject.end() ? nullptr : entry->second.lock();
@@ -224,10 +225,11 @@ std::shared_ptr<Object> Objects::objectWithInstanceIdentifier(std::shared_ptr<st
 {
     const Indexes* indexed = indexes();
     if (!indexed) {
-        auto addition = std::find_if(additionsOrNone().rbegin(), additionsOrNone().rend(), [&](const Addition& entry) {
+        const auto& additions = additionsOrNone();
+        auto addition = std::find_if(additions.rbegin(), additions.rend(), [&](const Addition& entry) {
             return *entry.instanceIdentifier == *instanceIdentifier;
         });
-        return addition == additionsOrNone().rend() ? nullptr : addition->object.lock();
+        return addition == additions.rend() ? nullptr : addition->object.lock();
     }
     auto entry = indexed->instanceIdentifierToObject.find(*instanceIdentifier);
     return entry == indexed->instanceIdentifierToObject.end() ? nullptr : entry->second.lock();
@@ -345,17 +347,16 @@ void Objects::closeGaps()
     indexed->renumberFrom(0);
 }
 
-void Objects::noteRemoval()
+void Objects::noteRemoval(Indexes& indexed)
 {
-    Indexes* const indexed = indexes();
     // Pruning walks both indexes, so it waits until removals could have left half of them stale: the work
     // stays in proportion to the removals, and the stale entries to what the indexes hold.
-    if (++indexed->removalsSincePruning < indexed->uuidToObject.size() / 2) {
+    if (++indexed.removalsSincePruning < indexed.uuidToObject.size() / 2) {
         return;
     }
-    indexed->removalsSincePruning = 0;
-    std::erase_if(indexed->uuidToObject, [](const auto& entry) { return entry.second.expired(); });
-    std::erase_if(indexed->instanceIdentifierToObject, [](const auto& entry) { return entry.second.expired(); });
+    indexed.removalsSincePruning = 0;
+    std::erase_if(indexed.uuidToObject, [](const auto& entry) { return entry.second.expired(); });
+    std::erase_if(indexed.instanceIdentifierToObject, [](const auto& entry) { return entry.second.expired(); });
 }
 
 } // namespace VostrelCore

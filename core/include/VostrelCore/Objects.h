@@ -75,7 +75,7 @@ private:
     void unlistClass(const std::shared_ptr<std::string>& classIdentifier);
     void closeGaps();
     // Counts a removal; now and then drops the index entries of objects that no longer exist.
-    void noteRemoval();
+    void noteRemoval(Indexes& indexed);
 
     // Null in the gaps, which only indexed collections have.
     std::vector<std::shared_ptr<Object>> objects;

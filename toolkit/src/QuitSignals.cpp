@@ -54,8 +54,6 @@ void endByReceivedSignal()
     }
     // Ending by the signal skips the rest of exit(), which would have written what standard output holds.
     FrameBufferedOutput::flushFrame();
-    std::fflush(nullptr);
-    setAction(signal, SIG_DFL);
     sigset_t unblocked;
     sigemptyset(&unblocked);
     sigaddset(&unblocked, signal);

@@ -1,11 +1,11 @@
 #include <Voxmere/ControlsHelp.h>
 
 #include <Voxmere/StatusLine.h>
+#include <Voxmere/makeScreenOverlay.h>
 
 #include <VoxmereText/TextPainter.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
-#include <VostrelEngineGameToolkit/Factory.h>
 
 #include <VostrelCore/ThrowRuntimeException.h>
 
@@ -14,8 +14,6 @@
 #include <algorithm>
 
 namespace Voxmere {
-
-using VostrelEngine::GameToolkit::Factory;
 
 namespace {
 
@@ -146,15 +144,8 @@ void ControlsHelp::dropHint()
 // The scene dimmed, and a dark panel in the middle with the title, the table and how to close it.
 void ControlsHelp::paintSheet()
 {
-    sheet = std::make_shared<VostrelCore::Object>();
-    sheet->setClassIdentifier(std::make_shared<std::string>("Screen Overlay"));
-    sheet->setInstanceIdentifier(std::make_shared<std::string>("controls help"));
-    auto surfaceMaterial = Factory::makeSurfaceMaterial(windowWidth, windowHeight);
-    if (!surfaceMaterial->material || !surfaceMaterial->material->surface) {
-        VostrelCore::Utils::throwRuntimeException("Surface inside of SurfaceMaterial is nullptr");
-    }
-    sheet->addComponent(surfaceMaterial);
-    sheet->addComponent(Factory::makePosition(0, 0, 0));
+    sheet = makeScreenOverlay("controls help", windowWidth, windowHeight, 0, 0);
+    auto surfaceMaterial = DrovikUtils::getObjectSurfaceMaterial(sheet);
     SDL_Surface* surface = surfaceMaterial->material->surface;
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, dimAlpha));
 

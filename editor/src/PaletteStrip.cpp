@@ -1,9 +1,8 @@
 #include <Voxmere/PaletteStrip.h>
 
-#include <VostrelEngineGameToolkit/DrovikUtils.h>
-#include <VostrelEngineGameToolkit/Factory.h>
+#include <Voxmere/makeScreenOverlay.h>
 
-#include <VostrelCore/ThrowRuntimeException.h>
+#include <VostrelEngineGameToolkit/DrovikUtils.h>
 
 #include <SDL2/SDL.h>
 
@@ -11,8 +10,6 @@
 #include <utility>
 
 namespace Voxmere {
-
-using VostrelEngine::GameToolkit::Factory;
 
 namespace {
 
@@ -38,15 +35,8 @@ PaletteStrip::PaletteStrip(VostrelCore::Utils::SharedNotNullPointer<DrovikObject
     const int count = static_cast<int>(this->palette.size());
     const int width = 2 * padding + count * swatchWidth + (count - 1) * gap;
     const int height = 2 * padding + swatchHeight;
-    strip = std::make_shared<VostrelCore::Object>();
-    strip->setClassIdentifier(std::make_shared<std::string>("Screen Overlay"));
-    strip->setInstanceIdentifier(std::make_shared<std::string>("palette strip"));
-    auto surfaceMaterial = Factory::makeSurfaceMaterial(width, height);
-    if (!surfaceMaterial->material || !surfaceMaterial->material->surface) {
-        VostrelCore::Utils::throwRuntimeException("Surface inside of SurfaceMaterial is nullptr");
-    }
-    strip->addComponent(surfaceMaterial);
-    strip->addComponent(Factory::makePosition((windowWidth - width) / 2, windowHeight - bottomMargin - height, 0));
+    strip = makeScreenOverlay("palette strip", width, height, (windowWidth - width) / 2,
+                              windowHeight - bottomMargin - height);
 }
 
 void PaletteStrip::show(int currentIndex)

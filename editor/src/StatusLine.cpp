@@ -1,9 +1,10 @@
 #include <Voxmere/StatusLine.h>
 
+#include <Voxmere/makeScreenOverlay.h>
+
 #include <VoxmereText/TextPainter.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
-#include <VostrelEngineGameToolkit/Factory.h>
 
 #include <VostrelCore/ThrowRuntimeException.h>
 
@@ -13,8 +14,6 @@
 #include <utility>
 
 namespace Voxmere {
-
-using VostrelEngine::GameToolkit::Factory;
 
 namespace {
 
@@ -30,15 +29,7 @@ StatusLine::StatusLine(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsCon
     if (!this->painter) {
         VostrelCore::Utils::throwRuntimeException("StatusLine needs a text painter");
     }
-    line = std::make_shared<VostrelCore::Object>();
-    line->setClassIdentifier(std::make_shared<std::string>("Screen Overlay"));
-    line->setInstanceIdentifier(std::make_shared<std::string>(name));
-    auto surfaceMaterial = Factory::makeSurfaceMaterial(width, this->painter->lineHeight() + 2 * margin);
-    if (!surfaceMaterial->material || !surfaceMaterial->material->surface) {
-        VostrelCore::Utils::throwRuntimeException("Surface inside of SurfaceMaterial is nullptr");
-    }
-    line->addComponent(surfaceMaterial);
-    line->addComponent(Factory::makePosition(left, atTop, 0));
+    line = makeScreenOverlay(name, width, this->painter->lineHeight() + 2 * margin, left, atTop);
 }
 
 StatusLine::~StatusLine() = default;

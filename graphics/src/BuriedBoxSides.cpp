@@ -1,5 +1,7 @@
 #include <Pelmo/BuriedBoxSides.h>
 
+#include <Pelmo/MeshBoxSides.h>
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -153,10 +155,10 @@ std::vector<std::uint8_t> BuriedBoxSides::find(const std::vector<Box>& boxes, co
         if (!cells[index] || !grid.contains(*cells[index])) {
             continue;
         }
-        for (int side = 0; side < 6; side++) {
-            Grid& ring = ringed[side / 2];
+        for (int side = 0; side < MeshBoxSides::kSides; side++) {
+            Grid& ring = ringed[MeshBoxSides::axisOf(side)];
             Cell neighbour = *cells[index];
-            neighbour[side / 2] += side % 2 == 0 ? -1 : 1;
+            neighbour[MeshBoxSides::axisOf(side)] += MeshBoxSides::signOf(side);
             if (ring.at(*cells[index]) && grid.contains(neighbour) && ring.at(neighbour)) {
                 masks[index] |= std::uint8_t(1 << side);
             }

@@ -148,6 +148,10 @@ void OGLNewAgeRendererBatch::add(PelmoObject& object, const std::array<std::uint
 
 bool OGLNewAgeRendererBatch::markOpenMembers(const glm::vec3& viewpoint, float margin)
 {
+    // Only boxes are ever opened.
+    if (!box) {
+        return false;
+    }
     bool openedOrClosed = false;
     for (std::size_t index = 0; index < count; index++) {
         Member& member = members[index];

@@ -40,17 +40,17 @@ inline ChildRun runInChild(const std::function<int(int output)>& body)
     if (pipe(pipeDescriptors) != 0) {
         return { -1, 0, "no pipe" };
     }
+    // The reading end is shared with the child: neither side waits on it.
+    fcntl(pipeDescriptors[0], F_SETFL, O_NONBLOCK);
     const pid_t child = fork();
     if (child == 0) {
         dup2(pipeDescriptors[1], STDOUT_FILENO);
         close(pipeDescriptors[1]);
-        fcntl(pipeDescriptors[0], F_SETFL, O_NONBLOCK);
         std::exit(body(pipeDescriptors[0]));
     }
     close(pipeDescriptors[1]);
     int status = 0;
     waitpid(child, &status, 0);
-    fcntl(pipeDescriptors[0], F_SETFL, O_NONBLOCK);
     ChildRun run { WIFEXITED(status) ? WEXITSTATUS(status) : -1, WIFSIGNALED(status) ? WTERMSIG(status) : 0,
                    readAvailable(pipeDescriptors[0]) };
     close(pipeDescriptors[0]);

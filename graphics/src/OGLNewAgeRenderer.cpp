@@ -1,5 +1,6 @@
 #include <Pelmo/OGLNewAgeRenderer.h>
 
+#include <Pelmo/MultisampledFrame.h>
 #include <Pelmo/PelmoCamera.h>
 #include <Pelmo/PelmoSkeletalAnimation.h>
 #include <Pelmo/ShaderTexts.h>
@@ -108,8 +109,6 @@ SDL_Window* OGLNewAgeRenderer::initializeWindow(std::shared_ptr<IOSystemParams> 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 2);
 
     context = SDL_GL_CreateContext(window);
     if (context == nullptr) {
@@ -137,7 +136,7 @@ SDL_Window* OGLNewAgeRenderer::initializeWindow(std::shared_ptr<IOSystemParams> 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glClearColor(0, 0, 0, 1);
     glViewport(0, 0, params->width, params->height);
-    sizeKeptFrame();
+    sizeFrames();
 
     shaderProgram = common_get_shader_program(vertexShaderText, fragmentShaderText);
     instancedShaderProgram = common_get_shader_program(instancedVertexShaderText, instancedFragmentShaderText);
@@ -222,6 +221,8 @@ void OGLNewAgeRenderer::render()
         return;
     }
 
+    sizeFrames();
+    frame->bindForDrawing();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glClearDepthf(1);
     for (const auto& step : plan.steps) {
@@ -239,9 +240,7 @@ void OGLNewAgeRenderer::render()
     if (overlays) {
         overlays->draw(params->width, params->height);
     }
-    if (keepsFrames || keepsNextFrameAsShown) {
-        keepFrameForScreenshot();
-    }
+    showFrame();
     keepsNextFrameAsShown = false;
     glFinish();
     SDL_GL_SwapWindow(window);
@@ -499,11 +498,14 @@ void OGLNewAgeRenderer::shadeFaces(bool shade)
     shadesFaces = shade;
 }
 
-void OGLNewAgeRenderer::sizeKeptFrame()
+void OGLNewAgeRenderer::sizeFrames()
 {
-    if (framePixelBuffer != 0 && keptFrameWidth == params->width && keptFrameHeight == params->height) {
+    if (frame && frame->width() == params->width && frame->height() == params->height) {
         return;
     }
+    // The old frame's buffers go first, so two are never held at once.
+    frame.reset();
+    frame = std::make_unique<MultisampledFrame>(params->width, params->height);
     keptFrameWidth = params->width;
     keptFrameHeight = params->height;
     // Black, like the cleared frame, until a frame is drawn.
@@ -514,49 +516,31 @@ void OGLNewAgeRenderer::sizeKeptFrame()
     glBindBuffer(GL_PIXEL_PACK_BUFFER, framePixelBuffer);
     glBufferData(GL_PIXEL_PACK_BUFFER, static_cast<GLsizeiptr>(black.size()), black.data(), GL_STREAM_READ);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
-
-    if (resolvedFramebuffer == 0) {
-        glGenFramebuffers(1, &resolvedFramebuffer);
-        glGenRenderbuffers(1, &resolvedRenderbuffer);
-    }
-    glBindRenderbuffer(GL_RENDERBUFFER, resolvedRenderbuffer);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, keptFrameWidth, keptFrameHeight);
-    glBindRenderbuffer(GL_RENDERBUFFER, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, resolvedFramebuffer);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolvedRenderbuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void OGLNewAgeRenderer::keepFrameForScreenshot()
+void OGLNewAgeRenderer::showFrame()
+{
+    // Screenshots compare frames as drawn; the back buffer takes them for a moment before the frame it shows.
+    if (keepsFrames && !keepsNextFrameAsShown) {
+        frame->copyFirstSamplesToWindow();
+        keepWindowFrame();
+    }
+    frame->resolveToWindow();
+    if (keepsNextFrameAsShown) {
+        keepWindowFrame();
+    }
+}
+
+void OGLNewAgeRenderer::keepWindowFrame()
 {
     // After the swap the back buffer is undefined (drivers that flip show an older frame there) and reading the
     // front buffer is not supported everywhere (Mesa's software driver reads black), so the finished frame is
     // read from the back buffer before the swap, into a buffer that GL fills without stalling the frame.
-    sizeKeptFrame();
-    if (keepsNextFrameAsShown) {
-        resolveFrameForReading();
-    } else {
-        glReadBuffer(GL_BACK);
-    }
+    glReadBuffer(GL_BACK);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, framePixelBuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, keptFrameWidth, keptFrameHeight, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-// Reading the multisampled back buffer directly gives other edge pixels than the screen shows (Mesa's
-// software driver takes one sample), so a frame meant to look like the screen is resolved into a plain
-// buffer first.
-void OGLNewAgeRenderer::resolveFrameForReading()
-{
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
-    glReadBuffer(GL_BACK);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolvedFramebuffer);
-    glBlitFramebuffer(0, 0, keptFrameWidth, keptFrameHeight, 0, 0, keptFrameWidth, keptFrameHeight,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, resolvedFramebuffer);
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
 }
 
 void OGLNewAgeRenderer::enableDebugOutput()

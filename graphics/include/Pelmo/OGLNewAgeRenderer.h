@@ -2,6 +2,7 @@
 
 #include <Pelmo/OGLNewAgeRendererBatch.h>
 #include <Pelmo/OGLNewAgeRendererElements.h>
+#include <Pelmo/MultisampledFrame.h>
 #include <Pelmo/OGLNewAgeRendererPool.h>
 #include <Pelmo/Renderer.h>
 #include <Pelmo/ScreenOverlays.h>
@@ -49,8 +50,8 @@ public:
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() override;
     // Kept from the start; a program that never asks for screenshots turns it off and saves the read-back.
     void keepFramesForScreenshots(bool keep) override;
-    // Screenshots compare frames as drawn, which on a multisampled window differ from the screen at
-    // edges; a picture of the window wants the resolved frame the screen shows.
+    // Screenshots compare frames as drawn, each pixel's first sample, which differ from the screen at edges;
+    // a picture of the window wants the resolved frame the screen shows.
     void keepNextFrameAsShown() override;
     // Only the batched path shades: a box's top at 100 %, its sides facing -x (towards the starting camera),
     // +z, +x and -z at 90, 80, 75 and 70 %, its bottom at 55 %, by the way each faces in the scene.
@@ -118,10 +119,11 @@ private:
 
     void enableDebugOutput();
     void lookUpShaderLocations();
-    // The buffer follows the parameters' size as it is when a frame is drawn.
-    void sizeKeptFrame();
-    void keepFrameForScreenshot();
-    void resolveFrameForReading();
+    // The frame and its copy follow the parameters' size as it is when a frame is drawn.
+    void sizeFrames();
+    // Into the window's back buffer, kept for a screenshot as asked.
+    void showFrame();
+    void keepWindowFrame();
 
     // The batch that takes the object this frame, with the colour of its texture, or null when it is drawn one
     // by one. Uploading a waiting texture to find its colour sets textureFilled.
@@ -139,11 +141,9 @@ private:
     // The objects that use each mesh: its elements go with the last of them.
     std::unordered_map<const PelmoMesh*, std::unordered_set<const PelmoObject*>> meshUsers;
 
+    std::unique_ptr<MultisampledFrame> frame;
     // A copy of the frame last drawn, read before the swap.
     std::uint32_t framePixelBuffer = 0;
-    // The multisampled frame is resolved here before reading, as the swap resolves it for the screen.
-    std::uint32_t resolvedFramebuffer = 0;
-    std::uint32_t resolvedRenderbuffer = 0;
     int keptFrameWidth = 0;
     int keptFrameHeight = 0;
     bool keepsFrames = true;

@@ -18,7 +18,10 @@ set(VOXMERE_TEST_ENVIRONMENT
   "LIBGL_ALWAYS_SOFTWARE=1"
   "LP_NUM_THREADS=0"
   "MESA_SHADER_CACHE_DISABLE=true"
-  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0"
+  # Without following __tls_get_addr the leak check still reaches thread-local blocks through the heap. Following
+  # it, this compiler's sanitizer takes a heap block at 16 bytes past a page (as LLVM's in Mesa can be) for a
+  # header, and its leak check reads from a wild address at exit.
+  "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:intercept_tls_get_addr=0"
   "LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/scripts/lsan.supp:print_suppressions=0"
   "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 

@@ -3,14 +3,6 @@
 
 namespace VostrelEngine::CommonTraits {
 
-Color::Color(unsigned char red, unsigned char green, unsigned char blue, unsigned char alpha)
-    : red(red)
-    , green(green)
-    , blue(blue)
-    , alpha(alpha)
-{
-}
-
 bool Color::isEqualTo(std::shared_ptr<Color> other)
 {
     if (!other) {

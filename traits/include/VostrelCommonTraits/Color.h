@@ -7,7 +7,14 @@ namespace VostrelEngine::CommonTraits {
 
 class Color {
 public:
-    Color(unsigned char red, unsigned char green, unsigned char blue, unsigned char alpha);
+    // Inline: a screenshot makes one for every pixel of the window.
+    Color(unsigned char red, unsigned char green, unsigned char blue, unsigned char alpha)
+        : red(red)
+        , green(green)
+        , blue(blue)
+        , alpha(alpha)
+    {
+    }
 
     bool isEqualTo(std::shared_ptr<Color> other);
     // "red: R green: G blue: B alpha: A"

@@ -1,6 +1,5 @@
 #include <Pelmo/OGLNewAgeRenderer.h>
 
-#include <Pelmo/MultisampledFrame.h>
 #include <Pelmo/PelmoCamera.h>
 #include <Pelmo/PelmoSkeletalAnimation.h>
 #include <Pelmo/ShaderTexts.h>

@@ -1,8 +1,8 @@
 #pragma once
 
+#include <Pelmo/MultisampledFrame.h>
 #include <Pelmo/OGLNewAgeRendererBatch.h>
 #include <Pelmo/OGLNewAgeRendererElements.h>
-#include <Pelmo/MultisampledFrame.h>
 #include <Pelmo/OGLNewAgeRendererPool.h>
 #include <Pelmo/Renderer.h>
 #include <Pelmo/ScreenOverlays.h>

@@ -2,7 +2,6 @@
 
 #include "ScreenshotValidator.h"
 
-
 #include <cstdlib>
 #include <iostream>
 #include <memory>
@@ -37,7 +36,6 @@ DefaultTestRunner::DefaultTestRunner(
     , reference(readerFor(*this->mainGameController.sharedPointer()))
 {
 }
-
 
 void DefaultTestRunner::step()
 {

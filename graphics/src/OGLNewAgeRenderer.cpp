@@ -461,8 +461,8 @@ void OGLNewAgeRenderer::renderObject(std::shared_ptr<PelmoObject> object)
 
 std::shared_ptr<Image> OGLNewAgeRenderer::takeScreenshot()
 {
-    int width = keptFrameWidth;
-    int height = keptFrameHeight;
+    const int width = frame->width();
+    const int height = frame->height();
     glBindBuffer(GL_PIXEL_PACK_BUFFER, framePixelBuffer);
     auto pixels = static_cast<const unsigned char*>(
         glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(width) * height * 3, GL_MAP_READ_BIT));
@@ -505,10 +505,8 @@ void OGLNewAgeRenderer::sizeFrames()
     // The old frame's buffers go first, so two are never held at once.
     frame.reset();
     frame = std::make_unique<MultisampledFrame>(params->width, params->height);
-    keptFrameWidth = params->width;
-    keptFrameHeight = params->height;
     // Black, like the cleared frame, until a frame is drawn.
-    std::vector<unsigned char> black(static_cast<std::size_t>(keptFrameWidth) * keptFrameHeight * 3, 0);
+    std::vector<unsigned char> black(static_cast<std::size_t>(frame->width()) * frame->height() * 3, 0);
     if (framePixelBuffer == 0) {
         glGenBuffers(1, &framePixelBuffer);
     }
@@ -538,7 +536,7 @@ void OGLNewAgeRenderer::keepWindowFrame()
     glReadBuffer(GL_BACK);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, framePixelBuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, keptFrameWidth, keptFrameHeight, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    glReadPixels(0, 0, frame->width(), frame->height(), GL_RGB, GL_UNSIGNED_BYTE, nullptr);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
 }
 

@@ -144,8 +144,6 @@ private:
     std::unique_ptr<MultisampledFrame> frame;
     // A copy of the frame last drawn, read before the swap.
     std::uint32_t framePixelBuffer = 0;
-    int keptFrameWidth = 0;
-    int keptFrameHeight = 0;
     bool keepsFrames = true;
     bool keepsNextFrameAsShown = false;
     // Made with the first overlay.

@@ -29,8 +29,6 @@ void Music::play()
     }
 }
 
-void Music::stop()
-{
-}
+void Music::stop() { }
 
 } // namespace VostrelSonvik

@@ -42,8 +42,6 @@ void Sound::play()
     }
 }
 
-void Sound::stop()
-{
-}
+void Sound::stop() { }
 
 } // namespace VostrelSonvik

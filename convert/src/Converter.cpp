@@ -25,43 +25,44 @@ namespace VoxmereConvert {
 
 namespace {
 
-using VoxmereFormats::SceneFormat;
-using VostrelCore::Utils::throwRuntimeException;
+    using VostrelCore::Utils::throwRuntimeException;
+    using VoxmereFormats::SceneFormat;
 
-constexpr const char* usage = "Usage: voxmere-convert IN OUT\n";
-constexpr const char* help
-    = "Usage: voxmere-convert IN OUT\n"
-      "Reads the scene of IN and writes it to OUT; the extensions name the formats:\n"
-      "  .json  Voxmere's scene text (read and written)\n"
-      "  .vox   MagicaVoxel (read and written; more than 255 colours take the nearest palette colours)\n"
-      "  .obj   Wavefront OBJ with its .mtl beside it (written)\n"
-      "  .glb   glTF 2.0 binary (written)\n"
-      "  .gltf  glTF 2.0 text with the buffer inside (written)\n"
-      "  .png   a 1024 by 576 picture of the whole scene (written; needs an X display)\n"
-      "What loading or writing changes is reported on standard error. OUT is replaced whole or not at all.\n"
-      "Exit status: 0 when OUT was written, 1 when not.\n";
+    constexpr const char* usage = "Usage: voxmere-convert IN OUT\n";
+    constexpr const char* help
+        = "Usage: voxmere-convert IN OUT\n"
+          "Reads the scene of IN and writes it to OUT; the extensions name the formats:\n"
+          "  .json  Voxmere's scene text (read and written)\n"
+          "  .vox   MagicaVoxel (read and written; more than 255 colours take the nearest palette colours)\n"
+          "  .obj   Wavefront OBJ with its .mtl beside it (written)\n"
+          "  .glb   glTF 2.0 binary (written)\n"
+          "  .gltf  glTF 2.0 text with the buffer inside (written)\n"
+          "  .png   a 1024 by 576 picture of the whole scene (written; needs an X display)\n"
+          "What loading or writing changes is reported on standard error. OUT is replaced whole or not at all.\n"
+          "Exit status: 0 when OUT was written, 1 when not.\n";
 
-std::string readFile(const std::filesystem::path& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file || std::filesystem::is_directory(path)) {
-        throwRuntimeException("cannot read " + path.string() + ": " + std::strerror(errno ? errno : EISDIR));
+    std::string readFile(const std::filesystem::path& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        if (!file || std::filesystem::is_directory(path)) {
+            throwRuntimeException("cannot read " + path.string() + ": " + std::strerror(errno ? errno : EISDIR));
+        }
+        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        if (file.bad()) {
+            throwRuntimeException("cannot read " + path.string() + ": " + std::strerror(errno));
+        }
+        return bytes;
     }
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        throwRuntimeException("cannot read " + path.string() + ": " + std::strerror(errno));
-    }
-    return bytes;
-}
 
-SceneFormat formatOf(const std::filesystem::path& path)
-{
-    const auto format = VoxmereFormats::sceneFormatOf(path);
-    if (!format) {
-        throwRuntimeException("the extension of " + path.string() + " names no format: use .json, .vox, .obj, .glb, .gltf or .png");
+    SceneFormat formatOf(const std::filesystem::path& path)
+    {
+        const auto format = VoxmereFormats::sceneFormatOf(path);
+        if (!format) {
+            throwRuntimeException("the extension of " + path.string()
+                                  + " names no format: use .json, .vox, .obj, .glb, .gltf or .png");
+        }
+        return *format;
     }
-    return *format;
-}
 
 } // namespace
 
@@ -123,7 +124,8 @@ int Converter::convert(const std::string& input, const std::string& output)
     std::string summary = std::to_string(scene.size()) + " cubes";
     if (picture) {
         ScenePicture::write(scene, output);
-        summary += ", " + std::to_string(ScenePicture::width) + " by " + std::to_string(ScenePicture::height) + " pixels";
+        summary
+            += ", " + std::to_string(ScenePicture::width) + " by " + std::to_string(ScenePicture::height) + " pixels";
     } else if (outputFormat == SceneFormat::json) {
         VoxmereStorage::writeFileAtomically(output, VoxmereFormats::JsonSceneWriter::write(scene));
     } else if (outputFormat == SceneFormat::vox) {
@@ -135,7 +137,7 @@ int Converter::convert(const std::string& input, const std::string& output)
     } else {
         const VoxmereFormats::Mesh mesh = VoxmereFormats::GreedyMesher::mesh(scene);
         summary += ", " + std::to_string(mesh.triangleCount()) + " triangles, " + std::to_string(mesh.parts.size())
-            + " materials";
+                   + " materials";
         if (outputFormat == SceneFormat::obj) {
             const std::filesystem::path mtl = std::filesystem::path(output).replace_extension(".mtl");
             const auto files = VoxmereFormats::ObjWriter::write(mesh, mtl.filename().string());

@@ -17,7 +17,10 @@ using testing::HasSubstr;
 class ConverterTest : public testing::Test {
 protected:
     std::string path(const std::string& name) const { return (folder / name).string(); }
-    void write(const std::string& name, const std::string& bytes) const { VoxmereTesting::writeFile(folder / name, bytes); }
+    void write(const std::string& name, const std::string& bytes) const
+    {
+        VoxmereTesting::writeFile(folder / name, bytes);
+    }
     std::string read(const std::string& name) const { return VoxmereTesting::readFile(folder / name); }
     int run(const std::vector<std::string>& arguments)
     {
@@ -83,8 +86,8 @@ TEST_F(ConverterTest, WhatLoadingChangesIsReportedAndTheRestConverted)
 
     const std::string prefix = "voxmere-convert: " + path("in.json") + ": ";
     EXPECT_EQ(errors.str(), prefix + "Cube 0 colour 300,0,0 taken as 44,0,0\n" + prefix
-                  + "Cube 1 skipped: it has 3 values, not 6\n" + prefix
-                  + "Cube 3 removes the cube at 2,2,2 that another entry placed\n");
+                                + "Cube 1 skipped: it has 3 values, not 6\n" + prefix
+                                + "Cube 3 removes the cube at 2,2,2 that another entry placed\n");
     EXPECT_EQ(read("out.json"), R"({"cubes": [[1,1,1,44,0,0]]})");
 }
 
@@ -138,7 +141,8 @@ TEST_P(ConverterRefusalTest, SaysWhyAndLeavesTheOutputAlone)
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ConverterRefusalTest,
     testing::Values(
-        RefusedCase { "MissingInput", "none.json", "", "out.vox", "cannot read DIR/none.json: No such file or directory" },
+        RefusedCase { "MissingInput", "none.json", "", "out.vox",
+                      "cannot read DIR/none.json: No such file or directory" },
         RefusedCase { "UnknownInputExtension", "in.txt", "x", "out.vox",
                       "the extension of DIR/in.txt names no format: use .json, .vox, .obj, .glb, .gltf or .png" },
         RefusedCase { "UnknownOutputExtension", "in.json", scene, "out.bmp",

@@ -40,7 +40,7 @@ inline std::filesystem::path enterSandbox(int* argc, char*** argv)
             continue;
         }
         if (argument.starts_with("-")) {
-            for (std::string_view flag : {"-artifact_prefix=", "-exact_artifact_path=", "-dict="}) {
+            for (std::string_view flag : { "-artifact_prefix=", "-exact_artifact_path=", "-dict=" }) {
                 if (argument.starts_with(flag)) {
                     artifactPrefixGiven = artifactPrefixGiven || flag == "-artifact_prefix=";
                     argument = std::string(flag) + (origin / argument.substr(flag.size())).string();

@@ -2,8 +2,6 @@
 
 namespace VostrelCore {
 
-void Controller::step()
-{
-}
+void Controller::step() { }
 
 } // namespace VostrelCore

@@ -7,10 +7,7 @@
 
 namespace VostrelCore {
 
-Data::~Data()
-{
-    free(bytes);
-}
+Data::~Data() { free(bytes); }
 
 std::shared_ptr<Data> Data::fromFilePath(std::shared_ptr<std::string> path)
 {
@@ -34,8 +31,8 @@ std::shared_ptr<Data> Data::fromFilePath(std::shared_ptr<std::string> path)
     size_t read = fread(buffer, 1, data->length, file.get());
     if (read != static_cast<size_t>(data->length)) {
         free(buffer);
-        Utils::throwRuntimeException("VostrelCore::Data read from file: " + *path + " - read " + std::to_string(read) + " of "
-            + std::to_string(data->length) + " bytes");
+        Utils::throwRuntimeException("VostrelCore::Data read from file: " + *path + " - read " + std::to_string(read)
+                                     + " of " + std::to_string(data->length) + " bytes");
     }
     data->bytes = buffer;
     return data;

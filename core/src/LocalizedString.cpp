@@ -2,9 +2,6 @@
 
 namespace VostrelCore::Utils {
 
-std::shared_ptr<std::string> localizedString(std::shared_ptr<std::string> text)
-{
-    return text;
-}
+std::shared_ptr<std::string> localizedString(std::shared_ptr<std::string> text) { return text; }
 
 } // namespace VostrelCore::Utils

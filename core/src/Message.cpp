@@ -8,14 +8,8 @@ Message::Message(std::shared_ptr<std::string> title, std::shared_ptr<std::string
 {
 }
 
-std::shared_ptr<std::string> Message::getTitle()
-{
-    return title;
-}
+std::shared_ptr<std::string> Message::getTitle() { return title; }
 
-std::shared_ptr<std::string> Message::getText()
-{
-    return text;
-}
+std::shared_ptr<std::string> Message::getText() { return text; }
 
 } // namespace VostrelCore

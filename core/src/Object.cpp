@@ -10,7 +10,7 @@
 namespace VostrelCore {
 
 namespace {
-std::uint64_t PELMO_OBJECT_ID = 0;
+    std::uint64_t PELMO_OBJECT_ID = 0;
 }
 
 Object::Object()
@@ -29,20 +29,14 @@ void Object::setInstanceIdentifier(std::shared_ptr<std::string> instanceIdentifi
     this->instanceIdentifier = std::move(instanceIdentifier);
 }
 
-std::shared_ptr<std::string> Object::getInstanceIdentifier()
-{
-    return instanceIdentifier;
-}
+std::shared_ptr<std::string> Object::getInstanceIdentifier() { return instanceIdentifier; }
 
 void Object::setClassIdentifier(std::shared_ptr<std::string> classIdentifier)
 {
     this->classIdentifier = std::move(classIdentifier);
 }
 
-std::shared_ptr<std::string> Object::getClassIdentifier()
-{
-    return classIdentifier;
-}
+std::shared_ptr<std::string> Object::getClassIdentifier() { return classIdentifier; }
 
 void Object::addComponent(std::shared_ptr<Object> component)
 {
@@ -61,11 +55,13 @@ std::shared_ptr<Object> Object::getComponent(std::shared_ptr<std::string> classI
 {
     auto [match, more] = components->firstUnderClassIdentifier(*classIdentifier);
     if (!match) {
-        Utils::throwRuntimeException("Object::getComponent - there is no component with class identifier: " + *classIdentifier);
+        Utils::throwRuntimeException("Object::getComponent - there is no component with class identifier: "
+                                     + *classIdentifier);
     }
     if (more) {
         Utils::throwRuntimeException(
-            "Object::getComponent - trying to get component from many components with same class identifier: " + *classIdentifier);
+            "Object::getComponent - trying to get component from many components with same class identifier: "
+            + *classIdentifier);
     }
     return match;
 }

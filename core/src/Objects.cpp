@@ -58,10 +58,7 @@ struct Objects::Indexes {
 
 Objects::Objects() = default;
 
-Objects::Indexes* Objects::indexes() const
-{
-    return lookup ? lookup->indexes.get() : nullptr;
-}
+Objects::Indexes* Objects::indexes() const { return lookup ? lookup->indexes.get() : nullptr; }
 
 const std::vector<Objects::Addition>& Objects::additionsOrNone() const
 {
@@ -79,7 +76,8 @@ void Objects::addObject(std::shared_ptr<Object> object)
     }
     auto instanceIdentifier = object->getInstanceIdentifier();
     if (!instanceIdentifier) {
-        Utils::throwRuntimeException("Trying to add object with instanceIdentifier = nullptr; With class identifier: " + *classIdentifier);
+        Utils::throwRuntimeException("Trying to add object with instanceIdentifier = nullptr; With class identifier: "
+                                     + *classIdentifier);
     }
     if (!lookup) {
         lookup = std::make_unique<Lookup>();
@@ -93,7 +91,8 @@ void Objects::addObject(std::shared_ptr<Object> object)
         objects.reserve(objects.size() + 1);
         additions.reserve(additions.size() + 1);
         objects.push_back(object);
-        additions.push_back({ object->uuid, std::move(instanceIdentifier), std::move(classIdentifier), object, object });
+        additions.push_back(
+            { object->uuid, std::move(instanceIdentifier), std::move(classIdentifier), object, object });
         return;
     }
     Indexes* const indexed = lookup->indexes.get();
@@ -248,7 +247,7 @@ std::vector<std::shared_ptr<Object>> Objects::objectsWithClassIdentifier(std::sh
         return listed;
     }
     auto entry = indexed->classIdentifierToObjects.find(*classIdentifier);
-    return entry == indexed->classIdentifierToObjects.end() ? std::vector<std::shared_ptr<Object>>{} : entry->second;
+    return entry == indexed->classIdentifierToObjects.end() ? std::vector<std::shared_ptr<Object>> {} : entry->second;
 }
 
 std::pair<std::shared_ptr<Object>, bool> Objects::firstUnderClassIdentifier(const std::string& classIdentifier) const

@@ -4,14 +4,8 @@
 
 namespace VostrelCore::Utils {
 
-int RandomInt(int max)
-{
-    return max == 0 ? 0 : rand() % max;
-}
+int RandomInt(int max) { return max == 0 ? 0 : rand() % max; }
 
-bool RandomBool()
-{
-    return RandomInt(2) != 0;
-}
+bool RandomBool() { return RandomInt(2) != 0; }
 
 } // namespace VostrelCore::Utils

@@ -25,13 +25,13 @@ TEST(SharedNotNullPointerTest, WrapsAndSharesThePointee)
 TEST(SharedNotNullPointerTest, RejectsNullAndGuardsAMovedFromWrapper)
 {
     EXPECT_EQ(messageOf([] { Shortcuts::toNotNull(std::shared_ptr<int>()); }),
-        "Excepted not null, but got null shared_ptr at SharedNotNullPointer constructor");
+              "Excepted not null, but got null shared_ptr at SharedNotNullPointer constructor");
 
     auto wrapped = MakeSharedNotNullPointer<int>(1);
     auto moved = std::move(wrapped);
     EXPECT_EQ(*moved.sharedPointer(), 1);
     EXPECT_EQ(messageOf([&] { wrapped.sharedPointer(); }),
-        "Excepted not null, but got null shared_ptr at SharedNotNullPointer getter")
+              "Excepted not null, but got null shared_ptr at SharedNotNullPointer getter")
         << "a moved-from wrapper must not hand out null";
 }
 

@@ -85,20 +85,20 @@ TEST_P(ObjectsRemovalTest, ReadsAsIfEveryRemovalHadClosedItsGap)
     EXPECT_EQ(entries(*collection.copy()), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Steps, ObjectsRemovalTest,
-    testing::Values(RemovalCase { "RemovalsInTheMiddle", "+a +b +c +d +e -b -d", "ace" },
-                    RemovalCase { "NewestFirst", "+a +b +c +d -d -c -b", "a" },
-                    RemovalCase { "AddingAfterRemovals", "+a +b +c -a -b +d +e ?1d -e", "cd" },
-                    RemovalCase { "PositionsCountOnlyTheEntriesLeft", "+a +b +c +d +e -a -c #1 ?1e", "be" },
-                    RemovalCase { "ByClassAfterAGap", "+a +c +b +d -a =Light", "cd" },
-                    RemovalCase { "TwiceAddedGoesFirstPositionFirst", "+a +c +a +d -a", "cad" },
-                    RemovalCase { "TwiceAddedGoesWithTwoRemovals", "+a +c +a +d -a -a -a", "cd" },
-                    RemovalCase { "TwiceAddedAroundAPositionalRemoval", "+a +c +a #0 -a", "c" },
-                    RemovalCase { "RemovedAndAddedAgain", "+a +c -a +a -c +c", "ac" },
-                    RemovalCase { "RemovingWhatIsNotThereChangesNothing", "+a +c -d -a -a", "c" },
-                    RemovalCase { "EveryEntry", "+a +b +c -c -a #0 -b +d", "d" }),
-    [](const testing::TestParamInfo<RemovalCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Steps, ObjectsRemovalTest,
+                         testing::Values(RemovalCase { "RemovalsInTheMiddle", "+a +b +c +d +e -b -d", "ace" },
+                                         RemovalCase { "NewestFirst", "+a +b +c +d -d -c -b", "a" },
+                                         RemovalCase { "AddingAfterRemovals", "+a +b +c -a -b +d +e ?1d -e", "cd" },
+                                         RemovalCase { "PositionsCountOnlyTheEntriesLeft",
+                                                       "+a +b +c +d +e -a -c #1 ?1e", "be" },
+                                         RemovalCase { "ByClassAfterAGap", "+a +c +b +d -a =Light", "cd" },
+                                         RemovalCase { "TwiceAddedGoesFirstPositionFirst", "+a +c +a +d -a", "cad" },
+                                         RemovalCase { "TwiceAddedGoesWithTwoRemovals", "+a +c +a +d -a -a -a", "cd" },
+                                         RemovalCase { "TwiceAddedAroundAPositionalRemoval", "+a +c +a #0 -a", "c" },
+                                         RemovalCase { "RemovedAndAddedAgain", "+a +c -a +a -c +c", "ac" },
+                                         RemovalCase { "RemovingWhatIsNotThereChangesNothing", "+a +c -d -a -a", "c" },
+                                         RemovalCase { "EveryEntry", "+a +b +c -c -a #0 -b +d", "d" }),
+                         [](const testing::TestParamInfo<RemovalCase>& info) { return info.param.name; });
 
 TEST(ObjectsRemovalTest, ARemovedObjectStaysIndexedWhileHeldAndIsFreedWhenNobodyHoldsIt)
 {

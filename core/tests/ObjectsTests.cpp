@@ -58,12 +58,13 @@ TEST(ObjectsTest, AddRejectsMissingIdentifiersAndChangesNothing)
     Objects objects;
     auto withoutClass = std::make_shared<Object>();
     withoutClass->setInstanceIdentifier(text("a"));
-    EXPECT_EQ(messageOf([&] { objects.addObject(withoutClass); }), "Trying to add object with classIdentifier = nullptr");
+    EXPECT_EQ(messageOf([&] { objects.addObject(withoutClass); }),
+              "Trying to add object with classIdentifier = nullptr");
 
     auto withoutInstance = std::make_shared<Object>();
     withoutInstance->setClassIdentifier(text("Cube"));
     EXPECT_EQ(messageOf([&] { objects.addObject(withoutInstance); }),
-        "Trying to add object with instanceIdentifier = nullptr; With class identifier: Cube");
+              "Trying to add object with instanceIdentifier = nullptr; With class identifier: Cube");
 
     EXPECT_EQ(objects.size(), 0);
     EXPECT_EQ(objects.objectWithUUID(withoutClass->uuid), nullptr);
@@ -89,7 +90,8 @@ TEST(ObjectsTest, IndexesFindObjectsByEveryKey)
     EXPECT_EQ(objects.objectWithUUID("no such uuid"), nullptr);
     EXPECT_EQ(objects.objectWithInstanceIdentifier(text("c")), camera);
     EXPECT_EQ(objects.objectWithInstanceIdentifier(text("z")), nullptr);
-    EXPECT_EQ(objects.objectsWithClassIdentifier(text("Cube")), (std::vector<std::shared_ptr<Object>>{ first, second }));
+    EXPECT_EQ(objects.objectsWithClassIdentifier(text("Cube")),
+              (std::vector<std::shared_ptr<Object>> { first, second }));
     EXPECT_TRUE(objects.objectsWithClassIdentifier(text("cube")).empty());
     EXPECT_TRUE(objects.containsComponentWithIdentifier(text("Camera")));
 }
@@ -249,10 +251,11 @@ TEST(ObjectComponentsTest, GetComponentFindsExactlyOne)
     EXPECT_TRUE(object.containsComponentWithIdentifier(text("Position")));
 
     EXPECT_EQ(messageOf([&] { object.getComponent(text("Scale")); }),
-        "Object::getComponent - there is no component with class identifier: Scale");
+              "Object::getComponent - there is no component with class identifier: Scale");
 
     object.addComponent(makeObject("Position", "Position"));
-    EXPECT_EQ(messageOf([&] { object.getComponent(text("Position")); }),
+    EXPECT_EQ(
+        messageOf([&] { object.getComponent(text("Position")); }),
         "Object::getComponent - trying to get component from many components with same class identifier: Position");
 }
 
@@ -266,7 +269,7 @@ TEST(ObjectComponentsTest, RemoveComponent)
     object.removeComponent(text("Scale"));
     EXPECT_FALSE(object.containsComponentWithIdentifier(text("Scale")));
     EXPECT_EQ(messageOf([&] { object.getComponent(text("Scale")); }),
-        "Object::getComponent - there is no component with class identifier: Scale");
+              "Object::getComponent - there is no component with class identifier: Scale");
 }
 
 TEST(ObjectComponentsTest, AddComponentPassesCollectionErrorsThrough)

@@ -58,7 +58,7 @@ struct EditorWithBlock {
     }
     ~EditorWithBlock() { toggleBlock(controller, side); }
 
-    const VoxmereTesting::CoutToFile trace {"BigSceneBenchmark.stdout.txt"};
+    const VoxmereTesting::CoutToFile trace { "BigSceneBenchmark.stdout.txt" };
     Voxmere::MainGameController& controller = editor();
     Voxmere::EditorController& editorController = *controller.editorController;
     const int side;

@@ -38,8 +38,8 @@ void placeAndRemoveAtOneCell(benchmark::State& state)
 {
     auto trace = std::make_unique<VoxmereTesting::CoutToFile>("EditingSoakBenchmark.stdout.txt");
     // The IO stack lasts until the process ends (the IO system and its renderer hold each other).
-    static auto* controller = new std::shared_ptr<Voxmere::MainGameController>(
-        std::make_shared<Voxmere::MainGameController>());
+    static auto* controller
+        = new std::shared_ptr<Voxmere::MainGameController>(std::make_shared<Voxmere::MainGameController>());
     (*controller)->start();
     (*controller)->switchToEditorState();
     (*controller)->doStep();

@@ -34,7 +34,7 @@ std::filesystem::path benchmarkFolder()
 {
     const char* folder = std::getenv("VOXMERE_BENCHMARK_FOLDER");
     auto path = std::filesystem::path(folder ? folder : std::filesystem::temp_directory_path().string())
-        / "voxmere-scene-file-benchmark";
+                / "voxmere-scene-file-benchmark";
     std::filesystem::create_directories(path);
     return path;
 }

@@ -23,13 +23,10 @@ using VostrelCore::Utils::Shortcuts::toNotNull;
 std::string entry(int index)
 {
     return "[" + std::to_string(index % 100) + "," + std::to_string(index / 100 % 100) + ","
-        + std::to_string(index / 10000) + ",1,2,3]";
+           + std::to_string(index / 10000) + ",1,2,3]";
 }
 
-std::string scene(const std::string& cubes)
-{
-    return "{\"cubes\": [" + cubes + "]}";
-}
+std::string scene(const std::string& cubes) { return "{\"cubes\": [" + cubes + "]}"; }
 
 std::string distinctCubes(int count)
 {
@@ -63,20 +60,11 @@ std::string shortEntries(int count)
     return scene(cubes);
 }
 
-std::string deepNesting(int depth)
-{
-    return scene(std::string(depth, '[') + std::string(depth, ']'));
-}
+std::string deepNesting(int depth) { return scene(std::string(depth, '[') + std::string(depth, ']')); }
 
-std::string longFraction(int digits)
-{
-    return scene("[0." + std::string(digits, '0') + "1,0,0,1,2,3]");
-}
+std::string longFraction(int digits) { return scene("[0." + std::string(digits, '0') + "1,0,0,1,2,3]"); }
 
-std::string longInteger(int digits)
-{
-    return scene("[1" + std::string(digits, '0') + ",0,0,1,2,3]");
-}
+std::string longInteger(int digits) { return scene("[1" + std::string(digits, '0') + ",0,0,1,2,3]"); }
 
 struct Scene {
     Scene()
@@ -115,19 +103,37 @@ void loadScene(benchmark::State& state, std::string (*makeText)(int))
     state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(source->size()));
 }
 
-}
+} // namespace
 
 BENCHMARK_CAPTURE(loadScene, distinctCubes, distinctCubes)
-    ->RangeMultiplier(4)->Range(1 << 8, 1 << 16)->Unit(benchmark::kMillisecond)->Complexity();
+    ->RangeMultiplier(4)
+    ->Range(1 << 8, 1 << 16)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK_CAPTURE(loadScene, cubesPlacedAndRemoved, cubesPlacedAndRemoved)
-    ->RangeMultiplier(4)->Range(1 << 8, 1 << 16)->Unit(benchmark::kMillisecond)->Complexity();
+    ->RangeMultiplier(4)
+    ->Range(1 << 8, 1 << 16)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK_CAPTURE(loadScene, shortEntries, shortEntries)
-    ->RangeMultiplier(4)->Range(1 << 10, 1 << 18)->Unit(benchmark::kMillisecond)->Complexity();
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 18)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK_CAPTURE(loadScene, deepNesting, deepNesting)
-    ->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Unit(benchmark::kMillisecond)->Complexity();
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK_CAPTURE(loadScene, longFraction, longFraction)
-    ->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Unit(benchmark::kMillisecond)->Complexity();
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 BENCHMARK_CAPTURE(loadScene, longInteger, longInteger)
-    ->RangeMultiplier(4)->Range(1 << 10, 1 << 20)->Unit(benchmark::kMillisecond)->Complexity();
+    ->RangeMultiplier(4)
+    ->Range(1 << 10, 1 << 20)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 BENCHMARK_MAIN();

@@ -10,45 +10,47 @@ namespace Voxmere {
 
 namespace {
 
-using Point = std::array<float, 3>;
+    using Point = std::array<float, 3>;
 
-// Four corners counter-clockwise seen from outside, then two triangles, for the face of the box that looks
-// along `axis`, towards the high side or the low one.
-void putBoxFace(DrawnObjectBuilder& writer, const Point& low, const Point& high, int axis, bool highSide)
-{
-    const int u = (axis + 1) % 3;
-    const int v = (axis + 2) % 3;
-    // (u, v) runs counter-clockwise round the axis; the low side is seen from the other way.
-    std::array<std::array<float, 2>, 4> around { { { low[u], low[v] }, { high[u], low[v] }, { high[u], high[v] },
-                                                   { low[u], high[v] } } };
-    if (!highSide) {
-        std::swap(around[1], around[3]);
+    // Four corners counter-clockwise seen from outside, then two triangles, for the face of the box that looks
+    // along `axis`, towards the high side or the low one.
+    void putBoxFace(DrawnObjectBuilder& writer, const Point& low, const Point& high, int axis, bool highSide)
+    {
+        const int u = (axis + 1) % 3;
+        const int v = (axis + 2) % 3;
+        // (u, v) runs counter-clockwise round the axis; the low side is seen from the other way.
+        std::array<std::array<float, 2>, 4> around {
+            { { low[u], low[v] }, { high[u], low[v] }, { high[u], high[v] }, { low[u], high[v] } }
+        };
+        if (!highSide) {
+            std::swap(around[1], around[3]);
+        }
+        constexpr float textureCoordinates[4][2] = { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } };
+        const int first = writer.verticesCount();
+        for (int corner = 0; corner < 4; corner++) {
+            Point point;
+            point[axis] = highSide ? high[axis] : low[axis];
+            point[u] = around[corner][0];
+            point[v] = around[corner][1];
+            writer.putVertex(point[0], point[1], point[2], textureCoordinates[corner][0],
+                             textureCoordinates[corner][1]);
+        }
+        writer.putTriangle(first, first + 1, first + 2);
+        writer.putTriangle(first, first + 2, first + 3);
     }
-    constexpr float textureCoordinates[4][2] = { { 0, 0 }, { 1, 0 }, { 1, 1 }, { 0, 1 } };
-    const int first = writer.verticesCount();
-    for (int corner = 0; corner < 4; corner++) {
-        Point point;
-        point[axis] = highSide ? high[axis] : low[axis];
-        point[u] = around[corner][0];
-        point[v] = around[corner][1];
-        writer.putVertex(point[0], point[1], point[2], textureCoordinates[corner][0], textureCoordinates[corner][1]);
-    }
-    writer.putTriangle(first, first + 1, first + 2);
-    writer.putTriangle(first, first + 2, first + 3);
-}
 
-void putBox(DrawnObjectBuilder& writer, const Point& low, const Point& high)
-{
-    for (int axis = 0; axis < 3; axis++) {
-        putBoxFace(writer, low, high, axis, false);
-        putBoxFace(writer, low, high, axis, true);
+    void putBox(DrawnObjectBuilder& writer, const Point& low, const Point& high)
+    {
+        for (int axis = 0; axis < 3; axis++) {
+            putBoxFace(writer, low, high, axis, false);
+            putBoxFace(writer, low, high, axis, true);
+        }
     }
-}
 
 } // namespace
 
-std::shared_ptr<VostrelCore::Object> CellOutlineBuilder::makeOutline(const std::string& instanceIdentifier,
-                                                                     float inner, float outer, float arm)
+std::shared_ptr<VostrelCore::Object> CellOutlineBuilder::makeOutline(const std::string& instanceIdentifier, float inner,
+                                                                     float outer, float arm)
 {
     DrawnObjectBuilder writer;
     // The band beyond each of the cell's two faces on an axis.

@@ -17,37 +17,34 @@ namespace Voxmere {
 
 namespace {
 
-constexpr Uint8 dimAlpha = 150;
-constexpr Uint8 panelAlpha = 240;
-constexpr int padding = 16;
-constexpr int columnGap = 24;
-constexpr int hintGap = 4;
-constexpr SDL_Color white { 255, 255, 255, 255 };
-constexpr SDL_Color keyColor { 255, 220, 120, 255 };
-constexpr SDL_Color noteColor { 190, 190, 190, 255 };
+    constexpr Uint8 dimAlpha = 150;
+    constexpr Uint8 panelAlpha = 240;
+    constexpr int padding = 16;
+    constexpr int columnGap = 24;
+    constexpr int hintGap = 4;
+    constexpr SDL_Color white { 255, 255, 255, 255 };
+    constexpr SDL_Color keyColor { 255, 220, 120, 255 };
+    constexpr SDL_Color noteColor { 190, 190, 190, 255 };
 
-const char* const title = "Controls";
-const char* const footer = "Any key closes this help";
+    const char* const title = "Controls";
+    const char* const footer = "Any key closes this help";
 
-struct SurfaceFree {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Painted = std::unique_ptr<SDL_Surface, SurfaceFree>;
+    struct SurfaceFree {
+        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    };
+    using Painted = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-int widthOf(const Painted& text)
-{
-    return text ? text->w : 0;
-}
+    int widthOf(const Painted& text) { return text ? text->w : 0; }
 
-void blend(const Painted& text, SDL_Surface* onto, int x, int y)
-{
-    if (!text) {
-        return;
+    void blend(const Painted& text, SDL_Surface* onto, int x, int y)
+    {
+        if (!text) {
+            return;
+        }
+        SDL_SetSurfaceBlendMode(text.get(), SDL_BLENDMODE_BLEND);
+        SDL_Rect at { x, y, text->w, text->h };
+        SDL_BlitSurface(text.get(), nullptr, onto, &at);
     }
-    SDL_SetSurfaceBlendMode(text.get(), SDL_BLENDMODE_BLEND);
-    SDL_Rect at { x, y, text->w, text->h };
-    SDL_BlitSurface(text.get(), nullptr, onto, &at);
-}
 
 } // namespace
 
@@ -94,10 +91,7 @@ void ControlsHelp::open()
     opened = true;
 }
 
-bool ControlsHelp::isOpen() const
-{
-    return opened;
-}
+bool ControlsHelp::isOpen() const { return opened; }
 
 void ControlsHelp::closeOnAnyKey(DrovikInputController& input)
 {

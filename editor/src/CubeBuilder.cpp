@@ -20,54 +20,55 @@ using VostrelEngine::GameToolkit::SurfaceMaterial;
 
 namespace {
 
-void appendText(DrovikSerializedModel& model, std::string text)
-{
-    model.append(std::make_shared<std::string>(std::move(text)));
-}
-
-// As "%f" writes it in the C locale, whatever locale the process runs in.
-std::string formatNumber(float value)
-{
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, 6);
-    return std::string(text, end.ptr);
-}
-
-// The usual winding of a face and the one the floor needs to face outward.
-constexpr std::array<std::array<int, 3>, 2> wallTriangles { { { 2, 0, 3 }, { 0, 2, 1 } } };
-constexpr std::array<std::array<int, 3>, 2> floorTriangles { { { 1, 2, 0 }, { 3, 0, 2 } } };
-
-std::shared_ptr<SurfaceMaterial> makeSurfaceOfColour(int r, int g, int b)
-{
-    auto surfaceMaterial = Factory::makeSurfaceMaterial(64, 64);
-    SDL_Surface* surface = surfaceMaterial->material ? surfaceMaterial->material->surface : nullptr;
-    if (surface == nullptr) {
-        VostrelCore::Utils::throwRuntimeException("Surface inside of SurfaceMaterial is nullptr");
+    void appendText(DrovikSerializedModel& model, std::string text)
+    {
+        model.append(std::make_shared<std::string>(std::move(text)));
     }
-    SDL_FillRect(surface, nullptr,
-                 SDL_MapRGB(surface->format, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b)));
-    return surfaceMaterial;
-}
 
-// Placed cubes are never repainted, so the cubes of one colour paint with one surface; the last of them frees it.
-std::shared_ptr<SurfaceMaterial> sharedSurfaceOfColour(int r, int g, int b)
-{
-    static std::map<Uint32, std::weak_ptr<PelmoMaterial>> surfaces;
-    const Uint32 colour = (static_cast<Uint32>(r & 0xFF) << 16) | (static_cast<Uint32>(g & 0xFF) << 8) |
-                          static_cast<Uint32>(b & 0xFF);
-    auto& shared = surfaces[colour];
-    if (auto material = shared.lock()) {
-        // Named as a component made with its own surface; every such component shares the one name.
-        static const auto identifier = std::make_shared<std::string>("Surface Material");
-        auto component = std::make_shared<SurfaceMaterial>(material);
-        component->setClassIdentifier(identifier);
-        component->setInstanceIdentifier(identifier);
-        return component;
+    // As "%f" writes it in the C locale, whatever locale the process runs in.
+    std::string formatNumber(float value)
+    {
+        char text[64];
+        const auto end
+            = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, 6);
+        return std::string(text, end.ptr);
     }
-    auto surfaceMaterial = makeSurfaceOfColour(r, g, b);
-    shared = surfaceMaterial->material;
-    return surfaceMaterial;
-}
+
+    // The usual winding of a face and the one the floor needs to face outward.
+    constexpr std::array<std::array<int, 3>, 2> wallTriangles { { { 2, 0, 3 }, { 0, 2, 1 } } };
+    constexpr std::array<std::array<int, 3>, 2> floorTriangles { { { 1, 2, 0 }, { 3, 0, 2 } } };
+
+    std::shared_ptr<SurfaceMaterial> makeSurfaceOfColour(int r, int g, int b)
+    {
+        auto surfaceMaterial = Factory::makeSurfaceMaterial(64, 64);
+        SDL_Surface* surface = surfaceMaterial->material ? surfaceMaterial->material->surface : nullptr;
+        if (surface == nullptr) {
+            VostrelCore::Utils::throwRuntimeException("Surface inside of SurfaceMaterial is nullptr");
+        }
+        SDL_FillRect(surface, nullptr,
+                     SDL_MapRGB(surface->format, static_cast<Uint8>(r), static_cast<Uint8>(g), static_cast<Uint8>(b)));
+        return surfaceMaterial;
+    }
+
+    // Placed cubes are never repainted, so the cubes of one colour paint with one surface; the last of them frees it.
+    std::shared_ptr<SurfaceMaterial> sharedSurfaceOfColour(int r, int g, int b)
+    {
+        static std::map<Uint32, std::weak_ptr<PelmoMaterial>> surfaces;
+        const Uint32 colour = (static_cast<Uint32>(r & 0xFF) << 16) | (static_cast<Uint32>(g & 0xFF) << 8)
+                              | static_cast<Uint32>(b & 0xFF);
+        auto& shared = surfaces[colour];
+        if (auto material = shared.lock()) {
+            // Named as a component made with its own surface; every such component shares the one name.
+            static const auto identifier = std::make_shared<std::string>("Surface Material");
+            auto component = std::make_shared<SurfaceMaterial>(material);
+            component->setClassIdentifier(identifier);
+            component->setInstanceIdentifier(identifier);
+            return component;
+        }
+        auto surfaceMaterial = makeSurfaceOfColour(r, g, b);
+        shared = surfaceMaterial->material;
+        return surfaceMaterial;
+    }
 
 } // namespace
 
@@ -100,8 +101,8 @@ std::shared_ptr<std::string> CubeBuilder::unitCubeText()
     return text->serializedModel;
 }
 
-std::shared_ptr<VostrelCore::Object> CubeBuilder::makeCubeWithSurface(
-    int x, int y, int z, std::shared_ptr<SurfaceMaterial> surfaceMaterial)
+std::shared_ptr<VostrelCore::Object> CubeBuilder::makeCubeWithSurface(int x, int y, int z,
+                                                                      std::shared_ptr<SurfaceMaterial> surfaceMaterial)
 {
     auto cube = std::make_shared<VostrelCore::Object>();
     modelComponent = DrovikFactory::makeSerializedModelComponent(unitCubeText());
@@ -177,9 +178,8 @@ void CubeBuilder::putFace(const std::array<Corner, 4>& corners, const std::array
 void CubeBuilder::putDotAtXYZ(float x, float y, float z, float u, float v)
 {
     DrovikSerializedModel& serializedModel = model();
-    const std::pair<const char*, float> pieces[] = {
-        { "\nVertex - x = ", x }, { ", y = ", y }, { ", z = ", z }, { ", u = ", u }, { ", v = ", v }
-    };
+    const std::pair<const char*, float> pieces[]
+        = { { "\nVertex - x = ", x }, { ", y = ", y }, { ", z = ", z }, { ", u = ", u }, { ", v = ", v } };
     for (const auto& [label, value] : pieces) {
         appendText(serializedModel, label);
         appendText(serializedModel, formatNumber(value));

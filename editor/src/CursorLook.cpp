@@ -10,25 +10,22 @@ namespace Voxmere {
 
 namespace {
 
-bool isBlack(const CursorColor& color)
-{
-    return color.red == 0 && color.green == 0 && color.blue == 0;
-}
+    bool isBlack(const CursorColor& color) { return color.red == 0 && color.green == 0 && color.blue == 0; }
 
-// Fills the object's texture with the colour, opaque or transparent, unless it holds that already.
-void paint(const std::shared_ptr<VostrelCore::Object>& object, const CursorColor& color, bool visible)
-{
-    auto material = DrovikUtils::getObjectSurfaceMaterial(object)->material;
-    SDL_Surface* surface = material->surface;
-    const Uint32 wanted =
-        SDL_MapRGBA(surface->format, static_cast<Uint8>(color.red), static_cast<Uint8>(color.green),
-                    static_cast<Uint8>(color.blue), visible ? SDL_ALPHA_OPAQUE : SDL_ALPHA_TRANSPARENT);
-    if (*static_cast<const Uint32*>(surface->pixels) == wanted) {
-        return;
+    // Fills the object's texture with the colour, opaque or transparent, unless it holds that already.
+    void paint(const std::shared_ptr<VostrelCore::Object>& object, const CursorColor& color, bool visible)
+    {
+        auto material = DrovikUtils::getObjectSurfaceMaterial(object)->material;
+        SDL_Surface* surface = material->surface;
+        const Uint32 wanted
+            = SDL_MapRGBA(surface->format, static_cast<Uint8>(color.red), static_cast<Uint8>(color.green),
+                          static_cast<Uint8>(color.blue), visible ? SDL_ALPHA_OPAQUE : SDL_ALPHA_TRANSPARENT);
+        if (*static_cast<const Uint32*>(surface->pixels) == wanted) {
+            return;
+        }
+        SDL_FillRect(surface, nullptr, wanted);
+        material->needsTextureUpdate = true;
     }
-    SDL_FillRect(surface, nullptr, wanted);
-    material->needsTextureUpdate = true;
-}
 
 } // namespace
 
@@ -54,8 +51,8 @@ void CursorLook::showOutline(Outline& outline, bool shown, const CursorColor& co
         if (!shown) {
             return;
         }
-        outline.object = CellOutlineBuilder::makeOutline(outline.instanceIdentifier, outline.inner, outline.outer,
-                                                             outline.arm);
+        outline.object
+            = CellOutlineBuilder::makeOutline(outline.instanceIdentifier, outline.inner, outline.outer, outline.arm);
     }
     paint(outline.object, color, shown);
     if (!shown) {

@@ -34,10 +34,7 @@ void DrawnObjectBuilder::putTriangle(int a, int b, int c)
     writer.putIndexes(a, b, c);
 }
 
-int DrawnObjectBuilder::verticesCount() const
-{
-    return model->verticesCount;
-}
+int DrawnObjectBuilder::verticesCount() const { return model->verticesCount; }
 
 std::shared_ptr<VostrelCore::Object> DrawnObjectBuilder::makeObject(const std::string& classIdentifier,
                                                                     const std::string& instanceIdentifier,

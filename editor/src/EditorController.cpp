@@ -32,36 +32,37 @@ using VostrelCore::Utils::Shortcuts::toNotNull;
 
 namespace {
 
-const std::vector<CursorColor> palette = {
-    { 255, 255, 255 }, // white
-    { 255, 255, 0 }, // yellow
-    { 0, 255, 255 }, // cyan
-    { 0, 255, 0 }, // green
-    { 255, 0, 255 }, // magenta
-    { 255, 0, 0 }, // red
-    { 0, 0, 255 }, // blue
-    { 0, 0, 0 }, // black
-};
+    const std::vector<CursorColor> palette = {
+        { 255, 255, 255 }, // white
+        { 255, 255, 0 }, // yellow
+        { 0, 255, 255 }, // cyan
+        { 0, 255, 0 }, // green
+        { 255, 0, 255 }, // magenta
+        { 255, 0, 0 }, // red
+        { 0, 0, 255 }, // blue
+        { 0, 0, 0 }, // black
+    };
 
-constexpr int statusPointSize = 14;
+    constexpr int statusPointSize = 14;
 
-// The editor's window, in pixels.
-constexpr int windowWidth = 1024;
-constexpr int windowHeight = 576;
+    // The editor's window, in pixels.
+    constexpr int windowWidth = 1024;
+    constexpr int windowHeight = 576;
 
-// The on-screen button, in window pixels, bounds included.
-bool isInButtonArea(const DrovikTouch& touch)
-{
-    return touch.x >= 480 && touch.x <= 645 && touch.y >= 160 && touch.y <= 309;
-}
+    // The on-screen button, in window pixels, bounds included.
+    bool isInButtonArea(const DrovikTouch& touch)
+    {
+        return touch.x >= 480 && touch.x <= 645 && touch.y >= 160 && touch.y <= 309;
+    }
 
-SceneChange removalOf(const std::shared_ptr<VostrelCore::Object>& cube, int x, int y, int z, std::uint32_t cubesBefore)
-{
-    SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(cube)->material->surface;
-    Uint8 red, green, blue;
-    SDL_GetRGB(Factory::getPixel(surface, 0, 0), surface->format, &red, &green, &blue);
-    return { x, y, z, red, green, blue, false, cubesBefore };
-}
+    SceneChange removalOf(const std::shared_ptr<VostrelCore::Object>& cube, int x, int y, int z,
+                          std::uint32_t cubesBefore)
+    {
+        SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(cube)->material->surface;
+        Uint8 red, green, blue;
+        SDL_GetRGB(Factory::getPixel(surface, 0, 0), surface->format, &red, &green, &blue);
+        return { x, y, z, red, green, blue, false, cubesBefore };
+    }
 
 } // namespace
 
@@ -81,8 +82,8 @@ void EditorController::initialize()
     cursorColor = cursorColors[0];
 
     camera = VostrelEngine::GameToolkit::Factory::makeObject(std::make_shared<std::string>("camera"),
-                                                              std::make_shared<std::string>("camera"),
-                                                              0, 0, 0, 1, 1, 1, 0, 0, 0)
+                                                             std::make_shared<std::string>("camera"), 0, 0, 0, 1, 1, 1,
+                                                             0, 0, 0)
                  .sharedPointer();
     objectsContext->addObject(camera);
 
@@ -201,8 +202,9 @@ std::string EditorController::statusText() const
 void EditorController::showWhatAClickWillDo()
 {
     auto cursor = DrovikUtils::getObjectPosition(cursorCube);
-    const bool cellTaken = voxelField->cubeAtXYZ(static_cast<int>(cursor->x), static_cast<int>(cursor->y),
-                                                 static_cast<int>(cursor->z)) != nullptr;
+    const bool cellTaken
+        = voxelField->cubeAtXYZ(static_cast<int>(cursor->x), static_cast<int>(cursor->y), static_cast<int>(cursor->z))
+          != nullptr;
     cursorLook->show(cellTaken, cursorColor);
 }
 
@@ -306,8 +308,8 @@ void EditorController::redo()
 // so that undoing every change gives back the opened scene as it was written.
 void EditorController::applyChange(const SceneChange& change, bool undoing)
 {
-    std::cout << (undoing ? "Undo" : "Redo") << (change.placed ? " placement at " : " removal at ") << change.x
-              << "," << change.y << "," << change.z << std::endl;
+    std::cout << (undoing ? "Undo" : "Redo") << (change.placed ? " placement at " : " removal at ") << change.x << ","
+              << change.y << "," << change.z << std::endl;
     const bool restoresRemoval = undoing && !change.placed;
     toggleCubeAt(change.x, change.y, change.z, change.red, change.green, change.blue,
                  restoresRemoval ? std::optional(change.cubesBefore) : std::nullopt);
@@ -379,8 +381,8 @@ void EditorController::applyCursorColor()
     auto material = DrovikUtils::getObjectSurfaceMaterial(cursorCube)->material;
     SDL_Surface* surface = material->surface;
     SDL_FillRect(surface, nullptr,
-                 SDL_MapRGB(surface->format, static_cast<Uint8>(cursorColor.red),
-                            static_cast<Uint8>(cursorColor.green), static_cast<Uint8>(cursorColor.blue)));
+                 SDL_MapRGB(surface->format, static_cast<Uint8>(cursorColor.red), static_cast<Uint8>(cursorColor.green),
+                            static_cast<Uint8>(cursorColor.blue)));
     material->needsTextureUpdate = true;
 }
 

@@ -41,8 +41,7 @@ std::shared_ptr<VostrelEngine::CommonTraits::Image>
 Factory::screenshotFromPath(std::shared_ptr<VostrelCommonTraits::Path> path)
 {
     if (!path) {
-        VostrelCore::Utils::throwRuntimeException(
-            "Can't load screenshot/image from path, because Path object is null");
+        VostrelCore::Utils::throwRuntimeException("Can't load screenshot/image from path, because Path object is null");
     }
     SDL_Surface* surface = IMG_Load(path->path.c_str());
     if (surface == nullptr) {
@@ -86,8 +85,8 @@ void Factory::savePNG(std::shared_ptr<VostrelEngine::CommonTraits::Image> image,
             const auto* color = image->colorValueAtXY(x, y);
             if (!color) {
                 SDL_FreeSurface(surface);
-                VostrelCore::Utils::throwRuntimeException("No colour at pixel " + std::to_string(x) + " " +
-                                                          std::to_string(y) + " to write to " + path);
+                VostrelCore::Utils::throwRuntimeException("No colour at pixel " + std::to_string(x) + " "
+                                                          + std::to_string(y) + " to write to " + path);
             }
             std::uint8_t* pixel = row + 4 * x;
             pixel[0] = color->red;

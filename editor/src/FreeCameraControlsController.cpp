@@ -13,27 +13,27 @@ namespace Voxmere {
 
 namespace {
 
-constexpr float keyStep = 0.1f;
-constexpr float pitchLimit = 89;
-constexpr float degreesToRadians = 0.017453292f;
-constexpr float cursorDistance = 6;
-constexpr int lookAreaStartX = 511;
-constexpr int touchDeadZone = 10;
-constexpr int exitStatus = 10;
+    constexpr float keyStep = 0.1f;
+    constexpr float pitchLimit = 89;
+    constexpr float degreesToRadians = 0.017453292f;
+    constexpr float cursorDistance = 6;
+    constexpr int lookAreaStartX = 511;
+    constexpr int touchDeadZone = 10;
+    constexpr int exitStatus = 10;
 
-struct ViewDirection {
-    glm::vec3 front;
-    glm::vec3 right;
-};
+    struct ViewDirection {
+        glm::vec3 front;
+        glm::vec3 right;
+    };
 
-ViewDirection viewDirection(const DrovikVector& rotation)
-{
-    const float horizontal = (-90 - rotation.x) * degreesToRadians;
-    const float vertical = (0 - rotation.y) * degreesToRadians;
-    const glm::vec3 front(std::cos(horizontal) * std::cos(vertical), std::sin(vertical),
-                          std::sin(horizontal) * std::cos(vertical));
-    return { glm::normalize(front), glm::normalize(glm::vec3(-front.z, 0, front.x)) };
-}
+    ViewDirection viewDirection(const DrovikVector& rotation)
+    {
+        const float horizontal = (-90 - rotation.x) * degreesToRadians;
+        const float vertical = (0 - rotation.y) * degreesToRadians;
+        const glm::vec3 front(std::cos(horizontal) * std::cos(vertical), std::sin(vertical),
+                              std::sin(horizontal) * std::cos(vertical));
+        return { glm::normalize(front), glm::normalize(glm::vec3(-front.z, 0, front.x)) };
+    }
 
 } // namespace
 

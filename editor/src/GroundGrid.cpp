@@ -14,66 +14,67 @@ namespace Voxmere {
 
 namespace {
 
-constexpr float lineWidth = 0.04f;
-constexpr int textureSize = 128;
-// The brightness of a line under the camera; it falls to nothing at the grid's reach.
-constexpr float nearestGrey = 120;
+    constexpr float lineWidth = 0.04f;
+    constexpr int textureSize = 128;
+    // The brightness of a line under the camera; it falls to nothing at the grid's reach.
+    constexpr float nearestGrey = 120;
 
-// The texture maps the whole grid, so every line takes the fade of where it lies.
-void putLine(DrawnObjectBuilder& writer, float fromX, float fromZ, float toX, float toZ)
-{
-    const float reach = GroundGrid::reach;
-    const float halfX = fromX == toX ? lineWidth / 2 : 0;
-    const float halfZ = fromZ == toZ ? lineWidth / 2 : 0;
-    const float corners[4][2] = {
-        { fromX - halfX, fromZ - halfZ }, { fromX + halfX, fromZ + halfZ }, { toX + halfX, toZ + halfZ },
-        { toX - halfX, toZ - halfZ }
-    };
-    const int first = writer.verticesCount();
-    for (const auto& corner : corners) {
-        writer.putVertex(corner[0], 0, corner[1], (corner[0] + reach) / (2 * reach), (corner[1] + reach) / (2 * reach));
-    }
-    // Both windings: seen from above and from below.
-    writer.putTriangle(first, first + 1, first + 2);
-    writer.putTriangle(first, first + 2, first + 3);
-    writer.putTriangle(first, first + 2, first + 1);
-    writer.putTriangle(first, first + 3, first + 2);
-}
-
-void paintFade(const std::shared_ptr<VostrelCore::Object>& grid)
-{
-    auto material = DrovikUtils::getObjectSurfaceMaterial(grid)->material;
-    SDL_Surface* surface = material->surface;
-    for (int row = 0; row < surface->h; row++) {
-        auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + row * surface->pitch);
-        for (int column = 0; column < surface->w; column++) {
-            const float dx = (column + 0.5f) / surface->w * 2 - 1;
-            const float dz = (row + 0.5f) / surface->h * 2 - 1;
-            const float nearness = std::max(0.0f, 1 - std::sqrt(dx * dx + dz * dz));
-            const auto grey = static_cast<Uint8>(std::lround(nearestGrey * nearness * nearness));
-            pixels[column] = SDL_MapRGBA(surface->format, grey, grey, grey, SDL_ALPHA_OPAQUE);
+    // The texture maps the whole grid, so every line takes the fade of where it lies.
+    void putLine(DrawnObjectBuilder& writer, float fromX, float fromZ, float toX, float toZ)
+    {
+        const float reach = GroundGrid::reach;
+        const float halfX = fromX == toX ? lineWidth / 2 : 0;
+        const float halfZ = fromZ == toZ ? lineWidth / 2 : 0;
+        const float corners[4][2] = { { fromX - halfX, fromZ - halfZ },
+                                      { fromX + halfX, fromZ + halfZ },
+                                      { toX + halfX, toZ + halfZ },
+                                      { toX - halfX, toZ - halfZ } };
+        const int first = writer.verticesCount();
+        for (const auto& corner : corners) {
+            writer.putVertex(corner[0], 0, corner[1], (corner[0] + reach) / (2 * reach),
+                             (corner[1] + reach) / (2 * reach));
         }
+        // Both windings: seen from above and from below.
+        writer.putTriangle(first, first + 1, first + 2);
+        writer.putTriangle(first, first + 2, first + 3);
+        writer.putTriangle(first, first + 2, first + 1);
+        writer.putTriangle(first, first + 3, first + 2);
     }
-    material->needsTextureUpdate = true;
-}
 
-std::shared_ptr<VostrelCore::Object> makeGrid()
-{
-    DrawnObjectBuilder writer;
-    const float reach = GroundGrid::reach;
-    for (int line = -GroundGrid::reach; line <= GroundGrid::reach; line++) {
-        putLine(writer, -reach, static_cast<float>(line), reach, static_cast<float>(line));
-        putLine(writer, static_cast<float>(line), -reach, static_cast<float>(line), reach);
+    void paintFade(const std::shared_ptr<VostrelCore::Object>& grid)
+    {
+        auto material = DrovikUtils::getObjectSurfaceMaterial(grid)->material;
+        SDL_Surface* surface = material->surface;
+        for (int row = 0; row < surface->h; row++) {
+            auto* pixels = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + row * surface->pitch);
+            for (int column = 0; column < surface->w; column++) {
+                const float dx = (column + 0.5f) / surface->w * 2 - 1;
+                const float dz = (row + 0.5f) / surface->h * 2 - 1;
+                const float nearness = std::max(0.0f, 1 - std::sqrt(dx * dx + dz * dz));
+                const auto grey = static_cast<Uint8>(std::lround(nearestGrey * nearness * nearness));
+                pixels[column] = SDL_MapRGBA(surface->format, grey, grey, grey, SDL_ALPHA_OPAQUE);
+            }
+        }
+        material->needsTextureUpdate = true;
     }
-    auto grid = writer.makeObject("Ground Grid", "ground grid", textureSize, textureSize);
-    // Drawn first, before the depth of the scene is started afresh.
-    auto skybox = std::make_shared<VostrelCore::Object>();
-    skybox->setClassIdentifier(std::make_shared<std::string>(DrovikConstComponentsFlagSkybox));
-    skybox->setInstanceIdentifier(std::make_shared<std::string>(DrovikConstComponentsFlagSkybox));
-    grid->addComponent(skybox);
-    paintFade(grid);
-    return grid;
-}
+
+    std::shared_ptr<VostrelCore::Object> makeGrid()
+    {
+        DrawnObjectBuilder writer;
+        const float reach = GroundGrid::reach;
+        for (int line = -GroundGrid::reach; line <= GroundGrid::reach; line++) {
+            putLine(writer, -reach, static_cast<float>(line), reach, static_cast<float>(line));
+            putLine(writer, static_cast<float>(line), -reach, static_cast<float>(line), reach);
+        }
+        auto grid = writer.makeObject("Ground Grid", "ground grid", textureSize, textureSize);
+        // Drawn first, before the depth of the scene is started afresh.
+        auto skybox = std::make_shared<VostrelCore::Object>();
+        skybox->setClassIdentifier(std::make_shared<std::string>(DrovikConstComponentsFlagSkybox));
+        skybox->setInstanceIdentifier(std::make_shared<std::string>(DrovikConstComponentsFlagSkybox));
+        grid->addComponent(skybox);
+        paintFade(grid);
+        return grid;
+    }
 
 } // namespace
 

@@ -14,7 +14,7 @@ namespace Voxmere {
 
 namespace {
 
-constexpr int editorState = 1;
+    constexpr int editorState = 1;
 
 } // namespace
 
@@ -49,7 +49,8 @@ void MainGameController::switchToEditorState()
         serializedScene = autosave->sceneText();
         editorController->delegate = autosave;
     } else if (sceneFile) {
-        editorController->delegate = std::make_shared<SceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
+        editorController->delegate
+            = std::make_shared<SceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
         // Pictures of the scene go next to its file: castle-1.png beside castle.json.
         const auto& path = sceneFile->path();
         editorController->pictureFiles = std::make_shared<PictureFiles>(path.parent_path() / path.stem());
@@ -60,10 +61,7 @@ void MainGameController::switchToEditorState()
     gameController->initializeGameFromState(editorState);
 }
 
-void MainGameController::startGameLoop()
-{
-    gameController->startGameLoop();
-}
+void MainGameController::startGameLoop() { gameController->startGameLoop(); }
 
 void MainGameController::doStep()
 {

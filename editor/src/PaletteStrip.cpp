@@ -13,17 +13,17 @@ namespace Voxmere {
 
 namespace {
 
-constexpr Uint8 bandAlpha = 170;
-constexpr int markerWidth = 2;
-// How far the marker's outer edge stands from its swatch.
-constexpr int markerReach = 4;
-constexpr Uint8 rimGrey = 110;
+    constexpr Uint8 bandAlpha = 170;
+    constexpr int markerWidth = 2;
+    // How far the marker's outer edge stands from its swatch.
+    constexpr int markerReach = 4;
+    constexpr Uint8 rimGrey = 110;
 
-void fill(SDL_Surface* surface, int x, int y, int width, int height, Uint32 color)
-{
-    SDL_Rect rectangle { x, y, width, height };
-    SDL_FillRect(surface, &rectangle, color);
-}
+    void fill(SDL_Surface* surface, int x, int y, int width, int height, Uint32 color)
+    {
+        SDL_Rect rectangle { x, y, width, height };
+        SDL_FillRect(surface, &rectangle, color);
+    }
 
 } // namespace
 

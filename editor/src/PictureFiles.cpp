@@ -19,10 +19,10 @@ namespace Voxmere {
 
 namespace {
 
-[[noreturn]] void fail(const std::filesystem::path& path, const std::string& reason)
-{
-    VostrelCore::Utils::throwRuntimeException("Cannot save the picture " + path.string() + ": " + reason);
-}
+    [[noreturn]] void fail(const std::filesystem::path& path, const std::string& reason)
+    {
+        VostrelCore::Utils::throwRuntimeException("Cannot save the picture " + path.string() + ": " + reason);
+    }
 
 } // namespace
 

@@ -20,20 +20,21 @@ namespace Voxmere {
 
 namespace {
 
-bool isWritten(const std::weak_ptr<VostrelCore::Object>& written, const std::shared_ptr<VostrelCore::Object>& object)
-{
-    return !written.owner_before(object) && !object.owner_before(written);
-}
+    bool isWritten(const std::weak_ptr<VostrelCore::Object>& written,
+                   const std::shared_ptr<VostrelCore::Object>& object)
+    {
+        return !written.owner_before(object) && !object.owner_before(written);
+    }
 
-VoxmereFormats::Cube cubeOf(const std::shared_ptr<VostrelCore::Object>& object)
-{
-    SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(object)->material->surface;
-    auto position = DrovikUtils::getObjectPosition(object);
-    Uint8 red, green, blue;
-    SDL_GetRGB(Factory::getPixel(surface, 0, 0), surface->format, &red, &green, &blue);
-    return { { static_cast<int>(position->x), static_cast<int>(position->y), static_cast<int>(position->z) },
-             { red, green, blue } };
-}
+    VoxmereFormats::Cube cubeOf(const std::shared_ptr<VostrelCore::Object>& object)
+    {
+        SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(object)->material->surface;
+        auto position = DrovikUtils::getObjectPosition(object);
+        Uint8 red, green, blue;
+        SDL_GetRGB(Factory::getPixel(surface, 0, 0), surface->format, &red, &green, &blue);
+        return { { static_cast<int>(position->x), static_cast<int>(position->y), static_cast<int>(position->z) },
+                 { red, green, blue } };
+    }
 
 } // namespace
 
@@ -116,9 +117,6 @@ bool SceneSerializer::deserialize(VostrelCore::Utils::SharedNotNullPointer<std::
     return reading.unchanged();
 }
 
-std::uint32_t SceneSerializer::getPixel(SDL_Surface* surface, int x, int y)
-{
-    return Factory::getPixel(surface, x, y);
-}
+std::uint32_t SceneSerializer::getPixel(SDL_Surface* surface, int x, int y) { return Factory::getPixel(surface, x, y); }
 
 } // namespace Voxmere

@@ -17,7 +17,7 @@ namespace Voxmere {
 
 namespace {
 
-constexpr Uint8 bandAlpha = 170;
+    constexpr Uint8 bandAlpha = 170;
 
 } // namespace
 
@@ -69,10 +69,7 @@ void StatusLine::hide()
     }
 }
 
-int StatusLine::height() const
-{
-    return DrovikUtils::getObjectSurfaceMaterial(line)->material->surface->h;
-}
+int StatusLine::height() const { return DrovikUtils::getObjectSurfaceMaterial(line)->material->surface->h; }
 
 std::string StatusLine::keptText(const std::filesystem::path& savePath,
                                  const VoxmereStorage::SceneFile::SaveState& state)

@@ -29,10 +29,7 @@ struct OutlineCase {
     float boxLength;
 };
 
-void PrintTo(const OutlineCase& outline, std::ostream* stream)
-{
-    *stream << outline.name;
-}
+void PrintTo(const OutlineCase& outline, std::ostream* stream) { *stream << outline.name; }
 
 class CellOutlineBuilderCases : public testing::TestWithParam<OutlineCase> {
 protected:
@@ -129,7 +126,7 @@ TEST(CellOutlineBuilder, IsAnOutlineObjectWithATransparentTextureAndTheCubesComp
         components.push_back(*outline->components->objectAtIndex(index)->getClassIdentifier());
     }
     EXPECT_EQ(components, (std::vector<std::string> { "3D Serialized Model", "Surface Material", "Position", "Rotation",
-                                                       "Scale", "Brightness" }));
+                                                      "Scale", "Brightness" }));
     SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(outline)->material->surface;
     ASSERT_NE(surface, nullptr);
     EXPECT_EQ(surface->w, 64);

@@ -29,8 +29,8 @@ namespace {
 
 using testing::Contains;
 using testing::Not;
-using VoxmereTesting::InputFrame;
 using VostrelCore::Utils::Shortcuts::toNotNull;
+using VoxmereTesting::InputFrame;
 
 constexpr auto help = DrovikShortcut::help;
 
@@ -192,7 +192,8 @@ TEST_F(ControlsHelpTest, TheSheetDimsTheWholeWindowUnderAPanelOfKeysAndWhatTheyD
     ASSERT_EQ(surface->h, 576);
 
     auto pixel = [surface](int x, int y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const auto* row
+            = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         SDL_Color color;
         SDL_GetRGBA(row[x], surface->format, &color.r, &color.g, &color.b, &color.a);
         return color;
@@ -234,7 +235,7 @@ TEST_F(ControlsHelpTest, TheSheetDimsTheWholeWindowUnderAPanelOfKeysAndWhatTheyD
 TEST_F(ControlsHelpTest, NothingOfItIsMadeWithATestRunnerAttached)
 {
     struct Runner : Voxmere::TestRunner {
-        void step() override {}
+        void step() override { }
     };
     harness.editor->testRunner = std::make_shared<Runner>();
     frame({});

@@ -45,12 +45,9 @@ struct CubeCase {
     Uint8 red, green, blue;
 };
 
-void PrintTo(const CubeCase& cube, std::ostream* stream)
-{
-    *stream << cube.name;
-}
+void PrintTo(const CubeCase& cube, std::ostream* stream) { *stream << cube.name; }
 
-class CubeBuilderCases : public testing::TestWithParam<CubeCase> {};
+class CubeBuilderCases : public testing::TestWithParam<CubeCase> { };
 
 TEST_P(CubeBuilderCases, ModelTextIsTheUnitCubeWhateverTheCellAndColour)
 {
@@ -84,7 +81,8 @@ TEST_P(CubeBuilderCases, EveryTexturePixelHasTheLowBitsOfTheChannels)
     const Uint32 expected = SDL_MapRGB(surface->format, cube.red, cube.green, cube.blue);
     int differing = 0;
     for (int y = 0; y < surface->h; y++) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const auto* row
+            = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; x++) {
             differing += row[x] != expected;
         }
@@ -96,16 +94,16 @@ INSTANTIATE_TEST_SUITE_P(Cells, CubeBuilderCases,
                          testing::Values(CubeCase { "White", 0, 0, 0, 255, 255, 255, "0,0,0", 255, 255, 255 },
                                          CubeCase { "Red", -2, 5, 0, 255, 0, 0, "-2,5,0", 255, 0, 0 },
                                          CubeCase { "Blue", 3, -1, 0, 0, 0, 255, "3,-1,0", 0, 0, 255 },
-                                         CubeCase { "ChannelsOutOfRange", 1000, -7, 3, 256, 300, -1, "1000,-7,3", 0, 44, 255 }),
+                                         CubeCase { "ChannelsOutOfRange", 1000, -7, 3, 256, 300, -1, "1000,-7,3", 0, 44,
+                                                    255 }),
                          [](const testing::TestParamInfo<CubeCase>& info) { return info.param.name; });
 
 TEST(CubeBuilder, ComponentsComeInOrderWithNeutralTransform)
 {
     auto cube = CubeBuilder().makeCube(4, 5, 6, 1, 2, 3);
 
-    EXPECT_THAT(componentIdentifiers(cube),
-                testing::ElementsAre("3D Serialized Model", "Surface Material", "Position", "Rotation", "Scale",
-                                     "Brightness"));
+    EXPECT_THAT(componentIdentifiers(cube), testing::ElementsAre("3D Serialized Model", "Surface Material", "Position",
+                                                                 "Rotation", "Scale", "Brightness"));
     auto position = DrovikUtils::getObjectPosition(cube);
     auto rotation = DrovikUtils::getObjectRotation(cube);
     auto scale = DrovikUtils::getObjectScale(cube);
@@ -188,9 +186,8 @@ TEST(CubeBuilder, PlacedCubesOfOneColourShareOneSurfaceAndTheLastFreesIt)
     EXPECT_NE(DrovikUtils::getObjectSurfaceMaterial(first), DrovikUtils::getObjectSurfaceMaterial(second))
         << "each cube has its own component";
     for (const auto& cube : { second, own }) {
-        EXPECT_THAT(componentIdentifiers(cube),
-                    testing::ElementsAre("3D Serialized Model", "Surface Material", "Position", "Rotation", "Scale",
-                                         "Brightness"));
+        EXPECT_THAT(componentIdentifiers(cube), testing::ElementsAre("3D Serialized Model", "Surface Material",
+                                                                     "Position", "Rotation", "Scale", "Brightness"));
         EXPECT_EQ(*DrovikUtils::getObjectSurfaceMaterial(cube)->getInstanceIdentifier(), "Surface Material");
     }
     EXPECT_EQ(*DrovikUtils::getSerializedModel(own)->serializedModel, referenceCubeText());

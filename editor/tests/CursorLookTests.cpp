@@ -75,8 +75,8 @@ struct CursorScene {
     }
 
     VoxmereTesting::EditorHarness harness;
-    std::shared_ptr<VostrelCore::Object> cursor =
-        std::make_shared<Voxmere::CubeBuilder>()->makeCube(0, 0, 0, 255, 255, 255);
+    std::shared_ptr<VostrelCore::Object> cursor
+        = std::make_shared<Voxmere::CubeBuilder>()->makeCube(0, 0, 0, 255, 255, 255);
     CursorLook look { toNotNull(harness.context), toNotNull(cursor) };
 };
 

@@ -64,19 +64,20 @@ TEST_F(EditorControllerDelegateTest, EveryPlacementAndRemovalByKeyOrButtonHandsO
 {
     frames({ {}, { .use = true }, {}, { .shoot = true }, {} });
 
-    EXPECT_THAT(delegate->calls,
-                ElementsAre("changed {\"cubes\": [[6,0,0,255,255,255]]}", "changed {\"cubes\": []}"));
+    EXPECT_THAT(delegate->calls, ElementsAre("changed {\"cubes\": [[6,0,0,255,255,255]]}", "changed {\"cubes\": []}"));
     EXPECT_EQ(printedScenes(), delegate->calls);
 }
 
 TEST_F(EditorControllerDelegateTest, UndoAndRedoHandOverTheSceneAsPrinted)
 {
-    frames({ {}, { .use = true }, {}, { .shortcuts = { DrovikShortcut::undo } },
+    frames({ {},
+             { .use = true },
+             {},
+             { .shortcuts = { DrovikShortcut::undo } },
              { .shortcuts = { DrovikShortcut::redo } } });
 
-    EXPECT_THAT(delegate->calls,
-                ElementsAre("changed {\"cubes\": [[6,0,0,255,255,255]]}", "changed {\"cubes\": []}",
-                            "changed {\"cubes\": [[6,0,0,255,255,255]]}"));
+    EXPECT_THAT(delegate->calls, ElementsAre("changed {\"cubes\": [[6,0,0,255,255,255]]}", "changed {\"cubes\": []}",
+                                             "changed {\"cubes\": [[6,0,0,255,255,255]]}"));
     EXPECT_EQ(printedScenes(), delegate->calls);
 }
 

@@ -111,11 +111,10 @@ TEST_F(EditorControllerTest, AStepAnnouncesTheCursorRendersThenLetsTheCameraRun)
     frames({ {}, {} });
 
     harness.renderer->calls.erase(harness.renderer->calls.begin(),
-                                  std::find(harness.renderer->calls.begin(), harness.renderer->calls.end(),
-                                            "render") + 1);
-    EXPECT_THAT(harness.renderer->calls,
-                ElementsAre("update camera", "update camera", "update 0,0,0", "update status line", "render",
-                            "update camera", "update camera"));
+                                  std::find(harness.renderer->calls.begin(), harness.renderer->calls.end(), "render")
+                                      + 1);
+    EXPECT_THAT(harness.renderer->calls, ElementsAre("update camera", "update camera", "update 0,0,0",
+                                                     "update status line", "render", "update camera", "update camera"));
 }
 
 TEST_F(EditorControllerTest, ASceneTextIsLoadedAfterTheCursor)
@@ -204,7 +203,7 @@ TEST_F(EditorControllerTest, ThePlacedCubeKeepsTheColourItWasPlacedWith)
 TEST_F(EditorControllerTest, WheelCyclesThePaletteBothWays)
 {
     const std::vector<Rgb> forward = { { 255, 255, 0 }, { 0, 255, 255 }, { 0, 255, 0 }, { 255, 0, 255 },
-                                       { 255, 0, 0 }, { 0, 0, 255 }, { 0, 0, 0 }, { 255, 255, 255 } };
+                                       { 255, 0, 0 },   { 0, 0, 255 },   { 0, 0, 0 },   { 255, 255, 255 } };
     // The wheel of one poll acts in the next frame.
     frames({ { .wheelY = 1 } });
     for (size_t step = 0; step < forward.size(); step++) {
@@ -341,10 +340,10 @@ TEST_F(EditorControllerTest, FacesAreShadedOnlyWithoutATestRunnerAndWithTheViewA
         const char* viewAids;
         bool shaded;
     } cases[] = {
-        {"interactive", false, nullptr, true},
-        {"view aids on", false, "on", true},
-        {"self-check", true, nullptr, false},
-        {"view aids off", false, "off", false},
+        { "interactive", false, nullptr, true },
+        { "view aids on", false, "on", true },
+        { "self-check", true, nullptr, false },
+        { "view aids off", false, "off", false },
     };
     for (const auto& testCase : cases) {
         VoxmereTesting::EditorHarness run;

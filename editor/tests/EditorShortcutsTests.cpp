@@ -58,19 +58,19 @@ TEST_F(EditorShortcutsTest, UndoStopsAtTheOpenedSceneAndANewChangeDropsTheRedo)
     toggleAtHeight(0);
     toggleAtHeight(1);
     toggleAtHeight(2);
-    ASSERT_THAT(lines(), testing::ElementsAre(
-                             R"(serializedString:{"cubes": [[6,1,0,255,0,0],[6,3,0,0,0,255],[6,0,0,255,255,255]]})",
-                             R"(serializedString:{"cubes": [[6,3,0,0,0,255],[6,0,0,255,255,255]]})",
-                             R"(serializedString:{"cubes": [[6,3,0,0,0,255],[6,0,0,255,255,255],[6,2,0,255,255,255]]})"));
+    ASSERT_THAT(lines(),
+                testing::ElementsAre(
+                    R"(serializedString:{"cubes": [[6,1,0,255,0,0],[6,3,0,0,0,255],[6,0,0,255,255,255]]})",
+                    R"(serializedString:{"cubes": [[6,3,0,0,0,255],[6,0,0,255,255,255]]})",
+                    R"(serializedString:{"cubes": [[6,3,0,0,0,255],[6,0,0,255,255,255],[6,2,0,255,255,255]]})"));
 
     frame({ .shortcuts = { undo, undo, redo } });
-    EXPECT_THAT(lines(), testing::ElementsAre(
-                             "Undo placement at 6,2,0",
-                             R"(serializedString:{"cubes": [[6,3,0,0,0,255],[6,0,0,255,255,255]]})",
-                             "Undo removal at 6,1,0",
-                             R"(serializedString:{"cubes": [[6,1,0,255,0,0],[6,3,0,0,0,255],[6,0,0,255,255,255]]})",
-                             "Redo removal at 6,1,0",
-                             R"(serializedString:{"cubes": [[6,3,0,0,0,255],[6,0,0,255,255,255]]})"));
+    EXPECT_THAT(lines(),
+                testing::ElementsAre(
+                    "Undo placement at 6,2,0", R"(serializedString:{"cubes": [[6,3,0,0,0,255],[6,0,0,255,255,255]]})",
+                    "Undo removal at 6,1,0",
+                    R"(serializedString:{"cubes": [[6,1,0,255,0,0],[6,3,0,0,0,255],[6,0,0,255,255,255]]})",
+                    "Redo removal at 6,1,0", R"(serializedString:{"cubes": [[6,3,0,0,0,255],[6,0,0,255,255,255]]})"));
 
     frame({ .shortcuts = { undo, undo, undo } });
     auto back = lines();
@@ -108,8 +108,8 @@ TEST_F(EditorShortcutsTest, APictureFrameIsDrawnWithoutTheCursorAndAFailedSaveIs
     // The recording renderer has no frame to give.
     frame({ .shortcuts = { DrovikShortcut::picture } });
     EXPECT_THAT(harness.renderer->calls,
-                testing::ElementsAre("update 0,0,0", "update status line", "removed 0,0,0", "render",
-                                     "added 0,0,0", "update camera", "update camera"));
+                testing::ElementsAre("update 0,0,0", "update status line", "removed 0,0,0", "render", "added 0,0,0",
+                                     "update camera", "update camera"));
     EXPECT_THAT(errors.take(), testing::StartsWith("Cannot save the picture "));
     EXPECT_FALSE(std::filesystem::exists("voxmere-1.png"));
 

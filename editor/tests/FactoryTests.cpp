@@ -63,7 +63,8 @@ TEST_F(FactoryImages, PixelsKeepTheirColourAndBecomeOpaque)
     writeImage("com.voxmere.tests.transparent");
     ASSERT_EQ(storedAlpha("com.voxmere.tests.transparent"), 0);
 
-    auto image = Factory::screenshotFromPath(std::make_shared<VostrelCommonTraits::Path>("com.voxmere.tests.transparent"));
+    auto image
+        = Factory::screenshotFromPath(std::make_shared<VostrelCommonTraits::Path>("com.voxmere.tests.transparent"));
 
     ASSERT_EQ(image->getWidth(), 3);
     ASSERT_EQ(image->getHeight(), 2);

@@ -53,11 +53,11 @@ struct FieldAndCells {
 TEST(Field3DTest, KeysAreDecimalsJoinedBySemicolons)
 {
     const std::vector<std::pair<Cell, std::string>> table = {
-        {{0, 0, 0}, "0;0;0"},
-        {{-3, 12, 0}, "-3;12;0"},
-        {{1, -2, 3}, "1;-2;3"},
-        {{INT_MIN, 0, INT_MAX}, "-2147483648;0;2147483647"},
-        {{INT_MAX, INT_MIN, -1}, "2147483647;-2147483648;-1"},
+        { { 0, 0, 0 }, "0;0;0" },
+        { { -3, 12, 0 }, "-3;12;0" },
+        { { 1, -2, 3 }, "1;-2;3" },
+        { { INT_MIN, 0, INT_MAX }, "-2147483648;0;2147483647" },
+        { { INT_MAX, INT_MIN, -1 }, "2147483647;-2147483648;-1" },
     };
     for (const auto& [cell, key] : table) {
         EXPECT_EQ(Field3D::xyzKey(cell.x, cell.y, cell.z), key);
@@ -66,8 +66,9 @@ TEST(Field3DTest, KeysAreDecimalsJoinedBySemicolons)
 
 TEST(Field3DTest, CellsThatLookAlikeHaveDistinctKeys)
 {
-    const std::vector<Cell> cells = {{1, 12, 3}, {11, 2, 3}, {1, 1, 23}, {-1, 1, 1}, {1, -1, 1}, {INT_MIN, 0, INT_MAX},
-                                     {INT_MAX, 0, INT_MIN}};
+    const std::vector<Cell> cells
+        = { { 1, 12, 3 },           { 11, 2, 3 }, { 1, 1, 23 }, { -1, 1, 1 }, { 1, -1, 1 }, { INT_MIN, 0, INT_MAX },
+            { INT_MAX, 0, INT_MIN } };
     std::set<std::string> keys;
     for (auto cell : cells) {
         keys.insert(Field3D::xyzKey(cell.x, cell.y, cell.z));
@@ -78,7 +79,8 @@ TEST(Field3DTest, CellsThatLookAlikeHaveDistinctKeys)
 TEST(Field3DTest, ANewFieldIsEmptyEverywhere)
 {
     Field3D field;
-    for (auto cell : {Cell{0, 0, 0}, Cell{-1, -1, -1}, Cell{INT_MIN, INT_MIN, INT_MIN}, Cell{INT_MAX, 0, -5}}) {
+    for (auto cell :
+         { Cell { 0, 0, 0 }, Cell { -1, -1, -1 }, Cell { INT_MIN, INT_MIN, INT_MIN }, Cell { INT_MAX, 0, -5 } }) {
         EXPECT_EQ(field.cubeAtXYZ(cell.x, cell.y, cell.z), nullptr);
     }
     EXPECT_TRUE(field.cubes.empty());

@@ -14,10 +14,10 @@
 
 namespace {
 
+using VostrelCore::Utils::Shortcuts::toNotNull;
 using Voxmere::FreeCameraControlsController;
 using VoxmereTesting::InputFrame;
 using VoxmereTesting::TestInputController;
-using VostrelCore::Utils::Shortcuts::toNotNull;
 
 class CountingDelegate : public Voxmere::FreeCameraControlsControllerDelegate {
 public:
@@ -33,7 +33,6 @@ public:
 
 class FreeCameraControls : public testing::Test {
 protected:
-
     // One frame as the editor runs it: poll, then step.
     void frame(InputFrame input)
     {
@@ -61,16 +60,14 @@ protected:
     VoxmereTesting::CoutCapture output;
     std::shared_ptr<VostrelCore::Object> camera
         = VostrelEngine::GameToolkit::Factory::makeObject(std::make_shared<std::string>("camera"),
-                                                          std::make_shared<std::string>("camera"), 0, 0, 0, 1, 1,
-                                                          1, 0, 0, 0)
+                                                          std::make_shared<std::string>("camera"), 0, 0, 0, 1, 1, 1, 0,
+                                                          0, 0)
               .sharedPointer();
     std::shared_ptr<TestInputController> inputController = std::make_shared<TestInputController>();
     std::shared_ptr<CountingDelegate> delegate = std::make_shared<CountingDelegate>();
     std::shared_ptr<FreeCameraControlsController> controls
-        = VostrelCore::Utils::MakeSharedNotNullPointer<FreeCameraControlsController>(toNotNull(camera),
-                                                                                     toNotNull<DrovikInputController>(
-                                                                                         inputController),
-                                                                                     delegate)
+        = VostrelCore::Utils::MakeSharedNotNullPointer<FreeCameraControlsController>(
+              toNotNull(camera), toNotNull<DrovikInputController>(inputController), delegate)
               .sharedPointer();
 };
 
@@ -114,8 +111,7 @@ TEST_F(FreeCameraControls, KeysMoveAlongTheViewAndTheWorldUpAxis)
 
         frame(test.input);
 
-        EXPECT_THAT(position(), IsNear(test.moved.x, test.moved.y, test.moved.z))
-            << "case " << (&test - cases);
+        EXPECT_THAT(position(), IsNear(test.moved.x, test.moved.y, test.moved.z)) << "case " << (&test - cases);
         EXPECT_EQ(delegate->notifications, test.notifications) << "case " << (&test - cases);
     }
 }
@@ -188,12 +184,8 @@ TEST_F(FreeCameraControls, AMovementTouchHasADeadZoneOfTenPixels)
         glm::vec3 perFrame;
     };
     const Case cases[] = {
-        { 10, 0, { 0, 0, 0 } },
-        { -10, 10, { 0, 0, 0 } },
-        { 11, 0, { 0, 0, 0.1f } },
-        { -11, 0, { 0, 0, -0.1f } },
-        { 0, 11, { -0.1f, 0, 0 } },
-        { 0, -11, { 0.1f, 0, 0 } },
+        { 10, 0, { 0, 0, 0 } },      { -10, 10, { 0, 0, 0 } },   { 11, 0, { 0, 0, 0.1f } },
+        { -11, 0, { 0, 0, -0.1f } }, { 0, 11, { -0.1f, 0, 0 } }, { 0, -11, { 0.1f, 0, 0 } },
     };
     for (const Case& test : cases) {
         setView(0, 0, 0, -90, 0);
@@ -231,10 +223,9 @@ TEST_F(FreeCameraControls, TouchesAreTraced)
     frame({ .touches = { { 590, 110 } } });
     frame({ .touches = { { 20, 30 } } });
 
-    EXPECT_EQ(output.take(),
-              "nowTouch:\n600\n100\n"
-              "nowTouch:\n590\n110\nlookup touch\ndiffX: 10\ndiffY: -10\n"
-              "nowTouch:\n20\n30\nlookup touch\ndiffX: 580\ndiffY: 70\n");
+    EXPECT_EQ(output.take(), "nowTouch:\n600\n100\n"
+                             "nowTouch:\n590\n110\nlookup touch\ndiffX: 10\ndiffY: -10\n"
+                             "nowTouch:\n20\n30\nlookup touch\ndiffX: 580\ndiffY: 70\n");
 }
 
 TEST_F(FreeCameraControls, CursorIsTheTruncatedCellSixUnitsAhead)
@@ -246,12 +237,9 @@ TEST_F(FreeCameraControls, CursorIsTheTruncatedCellSixUnitsAhead)
         glm::vec3 cell;
     };
     const Case cases[] = {
-        { { 0, 0, 0 }, 0, 0, { 0, 0, -6 } },
-        { { 0, 0, 0 }, -90, 0, { 6, 0, 0 } },
-        { { 0.5f, 0, 0 }, 90, 0, { -5, 0, 0 } },
-        { { 0, 0.9f, 0 }, -90, 0, { 6, 0, 0 } },
-        { { -0.7f, 0, 10.2f }, 180, 0, { 0, 0, 16 } },
-        { { 0, 0, 0 }, -90, 89, { 0, -5, 0 } },
+        { { 0, 0, 0 }, 0, 0, { 0, 0, -6 } },           { { 0, 0, 0 }, -90, 0, { 6, 0, 0 } },
+        { { 0.5f, 0, 0 }, 90, 0, { -5, 0, 0 } },       { { 0, 0.9f, 0 }, -90, 0, { 6, 0, 0 } },
+        { { -0.7f, 0, 10.2f }, 180, 0, { 0, 0, 16 } }, { { 0, 0, 0 }, -90, 89, { 0, -5, 0 } },
     };
     for (const Case& test : cases) {
         setView(test.camera.x, test.camera.y, test.camera.z, test.yaw, test.pitch);

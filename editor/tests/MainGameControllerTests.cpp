@@ -28,8 +28,8 @@ TEST(MainGameController, StepBeforeStartIsAnError)
 {
     auto controller = std::make_shared<Voxmere::MainGameController>();
     EXPECT_EQ(messageOf([&] { controller->doStep(); }),
-        "MainGameController exception - VostrelEngine::GameToolkit::MainGameController is "
-        "null, not initialized?");
+              "MainGameController exception - VostrelEngine::GameToolkit::MainGameController is "
+              "null, not initialized?");
 }
 
 TEST(MainGameController, HasNoWindowBeforeStart)

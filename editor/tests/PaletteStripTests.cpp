@@ -35,8 +35,8 @@ struct StripScene {
     Rgba pixel(int x, int y)
     {
         SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(strip.strip)->material->surface;
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const auto* row
+            = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         Uint8 red, green, blue, alpha;
         SDL_GetRGBA(row[x], surface->format, &red, &green, &blue, &alpha);
         return { red, green, blue, alpha };

@@ -29,13 +29,10 @@ constexpr int hundredThousand = 100000;
 std::string entry(int index)
 {
     return "[" + std::to_string(index % 100) + "," + std::to_string(index / 100 % 100) + ","
-        + std::to_string(index / 10000) + "," + std::to_string(index % 256) + ",7,9]";
+           + std::to_string(index / 10000) + "," + std::to_string(index % 256) + ",7,9]";
 }
 
-std::string scene(const std::string& cubes)
-{
-    return "{\"cubes\": [" + cubes + "]}";
-}
+std::string scene(const std::string& cubes) { return "{\"cubes\": [" + cubes + "]}"; }
 
 class SceneSerializerLargeInputTest : public testing::Test {
 protected:
@@ -62,8 +59,8 @@ protected:
         Uint8 red, green, blue;
         SDL_GetRGB(*static_cast<Uint32*>(surface->pixels), surface->format, &red, &green, &blue);
         return std::to_string(int(position->x)) + "," + std::to_string(int(position->y)) + ","
-            + std::to_string(int(position->z)) + ":" + std::to_string(red) + "," + std::to_string(green) + ","
-            + std::to_string(blue);
+               + std::to_string(int(position->z)) + ":" + std::to_string(red) + "," + std::to_string(green) + ","
+               + std::to_string(blue);
     }
 
     VoxmereTesting::CoutCapture output;
@@ -84,7 +81,8 @@ TEST_F(SceneSerializerLargeInputTest, AHundredThousandEntriesPlaceAHundredThousa
     EXPECT_EQ(harness.context->size(), sceneBefore + hundredThousand);
     EXPECT_EQ(cubeAt(0, 0, 0), "0,0,0:0,7,9");
     EXPECT_EQ(cubeAt(99, 99, 9), "99,99,9:159,7,9");
-    EXPECT_EQ(harness.context->objectAtIndex(harness.context->size() - 1), harness.editor->voxelField->cubeAtXYZ(99, 99, 9));
+    EXPECT_EQ(harness.context->objectAtIndex(harness.context->size() - 1),
+              harness.editor->voxelField->cubeAtXYZ(99, 99, 9));
 }
 
 // Every removal goes through the scene's object collection, which once walked it from the front for each.
@@ -137,23 +135,25 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NestingCase { "ArraysAtTheTop", std::string(million, '[') + std::string(million, ']') },
                     NestingCase { "ArraysInAnEntry", scene(std::string(million, '[') + std::string(million, ']')) },
                     NestingCase { "UnclosedArrays", scene(std::string(million, '[')) },
-                    NestingCase { "ObjectsAtTheTop", [] {
-                                     std::string text;
-                                     for (int level = 0; level < million; level++) {
-                                         text += "{\"cubes\":";
-                                     }
-                                     return text + "null" + std::string(million, '}');
-                                 }() },
-                    NestingCase { "ArraysAndObjectsInTurn", [] {
-                                     std::string text = "{\"cubes\": [";
-                                     for (int level = 0; level < million / 2; level++) {
-                                         text += "[{\"a\":";
-                                     }
-                                     for (int level = 0; level < million / 2; level++) {
-                                         text += "}]";
-                                     }
-                                     return text + "]}";
-                                 }() }),
+                    NestingCase { "ObjectsAtTheTop",
+                                  [] {
+                                      std::string text;
+                                      for (int level = 0; level < million; level++) {
+                                          text += "{\"cubes\":";
+                                      }
+                                      return text + "null" + std::string(million, '}');
+                                  }() },
+                    NestingCase { "ArraysAndObjectsInTurn",
+                                  [] {
+                                      std::string text = "{\"cubes\": [";
+                                      for (int level = 0; level < million / 2; level++) {
+                                          text += "[{\"a\":";
+                                      }
+                                      for (int level = 0; level < million / 2; level++) {
+                                          text += "}]";
+                                      }
+                                      return text + "]}";
+                                  }() }),
     [](const testing::TestParamInfo<NestingCase>& info) { return info.param.name; });
 
 TEST_F(SceneSerializerLargeInputTest, NestingUpToTheLimitIsReadAndPrintedInFull)
@@ -196,15 +196,14 @@ TEST_P(SceneSerializerLongNumberTest, AMillionDigitsReadAsTheirValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, SceneSerializerLongNumberTest,
-    testing::Values(
-        LongNumberCase { "Fraction", "0." + std::string(million, '0') + "1", "0", "" },
-        LongNumberCase { "Mantissa", "2." + std::string(million, '4'), "2", "" },
-        LongNumberCase { "LeadingZeroesOfTheExponent", "5e-" + std::string(million, '0'), "5", "" },
-        LongNumberCase { "TinyExponent", "1e-" + std::string(million, '9'), "0", "" },
-        LongNumberCase { "Integer", "1" + std::string(million, '0'), "",
-                         "[json.exception.out_of_range.406] number overflow parsing '1000" },
-        LongNumberCase { "HugeExponent", "1e" + std::string(million, '9'), "",
-                         "[json.exception.out_of_range.406] number overflow parsing '1e999" }),
+    testing::Values(LongNumberCase { "Fraction", "0." + std::string(million, '0') + "1", "0", "" },
+                    LongNumberCase { "Mantissa", "2." + std::string(million, '4'), "2", "" },
+                    LongNumberCase { "LeadingZeroesOfTheExponent", "5e-" + std::string(million, '0'), "5", "" },
+                    LongNumberCase { "TinyExponent", "1e-" + std::string(million, '9'), "0", "" },
+                    LongNumberCase { "Integer", "1" + std::string(million, '0'), "",
+                                     "[json.exception.out_of_range.406] number overflow parsing '1000" },
+                    LongNumberCase { "HugeExponent", "1e" + std::string(million, '9'), "",
+                                     "[json.exception.out_of_range.406] number overflow parsing '1e999" }),
     [](const testing::TestParamInfo<LongNumberCase>& info) { return info.param.name; });
 
 } // namespace

@@ -68,7 +68,8 @@ TEST_F(SceneSerializerTest, CubesAreWrittenInSceneOrderWithoutWhiteSpace)
     output.take();
 
     EXPECT_EQ(serialize(), R"({"cubes": [[0,0,-6,255,255,0],[1,0,-6,255,0,0],[-12,345,7,44,255,0]]})");
-    EXPECT_EQ(output.take(), "serializedString:{\"cubes\": [[0,0,-6,255,255,0],[1,0,-6,255,0,0],[-12,345,7,44,255,0]]}\n");
+    EXPECT_EQ(output.take(),
+              "serializedString:{\"cubes\": [[0,0,-6,255,255,0],[1,0,-6,255,0,0],[-12,345,7,44,255,0]]}\n");
 }
 
 TEST_F(SceneSerializerTest, TheSceneWrittenAfterAPlacementHoldsTheNewCubeAndNotTheCursor)
@@ -111,12 +112,9 @@ struct ReaderCase {
     std::vector<std::string> placed;
 };
 
-void PrintTo(const ReaderCase& test, std::ostream* stream)
-{
-    *stream << test.name;
-}
+void PrintTo(const ReaderCase& test, std::ostream* stream) { *stream << test.name; }
 
-class SceneReader : public SceneSerializerTest, public testing::WithParamInterface<ReaderCase> {};
+class SceneReader : public SceneSerializerTest, public testing::WithParamInterface<ReaderCase> { };
 
 const std::string added = "removeOrAddCubeAtFront()\nEditorController::removeOrAddCubeAtFront()\n"
                           "objectsContext->addObject(cube);\n";
@@ -137,79 +135,115 @@ TEST_P(SceneReader, WritesWhatItReadsAndPlacesTheValidCubes)
 INSTANTIATE_TEST_SUITE_P(
     Texts, SceneReader,
     testing::Values(
-        ReaderCase { "EmptyScene", true, R"({"cubes": []})",
-                     "Deserialize JSON: {\"cubes\":[]}\nDeserialized cubes vector: []\n", {} },
+        ReaderCase { "EmptyScene",
+                     true,
+                     R"({"cubes": []})",
+                     "Deserialize JSON: {\"cubes\":[]}\nDeserialized cubes vector: []\n",
+                     {} },
         ReaderCase { "Null", false, "null", "Deserialize JSON: null\nDeserialized cubes vector: null\n", {} },
-        ReaderCase { "NoCubesMember", false, R"({"other": 1})",
-                     "Deserialize JSON: {\"other\":1}\nDeserialized cubes vector: null\n", {} },
-        ReaderCase { "TwoCubes", true, R"({"cubes": [[0,0,-6,255,255,0],[1,0,-6,255,0,0]]})",
+        ReaderCase { "NoCubesMember",
+                     false,
+                     R"({"other": 1})",
+                     "Deserialize JSON: {\"other\":1}\nDeserialized cubes vector: null\n",
+                     {} },
+        ReaderCase { "TwoCubes",
+                     true,
+                     R"({"cubes": [[0,0,-6,255,255,0],[1,0,-6,255,0,0]]})",
                      "Deserialize JSON: {\"cubes\":[[0,0,-6,255,255,0],[1,0,-6,255,0,0]]}\n"
                      "Deserialized cubes vector: [[0,0,-6,255,255,0],[1,0,-6,255,0,0]]\n"
                      "Raw cube: [0,0,-6,255,255,0]\n"
                          + added + "Raw cube: [1,0,-6,255,0,0]\n" + added,
                      { "0,0,-6:255,255,0", "1,0,-6:255,0,0" } },
-        ReaderCase { "AnyJsonFormAndOtherMembers", true, " { \"x\" : true ,\n \"cubes\" : [ [ 1 , 2 , 3 , 4 , 5 , 6 ] ] } ",
+        ReaderCase { "AnyJsonFormAndOtherMembers",
+                     true,
+                     " { \"x\" : true ,\n \"cubes\" : [ [ 1 , 2 , 3 , 4 , 5 , 6 ] ] } ",
                      "Deserialize JSON: {\"cubes\":[[1,2,3,4,5,6]],\"x\":true}\n"
                      "Deserialized cubes vector: [[1,2,3,4,5,6]]\nRaw cube: [1,2,3,4,5,6]\n"
                          + added,
                      { "1,2,3:4,5,6" } },
-        ReaderCase { "FiveNumbersAreSkipped", false, R"({"cubes": [[1,2,3,4,5],[0,0,0,1,2,3]]})",
+        ReaderCase { "FiveNumbersAreSkipped",
+                     false,
+                     R"({"cubes": [[1,2,3,4,5],[0,0,0,1,2,3]]})",
                      "Deserialize JSON: {\"cubes\":[[1,2,3,4,5],[0,0,0,1,2,3]]}\n"
                      "Deserialized cubes vector: [[1,2,3,4,5],[0,0,0,1,2,3]]\n"
                      "Raw cube: [1,2,3,4,5]\nrawCube.size() = 5Raw cube: [0,0,0,1,2,3]\n"
                          + added,
                      { "0,0,0:1,2,3" } },
-        ReaderCase { "SingleValueAndNullElements", false, R"({"cubes": [7, null, "abc"]})",
+        ReaderCase { "SingleValueAndNullElements",
+                     false,
+                     R"({"cubes": [7, null, "abc"]})",
                      "Deserialize JSON: {\"cubes\":[7,null,\"abc\"]}\n"
                      "Deserialized cubes vector: [7,null,\"abc\"]\n"
                      "Raw cube: 7\nrawCube.size() = 1Raw cube: null\nrawCube.size() = 0Raw cube: \"abc\"\n"
                      "rawCube.size() = 1",
                      {} },
-        ReaderCase { "ASingleNumberIsOneElement", false, R"({"cubes": 5})",
+        ReaderCase { "ASingleNumberIsOneElement",
+                     false,
+                     R"({"cubes": 5})",
                      "Deserialize JSON: {\"cubes\":5}\nDeserialized cubes vector: 5\nRaw cube: 5\nrawCube.size() = 1",
                      {} },
-        ReaderCase { "MembersOfAnObjectAreElements", false, R"({"cubes": {"a": [1,1,1,9,9,9]}})",
+        ReaderCase { "MembersOfAnObjectAreElements",
+                     false,
+                     R"({"cubes": {"a": [1,1,1,9,9,9]}})",
                      "Deserialize JSON: {\"cubes\":{\"a\":[1,1,1,9,9,9]}}\n"
                      "Deserialized cubes vector: {\"a\":[1,1,1,9,9,9]}\nRaw cube: [1,1,1,9,9,9]\n"
                          + added,
                      { "1,1,1:9,9,9" } },
-        ReaderCase { "TheSameEntryTwiceCancelsOut", false, R"({"cubes": [[4,4,4,1,1,1],[4,4,4,1,1,1]]})",
+        ReaderCase { "TheSameEntryTwiceCancelsOut",
+                     false,
+                     R"({"cubes": [[4,4,4,1,1,1],[4,4,4,1,1,1]]})",
                      "Deserialize JSON: {\"cubes\":[[4,4,4,1,1,1],[4,4,4,1,1,1]]}\n"
                      "Deserialized cubes vector: [[4,4,4,1,1,1],[4,4,4,1,1,1]]\n"
                      "Raw cube: [4,4,4,1,1,1]\n"
-                         + added + "Raw cube: [4,4,4,1,1,1]\nCube 1 removes the cube at 4,4,4 that another entry placed\n"
+                         + added
+                         + "Raw cube: [4,4,4,1,1,1]\nCube 1 removes the cube at 4,4,4 that another entry placed\n"
                          + removed,
                      {} },
-        ReaderCase { "FractionsTruncateTowardZeroAndBooleansCount", false, R"({"cubes": [[1.9,-0.5,true,255,false,0.99]]})",
+        ReaderCase { "FractionsTruncateTowardZeroAndBooleansCount",
+                     false,
+                     R"({"cubes": [[1.9,-0.5,true,255,false,0.99]]})",
                      "Deserialize JSON: {\"cubes\":[[1.9,-0.5,true,255,false,0.99]]}\n"
                      "Deserialized cubes vector: [[1.9,-0.5,true,255,false,0.99]]\n"
                      "Raw cube: [1.9,-0.5,true,255,false,0.99]\n"
                      "Cube 0 cell 1.9,-0.5,true taken as 1,0,1; colour 255,false,0.99 taken as 255,0,0\n"
                          + added,
                      { "1,0,1:255,0,0" } },
-        ReaderCase { "ChannelsKeepTheirLowEightBits", false, R"({"cubes": [[0,0,1,256,300,-1]]})",
+        ReaderCase { "ChannelsKeepTheirLowEightBits",
+                     false,
+                     R"({"cubes": [[0,0,1,256,300,-1]]})",
                      "Deserialize JSON: {\"cubes\":[[0,0,1,256,300,-1]]}\n"
                      "Deserialized cubes vector: [[0,0,1,256,300,-1]]\nRaw cube: [0,0,1,256,300,-1]\n"
                      "Cube 0 colour 256,300,-1 taken as 0,44,255\n"
                          + added,
                      { "0,0,1:0,44,255" } },
-        ReaderCase { "NotJson", false, "-defaultTestRunner",
+        ReaderCase { "NotJson",
+                     false,
+                     "-defaultTestRunner",
                      "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error while parsing "
                      "value - invalid number; expected digit after '-'; last read: '-d'\n",
                      {} },
-        ReaderCase { "TopLevelString", false, R"("cubes")",
+        ReaderCase { "TopLevelString",
+                     false,
+                     R"("cubes")",
                      "Deserialize JSON: \"cubes\"\n"
                      "[json.exception.type_error.305] cannot use operator[] with a string argument with string\n",
                      {} },
-        ReaderCase { "SixMembersOfAnObject", false, R"({"cubes": [[1,1,1,1,1,1],{"a":1,"b":2,"c":3,"d":4,"e":5,"f":6},[2,2,2,2,2,2]]})",
-                     "Deserialize JSON: {\"cubes\":[[1,1,1,1,1,1],{\"a\":1,\"b\":2,\"c\":3,\"d\":4,\"e\":5,\"f\":6},[2,2,2,2,2,2]]}\n"
-                     "Deserialized cubes vector: [[1,1,1,1,1,1],{\"a\":1,\"b\":2,\"c\":3,\"d\":4,\"e\":5,\"f\":6},[2,2,2,2,2,2]]\n"
-                     "Raw cube: [1,1,1,1,1,1]\n"
-                         + added
-                         + "Raw cube: {\"a\":1,\"b\":2,\"c\":3,\"d\":4,\"e\":5,\"f\":6}\n"
-                           "[json.exception.type_error.305] cannot use operator[] with a numeric argument with object\n",
-                     { "1,1,1:1,1,1" } },
-        ReaderCase { "AnEntryThatIsNotANumberEndsTheLoading", false, R"({"cubes": [[1,1,1,1,1,1],[2,2,2,2,2,"x"],[3,3,3,3,3,3]]})",
+        ReaderCase {
+            "SixMembersOfAnObject",
+            false,
+            R"({"cubes": [[1,1,1,1,1,1],{"a":1,"b":2,"c":3,"d":4,"e":5,"f":6},[2,2,2,2,2,2]]})",
+            "Deserialize JSON: "
+            "{\"cubes\":[[1,1,1,1,1,1],{\"a\":1,\"b\":2,\"c\":3,\"d\":4,\"e\":5,\"f\":6},[2,2,2,2,2,2]]}\n"
+            "Deserialized cubes vector: "
+            "[[1,1,1,1,1,1],{\"a\":1,\"b\":2,\"c\":3,\"d\":4,\"e\":5,\"f\":6},[2,2,2,2,2,2]]\n"
+            "Raw cube: [1,1,1,1,1,1]\n"
+                + added
+                + "Raw cube: {\"a\":1,\"b\":2,\"c\":3,\"d\":4,\"e\":5,\"f\":6}\n"
+                  "[json.exception.type_error.305] cannot use operator[] with a numeric argument with object\n",
+            { "1,1,1:1,1,1" } },
+        ReaderCase { "AnEntryThatIsNotANumberEndsTheLoading",
+                     false,
+                     R"({"cubes": [[1,1,1,1,1,1],[2,2,2,2,2,"x"],[3,3,3,3,3,3]]})",
                      "Deserialize JSON: {\"cubes\":[[1,1,1,1,1,1],[2,2,2,2,2,\"x\"],[3,3,3,3,3,3]]}\n"
                      "Deserialized cubes vector: [[1,1,1,1,1,1],[2,2,2,2,2,\"x\"],[3,3,3,3,3,3]]\n"
                      "Raw cube: [1,1,1,1,1,1]\n"
@@ -217,33 +251,46 @@ INSTANTIATE_TEST_SUITE_P(
                          + "Raw cube: [2,2,2,2,2,\"x\"]\n"
                            "[json.exception.type_error.302] type must be number, but is string\n",
                      { "1,1,1:1,1,1" } },
-        ReaderCase { "EntriesAreConvertedFromTheLast", false, R"({"cubes": [[[],0,0,0,0,null]]})",
+        ReaderCase { "EntriesAreConvertedFromTheLast",
+                     false,
+                     R"({"cubes": [[[],0,0,0,0,null]]})",
                      "Deserialize JSON: {\"cubes\":[[[],0,0,0,0,null]]}\n"
                      "Deserialized cubes vector: [[[],0,0,0,0,null]]\nRaw cube: [[],0,0,0,0,null]\n"
                      "[json.exception.type_error.302] type must be number, but is null\n",
                      {} },
-        ReaderCase { "CellsBeyondFloatPrecisionAreSkipped", false,
-                     R"({"cubes": [[16777217,0,0,1,1,1],[0,-16777217,0,1,1,1],[0,0,16777216.5,1,1,1],[16777216,-16777216,0,1,1,1]]})",
-                     "Deserialize JSON: {\"cubes\":[[16777217,0,0,1,1,1],[0,-16777217,0,1,1,1],[0,0,16777216.5,1,1,1],[16777216,-16777216,0,1,1,1]]}\n"
-                     "Deserialized cubes vector: [[16777217,0,0,1,1,1],[0,-16777217,0,1,1,1],[0,0,16777216.5,1,1,1],[16777216,-16777216,0,1,1,1]]\n"
-                     "Raw cube: [16777217,0,0,1,1,1]\nCube 0 skipped: a value is out of range\n"
-                     "Raw cube: [0,-16777217,0,1,1,1]\nCube 1 skipped: a value is out of range\n"
-                     "Raw cube: [0,0,16777216.5,1,1,1]\nCube 2 cell 0,0,16777216.5 taken as 0,0,16777216\n"
-                         + added + "Raw cube: [16777216,-16777216,0,1,1,1]\n" + added,
-                     { "0,0,16777216:1,1,1", "16777216,-16777216,0:1,1,1" } },
-        ReaderCase { "ValuesBeyondIntAreSkipped", false,
-                     R"({"cubes": [[0,0,0,1e20,0,0],[0,0,0,0,2147483648,0],[0,0,0,0,0,-2147483649],[-1e20,0,0,0,0,0],[0,0,0,18446744073709551615,0,0],[0,0,0,2147483647,-2147483648,-2147483648.9]]})",
-                     "Deserialize JSON: {\"cubes\":[[0,0,0,1e+20,0,0],[0,0,0,0,2147483648,0],[0,0,0,0,0,-2147483649],[-1e+20,0,0,0,0,0],[0,0,0,18446744073709551615,0,0],[0,0,0,2147483647,-2147483648,-2147483648.9]]}\n"
-                     "Deserialized cubes vector: [[0,0,0,1e+20,0,0],[0,0,0,0,2147483648,0],[0,0,0,0,0,-2147483649],[-1e+20,0,0,0,0,0],[0,0,0,18446744073709551615,0,0],[0,0,0,2147483647,-2147483648,-2147483648.9]]\n"
-                     "Raw cube: [0,0,0,1e+20,0,0]\nCube 0 skipped: a value is out of range\n"
-                     "Raw cube: [0,0,0,0,2147483648,0]\nCube 1 skipped: a value is out of range\n"
-                     "Raw cube: [0,0,0,0,0,-2147483649]\nCube 2 skipped: a value is out of range\n"
-                     "Raw cube: [-1e+20,0,0,0,0,0]\nCube 3 skipped: a value is out of range\n"
-                     "Raw cube: [0,0,0,18446744073709551615,0,0]\nCube 4 skipped: a value is out of range\n"
-                     "Raw cube: [0,0,0,2147483647,-2147483648,-2147483648.9]\n"
-                     "Cube 5 colour 2147483647,-2147483648,-2147483648.9 taken as 255,0,0\n"
-                         + added,
-                     { "0,0,0:255,0,0" } }),
+        ReaderCase {
+            "CellsBeyondFloatPrecisionAreSkipped",
+            false,
+            R"({"cubes": [[16777217,0,0,1,1,1],[0,-16777217,0,1,1,1],[0,0,16777216.5,1,1,1],[16777216,-16777216,0,1,1,1]]})",
+            "Deserialize JSON: "
+            "{\"cubes\":[[16777217,0,0,1,1,1],[0,-16777217,0,1,1,1],[0,0,16777216.5,1,1,1],[16777216,-16777216,0,1,1,1]"
+            "]}\n"
+            "Deserialized cubes vector: "
+            "[[16777217,0,0,1,1,1],[0,-16777217,0,1,1,1],[0,0,16777216.5,1,1,1],[16777216,-16777216,0,1,1,1]]\n"
+            "Raw cube: [16777217,0,0,1,1,1]\nCube 0 skipped: a value is out of range\n"
+            "Raw cube: [0,-16777217,0,1,1,1]\nCube 1 skipped: a value is out of range\n"
+            "Raw cube: [0,0,16777216.5,1,1,1]\nCube 2 cell 0,0,16777216.5 taken as 0,0,16777216\n"
+                + added + "Raw cube: [16777216,-16777216,0,1,1,1]\n" + added,
+            { "0,0,16777216:1,1,1", "16777216,-16777216,0:1,1,1" } },
+        ReaderCase {
+            "ValuesBeyondIntAreSkipped",
+            false,
+            R"({"cubes": [[0,0,0,1e20,0,0],[0,0,0,0,2147483648,0],[0,0,0,0,0,-2147483649],[-1e20,0,0,0,0,0],[0,0,0,18446744073709551615,0,0],[0,0,0,2147483647,-2147483648,-2147483648.9]]})",
+            "Deserialize JSON: "
+            "{\"cubes\":[[0,0,0,1e+20,0,0],[0,0,0,0,2147483648,0],[0,0,0,0,0,-2147483649],[-1e+20,0,0,0,0,0],[0,0,0,"
+            "18446744073709551615,0,0],[0,0,0,2147483647,-2147483648,-2147483648.9]]}\n"
+            "Deserialized cubes vector: "
+            "[[0,0,0,1e+20,0,0],[0,0,0,0,2147483648,0],[0,0,0,0,0,-2147483649],[-1e+20,0,0,0,0,0],[0,0,0,"
+            "18446744073709551615,0,0],[0,0,0,2147483647,-2147483648,-2147483648.9]]\n"
+            "Raw cube: [0,0,0,1e+20,0,0]\nCube 0 skipped: a value is out of range\n"
+            "Raw cube: [0,0,0,0,2147483648,0]\nCube 1 skipped: a value is out of range\n"
+            "Raw cube: [0,0,0,0,0,-2147483649]\nCube 2 skipped: a value is out of range\n"
+            "Raw cube: [-1e+20,0,0,0,0,0]\nCube 3 skipped: a value is out of range\n"
+            "Raw cube: [0,0,0,18446744073709551615,0,0]\nCube 4 skipped: a value is out of range\n"
+            "Raw cube: [0,0,0,2147483647,-2147483648,-2147483648.9]\n"
+            "Cube 5 colour 2147483647,-2147483648,-2147483648.9 taken as 255,0,0\n"
+                + added,
+            { "0,0,0:255,0,0" } }),
     [](const testing::TestParamInfo<ReaderCase>& info) { return info.param.name; });
 
 TEST_F(SceneSerializerTest, DeeplyNestedTextIsRefused)
@@ -282,13 +329,13 @@ TEST_F(SceneSerializerTest, AfterAnyChangesTheTextIsTheOneReadFromEveryCube)
             break;
         case 2:
             // A cube put back into the middle of the order, as undoing a removal does.
-        {
-            auto cube = Voxmere::CubeBuilder().makeCube(x, 1, -6, colour, 0, 0);
-            DrovikUtils::getObjectPosition(cube)->x = static_cast<float>(x);
-            harness.context->insertObjectAtIndex(
-                cube, static_cast<int>(random() % static_cast<unsigned>(harness.context->size() + 1)));
-            break;
-        }
+            {
+                auto cube = Voxmere::CubeBuilder().makeCube(x, 1, -6, colour, 0, 0);
+                DrovikUtils::getObjectPosition(cube)->x = static_cast<float>(x);
+                harness.context->insertObjectAtIndex(
+                    cube, static_cast<int>(random() % static_cast<unsigned>(harness.context->size() + 1)));
+                break;
+            }
         case 3:
             if (harness.context->size() > 2) {
                 harness.context->removeObject(harness.context->objectAtIndex(

@@ -38,8 +38,8 @@ Coverage coverage(const std::shared_ptr<VostrelCore::Object>& line, int from, in
     SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(line)->material->surface;
     Coverage counted;
     for (int y = 0; y < surface->h; y++) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const auto* row
+            = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = from; x < to; x++) {
             Uint8 red, green, blue, alpha;
             SDL_GetRGBA(row[x], surface->format, &red, &green, &blue, &alpha);
@@ -94,8 +94,7 @@ TEST(StatusLine, TheEditorsLineGivesTheCellTheCubesAndWhereTheSceneIsKept)
     harness.step();
 
     ASSERT_NE(harness.editor->statusLine, nullptr);
-    EXPECT_EQ(harness.editor->statusLine->shownText,
-              "Cell 6,0,0  \u00b7  1 cube  \u00b7  not saved: no scene file");
+    EXPECT_EQ(harness.editor->statusLine->shownText, "Cell 6,0,0  \u00b7  1 cube  \u00b7  not saved: no scene file");
 }
 
 TEST(StatusLine, SaysWhetherTheNewestChangeIsInTheFile)

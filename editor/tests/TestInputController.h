@@ -65,7 +65,8 @@ public:
         clearTouches();
         int finger = 0;
         for (const auto& [x, y] : frame.touches) {
-            touches->addObject(std::make_shared<DrovikTouch>(std::make_shared<std::string>(std::to_string(finger++)), x, y));
+            touches->addObject(
+                std::make_shared<DrovikTouch>(std::make_shared<std::string>(std::to_string(finger++)), x, y));
         }
     }
 

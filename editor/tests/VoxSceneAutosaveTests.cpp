@@ -22,7 +22,8 @@ class VoxSceneAutosaveTest : public testing::Test {
 protected:
     std::shared_ptr<Voxmere::VoxSceneAutosave> open()
     {
-        return std::make_shared<Voxmere::VoxSceneAutosave>(toNotNull(std::make_shared<VoxmereStorage::SceneFile>(path)));
+        return std::make_shared<Voxmere::VoxSceneAutosave>(
+            toNotNull(std::make_shared<VoxmereStorage::SceneFile>(path)));
     }
     static void change(Voxmere::VoxSceneAutosave& autosave, const std::string& sceneText)
     {
@@ -33,7 +34,8 @@ protected:
     {
         std::vector<std::string> entries;
         const std::regex entry(R"(\[[^\[\]]*\])");
-        for (auto match = std::sregex_iterator(sceneText.begin(), sceneText.end(), entry); match != std::sregex_iterator(); ++match) {
+        for (auto match = std::sregex_iterator(sceneText.begin(), sceneText.end(), entry);
+             match != std::sregex_iterator(); ++match) {
             entries.push_back(match->str());
         }
         std::sort(entries.begin(), entries.end());
@@ -73,7 +75,7 @@ TEST_F(VoxSceneAutosaveTest, SaysOnceThatColoursBeyondThePaletteChange)
     std::string scene = "{\"cubes\": [";
     for (int index = 0; index < 300; index++) {
         scene += (index ? ",[" : "[") + std::to_string(index) + ",0,0," + std::to_string(index % 256) + ","
-            + std::to_string(index / 256) + ",0]";
+                 + std::to_string(index / 256) + ",0]";
     }
     scene += "]}";
     auto autosave = open();
@@ -83,8 +85,9 @@ TEST_F(VoxSceneAutosaveTest, SaysOnceThatColoursBeyondThePaletteChange)
     change(*autosave, scene);
     autosave->sceneFile.sharedPointer()->finish();
 
-    EXPECT_EQ(output.take(), "Scene file " + path.string() + ": The scene has 300 colours and a .vox palette holds 255: "
-                                 "45 cubes changed to the nearest palette colour\n");
+    EXPECT_EQ(output.take(), "Scene file " + path.string()
+                                 + ": The scene has 300 colours and a .vox palette holds 255: "
+                                   "45 cubes changed to the nearest palette colour\n");
 }
 
 TEST_F(VoxSceneAutosaveTest, AFileItCannotReadIsKeptAndTheChangesGoBesideIt)
@@ -95,7 +98,8 @@ TEST_F(VoxSceneAutosaveTest, AFileItCannotReadIsKeptAndTheChangesGoBesideIt)
 
     EXPECT_EQ(autosave->sceneText(), nullptr);
 
-    EXPECT_THAT(output.take(), HasSubstr("Scene file " + path.string() + ": Not a readable .vox file: the file ends early"));
+    EXPECT_THAT(output.take(),
+                HasSubstr("Scene file " + path.string() + ": Not a readable .vox file: the file ends early"));
     EXPECT_EQ(autosave->sceneFile.sharedPointer()->savePath(), folder / "figure.recovered.vox");
     change(*autosave, R"({"cubes": [[1,2,3,4,5,6]]})");
     autosave->sceneFile.sharedPointer()->finish();

@@ -43,15 +43,9 @@ void compare(benchmark::State& state, bool lastPixelDiffers)
     state.SetItemsProcessed(state.iterations() * 1024 * 576);
 }
 
-void BM_ScreenshotValidatorEqualFrames(benchmark::State& state)
-{
-    compare(state, false);
-}
+void BM_ScreenshotValidatorEqualFrames(benchmark::State& state) { compare(state, false); }
 
-void BM_ScreenshotValidatorLastPixelDiffers(benchmark::State& state)
-{
-    compare(state, true);
-}
+void BM_ScreenshotValidatorLastPixelDiffers(benchmark::State& state) { compare(state, true); }
 
 BENCHMARK(BM_ScreenshotValidatorEqualFrames)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ScreenshotValidatorLastPixelDiffers)->Unit(benchmark::kMillisecond);

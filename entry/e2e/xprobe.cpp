@@ -72,8 +72,8 @@ int printPixels(Display* display, Window window, int count, char** points)
     for (int index = 0; index < count; index++) {
         int x = 0;
         int y = 0;
-        if (std::sscanf(points[index], "%d,%d", &x, &y) != 2 || x < 0 || y < 0 || x >= attributes.width ||
-            y >= attributes.height) {
+        if (std::sscanf(points[index], "%d,%d", &x, &y) != 2 || x < 0 || y < 0 || x >= attributes.width
+            || y >= attributes.height) {
             std::fprintf(stderr, "xprobe: bad point %s\n", points[index]);
             status = 1;
             continue;

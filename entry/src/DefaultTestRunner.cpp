@@ -13,18 +13,18 @@ const char* const DefaultTestRunner::referenceImageName = "com.voxmere.screensho
 
 namespace {
 
-// Reads the reference while the first frames are drawn, for frames of the window's size; a controller without
-// a window gives none, and the reference is read at the comparison.
-std::unique_ptr<ReferenceImageReader> readerFor(const Voxmere::MainGameController& controller)
-{
-    const auto& ioSystem = controller.ioSystem;
-    const auto pelmoIOSystem = ioSystem ? ioSystem->getPelmoIOSystem() : nullptr;
-    if (!pelmoIOSystem || !pelmoIOSystem->params) {
-        return nullptr;
+    // Reads the reference while the first frames are drawn, for frames of the window's size; a controller without
+    // a window gives none, and the reference is read at the comparison.
+    std::unique_ptr<ReferenceImageReader> readerFor(const Voxmere::MainGameController& controller)
+    {
+        const auto& ioSystem = controller.ioSystem;
+        const auto pelmoIOSystem = ioSystem ? ioSystem->getPelmoIOSystem() : nullptr;
+        if (!pelmoIOSystem || !pelmoIOSystem->params) {
+            return nullptr;
+        }
+        const auto& frame = *pelmoIOSystem->params;
+        return std::make_unique<ReferenceImageReader>(DefaultTestRunner::referenceImageName, frame.width, frame.height);
     }
-    const auto& frame = *pelmoIOSystem->params;
-    return std::make_unique<ReferenceImageReader>(DefaultTestRunner::referenceImageName, frame.width, frame.height);
-}
 
 } // namespace
 

@@ -37,8 +37,8 @@ bool ScreenshotValidator::isValid(std::shared_ptr<VostrelEngine::CommonTraits::I
             // goes the way of objects.
             const Color* value = screenshot->colorValueAtXY(x, y);
             const Color* perfectValue = perfectScreenshot->colorValueAtXY(x, y);
-            if (value && perfectValue && value->red == perfectValue->red && value->green == perfectValue->green &&
-                value->blue == perfectValue->blue && value->alpha == perfectValue->alpha) {
+            if (value && perfectValue && value->red == perfectValue->red && value->green == perfectValue->green
+                && value->blue == perfectValue->blue && value->alpha == perfectValue->alpha) {
                 continue;
             }
             auto pixel = screenshot->getColorAtXY(x, y);

@@ -9,10 +9,7 @@
 
 namespace {
 
-bool isClosed(int descriptor)
-{
-    return fcntl(descriptor, F_GETFD) == -1 && errno == EBADF;
-}
+bool isClosed(int descriptor) { return fcntl(descriptor, F_GETFD) == -1 && errno == EBADF; }
 
 void openClosedOnNull(int descriptor)
 {

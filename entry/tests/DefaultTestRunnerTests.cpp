@@ -13,8 +13,8 @@ using VoxmereTesting::messageOf;
 
 struct DefaultTestRunnerTest : testing::Test {
     std::shared_ptr<DrovikInputController> inputController = std::make_shared<DrovikInputController>();
-    VoxmereTests::DefaultTestRunner runner{toNotNull(inputController),
-                                           toNotNull(std::make_shared<Voxmere::MainGameController>())};
+    VoxmereTests::DefaultTestRunner runner { toNotNull(inputController),
+                                             toNotNull(std::make_shared<Voxmere::MainGameController>()) };
 };
 
 TEST_F(DefaultTestRunnerTest, StartsAtTheFirstStep)
@@ -39,10 +39,10 @@ TEST_F(DefaultTestRunnerTest, ThirdStepEndsTheProcessWithSuccess)
 TEST(DefaultTestRunner, NeedsAnInputController)
 {
     EXPECT_EQ(messageOf([] {
-        VoxmereTests::DefaultTestRunner runner(toNotNull(std::shared_ptr<DrovikInputController>()),
-                                               toNotNull(std::make_shared<Voxmere::MainGameController>()));
-    }),
-        "Excepted not null, but got null shared_ptr at SharedNotNullPointer constructor");
+                  VoxmereTests::DefaultTestRunner runner(toNotNull(std::shared_ptr<DrovikInputController>()),
+                                                         toNotNull(std::make_shared<Voxmere::MainGameController>()));
+              }),
+              "Excepted not null, but got null shared_ptr at SharedNotNullPointer constructor");
 }
 
 } // namespace

@@ -80,8 +80,7 @@ struct HeaderCase {
     long long width;
 };
 
-class PNGHeaderTest : public testing::TestWithParam<HeaderCase> {
-};
+class PNGHeaderTest : public testing::TestWithParam<HeaderCase> { };
 
 TEST_P(PNGHeaderTest, ReadsTheSizeOnlyFromAWholeFirstHeaderChunk)
 {

@@ -18,8 +18,8 @@ namespace {
 
 using VostrelEngine::CommonTraits::Color;
 using VostrelEngine::CommonTraits::Image;
-using VoxmereTests::ReferenceImageReader;
 using VoxmereTesting::messageOf;
+using VoxmereTests::ReferenceImageReader;
 
 constexpr int width = 1024;
 constexpr int height = 576;
@@ -39,8 +39,8 @@ testing::AssertionResult samePixels(Image& expected, Image& actual)
         for (int x = 0; x < expected.getWidth(); x++) {
             const Color* want = expected.colorValueAtXY(x, y);
             const Color* got = actual.colorValueAtXY(x, y);
-            if (want->red != got->red || want->green != got->green || want->blue != got->blue ||
-                want->alpha != got->alpha) {
+            if (want->red != got->red || want->green != got->green || want->blue != got->blue
+                || want->alpha != got->alpha) {
                 return testing::AssertionFailure() << "pixel " << x << ", " << y << " differs";
             }
         }
@@ -88,9 +88,9 @@ TEST_F(ReferenceImageReaderTest, ReadsTheFileAtTheComparisonWhenTheReadingBeside
         std::shared_ptr<Image> frame;
     };
     const Case cases[] = {
-        {"a header of another size than the reader's", 100, 100, frameOf(100, 100)},
-        {"a frame of another size than the reader's", width, height, frameOf(width, 10)},
-        {"no frame", width, height, nullptr},
+        { "a header of another size than the reader's", 100, 100, frameOf(100, 100) },
+        { "a frame of another size than the reader's", width, height, frameOf(width, 10) },
+        { "no frame", width, height, nullptr },
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(each.name);
@@ -103,7 +103,7 @@ TEST_F(ReferenceImageReaderTest, ReadsTheFileAtTheComparisonWhenTheReadingBeside
 
 TEST_F(ReferenceImageReaderTest, ThrowsAtTheComparisonWhatReadingTheFileThrows)
 {
-    for (auto frame : {frameOf(width, height), frameOf(1, 1), std::shared_ptr<Image>()}) {
+    for (auto frame : { frameOf(width, height), frameOf(1, 1), std::shared_ptr<Image>() }) {
         ReferenceImageReader reader("com.voxmere.tests.missing", width, height);
         EXPECT_EQ(messageOf([&] { reader.imageForFrame(frame); }), "No image at path: com.voxmere.tests.missing");
     }

@@ -32,7 +32,7 @@ Rectangle cursorFace()
     const double distance = 5;
     const double ndcRight = focal / aspect * 1 / distance;
     const double ndcTop = focal * 1 / distance;
-    return {width / 2.0, (ndcRight + 1) / 2 * width, height - (ndcTop + 1) / 2 * height, height / 2.0};
+    return { width / 2.0, (ndcRight + 1) / 2 * width, height - (ndcTop + 1) / 2 * height, height / 2.0 };
 }
 
 class ReferenceImage : public testing::Test {
@@ -94,7 +94,10 @@ TEST_F(ReferenceImage, IsBlackWithTheYellowCursorFace)
             yellow += rgba[0] == 255 && rgba[1] == 255 && rgba[2] == 0;
             if (!expected && wrong++ < 10) {
                 ADD_FAILURE() << "pixel " << x << "," << y << " is " << int(rgba[0]) << " " << int(rgba[1]) << " "
-                              << int(rgba[2]) << " " << int(rgba[3]) << (inside ? " inside" : outside ? " outside" : " on an edge");
+                              << int(rgba[2]) << " " << int(rgba[3])
+                              << (inside    ? " inside"
+                                  : outside ? " outside"
+                                            : " on an edge");
             }
         }
     }

@@ -34,13 +34,13 @@ Outcome validate(std::shared_ptr<Image> reference, std::shared_ptr<Image> screen
     ScreenshotValidator validator(reference);
     testing::internal::CaptureStdout();
     const bool valid = validator.isValid(screenshot);
-    return {valid, testing::internal::GetCapturedStdout()};
+    return { valid, testing::internal::GetCapturedStdout() };
 }
 
 TEST(ScreenshotValidator, RefusesAMissingReference)
 {
     EXPECT_EQ(messageOf([] { ScreenshotValidator validator(nullptr); }),
-        "Can't initialize ScreenshotValidator - perfect screenshot is null");
+              "Can't initialize ScreenshotValidator - perfect screenshot is null");
 }
 
 TEST(ScreenshotValidator, FailsWithoutScreenshot)
@@ -52,7 +52,7 @@ TEST(ScreenshotValidator, FailsWithoutScreenshot)
 
 TEST(ScreenshotValidator, FailsOnAnotherSizeEvenWhenOnlyTheHeightDiffers)
 {
-    for (auto [width, height] : {std::pair{5, 3}, std::pair{4, 2}, std::pair{3, 4}}) {
+    for (auto [width, height] : { std::pair { 5, 3 }, std::pair { 4, 2 }, std::pair { 3, 4 } }) {
         const auto outcome = validate(filledImage(4, 3), filledImage(width, height));
         EXPECT_FALSE(outcome.valid) << width << "x" << height;
         EXPECT_EQ(outcome.output, "ScrenshotValidator - screenshot have different width? so fail\n")
@@ -75,7 +75,7 @@ struct Difference {
     int y;
 };
 
-class ScreenshotValidatorDifference : public testing::TestWithParam<Difference> {};
+class ScreenshotValidatorDifference : public testing::TestWithParam<Difference> { };
 
 TEST_P(ScreenshotValidatorDifference, ReportsTheDifferingPixel)
 {
@@ -84,24 +84,24 @@ TEST_P(ScreenshotValidatorDifference, ReportsTheDifferingPixel)
     screenshot->setColorAtXY(std::make_shared<Color>(1, 2, 3, 255), x, y);
     const auto outcome = validate(filledImage(width, height), screenshot);
     EXPECT_FALSE(outcome.valid);
-    EXPECT_EQ(outcome.output, "screenshotWidth: " + std::to_string(width) + " ; screenshotHeight: " +
-                                  std::to_string(height) + "\nScreenshotValidator - screenshots are not equal at x" +
-                                  std::to_string(x) + " y " + std::to_string(y) +
-                                  "\nscreenshot pixel: red: 1 green: 2 blue: 3 alpha: 255\nperfect screenshot "
-                                  "pixel: red: " +
-                                  std::to_string(x % 256) + " green: " + std::to_string(y % 256) +
-                                  " blue: 7 alpha: 255\n");
+    EXPECT_EQ(outcome.output,
+              "screenshotWidth: " + std::to_string(width) + " ; screenshotHeight: " + std::to_string(height)
+                  + "\nScreenshotValidator - screenshots are not equal at x" + std::to_string(x) + " y "
+                  + std::to_string(y)
+                  + "\nscreenshot pixel: red: 1 green: 2 blue: 3 alpha: 255\nperfect screenshot "
+                    "pixel: red: "
+                  + std::to_string(x % 256) + " green: " + std::to_string(y % 256) + " blue: 7 alpha: 255\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryPixelCounts, ScreenshotValidatorDifference,
-                         testing::Values(Difference{1024, 576, 0, 0}, Difference{1024, 576, 512, 288},
-                                         Difference{1024, 576, 300, 575}, Difference{1024, 576, 1023, 100},
-                                         Difference{1024, 576, 1023, 575}, Difference{1, 1, 0, 0},
-                                         Difference{1, 5, 0, 4}, Difference{5, 1, 4, 0}),
+                         testing::Values(Difference { 1024, 576, 0, 0 }, Difference { 1024, 576, 512, 288 },
+                                         Difference { 1024, 576, 300, 575 }, Difference { 1024, 576, 1023, 100 },
+                                         Difference { 1024, 576, 1023, 575 }, Difference { 1, 1, 0, 0 },
+                                         Difference { 1, 5, 0, 4 }, Difference { 5, 1, 4, 0 }),
                          [](const testing::TestParamInfo<Difference>& info) {
                              const auto& difference = info.param;
-                             return "Size" + std::to_string(difference.width) + "x" + std::to_string(difference.height) +
-                                    "At" + std::to_string(difference.x) + "_" + std::to_string(difference.y);
+                             return "Size" + std::to_string(difference.width) + "x" + std::to_string(difference.height)
+                                    + "At" + std::to_string(difference.x) + "_" + std::to_string(difference.y);
                          });
 
 TEST(ScreenshotValidator, AlphaAloneIsADifference)

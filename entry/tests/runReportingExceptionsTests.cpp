@@ -18,12 +18,12 @@ Report run(const std::function<int()>& body)
     testing::internal::CaptureStderr();
     const int status = runReportingExceptions(body);
     std::string output = testing::internal::GetCapturedStdout();
-    return {status, output, testing::internal::GetCapturedStderr()};
+    return { status, output, testing::internal::GetCapturedStderr() };
 }
 
 TEST(runReportingExceptions, PassesTheStatusOfTheBody)
 {
-    for (int status : {0, 7}) {
+    for (int status : { 0, 7 }) {
         const auto report = run([status] { return status; });
         EXPECT_EQ(report.status, status);
         EXPECT_EQ(report.output, "");

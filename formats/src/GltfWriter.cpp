@@ -15,143 +15,150 @@ namespace VoxmereFormats {
 
 namespace {
 
-using Json = nlohmann::json;
+    using Json = nlohmann::json;
 
-constexpr int floatType = 5126;
-constexpr int unsignedIntType = 5125;
-constexpr int arrayBuffer = 34962;
-constexpr int elementArrayBuffer = 34963;
+    constexpr int floatType = 5126;
+    constexpr int unsignedIntType = 5125;
+    constexpr int arrayBuffer = 34962;
+    constexpr int elementArrayBuffer = 34963;
 
-// glTF colours are linear; ours are sRGB.
-double linear(std::uint8_t channel)
-{
-    const double value = channel / 255.0;
-    return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-}
+    // glTF colours are linear; ours are sRGB.
+    double linear(std::uint8_t channel)
+    {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    }
 
-template <typename T>
-void append(std::string& buffer, T value)
-{
-    char bytes[sizeof value];
-    std::memcpy(bytes, &value, sizeof value);
-    buffer.append(bytes, sizeof value);
-}
+    template <typename T> void append(std::string& buffer, T value)
+    {
+        char bytes[sizeof value];
+        std::memcpy(bytes, &value, sizeof value);
+        buffer.append(bytes, sizeof value);
+    }
 
-// The glTF document and its one buffer: vertices (positions, then normals, of every part) in one view,
-// indices in another.
-struct Document {
-    Json json;
-    std::string buffer;
-};
+    // The glTF document and its one buffer: vertices (positions, then normals, of every part) in one view,
+    // indices in another.
+    struct Document {
+        Json json;
+        std::string buffer;
+    };
 
-Document makeDocument(const Mesh& mesh)
-{
-    Document document;
-    Json& json = document.json;
-    json["asset"] = { { "version", "2.0" }, { "generator", "Voxmere" } };
-    json["scene"] = 0;
-    json["scenes"] = Json::array({ { { "nodes", Json::array() } } });
-    if (mesh.faceCount() == 0) {
+    Document makeDocument(const Mesh& mesh)
+    {
+        Document document;
+        Json& json = document.json;
+        json["asset"] = { { "version", "2.0" }, { "generator", "Voxmere" } };
+        json["scene"] = 0;
+        json["scenes"] = Json::array({ { { "nodes", Json::array() } } });
+        if (mesh.faceCount() == 0) {
+            return document;
+        }
+        json["scenes"][0]["nodes"].push_back(0);
+        json["nodes"] = Json::array({ { { "mesh", 0 }, { "name", "scene" } } });
+
+        std::string vertices;
+        std::string indices;
+        Json accessors = Json::array();
+        Json primitives = Json::array();
+        Json materials = Json::array();
+        for (const MeshPart& part : mesh.parts) {
+            if (part.faces.empty()) {
+                continue;
+            }
+            std::array<float, 3> lowest;
+            std::array<float, 3> highest;
+            lowest.fill(std::numeric_limits<float>::max());
+            highest.fill(std::numeric_limits<float>::lowest());
+            const std::size_t positionsAt = vertices.size();
+            for (const Face& face : part.faces) {
+                for (const auto& corner : face.corners) {
+                    for (int axis = 0; axis < 3; axis++) {
+                        const auto value = static_cast<float>(corner[axis]);
+                        append(vertices, value);
+                        lowest[axis] = std::min(lowest[axis], value);
+                        highest[axis] = std::max(highest[axis], value);
+                    }
+                }
+            }
+            const std::size_t normalsAt = vertices.size();
+            for (const Face& face : part.faces) {
+                for (int corner = 0; corner < 4; corner++) {
+                    for (const int value : face.normal) {
+                        append(vertices, static_cast<float>(value));
+                    }
+                }
+            }
+            const std::size_t indicesAt = indices.size();
+            for (std::uint32_t face = 0; face < part.faces.size(); face++) {
+                for (const std::uint32_t corner : { 0u, 1u, 2u, 0u, 2u, 3u }) {
+                    append(indices, 4 * face + corner);
+                }
+            }
+            const std::size_t vertexCount = 4 * part.faces.size();
+            const auto accessor = [&](int view, std::size_t offset, int type, std::size_t count, const char* kind) {
+                accessors.push_back({ { "bufferView", view },
+                                      { "byteOffset", offset },
+                                      { "componentType", type },
+                                      { "count", count },
+                                      { "type", kind } });
+                return accessors.size() - 1;
+            };
+            const std::size_t position = accessor(0, positionsAt, floatType, vertexCount, "VEC3");
+            accessors[position]["min"] = lowest;
+            accessors[position]["max"] = highest;
+            const std::size_t normal = accessor(0, normalsAt, floatType, vertexCount, "VEC3");
+            const std::size_t index = accessor(1, indicesAt, unsignedIntType, 6 * part.faces.size(), "SCALAR");
+            primitives.push_back({ { "attributes", { { "POSITION", position }, { "NORMAL", normal } } },
+                                   { "indices", index },
+                                   { "material", materials.size() },
+                                   { "mode", 4 } });
+            materials.push_back(
+                { { "name", materialName(part.color) },
+                  { "pbrMetallicRoughness",
+                    { { "baseColorFactor",
+                        { linear(part.color.red), linear(part.color.green), linear(part.color.blue), 1.0 } },
+                      { "metallicFactor", 0.0 },
+                      { "roughnessFactor", 1.0 } } } });
+        }
+        json["meshes"] = Json::array({ { { "name", "scene" }, { "primitives", primitives } } });
+        json["materials"] = materials;
+        json["accessors"] = accessors;
+        json["bufferViews"] = Json::array(
+            { { { "buffer", 0 }, { "byteOffset", 0 }, { "byteLength", vertices.size() }, { "target", arrayBuffer } },
+              { { "buffer", 0 },
+                { "byteOffset", vertices.size() },
+                { "byteLength", indices.size() },
+                { "target", elementArrayBuffer } } });
+        document.buffer = vertices + indices;
+        json["buffers"] = Json::array({ { { "byteLength", document.buffer.size() } } });
         return document;
     }
-    json["scenes"][0]["nodes"].push_back(0);
-    json["nodes"] = Json::array({ { { "mesh", 0 }, { "name", "scene" } } });
 
-    std::string vertices;
-    std::string indices;
-    Json accessors = Json::array();
-    Json primitives = Json::array();
-    Json materials = Json::array();
-    for (const MeshPart& part : mesh.parts) {
-        if (part.faces.empty()) {
-            continue;
-        }
-        std::array<float, 3> lowest;
-        std::array<float, 3> highest;
-        lowest.fill(std::numeric_limits<float>::max());
-        highest.fill(std::numeric_limits<float>::lowest());
-        const std::size_t positionsAt = vertices.size();
-        for (const Face& face : part.faces) {
-            for (const auto& corner : face.corners) {
-                for (int axis = 0; axis < 3; axis++) {
-                    const auto value = static_cast<float>(corner[axis]);
-                    append(vertices, value);
-                    lowest[axis] = std::min(lowest[axis], value);
-                    highest[axis] = std::max(highest[axis], value);
-                }
+    std::string base64(const std::string& bytes)
+    {
+        static constexpr char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        std::string text;
+        text.reserve((bytes.size() + 2) / 3 * 4);
+        for (std::size_t at = 0; at < bytes.size(); at += 3) {
+            std::uint32_t group = 0;
+            const std::size_t taken = std::min<std::size_t>(3, bytes.size() - at);
+            for (std::size_t index = 0; index < 3; index++) {
+                group = (group << 8) | (index < taken ? static_cast<std::uint8_t>(bytes[at + index]) : 0u);
+            }
+            for (std::size_t digit = 0; digit < 4; digit++) {
+                text += digit <= taken ? digits[(group >> (18 - 6 * digit)) & 63] : '=';
             }
         }
-        const std::size_t normalsAt = vertices.size();
-        for (const Face& face : part.faces) {
-            for (int corner = 0; corner < 4; corner++) {
-                for (const int value : face.normal) {
-                    append(vertices, static_cast<float>(value));
-                }
-            }
-        }
-        const std::size_t indicesAt = indices.size();
-        for (std::uint32_t face = 0; face < part.faces.size(); face++) {
-            for (const std::uint32_t corner : { 0u, 1u, 2u, 0u, 2u, 3u }) {
-                append(indices, 4 * face + corner);
-            }
-        }
-        const std::size_t vertexCount = 4 * part.faces.size();
-        const auto accessor = [&](int view, std::size_t offset, int type, std::size_t count, const char* kind) {
-            accessors.push_back({ { "bufferView", view }, { "byteOffset", offset }, { "componentType", type },
-                                  { "count", count }, { "type", kind } });
-            return accessors.size() - 1;
-        };
-        const std::size_t position = accessor(0, positionsAt, floatType, vertexCount, "VEC3");
-        accessors[position]["min"] = lowest;
-        accessors[position]["max"] = highest;
-        const std::size_t normal = accessor(0, normalsAt, floatType, vertexCount, "VEC3");
-        const std::size_t index = accessor(1, indicesAt, unsignedIntType, 6 * part.faces.size(), "SCALAR");
-        primitives.push_back({ { "attributes", { { "POSITION", position }, { "NORMAL", normal } } },
-                               { "indices", index },
-                               { "material", materials.size() },
-                               { "mode", 4 } });
-        materials.push_back({ { "name", materialName(part.color) },
-                              { "pbrMetallicRoughness",
-                                { { "baseColorFactor",
-                                    { linear(part.color.red), linear(part.color.green), linear(part.color.blue), 1.0 } },
-                                  { "metallicFactor", 0.0 },
-                                  { "roughnessFactor", 1.0 } } } });
+        return text;
     }
-    json["meshes"] = Json::array({ { { "name", "scene" }, { "primitives", primitives } } });
-    json["materials"] = materials;
-    json["accessors"] = accessors;
-    json["bufferViews"] = Json::array({ { { "buffer", 0 }, { "byteOffset", 0 }, { "byteLength", vertices.size() }, { "target", arrayBuffer } },
-                                        { { "buffer", 0 }, { "byteOffset", vertices.size() }, { "byteLength", indices.size() }, { "target", elementArrayBuffer } } });
-    document.buffer = vertices + indices;
-    json["buffers"] = Json::array({ { { "byteLength", document.buffer.size() } } });
-    return document;
-}
 
-std::string base64(const std::string& bytes)
-{
-    static constexpr char digits[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    std::string text;
-    text.reserve((bytes.size() + 2) / 3 * 4);
-    for (std::size_t at = 0; at < bytes.size(); at += 3) {
-        std::uint32_t group = 0;
-        const std::size_t taken = std::min<std::size_t>(3, bytes.size() - at);
-        for (std::size_t index = 0; index < 3; index++) {
-            group = (group << 8) | (index < taken ? static_cast<std::uint8_t>(bytes[at + index]) : 0u);
-        }
-        for (std::size_t digit = 0; digit < 4; digit++) {
-            text += digit <= taken ? digits[(group >> (18 - 6 * digit)) & 63] : '=';
-        }
+    void appendChunk(std::string& file, std::string content, char padding, std::uint32_t type)
+    {
+        content.append((4 - content.size() % 4) % 4, padding);
+        append(file, static_cast<std::uint32_t>(content.size()));
+        append(file, type);
+        file += content;
     }
-    return text;
-}
-
-void appendChunk(std::string& file, std::string content, char padding, std::uint32_t type)
-{
-    content.append((4 - content.size() % 4) % 4, padding);
-    append(file, static_cast<std::uint32_t>(content.size()));
-    append(file, type);
-    file += content;
-}
 
 } // namespace
 

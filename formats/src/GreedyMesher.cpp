@@ -11,177 +11,181 @@ namespace VoxmereFormats {
 
 namespace {
 
-// One visible unit face: in the plane across axis at the given height, facing the sign's way, at (u, v)
-// along the next two axes in turn.
-struct UnitFace {
-    int axis;
-    int sign;
-    int plane;
-    std::uint32_t part;
-    int v;
-    int u;
+    // One visible unit face: in the plane across axis at the given height, facing the sign's way, at (u, v)
+    // along the next two axes in turn.
+    struct UnitFace {
+        int axis;
+        int sign;
+        int plane;
+        std::uint32_t part;
+        int v;
+        int u;
 
-    auto key() const { return std::tie(axis, sign, plane, part, v, u); }
-    bool samePlaneAndPart(const UnitFace& other) const
-    {
-        return axis == other.axis && sign == other.sign && plane == other.plane && part == other.part;
-    }
-};
-
-// Which cells hold a cube: a bit a cell over the scene's bounds where they are small enough, which is far
-// quicker to ask than the scene's index, and the scene's index elsewhere.
-class Occupancy {
-public:
-    Occupancy(const std::vector<Cube>& cubes, const Scene& scene)
-        : scene(scene)
-    {
-        const auto bounds = scene.bounds();
-        if (!bounds) {
-            return;
+        auto key() const { return std::tie(axis, sign, plane, part, v, u); }
+        bool samePlaneAndPart(const UnitFace& other) const
+        {
+            return axis == other.axis && sign == other.sign && plane == other.plane && part == other.part;
         }
-        lowest = { bounds->lowest.x, bounds->lowest.y, bounds->lowest.z };
-        const std::array<int, 3> highest { bounds->highest.x, bounds->highest.y, bounds->highest.z };
-        std::int64_t volume = 1;
-        for (int axis = 0; axis < 3; axis++) {
-            extent[axis] = std::int64_t { highest[axis] } - lowest[axis] + 1;
-            volume *= extent[axis];
-            if (volume > denseLimit) {
+    };
+
+    // Which cells hold a cube: a bit a cell over the scene's bounds where they are small enough, which is far
+    // quicker to ask than the scene's index, and the scene's index elsewhere.
+    class Occupancy {
+    public:
+        Occupancy(const std::vector<Cube>& cubes, const Scene& scene)
+            : scene(scene)
+        {
+            const auto bounds = scene.bounds();
+            if (!bounds) {
                 return;
             }
-        }
-        filled.resize(static_cast<std::size_t>(volume));
-        for (const Cube& cube : cubes) {
-            filled[*indexOf({ cube.cell.x, cube.cell.y, cube.cell.z })] = true;
-        }
-    }
-
-    bool contains(const std::array<int, 3>& cell) const
-    {
-        if (filled.empty()) {
-            return scene.contains({ cell[0], cell[1], cell[2] });
-        }
-        const auto index = indexOf(cell);
-        return index && filled[*index];
-    }
-
-private:
-    static constexpr std::int64_t denseLimit = std::int64_t { 1 } << 27;
-
-    std::optional<std::size_t> indexOf(const std::array<int, 3>& cell) const
-    {
-        std::int64_t index = 0;
-        for (int axis = 0; axis < 3; axis++) {
-            const std::int64_t offset = std::int64_t { cell[axis] } - lowest[axis];
-            if (offset < 0 || offset >= extent[axis]) {
-                return std::nullopt;
-            }
-            index = index * extent[axis] + offset;
-        }
-        return static_cast<std::size_t>(index);
-    }
-
-    const Scene& scene;
-    std::array<int, 3> lowest {};
-    std::array<std::int64_t, 3> extent {};
-    std::vector<bool> filled;
-};
-
-std::vector<UnitFace> visibleFaces(const std::vector<Cube>& cubes, const Scene& scene, std::vector<Color>& partColors)
-{
-    const Occupancy occupancy(cubes, scene);
-    std::unordered_map<std::uint32_t, std::uint32_t> partOfColor;
-    std::vector<UnitFace> faces;
-    for (const Cube& cube : cubes) {
-        const auto [found, added] = partOfColor.try_emplace(cube.color.rgb(), static_cast<std::uint32_t>(partColors.size()));
-        if (added) {
-            partColors.push_back(cube.color);
-        }
-        const std::array<int, 3> cell { cube.cell.x, cube.cell.y, cube.cell.z };
-        for (int axis = 0; axis < 3; axis++) {
-            for (const int sign : { -1, 1 }) {
-                std::array<int, 3> neighbour = cell;
-                neighbour[axis] += sign;
-                if (occupancy.contains(neighbour)) {
-                    continue;
+            lowest = { bounds->lowest.x, bounds->lowest.y, bounds->lowest.z };
+            const std::array<int, 3> highest { bounds->highest.x, bounds->highest.y, bounds->highest.z };
+            std::int64_t volume = 1;
+            for (int axis = 0; axis < 3; axis++) {
+                extent[axis] = std::int64_t { highest[axis] } - lowest[axis] + 1;
+                volume *= extent[axis];
+                if (volume > denseLimit) {
+                    return;
                 }
-                faces.push_back({ axis, sign, cell[axis] + (sign > 0 ? 1 : 0), found->second, cell[(axis + 2) % 3],
-                                  cell[(axis + 1) % 3] });
+            }
+            filled.resize(static_cast<std::size_t>(volume));
+            for (const Cube& cube : cubes) {
+                filled[*indexOf({ cube.cell.x, cube.cell.y, cube.cell.z })] = true;
             }
         }
-    }
-    return faces;
-}
 
-Face makeFace(const UnitFace& first, int width, int height)
-{
-    const int uAxis = (first.axis + 1) % 3;
-    const int vAxis = (first.axis + 2) % 3;
-    const auto corner = [&](int u, int v) {
-        std::array<int, 3> point {};
-        point[first.axis] = first.plane;
-        point[uAxis] = u;
-        point[vAxis] = v;
-        return point;
-    };
-    Face face { { corner(first.u, first.v), corner(first.u + width, first.v), corner(first.u + width, first.v + height),
-                  corner(first.u, first.v + height) },
-                {} };
-    // The u and v axes turn counter-clockwise around the positive axis.
-    if (first.sign < 0) {
-        std::swap(face.corners[1], face.corners[3]);
-    }
-    face.normal[first.axis] = first.sign;
-    return face;
-}
-
-// Merges the faces of one plane and part, sorted by v and then u.
-void mergeRun(const std::vector<UnitFace>& faces, std::size_t begin, std::size_t end, std::vector<bool>& used,
-              std::vector<Face>& merged)
-{
-    const auto find = [&](int v, int u) -> std::size_t {
-        const UnitFace probe { faces[begin].axis, faces[begin].sign, faces[begin].plane, faces[begin].part, v, u };
-        const auto found = std::lower_bound(faces.begin() + static_cast<std::ptrdiff_t>(begin),
-                                            faces.begin() + static_cast<std::ptrdiff_t>(end), probe,
-                                            [](const UnitFace& one, const UnitFace& other) { return one.key() < other.key(); });
-        const auto index = static_cast<std::size_t>(found - faces.begin());
-        return index < end && faces[index].v == v && faces[index].u == u && !used[index] ? index : end;
-    };
-    for (std::size_t index = begin; index < end; index++) {
-        if (used[index]) {
-            continue;
-        }
-        const UnitFace& first = faces[index];
-        int width = 1;
-        while (index + static_cast<std::size_t>(width) < end && faces[index + static_cast<std::size_t>(width)].v == first.v
-               && faces[index + static_cast<std::size_t>(width)].u == first.u + width
-               && !used[index + static_cast<std::size_t>(width)]) {
-            width++;
-        }
-        // Rows of a run's faces lie next to each other in the sorted faces.
-        const auto rowAt = [&](int v) {
-            const std::size_t row = find(v, first.u);
-            if (row == end || row + static_cast<std::size_t>(width) > end) {
-                return end;
+        bool contains(const std::array<int, 3>& cell) const
+        {
+            if (filled.empty()) {
+                return scene.contains({ cell[0], cell[1], cell[2] });
             }
-            for (std::size_t step = 1; step < static_cast<std::size_t>(width); step++) {
-                const UnitFace& face = faces[row + step];
-                if (face.v != v || face.u != first.u + static_cast<int>(step) || used[row + step]) {
+            const auto index = indexOf(cell);
+            return index && filled[*index];
+        }
+
+    private:
+        static constexpr std::int64_t denseLimit = std::int64_t { 1 } << 27;
+
+        std::optional<std::size_t> indexOf(const std::array<int, 3>& cell) const
+        {
+            std::int64_t index = 0;
+            for (int axis = 0; axis < 3; axis++) {
+                const std::int64_t offset = std::int64_t { cell[axis] } - lowest[axis];
+                if (offset < 0 || offset >= extent[axis]) {
+                    return std::nullopt;
+                }
+                index = index * extent[axis] + offset;
+            }
+            return static_cast<std::size_t>(index);
+        }
+
+        const Scene& scene;
+        std::array<int, 3> lowest {};
+        std::array<std::int64_t, 3> extent {};
+        std::vector<bool> filled;
+    };
+
+    std::vector<UnitFace> visibleFaces(const std::vector<Cube>& cubes, const Scene& scene,
+                                       std::vector<Color>& partColors)
+    {
+        const Occupancy occupancy(cubes, scene);
+        std::unordered_map<std::uint32_t, std::uint32_t> partOfColor;
+        std::vector<UnitFace> faces;
+        for (const Cube& cube : cubes) {
+            const auto [found, added]
+                = partOfColor.try_emplace(cube.color.rgb(), static_cast<std::uint32_t>(partColors.size()));
+            if (added) {
+                partColors.push_back(cube.color);
+            }
+            const std::array<int, 3> cell { cube.cell.x, cube.cell.y, cube.cell.z };
+            for (int axis = 0; axis < 3; axis++) {
+                for (const int sign : { -1, 1 }) {
+                    std::array<int, 3> neighbour = cell;
+                    neighbour[axis] += sign;
+                    if (occupancy.contains(neighbour)) {
+                        continue;
+                    }
+                    faces.push_back({ axis, sign, cell[axis] + (sign > 0 ? 1 : 0), found->second, cell[(axis + 2) % 3],
+                                      cell[(axis + 1) % 3] });
+                }
+            }
+        }
+        return faces;
+    }
+
+    Face makeFace(const UnitFace& first, int width, int height)
+    {
+        const int uAxis = (first.axis + 1) % 3;
+        const int vAxis = (first.axis + 2) % 3;
+        const auto corner = [&](int u, int v) {
+            std::array<int, 3> point {};
+            point[first.axis] = first.plane;
+            point[uAxis] = u;
+            point[vAxis] = v;
+            return point;
+        };
+        Face face { { corner(first.u, first.v), corner(first.u + width, first.v),
+                      corner(first.u + width, first.v + height), corner(first.u, first.v + height) },
+                    {} };
+        // The u and v axes turn counter-clockwise around the positive axis.
+        if (first.sign < 0) {
+            std::swap(face.corners[1], face.corners[3]);
+        }
+        face.normal[first.axis] = first.sign;
+        return face;
+    }
+
+    // Merges the faces of one plane and part, sorted by v and then u.
+    void mergeRun(const std::vector<UnitFace>& faces, std::size_t begin, std::size_t end, std::vector<bool>& used,
+                  std::vector<Face>& merged)
+    {
+        const auto find = [&](int v, int u) -> std::size_t {
+            const UnitFace probe { faces[begin].axis, faces[begin].sign, faces[begin].plane, faces[begin].part, v, u };
+            const auto found = std::lower_bound(
+                faces.begin() + static_cast<std::ptrdiff_t>(begin), faces.begin() + static_cast<std::ptrdiff_t>(end),
+                probe, [](const UnitFace& one, const UnitFace& other) { return one.key() < other.key(); });
+            const auto index = static_cast<std::size_t>(found - faces.begin());
+            return index < end && faces[index].v == v && faces[index].u == u && !used[index] ? index : end;
+        };
+        for (std::size_t index = begin; index < end; index++) {
+            if (used[index]) {
+                continue;
+            }
+            const UnitFace& first = faces[index];
+            int width = 1;
+            while (index + static_cast<std::size_t>(width) < end
+                   && faces[index + static_cast<std::size_t>(width)].v == first.v
+                   && faces[index + static_cast<std::size_t>(width)].u == first.u + width
+                   && !used[index + static_cast<std::size_t>(width)]) {
+                width++;
+            }
+            // Rows of a run's faces lie next to each other in the sorted faces.
+            const auto rowAt = [&](int v) {
+                const std::size_t row = find(v, first.u);
+                if (row == end || row + static_cast<std::size_t>(width) > end) {
                     return end;
                 }
+                for (std::size_t step = 1; step < static_cast<std::size_t>(width); step++) {
+                    const UnitFace& face = faces[row + step];
+                    if (face.v != v || face.u != first.u + static_cast<int>(step) || used[row + step]) {
+                        return end;
+                    }
+                }
+                return row;
+            };
+            int height = 1;
+            std::vector<std::size_t> rows { index };
+            for (std::size_t row; (row = rowAt(first.v + height)) != end; height++) {
+                rows.push_back(row);
             }
-            return row;
-        };
-        int height = 1;
-        std::vector<std::size_t> rows { index };
-        for (std::size_t row; (row = rowAt(first.v + height)) != end; height++) {
-            rows.push_back(row);
+            for (const std::size_t row : rows) {
+                std::fill(used.begin() + static_cast<std::ptrdiff_t>(row),
+                          used.begin() + static_cast<std::ptrdiff_t>(row) + width, true);
+            }
+            merged.push_back(makeFace(first, width, height));
         }
-        for (const std::size_t row : rows) {
-            std::fill(used.begin() + static_cast<std::ptrdiff_t>(row), used.begin() + static_cast<std::ptrdiff_t>(row) + width, true);
-        }
-        merged.push_back(makeFace(first, width, height));
     }
-}
 
 } // namespace
 
@@ -189,7 +193,8 @@ Mesh GreedyMesher::mesh(const Scene& scene)
 {
     std::vector<Color> partColors;
     std::vector<UnitFace> faces = visibleFaces(scene.cubes(), scene, partColors);
-    std::sort(faces.begin(), faces.end(), [](const UnitFace& one, const UnitFace& other) { return one.key() < other.key(); });
+    std::sort(faces.begin(), faces.end(),
+              [](const UnitFace& one, const UnitFace& other) { return one.key() < other.key(); });
 
     Mesh mesh;
     for (const Color color : partColors) {

@@ -17,226 +17,228 @@ namespace VoxmereFormats {
 
 namespace {
 
-using Json = nlohmann::json;
+    using Json = nlohmann::json;
 
-// A scene is three levels deep; far deeper texts are refused before printing them recurses that deep.
-constexpr int nestingLimit = 256;
+    // A scene is three levels deep; far deeper texts are refused before printing them recurses that deep.
+    constexpr int nestingLimit = 256;
 
-struct Range {
-    std::int64_t lowest;
-    std::int64_t highest;
-};
-constexpr Range cellRange { -cellLimit, cellLimit };
-constexpr Range channelRange { INT_MIN, INT_MAX };
+    struct Range {
+        std::int64_t lowest;
+        std::int64_t highest;
+    };
+    constexpr Range cellRange { -cellLimit, cellLimit };
+    constexpr Range channelRange { INT_MIN, INT_MAX };
 
-// Empty when the value does not fit the range; non-numbers raise the library's own type error. Fractions
-// are truncated toward zero and booleans count as 0 and 1.
-std::optional<int> entryToInt(const Json& entry, Range range)
-{
-    switch (entry.type()) {
-    case Json::value_t::number_integer: {
-        const auto value = entry.get<std::int64_t>();
-        if (value < range.lowest || value > range.highest) {
-            return std::nullopt;
-        }
-        return static_cast<int>(value);
-    }
-    case Json::value_t::number_unsigned: {
-        const auto value = entry.get<std::uint64_t>();
-        if (value > static_cast<std::uint64_t>(range.highest)) {
-            return std::nullopt;
-        }
-        return static_cast<int>(value);
-    }
-    case Json::value_t::number_float: {
-        const double value = std::trunc(entry.get<double>());
-        if (!(value >= static_cast<double>(range.lowest) && value <= static_cast<double>(range.highest))) {
-            return std::nullopt;
-        }
-        return static_cast<int>(value);
-    }
-    default:
-        return entry.get<int>();
-    }
-}
-
-using Values = std::array<int, 6>;
-
-// x, y, z, red, green, blue, converted from the last to the first; empty when one is out of range, which
-// leaves the ones before it unconverted.
-std::optional<Values> readEntry(const Json& rawCube)
-{
-    Values values {};
-    for (int entry = 5; entry >= 0; entry--) {
-        const auto value = entryToInt(rawCube[static_cast<std::size_t>(entry)], entry < 3 ? cellRange : channelRange);
-        if (!value) {
-            return std::nullopt;
-        }
-        values[static_cast<std::size_t>(entry)] = *value;
-    }
-    return values;
-}
-
-// The value was an integer, and for a channel one from 0 to 255.
-bool takenAsWritten(const Json& value, int converted, bool channel)
-{
-    const bool integer = value.is_number_integer()
-        || (value.is_number_float() && value.get<double>() == static_cast<double>(converted));
-    return integer && (!channel || (converted >= 0 && converted <= 255));
-}
-
-// Three values from first on, as written and as taken; empty when each is taken as written.
-std::string conversion(const Json& rawCube, const Values& values, std::size_t first, bool channel)
-{
-    bool changed = false;
-    for (std::size_t entry = first; entry < first + 3; entry++) {
-        changed = changed || !takenAsWritten(rawCube[entry], values[entry], channel);
-    }
-    if (!changed) {
-        return "";
-    }
-    std::string written;
-    std::string taken;
-    for (std::size_t entry = first; entry < first + 3; entry++) {
-        const char* comma = entry > first ? "," : "";
-        written += comma + rawCube[entry].dump();
-        taken += comma + std::to_string(channel ? values[entry] & 0xFF : values[entry]);
-    }
-    return written + " taken as " + taken;
-}
-
-Json parseScene(const std::string& text)
-{
-    return Json::parse(text, [](int depth, Json::parse_event_t event, Json&) {
-        if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)
-            && depth >= nestingLimit) {
-            VostrelCore::Utils::throwRuntimeException("Scene JSON is nested deeper than "
-                                                      + std::to_string(nestingLimit) + " levels");
-        }
-        return true;
-    });
-}
-
-// One reading of one text.
-class Reading {
-public:
-    Reading(std::ostream* log, const JsonSceneReader::EntryTaken& entryTaken)
-        : log(log)
-        , entryTaken(entryTaken)
+    // Empty when the value does not fit the range; non-numbers raise the library's own type error. Fractions
+    // are truncated toward zero and booleans count as 0 and 1.
+    std::optional<int> entryToInt(const Json& entry, Range range)
     {
-    }
-
-    SceneReading read(const std::string& text)
-    {
-        try {
-            readScene(parseScene(text));
-        } catch (const std::exception& exception) {
-            say(exception.what());
-            result.finished = false;
-        } catch (...) {
-            std::cerr << "Caught unknown exception." << std::endl;
-            result.notes.push_back("Caught unknown exception.");
-            result.finished = false;
-        }
-        return std::move(result);
-    }
-
-private:
-    void readScene(Json scene)
-    {
-        trace("Deserialize JSON: ", scene);
-        const Json& cubes = scene["cubes"];
-        trace("Deserialized cubes vector: ", cubes);
-        if (!cubes.is_array()) {
-            result.notes.push_back("The scene has no \"cubes\" array");
-        }
-        int index = 0;
-        for (const Json& rawCube : cubes) {
-            trace("Raw cube: ", rawCube);
-            readCube(rawCube, index++);
-        }
-    }
-
-    void readCube(const Json& rawCube, int index)
-    {
-        if (rawCube.size() != 6) {
-            if (log) {
-                *log << "rawCube.size() = " << rawCube.size();
+        switch (entry.type()) {
+        case Json::value_t::number_integer: {
+            const auto value = entry.get<std::int64_t>();
+            if (value < range.lowest || value > range.highest) {
+                return std::nullopt;
             }
-            result.notes.push_back(nameOf(index) + " skipped: it has " + std::to_string(rawCube.size()) + " values, not 6");
-            return;
+            return static_cast<int>(value);
         }
-        const auto values = readEntry(rawCube);
-        if (!values) {
-            say(nameOf(index) + " skipped: a value is out of range");
-            return;
+        case Json::value_t::number_unsigned: {
+            const auto value = entry.get<std::uint64_t>();
+            if (value > static_cast<std::uint64_t>(range.highest)) {
+                return std::nullopt;
+            }
+            return static_cast<int>(value);
         }
-        take(rawCube, *values, index);
+        case Json::value_t::number_float: {
+            const double value = std::trunc(entry.get<double>());
+            if (!(value >= static_cast<double>(range.lowest) && value <= static_cast<double>(range.highest))) {
+                return std::nullopt;
+            }
+            return static_cast<int>(value);
+        }
+        default:
+            return entry.get<int>();
+        }
     }
 
-    void take(const Json& rawCube, const Values& values, int index)
+    using Values = std::array<int, 6>;
+
+    // x, y, z, red, green, blue, converted from the last to the first; empty when one is out of range, which
+    // leaves the ones before it unconverted.
+    std::optional<Values> readEntry(const Json& rawCube)
     {
-        const JsonSceneEntry entry { index,
-                                     { { values[0], values[1], values[2] },
-                                       { static_cast<std::uint8_t>(values[3]), static_cast<std::uint8_t>(values[4]),
-                                         static_cast<std::uint8_t>(values[5]) } },
-                                     result.scene.contains({ values[0], values[1], values[2] }) };
-        reportChanges(rawCube, values, entry);
-        if (entryTaken) {
-            entryTaken(entry);
+        Values values {};
+        for (int entry = 5; entry >= 0; entry--) {
+            const auto value
+                = entryToInt(rawCube[static_cast<std::size_t>(entry)], entry < 3 ? cellRange : channelRange);
+            if (!value) {
+                return std::nullopt;
+            }
+            values[static_cast<std::size_t>(entry)] = *value;
         }
-        if (entry.removes) {
-            result.scene.remove(entry.cube.cell);
-        } else {
-            result.scene.place(entry.cube);
-        }
+        return values;
     }
 
-    // One line for the entry when it is not taken as written: a converted cell or colour, a removal.
-    void reportChanges(const Json& rawCube, const Values& values, const JsonSceneEntry& entry)
+    // The value was an integer, and for a channel one from 0 to 255.
+    bool takenAsWritten(const Json& value, int converted, bool channel)
     {
-        std::vector<std::string> changes;
-        if (const std::string cell = conversion(rawCube, values, 0, false); !cell.empty()) {
-            changes.push_back("cell " + cell);
-        }
-        if (entry.removes) {
-            const Cell& at = entry.cube.cell;
-            changes.push_back("removes the cube at " + std::to_string(at.x) + "," + std::to_string(at.y) + ","
-                              + std::to_string(at.z) + " that another entry placed");
-        } else if (const std::string color = conversion(rawCube, values, 3, true); !color.empty()) {
-            changes.push_back("colour " + color);
-        }
-        if (changes.empty()) {
-            return;
-        }
-        std::string line = nameOf(entry.index);
-        for (std::size_t change = 0; change < changes.size(); change++) {
-            line += (change ? "; " : " ") + changes[change];
-        }
-        say(line);
+        const bool integer = value.is_number_integer()
+                             || (value.is_number_float() && value.get<double>() == static_cast<double>(converted));
+        return integer && (!channel || (converted >= 0 && converted <= 255));
     }
 
-    static std::string nameOf(int index) { return "Cube " + std::to_string(index); }
-
-    void trace(const char* label, const Json& value)
+    // Three values from first on, as written and as taken; empty when each is taken as written.
+    std::string conversion(const Json& rawCube, const Values& values, std::size_t first, bool channel)
     {
-        if (log) {
-            *log << label << value.dump() << std::endl;
+        bool changed = false;
+        for (std::size_t entry = first; entry < first + 3; entry++) {
+            changed = changed || !takenAsWritten(rawCube[entry], values[entry], channel);
         }
+        if (!changed) {
+            return "";
+        }
+        std::string written;
+        std::string taken;
+        for (std::size_t entry = first; entry < first + 3; entry++) {
+            const char* comma = entry > first ? "," : "";
+            written += comma + rawCube[entry].dump();
+            taken += comma + std::to_string(channel ? values[entry] & 0xFF : values[entry]);
+        }
+        return written + " taken as " + taken;
     }
 
-    void say(const std::string& note)
+    Json parseScene(const std::string& text)
     {
-        if (log) {
-            *log << note << std::endl;
-        }
-        result.notes.push_back(note);
+        return Json::parse(text, [](int depth, Json::parse_event_t event, Json&) {
+            if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)
+                && depth >= nestingLimit) {
+                VostrelCore::Utils::throwRuntimeException("Scene JSON is nested deeper than "
+                                                          + std::to_string(nestingLimit) + " levels");
+            }
+            return true;
+        });
     }
 
-    std::ostream* log;
-    const JsonSceneReader::EntryTaken& entryTaken;
-    SceneReading result;
-};
+    // One reading of one text.
+    class Reading {
+    public:
+        Reading(std::ostream* log, const JsonSceneReader::EntryTaken& entryTaken)
+            : log(log)
+            , entryTaken(entryTaken)
+        {
+        }
+
+        SceneReading read(const std::string& text)
+        {
+            try {
+                readScene(parseScene(text));
+            } catch (const std::exception& exception) {
+                say(exception.what());
+                result.finished = false;
+            } catch (...) {
+                std::cerr << "Caught unknown exception." << std::endl;
+                result.notes.push_back("Caught unknown exception.");
+                result.finished = false;
+            }
+            return std::move(result);
+        }
+
+    private:
+        void readScene(Json scene)
+        {
+            trace("Deserialize JSON: ", scene);
+            const Json& cubes = scene["cubes"];
+            trace("Deserialized cubes vector: ", cubes);
+            if (!cubes.is_array()) {
+                result.notes.push_back("The scene has no \"cubes\" array");
+            }
+            int index = 0;
+            for (const Json& rawCube : cubes) {
+                trace("Raw cube: ", rawCube);
+                readCube(rawCube, index++);
+            }
+        }
+
+        void readCube(const Json& rawCube, int index)
+        {
+            if (rawCube.size() != 6) {
+                if (log) {
+                    *log << "rawCube.size() = " << rawCube.size();
+                }
+                result.notes.push_back(nameOf(index) + " skipped: it has " + std::to_string(rawCube.size())
+                                       + " values, not 6");
+                return;
+            }
+            const auto values = readEntry(rawCube);
+            if (!values) {
+                say(nameOf(index) + " skipped: a value is out of range");
+                return;
+            }
+            take(rawCube, *values, index);
+        }
+
+        void take(const Json& rawCube, const Values& values, int index)
+        {
+            const JsonSceneEntry entry { index,
+                                         { { values[0], values[1], values[2] },
+                                           { static_cast<std::uint8_t>(values[3]), static_cast<std::uint8_t>(values[4]),
+                                             static_cast<std::uint8_t>(values[5]) } },
+                                         result.scene.contains({ values[0], values[1], values[2] }) };
+            reportChanges(rawCube, values, entry);
+            if (entryTaken) {
+                entryTaken(entry);
+            }
+            if (entry.removes) {
+                result.scene.remove(entry.cube.cell);
+            } else {
+                result.scene.place(entry.cube);
+            }
+        }
+
+        // One line for the entry when it is not taken as written: a converted cell or colour, a removal.
+        void reportChanges(const Json& rawCube, const Values& values, const JsonSceneEntry& entry)
+        {
+            std::vector<std::string> changes;
+            if (const std::string cell = conversion(rawCube, values, 0, false); !cell.empty()) {
+                changes.push_back("cell " + cell);
+            }
+            if (entry.removes) {
+                const Cell& at = entry.cube.cell;
+                changes.push_back("removes the cube at " + std::to_string(at.x) + "," + std::to_string(at.y) + ","
+                                  + std::to_string(at.z) + " that another entry placed");
+            } else if (const std::string color = conversion(rawCube, values, 3, true); !color.empty()) {
+                changes.push_back("colour " + color);
+            }
+            if (changes.empty()) {
+                return;
+            }
+            std::string line = nameOf(entry.index);
+            for (std::size_t change = 0; change < changes.size(); change++) {
+                line += (change ? "; " : " ") + changes[change];
+            }
+            say(line);
+        }
+
+        static std::string nameOf(int index) { return "Cube " + std::to_string(index); }
+
+        void trace(const char* label, const Json& value)
+        {
+            if (log) {
+                *log << label << value.dump() << std::endl;
+            }
+        }
+
+        void say(const std::string& note)
+        {
+            if (log) {
+                *log << note << std::endl;
+            }
+            result.notes.push_back(note);
+        }
+
+        std::ostream* log;
+        const JsonSceneReader::EntryTaken& entryTaken;
+        SceneReading result;
+    };
 
 } // namespace
 

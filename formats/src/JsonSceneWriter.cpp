@@ -8,21 +8,15 @@ namespace VoxmereFormats {
 
 namespace {
 
-// The longest entry: three cell numbers of at most 11 characters, three channels of at most 3, their five
-// commas, the brackets and the comma after it.
-constexpr std::size_t longestEntry = 3 * 11 + 3 * 3 + 5 + 2 + 1;
+    // The longest entry: three cell numbers of at most 11 characters, three channels of at most 3, their five
+    // commas, the brackets and the comma after it.
+    constexpr std::size_t longestEntry = 3 * 11 + 3 * 3 + 5 + 2 + 1;
 
-char* appendNumber(char* end, int value)
-{
-    return std::to_chars(end, end + 11, value).ptr;
-}
+    char* appendNumber(char* end, int value) { return std::to_chars(end, end + 11, value).ptr; }
 
 } // namespace
 
-std::string JsonSceneWriter::write(const Scene& scene)
-{
-    return write(scene.cubes());
-}
+std::string JsonSceneWriter::write(const Scene& scene) { return write(scene.cubes()); }
 
 std::string JsonSceneWriter::write(std::span<const Cube> cubes)
 {

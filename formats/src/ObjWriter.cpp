@@ -10,31 +10,33 @@ namespace VoxmereFormats {
 
 namespace {
 
-constexpr std::array<std::array<int, 3>, 6> normals { { { 1, 0, 0 }, { -1, 0, 0 }, { 0, 1, 0 }, { 0, -1, 0 }, { 0, 0, 1 }, { 0, 0, -1 } } };
+    constexpr std::array<std::array<int, 3>, 6> normals {
+        { { 1, 0, 0 }, { -1, 0, 0 }, { 0, 1, 0 }, { 0, -1, 0 }, { 0, 0, 1 }, { 0, 0, -1 } }
+    };
 
-// OBJ counts from 1.
-std::size_t normalNumber(const std::array<int, 3>& normal)
-{
-    for (std::size_t index = 0; index < normals.size(); index++) {
-        if (normals[index] == normal) {
-            return index + 1;
+    // OBJ counts from 1.
+    std::size_t normalNumber(const std::array<int, 3>& normal)
+    {
+        for (std::size_t index = 0; index < normals.size(); index++) {
+            if (normals[index] == normal) {
+                return index + 1;
+            }
         }
+        return 1;
     }
-    return 1;
-}
 
-void appendNumber(std::string& text, long long value)
-{
-    char digits[24];
-    text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
+    void appendNumber(std::string& text, long long value)
+    {
+        char digits[24];
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+    }
 
-std::string channel(std::uint8_t value)
-{
-    char text[16];
-    std::snprintf(text, sizeof text, "%.6f", value / 255.0);
-    return text;
-}
+    std::string channel(std::uint8_t value)
+    {
+        char text[16];
+        std::snprintf(text, sizeof text, "%.6f", value / 255.0);
+        return text;
+    }
 
 } // namespace
 
@@ -43,13 +45,14 @@ ObjFiles ObjWriter::write(const Mesh& mesh, const std::string& mtlName)
     ObjFiles files;
     files.obj = "# Voxmere scene: " + std::to_string(mesh.triangleCount()) + " triangles\nmtllib " + mtlName + "\n";
     for (const auto& normal : normals) {
-        files.obj += "vn " + std::to_string(normal[0]) + " " + std::to_string(normal[1]) + " " + std::to_string(normal[2]) + "\n";
+        files.obj += "vn " + std::to_string(normal[0]) + " " + std::to_string(normal[1]) + " "
+                     + std::to_string(normal[2]) + "\n";
     }
     std::size_t vertices = 0;
     for (const MeshPart& part : mesh.parts) {
         const std::string name = materialName(part.color);
         files.mtl += "newmtl " + name + "\nKd " + channel(part.color.red) + " " + channel(part.color.green) + " "
-            + channel(part.color.blue) + "\n\n";
+                     + channel(part.color.blue) + "\n\n";
         files.obj += "usemtl " + name + "\n";
         for (const Face& face : part.faces) {
             for (const auto& corner : face.corners) {
@@ -61,7 +64,8 @@ ObjFiles ObjWriter::write(const Mesh& mesh, const std::string& mtlName)
                 files.obj += '\n';
             }
             const std::size_t normal = normalNumber(face.normal);
-            for (const auto& triangle : { std::array<std::size_t, 3> { 1, 2, 3 }, std::array<std::size_t, 3> { 1, 3, 4 } }) {
+            for (const auto& triangle :
+                 { std::array<std::size_t, 3> { 1, 2, 3 }, std::array<std::size_t, 3> { 1, 3, 4 } }) {
                 files.obj += "f";
                 for (const std::size_t corner : triangle) {
                     files.obj += ' ';

@@ -27,9 +27,6 @@ std::optional<SceneFormat> sceneFormatOf(const std::filesystem::path& path)
     return std::nullopt;
 }
 
-bool isReadable(SceneFormat format)
-{
-    return format == SceneFormat::json || format == SceneFormat::vox;
-}
+bool isReadable(SceneFormat format) { return format == SceneFormat::json || format == SceneFormat::vox; }
 
 } // namespace VoxmereFormats

@@ -17,148 +17,148 @@ namespace VoxmereFormats {
 
 namespace {
 
-using VostrelCore::Utils::throwRuntimeException;
+    using VostrelCore::Utils::throwRuntimeException;
 
-// One full model of 256 cubes a side; a scene graph that places more is refused.
-constexpr std::int64_t placementLimit = 256 * 256 * 256;
+    // One full model of 256 cubes a side; a scene graph that places more is refused.
+    constexpr std::int64_t placementLimit = 256 * 256 * 256;
 
-std::int64_t floorHalf(std::int64_t doubled)
-{
-    return doubled >= 0 ? doubled / 2 : -((-doubled + 1) / 2);
-}
+    std::int64_t floorHalf(std::int64_t doubled) { return doubled >= 0 ? doubled / 2 : -((-doubled + 1) / 2); }
 
-// The models of a parsed file, put into one scene.
-class Placer {
-public:
-    explicit Placer(const VoxFile& file)
-        : file(file)
-    {
-    }
-
-    SceneReading place()
-    {
-        if (file.nodes.empty()) {
-            for (const Model& model : file.models) {
-                placeModel(model, std::nullopt);
-            }
-        } else {
-            walkSceneGraph();
+    // The models of a parsed file, put into one scene.
+    class Placer {
+    public:
+        explicit Placer(const VoxFile& file)
+            : file(file)
+        {
         }
-        addNotes();
-        return std::move(result);
-    }
 
-private:
-    void walkSceneGraph()
-    {
-        struct Visit {
-            std::int32_t id;
-            Placement placement;
-        };
-        std::vector<Visit> pending { { 0, {} } };
-        std::map<std::int32_t, bool> visited;
-        std::vector<bool> modelPlaced(file.models.size());
-        while (!pending.empty()) {
-            const Visit visit = pending.back();
-            pending.pop_back();
-            const auto found = file.nodes.find(visit.id);
-            if (found == file.nodes.end()) {
-                throwRuntimeException("the scene graph has no node " + std::to_string(visit.id));
+        SceneReading place()
+        {
+            if (file.nodes.empty()) {
+                for (const Model& model : file.models) {
+                    placeModel(model, std::nullopt);
+                }
+            } else {
+                walkSceneGraph();
             }
-            if (visited[visit.id]) {
-                throwRuntimeException("the scene graph reaches node " + std::to_string(visit.id) + " twice");
+            addNotes();
+            return std::move(result);
+        }
+
+    private:
+        void walkSceneGraph()
+        {
+            struct Visit {
+                std::int32_t id;
+                Placement placement;
+            };
+            std::vector<Visit> pending { { 0, {} } };
+            std::map<std::int32_t, bool> visited;
+            std::vector<bool> modelPlaced(file.models.size());
+            while (!pending.empty()) {
+                const Visit visit = pending.back();
+                pending.pop_back();
+                const auto found = file.nodes.find(visit.id);
+                if (found == file.nodes.end()) {
+                    throwRuntimeException("the scene graph has no node " + std::to_string(visit.id));
+                }
+                if (visited[visit.id]) {
+                    throwRuntimeException("the scene graph reaches node " + std::to_string(visit.id) + " twice");
+                }
+                visited[visit.id] = true;
+                const Node& node = found->second;
+                const Placement placement = visit.placement.then(node.placement);
+                for (const std::int32_t child : node.children) {
+                    if (node.kind != Node::Kind::shape) {
+                        pending.push_back({ child, placement });
+                    } else if (child < 0 || static_cast<std::size_t>(child) >= file.models.size()) {
+                        throwRuntimeException("node " + std::to_string(visit.id) + " shows model "
+                                              + std::to_string(child) + ", but the file has "
+                                              + std::to_string(file.models.size()));
+                    } else {
+                        placeModel(file.models[static_cast<std::size_t>(child)], placement);
+                        modelPlaced[static_cast<std::size_t>(child)] = true;
+                    }
+                }
             }
-            visited[visit.id] = true;
-            const Node& node = found->second;
-            const Placement placement = visit.placement.then(node.placement);
-            for (const std::int32_t child : node.children) {
-                if (node.kind != Node::Kind::shape) {
-                    pending.push_back({ child, placement });
-                } else if (child < 0 || static_cast<std::size_t>(child) >= file.models.size()) {
-                    throwRuntimeException("node " + std::to_string(visit.id) + " shows model " + std::to_string(child)
-                                          + ", but the file has " + std::to_string(file.models.size()));
-                } else {
-                    placeModel(file.models[static_cast<std::size_t>(child)], placement);
-                    modelPlaced[static_cast<std::size_t>(child)] = true;
+            for (std::size_t model = 0; model < modelPlaced.size(); model++) {
+                if (!modelPlaced[model]) {
+                    result.notes.push_back("Model " + std::to_string(model)
+                                           + " is in no shape of the scene graph and is left out");
                 }
             }
         }
-        for (std::size_t model = 0; model < modelPlaced.size(); model++) {
-            if (!modelPlaced[model]) {
-                result.notes.push_back("Model " + std::to_string(model) + " is in no shape of the scene graph and is left out");
+
+        // Without a placement the model's cells are its own; with one, the model's centre stands at the
+        // placement's translation.
+        void placeModel(const Model& model, const std::optional<Placement>& placement)
+        {
+            placed += static_cast<std::int64_t>(model.voxels.size());
+            if (placed > placementLimit) {
+                throwRuntimeException("the scene graph places more than " + std::to_string(placementLimit) + " cubes");
+            }
+            for (const auto& voxel : model.voxels) {
+                if (voxel[3] == 0) {
+                    emptyIndexes++;
+                    continue;
+                }
+                VoxCell cell { voxel[0], voxel[1], voxel[2] };
+                if (placement) {
+                    cell = inPlace(cell, model, *placement);
+                }
+                placeCube(fromVoxToOurs(cell), file.palette[voxel[3]]);
             }
         }
-    }
 
-    // Without a placement the model's cells are its own; with one, the model's centre stands at the
-    // placement's translation.
-    void placeModel(const Model& model, const std::optional<Placement>& placement)
-    {
-        placed += static_cast<std::int64_t>(model.voxels.size());
-        if (placed > placementLimit) {
-            throwRuntimeException("the scene graph places more than " + std::to_string(placementLimit) + " cubes");
-        }
-        for (const auto& voxel : model.voxels) {
-            if (voxel[3] == 0) {
-                emptyIndexes++;
-                continue;
+        // Cell centres relative to the model's centre are halves; doubled they stay whole.
+        static VoxCell inPlace(const VoxCell& cell, const Model& model, const Placement& placement)
+        {
+            std::array<std::int64_t, 3> doubled {};
+            for (int axis = 0; axis < 3; axis++) {
+                doubled[axis] = 2 * cell[axis] + 1 - model.size[axis];
             }
-            VoxCell cell { voxel[0], voxel[1], voxel[2] };
-            if (placement) {
-                cell = inPlace(cell, model, *placement);
+            VoxCell world {};
+            for (int row = 0; row < 3; row++) {
+                std::int64_t value = 2 * placement.translation[row];
+                for (int column = 0; column < 3; column++) {
+                    value += placement.rotation[row][column] * doubled[column];
+                }
+                world[row] = floorHalf(value);
             }
-            placeCube(fromVoxToOurs(cell), file.palette[voxel[3]]);
+            return world;
         }
-    }
 
-    // Cell centres relative to the model's centre are halves; doubled they stay whole.
-    static VoxCell inPlace(const VoxCell& cell, const Model& model, const Placement& placement)
-    {
-        std::array<std::int64_t, 3> doubled {};
-        for (int axis = 0; axis < 3; axis++) {
-            doubled[axis] = 2 * cell[axis] + 1 - model.size[axis];
-        }
-        VoxCell world {};
-        for (int row = 0; row < 3; row++) {
-            std::int64_t value = 2 * placement.translation[row];
-            for (int column = 0; column < 3; column++) {
-                value += placement.rotation[row][column] * doubled[column];
+        void placeCube(const VoxCell& cell, Color color)
+        {
+            for (const std::int64_t value : cell) {
+                if (value < -cellLimit || value > cellLimit) {
+                    throwRuntimeException("a cube lies beyond cell " + std::to_string(cellLimit) + " on an axis");
+                }
             }
-            world[row] = floorHalf(value);
-        }
-        return world;
-    }
-
-    void placeCube(const VoxCell& cell, Color color)
-    {
-        for (const std::int64_t value : cell) {
-            if (value < -cellLimit || value > cellLimit) {
-                throwRuntimeException("a cube lies beyond cell " + std::to_string(cellLimit) + " on an axis");
+            const Cube cube { { static_cast<int>(cell[0]), static_cast<int>(cell[1]), static_cast<int>(cell[2]) },
+                              color };
+            if (!result.scene.place(cube)) {
+                sharedCells++;
             }
         }
-        const Cube cube { { static_cast<int>(cell[0]), static_cast<int>(cell[1]), static_cast<int>(cell[2]) }, color };
-        if (!result.scene.place(cube)) {
-            sharedCells++;
-        }
-    }
 
-    void addNotes()
-    {
-        if (emptyIndexes) {
-            result.notes.push_back(std::to_string(emptyIndexes) + " voxels with colour index 0 are left out");
+        void addNotes()
+        {
+            if (emptyIndexes) {
+                result.notes.push_back(std::to_string(emptyIndexes) + " voxels with colour index 0 are left out");
+            }
+            if (sharedCells) {
+                result.notes.push_back(std::to_string(sharedCells)
+                                       + " voxels fall into cells that earlier voxels fill and are left out");
+            }
         }
-        if (sharedCells) {
-            result.notes.push_back(std::to_string(sharedCells)
-                                   + " voxels fall into cells that earlier voxels fill and are left out");
-        }
-    }
 
-    const VoxFile& file;
-    SceneReading result;
-    std::int64_t placed = 0;
-    std::int64_t emptyIndexes = 0;
-    std::int64_t sharedCells = 0;
-};
+        const VoxFile& file;
+        SceneReading result;
+        std::int64_t placed = 0;
+        std::int64_t emptyIndexes = 0;
+        std::int64_t sharedCells = 0;
+    };
 
 } // namespace
 

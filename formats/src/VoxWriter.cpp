@@ -15,241 +15,238 @@ namespace VoxmereFormats {
 
 namespace {
 
-constexpr std::int64_t modelSide = 256;
-constexpr std::size_t paletteSize = 255;
+    constexpr std::int64_t modelSide = 256;
+    constexpr std::size_t paletteSize = 255;
 
-// Colour indexes 1 to 255 for the scene's colours.
-class Palette {
-public:
-    explicit Palette(const std::vector<Cube>& cubes)
-    {
-        std::vector<std::pair<Color, std::size_t>> uses;
-        std::unordered_map<std::uint32_t, std::size_t> useOfColor;
-        for (const Cube& cube : cubes) {
-            const auto [found, added] = useOfColor.try_emplace(cube.color.rgb(), uses.size());
-            if (added) {
-                uses.push_back({ cube.color, 0 });
+    // Colour indexes 1 to 255 for the scene's colours.
+    class Palette {
+    public:
+        explicit Palette(const std::vector<Cube>& cubes)
+        {
+            std::vector<std::pair<Color, std::size_t>> uses;
+            std::unordered_map<std::uint32_t, std::size_t> useOfColor;
+            for (const Cube& cube : cubes) {
+                const auto [found, added] = useOfColor.try_emplace(cube.color.rgb(), uses.size());
+                if (added) {
+                    uses.push_back({ cube.color, 0 });
+                }
+                uses[found->second].second++;
             }
-            uses[found->second].second++;
-        }
-        // Most used first; among equals, the first seen.
-        std::stable_sort(uses.begin(), uses.end(), [](const auto& one, const auto& other) { return one.second > other.second; });
-        for (std::size_t index = 0; index < uses.size(); index++) {
-            const Color color = uses[index].first;
-            if (index < paletteSize) {
-                colors.push_back(color);
-                indexOfColor[color.rgb()] = static_cast<std::uint8_t>(index + 1);
-            } else {
-                indexOfColor[color.rgb()] = nearest(color);
-                changedCubes += uses[index].second;
-            }
-        }
-        distinctColors = uses.size();
-    }
-
-    std::uint8_t indexOf(Color color) const { return indexOfColor.at(color.rgb()); }
-
-    std::vector<Color> colors;
-    std::size_t distinctColors = 0;
-    std::size_t changedCubes = 0;
-
-private:
-    std::uint8_t nearest(Color color) const
-    {
-        const auto distance = [&](Color other) {
-            const int red = color.red - other.red;
-            const int green = color.green - other.green;
-            const int blue = color.blue - other.blue;
-            return red * red + green * green + blue * blue;
-        };
-        std::size_t best = 0;
-        for (std::size_t index = 1; index < colors.size(); index++) {
-            if (distance(colors[index]) < distance(colors[best])) {
-                best = index;
-            }
-        }
-        return static_cast<std::uint8_t>(best + 1);
-    }
-
-    std::unordered_map<std::uint32_t, std::uint8_t> indexOfColor;
-};
-
-struct Model {
-    VoxCell lowest;
-    VoxCell highest;
-    std::vector<std::array<std::uint8_t, 4>> voxels;
-};
-
-// The scene in blocks of 256 cells a side from its lowest corner, each block's cubes a model.
-std::vector<Model> splitIntoModels(const std::vector<Cube>& cubes, const Palette& palette)
-{
-    std::vector<VoxCell> cells;
-    cells.reserve(cubes.size());
-    VoxCell lowest { std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max(),
-                     std::numeric_limits<std::int64_t>::max() };
-    for (const Cube& cube : cubes) {
-        cells.push_back(toVox(cube.cell));
-        for (int axis = 0; axis < 3; axis++) {
-            lowest[axis] = std::min(lowest[axis], cells.back()[axis]);
-        }
-    }
-    std::map<VoxCell, std::vector<std::size_t>> cubesOfBlock;
-    for (std::size_t index = 0; index < cells.size(); index++) {
-        VoxCell block {};
-        for (int axis = 0; axis < 3; axis++) {
-            block[axis] = (cells[index][axis] - lowest[axis]) / modelSide;
-        }
-        cubesOfBlock[block].push_back(index);
-    }
-    std::vector<Model> models;
-    for (const auto& [block, members] : cubesOfBlock) {
-        Model model { cells[members.front()], cells[members.front()], {} };
-        for (const std::size_t index : members) {
-            for (int axis = 0; axis < 3; axis++) {
-                model.lowest[axis] = std::min(model.lowest[axis], cells[index][axis]);
-                model.highest[axis] = std::max(model.highest[axis], cells[index][axis]);
-            }
-        }
-        for (const std::size_t index : members) {
-            model.voxels.push_back({ static_cast<std::uint8_t>(cells[index][0] - model.lowest[0]),
-                                     static_cast<std::uint8_t>(cells[index][1] - model.lowest[1]),
-                                     static_cast<std::uint8_t>(cells[index][2] - model.lowest[2]),
-                                     palette.indexOf(cubes[index].color) });
-        }
-        models.push_back(std::move(model));
-    }
-    return models;
-}
-
-// Little-endian chunks.
-class ChunkWriter {
-public:
-    void int32(std::int64_t value)
-    {
-        const auto bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
-        for (int shift = 0; shift < 32; shift += 8) {
-            bytes += static_cast<char>((bits >> shift) & 0xFF);
-        }
-    }
-    void byte(std::uint8_t value) { bytes += static_cast<char>(value); }
-    void text(const std::string& value)
-    {
-        int32(static_cast<std::int64_t>(value.size()));
-        bytes += value;
-    }
-    // id, then content and children as written by the functions.
-    template <typename Content, typename Children>
-    void chunk(const char* id, Content content, Children children)
-    {
-        bytes += id;
-        const std::size_t sizes = bytes.size();
-        int32(0);
-        int32(0);
-        content();
-        const std::size_t contentEnd = bytes.size();
-        children();
-        patch(sizes, contentEnd - sizes - 8);
-        patch(sizes + 4, bytes.size() - contentEnd);
-    }
-    template <typename Content>
-    void chunk(const char* id, Content content)
-    {
-        chunk(id, content, [] {});
-    }
-
-    std::string bytes;
-
-private:
-    void patch(std::size_t at, std::size_t value)
-    {
-        for (int shift = 0; shift < 32; shift += 8) {
-            bytes[at + static_cast<std::size_t>(shift / 8)] = static_cast<char>((value >> shift) & 0xFF);
-        }
-    }
-};
-
-std::int64_t extent(const Model& model, int axis)
-{
-    return model.highest[axis] - model.lowest[axis] + 1;
-}
-
-void writeModels(ChunkWriter& writer, const std::vector<Model>& models)
-{
-    for (const Model& model : models) {
-        writer.chunk("SIZE", [&] {
-            for (int axis = 0; axis < 3; axis++) {
-                writer.int32(extent(model, axis));
-            }
-        });
-        writer.chunk("XYZI", [&] {
-            writer.int32(static_cast<std::int64_t>(model.voxels.size()));
-            for (const auto& voxel : model.voxels) {
-                for (const std::uint8_t value : voxel) {
-                    writer.byte(value);
+            // Most used first; among equals, the first seen.
+            std::stable_sort(uses.begin(), uses.end(),
+                             [](const auto& one, const auto& other) { return one.second > other.second; });
+            for (std::size_t index = 0; index < uses.size(); index++) {
+                const Color color = uses[index].first;
+                if (index < paletteSize) {
+                    colors.push_back(color);
+                    indexOfColor[color.rgb()] = static_cast<std::uint8_t>(index + 1);
+                } else {
+                    indexOfColor[color.rgb()] = nearest(color);
+                    changedCubes += uses[index].second;
                 }
             }
-        });
-    }
-}
+            distinctColors = uses.size();
+        }
 
-// A root transform over one group that holds a transform and a shape for every model; a model's centre
-// stands at its transform's translation.
-void writeSceneGraph(ChunkWriter& writer, const std::vector<Model>& models)
-{
-    const auto transform = [&](std::int32_t id, std::int32_t child, std::int32_t layer, const std::string& translation) {
-        writer.chunk("nTRN", [&] {
-            writer.int32(id);
-            writer.int32(0);
-            writer.int32(child);
-            writer.int32(-1);
-            writer.int32(layer);
+        std::uint8_t indexOf(Color color) const { return indexOfColor.at(color.rgb()); }
+
+        std::vector<Color> colors;
+        std::size_t distinctColors = 0;
+        std::size_t changedCubes = 0;
+
+    private:
+        std::uint8_t nearest(Color color) const
+        {
+            const auto distance = [&](Color other) {
+                const int red = color.red - other.red;
+                const int green = color.green - other.green;
+                const int blue = color.blue - other.blue;
+                return red * red + green * green + blue * blue;
+            };
+            std::size_t best = 0;
+            for (std::size_t index = 1; index < colors.size(); index++) {
+                if (distance(colors[index]) < distance(colors[best])) {
+                    best = index;
+                }
+            }
+            return static_cast<std::uint8_t>(best + 1);
+        }
+
+        std::unordered_map<std::uint32_t, std::uint8_t> indexOfColor;
+    };
+
+    struct Model {
+        VoxCell lowest;
+        VoxCell highest;
+        std::vector<std::array<std::uint8_t, 4>> voxels;
+    };
+
+    // The scene in blocks of 256 cells a side from its lowest corner, each block's cubes a model.
+    std::vector<Model> splitIntoModels(const std::vector<Cube>& cubes, const Palette& palette)
+    {
+        std::vector<VoxCell> cells;
+        cells.reserve(cubes.size());
+        VoxCell lowest { std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max(),
+                         std::numeric_limits<std::int64_t>::max() };
+        for (const Cube& cube : cubes) {
+            cells.push_back(toVox(cube.cell));
+            for (int axis = 0; axis < 3; axis++) {
+                lowest[axis] = std::min(lowest[axis], cells.back()[axis]);
+            }
+        }
+        std::map<VoxCell, std::vector<std::size_t>> cubesOfBlock;
+        for (std::size_t index = 0; index < cells.size(); index++) {
+            VoxCell block {};
+            for (int axis = 0; axis < 3; axis++) {
+                block[axis] = (cells[index][axis] - lowest[axis]) / modelSide;
+            }
+            cubesOfBlock[block].push_back(index);
+        }
+        std::vector<Model> models;
+        for (const auto& [block, members] : cubesOfBlock) {
+            Model model { cells[members.front()], cells[members.front()], {} };
+            for (const std::size_t index : members) {
+                for (int axis = 0; axis < 3; axis++) {
+                    model.lowest[axis] = std::min(model.lowest[axis], cells[index][axis]);
+                    model.highest[axis] = std::max(model.highest[axis], cells[index][axis]);
+                }
+            }
+            for (const std::size_t index : members) {
+                model.voxels.push_back({ static_cast<std::uint8_t>(cells[index][0] - model.lowest[0]),
+                                         static_cast<std::uint8_t>(cells[index][1] - model.lowest[1]),
+                                         static_cast<std::uint8_t>(cells[index][2] - model.lowest[2]),
+                                         palette.indexOf(cubes[index].color) });
+            }
+            models.push_back(std::move(model));
+        }
+        return models;
+    }
+
+    // Little-endian chunks.
+    class ChunkWriter {
+    public:
+        void int32(std::int64_t value)
+        {
+            const auto bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
+            for (int shift = 0; shift < 32; shift += 8) {
+                bytes += static_cast<char>((bits >> shift) & 0xFF);
+            }
+        }
+        void byte(std::uint8_t value) { bytes += static_cast<char>(value); }
+        void text(const std::string& value)
+        {
+            int32(static_cast<std::int64_t>(value.size()));
+            bytes += value;
+        }
+        // id, then content and children as written by the functions.
+        template <typename Content, typename Children> void chunk(const char* id, Content content, Children children)
+        {
+            bytes += id;
+            const std::size_t sizes = bytes.size();
+            int32(0);
+            int32(0);
+            content();
+            const std::size_t contentEnd = bytes.size();
+            children();
+            patch(sizes, contentEnd - sizes - 8);
+            patch(sizes + 4, bytes.size() - contentEnd);
+        }
+        template <typename Content> void chunk(const char* id, Content content)
+        {
+            chunk(id, content, [] {});
+        }
+
+        std::string bytes;
+
+    private:
+        void patch(std::size_t at, std::size_t value)
+        {
+            for (int shift = 0; shift < 32; shift += 8) {
+                bytes[at + static_cast<std::size_t>(shift / 8)] = static_cast<char>((value >> shift) & 0xFF);
+            }
+        }
+    };
+
+    std::int64_t extent(const Model& model, int axis) { return model.highest[axis] - model.lowest[axis] + 1; }
+
+    void writeModels(ChunkWriter& writer, const std::vector<Model>& models)
+    {
+        for (const Model& model : models) {
+            writer.chunk("SIZE", [&] {
+                for (int axis = 0; axis < 3; axis++) {
+                    writer.int32(extent(model, axis));
+                }
+            });
+            writer.chunk("XYZI", [&] {
+                writer.int32(static_cast<std::int64_t>(model.voxels.size()));
+                for (const auto& voxel : model.voxels) {
+                    for (const std::uint8_t value : voxel) {
+                        writer.byte(value);
+                    }
+                }
+            });
+        }
+    }
+
+    // A root transform over one group that holds a transform and a shape for every model; a model's centre
+    // stands at its transform's translation.
+    void writeSceneGraph(ChunkWriter& writer, const std::vector<Model>& models)
+    {
+        const auto transform
+            = [&](std::int32_t id, std::int32_t child, std::int32_t layer, const std::string& translation) {
+                  writer.chunk("nTRN", [&] {
+                      writer.int32(id);
+                      writer.int32(0);
+                      writer.int32(child);
+                      writer.int32(-1);
+                      writer.int32(layer);
+                      writer.int32(1);
+                      writer.int32(translation.empty() ? 0 : 1);
+                      if (!translation.empty()) {
+                          writer.text("_t");
+                          writer.text(translation);
+                      }
+                  });
+              };
+        transform(0, 1, -1, "");
+        writer.chunk("nGRP", [&] {
             writer.int32(1);
-            writer.int32(translation.empty() ? 0 : 1);
-            if (!translation.empty()) {
-                writer.text("_t");
-                writer.text(translation);
+            writer.int32(0);
+            writer.int32(static_cast<std::int64_t>(models.size()));
+            for (std::size_t model = 0; model < models.size(); model++) {
+                writer.int32(static_cast<std::int64_t>(2 + 2 * model));
             }
         });
-    };
-    transform(0, 1, -1, "");
-    writer.chunk("nGRP", [&] {
-        writer.int32(1);
-        writer.int32(0);
-        writer.int32(static_cast<std::int64_t>(models.size()));
-        for (std::size_t model = 0; model < models.size(); model++) {
-            writer.int32(static_cast<std::int64_t>(2 + 2 * model));
+        for (std::size_t index = 0; index < models.size(); index++) {
+            const Model& model = models[index];
+            std::string translation;
+            for (int axis = 0; axis < 3; axis++) {
+                translation += (axis ? " " : "") + std::to_string(model.lowest[axis] + extent(model, axis) / 2);
+            }
+            const auto id = static_cast<std::int32_t>(2 + 2 * index);
+            transform(id, id + 1, 0, translation);
+            writer.chunk("nSHP", [&] {
+                writer.int32(id + 1);
+                writer.int32(0);
+                writer.int32(1);
+                writer.int32(static_cast<std::int64_t>(index));
+                writer.int32(0);
+            });
         }
-    });
-    for (std::size_t index = 0; index < models.size(); index++) {
-        const Model& model = models[index];
-        std::string translation;
-        for (int axis = 0; axis < 3; axis++) {
-            translation += (axis ? " " : "") + std::to_string(model.lowest[axis] + extent(model, axis) / 2);
-        }
-        const auto id = static_cast<std::int32_t>(2 + 2 * index);
-        transform(id, id + 1, 0, translation);
-        writer.chunk("nSHP", [&] {
-            writer.int32(id + 1);
-            writer.int32(0);
-            writer.int32(1);
-            writer.int32(static_cast<std::int64_t>(index));
-            writer.int32(0);
+    }
+
+    void writePalette(ChunkWriter& writer, const Palette& palette)
+    {
+        writer.chunk("RGBA", [&] {
+            for (std::size_t entry = 0; entry < 256; entry++) {
+                const Color color = entry < palette.colors.size() ? palette.colors[entry] : Color {};
+                writer.byte(color.red);
+                writer.byte(color.green);
+                writer.byte(color.blue);
+                writer.byte(255);
+            }
         });
     }
-}
-
-void writePalette(ChunkWriter& writer, const Palette& palette)
-{
-    writer.chunk("RGBA", [&] {
-        for (std::size_t entry = 0; entry < 256; entry++) {
-            const Color color = entry < palette.colors.size() ? palette.colors[entry] : Color {};
-            writer.byte(color.red);
-            writer.byte(color.green);
-            writer.byte(color.blue);
-            writer.byte(255);
-        }
-    });
-}
 
 } // namespace
 
@@ -265,11 +262,13 @@ VoxWriting VoxWriter::write(const Scene& scene)
     ChunkWriter writer;
     writer.bytes = "VOX ";
     writer.int32(200);
-    writer.chunk("MAIN", [] {}, [&] {
-        writeModels(writer, models);
-        writeSceneGraph(writer, models);
-        writePalette(writer, palette);
-    });
+    writer.chunk(
+        "MAIN", [] {},
+        [&] {
+            writeModels(writer, models);
+            writeSceneGraph(writer, models);
+            writePalette(writer, palette);
+        });
 
     VoxWriting writing { std::move(writer.bytes), {} };
     if (palette.changedCubes) {

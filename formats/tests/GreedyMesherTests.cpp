@@ -29,8 +29,8 @@ std::size_t visibleUnitFaces(const Scene& scene)
     std::size_t faces = 0;
     for (const auto& cube : scene.cubes()) {
         const auto [x, y, z] = cube.cell;
-        for (const Cell neighbour : { Cell { x + 1, y, z }, Cell { x - 1, y, z }, Cell { x, y + 1, z }, Cell { x, y - 1, z },
-                                      Cell { x, y, z + 1 }, Cell { x, y, z - 1 } }) {
+        for (const Cell neighbour : { Cell { x + 1, y, z }, Cell { x - 1, y, z }, Cell { x, y + 1, z },
+                                      Cell { x, y - 1, z }, Cell { x, y, z + 1 }, Cell { x, y, z - 1 } }) {
             faces += scene.contains(neighbour) ? 0 : 1;
         }
     }
@@ -55,7 +55,8 @@ TEST_P(GreedyMesherTest, CoversTheVisibleFacesWithOutwardRectanglesOfTheirColour
             const auto normal = cross(side, up);
             const int size = std::abs(normal[0] + normal[1] + normal[2]);
             area += static_cast<std::size_t>(size);
-            ASSERT_EQ(normal, (std::array<int, 3> { face.normal[0] * size, face.normal[1] * size, face.normal[2] * size }));
+            ASSERT_EQ(normal,
+                      (std::array<int, 3> { face.normal[0] * size, face.normal[1] * size, face.normal[2] * size }));
             ASSERT_EQ(minus(face.corners[2], face.corners[1]), up);
             // The unit cell at the rectangle's first corner, behind and in front of it.
             std::array<int, 3> behind = face.corners[0];
@@ -94,16 +95,14 @@ TEST(GreedyMesher, ABlockOfOneColourIsTwoTrianglesASide)
 TEST(GreedyMesher, ColoursCyclingAlongTheRowsMergeOnlyWhereTheyRepeat)
 {
     // Eight colours in turn along z: the two sides facing z are cut into strips, one colour each.
-    const auto mesh = GreedyMesher::mesh(SmallScenes::block(16, [](int, int, int z) { return SmallScenes::color(z % 8); }));
+    const auto mesh
+        = GreedyMesher::mesh(SmallScenes::block(16, [](int, int, int z) { return SmallScenes::color(z % 8); }));
 
     EXPECT_EQ(mesh.parts.size(), 8u);
     // Sides across x and y: 16 strips of one cell each; sides across z: one rectangle each.
     EXPECT_EQ(mesh.triangleCount(), 2u * (4 * 16 + 2));
 }
 
-TEST(GreedyMesher, AnEmptySceneHasNoFaces)
-{
-    EXPECT_EQ(GreedyMesher::mesh(Scene()).faceCount(), 0u);
-}
+TEST(GreedyMesher, AnEmptySceneHasNoFaces) { EXPECT_EQ(GreedyMesher::mesh(Scene()).faceCount(), 0u); }
 
 } // namespace

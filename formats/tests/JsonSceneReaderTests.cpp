@@ -50,84 +50,114 @@ TEST_P(JsonSceneReaderTest, LogsNotesAndTakesTheEntriesAsTheEditorDoes)
 INSTANTIATE_TEST_SUITE_P(
     Texts, JsonSceneReaderTest,
     testing::Values(
-        ReaderCase { "Empty", R"({"cubes": []})", "Deserialize JSON: {\"cubes\":[]}\nDeserialized cubes vector: []\n",
-                     {}, {}, true },
-        ReaderCase { "TwoCubesInAnyForm", R"( { "x": 1, "cubes" : [ [0,0,-6,255,255,0], [1,0,-6,255,0,0] ] } )",
+        ReaderCase { "Empty",
+                     R"({"cubes": []})",
+                     "Deserialize JSON: {\"cubes\":[]}\nDeserialized cubes vector: []\n",
+                     {},
+                     {},
+                     true },
+        ReaderCase { "TwoCubesInAnyForm",
+                     R"( { "x": 1, "cubes" : [ [0,0,-6,255,255,0], [1,0,-6,255,0,0] ] } )",
                      "Deserialize JSON: {\"cubes\":[[0,0,-6,255,255,0],[1,0,-6,255,0,0]],\"x\":1}\n"
                      "Deserialized cubes vector: [[0,0,-6,255,255,0],[1,0,-6,255,0,0]]\n"
                      "Raw cube: [0,0,-6,255,255,0]\nRaw cube: [1,0,-6,255,0,0]\n",
-                     {}, { "0,0,-6:255,255,0", "1,0,-6:255,0,0" }, true },
-        ReaderCase { "NoCubesArray", R"({"other": 1})",
+                     {},
+                     { "0,0,-6:255,255,0", "1,0,-6:255,0,0" },
+                     true },
+        ReaderCase { "NoCubesArray",
+                     R"({"other": 1})",
                      "Deserialize JSON: {\"other\":1}\nDeserialized cubes vector: null\n",
-                     { "The scene has no \"cubes\" array" }, {}, true },
-        ReaderCase { "WrongSizesAreSkippedWithoutALineEnd", R"({"cubes": [[1,2,3,4,5],7,[0,0,0,1,2,3]]})",
+                     { "The scene has no \"cubes\" array" },
+                     {},
+                     true },
+        ReaderCase { "WrongSizesAreSkippedWithoutALineEnd",
+                     R"({"cubes": [[1,2,3,4,5],7,[0,0,0,1,2,3]]})",
                      "Deserialize JSON: {\"cubes\":[[1,2,3,4,5],7,[0,0,0,1,2,3]]}\n"
                      "Deserialized cubes vector: [[1,2,3,4,5],7,[0,0,0,1,2,3]]\n"
                      "Raw cube: [1,2,3,4,5]\nrawCube.size() = 5Raw cube: 7\nrawCube.size() = 1"
                      "Raw cube: [0,0,0,1,2,3]\n",
                      { "Cube 0 skipped: it has 5 values, not 6", "Cube 1 skipped: it has 1 values, not 6" },
-                     { "0,0,0:1,2,3" }, true },
-        ReaderCase { "OutOfRangeIsSkippedBeforeAnEarlierValueIsRead", R"({"cubes": [[[],0,16777217,0,0,0],[1,1,1,1,1,1]]})",
+                     { "0,0,0:1,2,3" },
+                     true },
+        ReaderCase { "OutOfRangeIsSkippedBeforeAnEarlierValueIsRead",
+                     R"({"cubes": [[[],0,16777217,0,0,0],[1,1,1,1,1,1]]})",
                      "Deserialize JSON: {\"cubes\":[[[],0,16777217,0,0,0],[1,1,1,1,1,1]]}\n"
                      "Deserialized cubes vector: [[[],0,16777217,0,0,0],[1,1,1,1,1,1]]\n"
                      "Raw cube: [[],0,16777217,0,0,0]\nCube 0 skipped: a value is out of range\n"
                      "Raw cube: [1,1,1,1,1,1]\n",
-                     { "Cube 0 skipped: a value is out of range" }, { "1,1,1:1,1,1" }, true },
-        ReaderCase { "AnEntryOfTheWrongKindEndsTheReading", R"({"cubes": [[1,1,1,1,1,1],[2,2,2,2,2,"x"],[3,3,3,3,3,3]]})",
+                     { "Cube 0 skipped: a value is out of range" },
+                     { "1,1,1:1,1,1" },
+                     true },
+        ReaderCase { "AnEntryOfTheWrongKindEndsTheReading",
+                     R"({"cubes": [[1,1,1,1,1,1],[2,2,2,2,2,"x"],[3,3,3,3,3,3]]})",
                      "Deserialize JSON: {\"cubes\":[[1,1,1,1,1,1],[2,2,2,2,2,\"x\"],[3,3,3,3,3,3]]}\n"
                      "Deserialized cubes vector: [[1,1,1,1,1,1],[2,2,2,2,2,\"x\"],[3,3,3,3,3,3]]\n"
                      "Raw cube: [1,1,1,1,1,1]\nRaw cube: [2,2,2,2,2,\"x\"]\n"
                      "[json.exception.type_error.302] type must be number, but is string\n",
-                     { "[json.exception.type_error.302] type must be number, but is string" }, { "1,1,1:1,1,1" },
+                     { "[json.exception.type_error.302] type must be number, but is string" },
+                     { "1,1,1:1,1,1" },
                      false },
-        ReaderCase { "NotJson", "-x",
+        ReaderCase { "NotJson",
+                     "-x",
                      "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error while parsing "
                      "value - invalid number; expected digit after '-'; last read: '-x'\n",
                      { "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error while "
                        "parsing value - invalid number; expected digit after '-'; last read: '-x'" },
-                     {}, false },
-        ReaderCase { "TooDeep", std::string(300, '[') + std::string(300, ']'),
-                     "Scene JSON is nested deeper than 256 levels\n", { "Scene JSON is nested deeper than 256 levels" },
-                     {}, false },
+                     {},
+                     false },
+        ReaderCase { "TooDeep",
+                     std::string(300, '[') + std::string(300, ']'),
+                     "Scene JSON is nested deeper than 256 levels\n",
+                     { "Scene JSON is nested deeper than 256 levels" },
+                     {},
+                     false },
         ReaderCase { "SecondEntryForACellRemovesAndAThirdPlacesAgain",
                      R"({"cubes": [[1,0,-6,9,9,9],[1,0,-6,1,1,1],[1,0,-6,2,2,2]]})",
                      "Deserialize JSON: {\"cubes\":[[1,0,-6,9,9,9],[1,0,-6,1,1,1],[1,0,-6,2,2,2]]}\n"
                      "Deserialized cubes vector: [[1,0,-6,9,9,9],[1,0,-6,1,1,1],[1,0,-6,2,2,2]]\n"
                      "Raw cube: [1,0,-6,9,9,9]\nRaw cube: [1,0,-6,1,1,1]\n"
                      "Cube 1 removes the cube at 1,0,-6 that another entry placed\nRaw cube: [1,0,-6,2,2,2]\n",
-                     { "Cube 1 removes the cube at 1,0,-6 that another entry placed" }, { "1,0,-6:2,2,2" }, true },
-        ReaderCase { "ChannelsOutOfRangeKeepTheirLowEightBits", R"({"cubes": [[0,0,1,300,-1,256],[0,0,2,0,255,0]]})",
+                     { "Cube 1 removes the cube at 1,0,-6 that another entry placed" },
+                     { "1,0,-6:2,2,2" },
+                     true },
+        ReaderCase { "ChannelsOutOfRangeKeepTheirLowEightBits",
+                     R"({"cubes": [[0,0,1,300,-1,256],[0,0,2,0,255,0]]})",
                      "Deserialize JSON: {\"cubes\":[[0,0,1,300,-1,256],[0,0,2,0,255,0]]}\n"
                      "Deserialized cubes vector: [[0,0,1,300,-1,256],[0,0,2,0,255,0]]\n"
                      "Raw cube: [0,0,1,300,-1,256]\nCube 0 colour 300,-1,256 taken as 44,255,0\n"
                      "Raw cube: [0,0,2,0,255,0]\n",
-                     { "Cube 0 colour 300,-1,256 taken as 44,255,0" }, { "0,0,1:44,255,0", "0,0,2:0,255,0" }, true },
-        ReaderCase { "FractionsAndBooleansAreConverted", R"({"cubes": [[1.9,-0.5,true,255,false,0.99],[2.0,0,0,7.0,0,0]]})",
+                     { "Cube 0 colour 300,-1,256 taken as 44,255,0" },
+                     { "0,0,1:44,255,0", "0,0,2:0,255,0" },
+                     true },
+        ReaderCase { "FractionsAndBooleansAreConverted",
+                     R"({"cubes": [[1.9,-0.5,true,255,false,0.99],[2.0,0,0,7.0,0,0]]})",
                      "Deserialize JSON: {\"cubes\":[[1.9,-0.5,true,255,false,0.99],[2.0,0,0,7.0,0,0]]}\n"
                      "Deserialized cubes vector: [[1.9,-0.5,true,255,false,0.99],[2.0,0,0,7.0,0,0]]\n"
                      "Raw cube: [1.9,-0.5,true,255,false,0.99]\n"
                      "Cube 0 cell 1.9,-0.5,true taken as 1,0,1; colour 255,false,0.99 taken as 255,0,0\n"
                      "Raw cube: [2.0,0,0,7.0,0,0]\n",
                      { "Cube 0 cell 1.9,-0.5,true taken as 1,0,1; colour 255,false,0.99 taken as 255,0,0" },
-                     { "1,0,1:255,0,0", "2,0,0:7,0,0" }, true },
-        ReaderCase { "ARemovalNamesTheCellItWasTakenAs", R"({"cubes": [[3,0,0,1,1,1],[3.5,0,0,900,0,0]]})",
+                     { "1,0,1:255,0,0", "2,0,0:7,0,0" },
+                     true },
+        ReaderCase { "ARemovalNamesTheCellItWasTakenAs",
+                     R"({"cubes": [[3,0,0,1,1,1],[3.5,0,0,900,0,0]]})",
                      "Deserialize JSON: {\"cubes\":[[3,0,0,1,1,1],[3.5,0,0,900,0,0]]}\n"
                      "Deserialized cubes vector: [[3,0,0,1,1,1],[3.5,0,0,900,0,0]]\n"
                      "Raw cube: [3,0,0,1,1,1]\nRaw cube: [3.5,0,0,900,0,0]\n"
                      "Cube 1 cell 3.5,0,0 taken as 3,0,0; removes the cube at 3,0,0 that another entry placed\n",
-                     { "Cube 1 cell 3.5,0,0 taken as 3,0,0; removes the cube at 3,0,0 that another entry placed" }, {},
+                     { "Cube 1 cell 3.5,0,0 taken as 3,0,0; removes the cube at 3,0,0 that another entry placed" },
+                     {},
                      true }),
     [](const testing::TestParamInfo<ReaderCase>& info) { return info.param.name; });
 
 TEST(JsonSceneReader, HandsEveryPlacingOrRemovingEntryOnInOrder)
 {
     std::vector<std::string> taken;
-    const auto reading = JsonSceneReader().read(R"({"cubes": [[1,2,3,4,5,6],[0],[7,8,9,1,1,1],[1,2,3,0,0,0]]})",
-                                                [&](const JsonSceneEntry& entry) {
-                                                    taken.push_back(std::to_string(entry.index) + (entry.removes ? " removes " : " places ")
-                                                                    + std::to_string(entry.cube.cell.x) + ":"
-                                                                    + std::to_string(entry.cube.color.blue));
-                                                });
+    const auto reading = JsonSceneReader().read(
+        R"({"cubes": [[1,2,3,4,5,6],[0],[7,8,9,1,1,1],[1,2,3,0,0,0]]})", [&](const JsonSceneEntry& entry) {
+            taken.push_back(std::to_string(entry.index) + (entry.removes ? " removes " : " places ")
+                            + std::to_string(entry.cube.cell.x) + ":" + std::to_string(entry.cube.color.blue));
+        });
 
     EXPECT_THAT(taken, ElementsAre("0 places 1:6", "2 places 7:1", "3 removes 1:0"));
     EXPECT_EQ(cubesOf(reading.scene), std::vector<std::string>({ "7,8,9:1,1,1" }));

@@ -86,7 +86,8 @@ TEST(GltfWriter, GlbHoldsTheDocumentAndItsBufferInAlignedChunks)
     const auto& red = json["materials"][primitives[0]["material"].get<int>()];
     EXPECT_EQ(red["name"], "colour_ff0000");
     EXPECT_EQ(red["pbrMetallicRoughness"]["baseColorFactor"], nlohmann::json({ 1.0, 0.0, 0.0, 1.0 }));
-    const auto& blue = json["materials"][primitives[1]["material"].get<int>()]["pbrMetallicRoughness"]["baseColorFactor"];
+    const auto& blue
+        = json["materials"][primitives[1]["material"].get<int>()]["pbrMetallicRoughness"]["baseColorFactor"];
     EXPECT_NEAR(blue[1].get<double>(), 0.2158605, 1e-6);
     const auto& indices = json["accessors"][primitives[0]["indices"].get<int>()];
     EXPECT_EQ(indices["count"], 30);

@@ -9,10 +9,7 @@ using VoxmereFormats::Cell;
 using VoxmereFormats::Cube;
 using VoxmereFormats::Scene;
 
-Cube cube(int x, int y, int z, std::uint8_t red = 1)
-{
-    return { { x, y, z }, { red, 2, 3 } };
-}
+Cube cube(int x, int y, int z, std::uint8_t red = 1) { return { { x, y, z }, { red, 2, 3 } }; }
 
 TEST(Scene, ACellHoldsOneCubeAndThePlacingOrderIsKept)
 {

@@ -18,10 +18,7 @@ inline std::string int32(std::int64_t value)
     return bytes;
 }
 
-inline std::string text(const std::string& value)
-{
-    return int32(static_cast<std::int64_t>(value.size())) + value;
-}
+inline std::string text(const std::string& value) { return int32(static_cast<std::int64_t>(value.size())) + value; }
 
 inline std::string attributes(const std::vector<std::pair<std::string, std::string>>& pairs)
 {
@@ -35,13 +32,10 @@ inline std::string attributes(const std::vector<std::pair<std::string, std::stri
 inline std::string chunk(const std::string& id, const std::string& content, const std::string& children = "")
 {
     return id + int32(static_cast<std::int64_t>(content.size())) + int32(static_cast<std::int64_t>(children.size()))
-        + content + children;
+           + content + children;
 }
 
-inline std::string size(int x, int y, int z)
-{
-    return chunk("SIZE", int32(x) + int32(y) + int32(z));
-}
+inline std::string size(int x, int y, int z) { return chunk("SIZE", int32(x) + int32(y) + int32(z)); }
 
 // x, y, z, colour index
 inline std::string voxels(std::initializer_list<std::vector<int>> list)
@@ -70,7 +64,8 @@ inline std::string palette()
 
 inline std::string transform(int id, int child, const std::vector<std::pair<std::string, std::string>>& frame)
 {
-    return chunk("nTRN", int32(id) + attributes({}) + int32(child) + int32(-1) + int32(0) + int32(1) + attributes(frame));
+    return chunk("nTRN",
+                 int32(id) + attributes({}) + int32(child) + int32(-1) + int32(0) + int32(1) + attributes(frame));
 }
 
 inline std::string group(int id, std::initializer_list<int> children)

@@ -40,36 +40,43 @@ TEST_P(VoxReaderTest, PlacesEveryModelOfTheFileYUp)
 INSTANTIATE_TEST_SUITE_P(
     Files, VoxReaderTest,
     testing::Values(
-        ReadCase { "OneModelWithoutSceneGraph", file(size(2, 3, 4) + voxels({ { 1, 0, 0, 5 }, { 0, 2, 3, 1 } }) + palette()),
-                   { "1,0,-1:4,8,12", "0,3,-3:0,0,0" }, {} },
+        ReadCase { "OneModelWithoutSceneGraph",
+                   file(size(2, 3, 4) + voxels({ { 1, 0, 0, 5 }, { 0, 2, 3, 1 } }) + palette()),
+                   { "1,0,-1:4,8,12", "0,3,-3:0,0,0" },
+                   {} },
         ReadCase { "UnknownChunksAreSkippedBySize",
                    file(chunk("PACK", int32(1)) + chunk("ABCD", "whatever", chunk("SIZE", int32(0))) + size(1, 1, 1)
                         + voxels({ { 0, 0, 0, 3 } }) + chunk("MATL", int32(7) + attributes({ { "_type", "_diffuse" } }))
                         + palette()),
-                   { "0,0,-1:2,4,6" }, {} },
+                   { "0,0,-1:2,4,6" },
+                   {} },
         ReadCase { "ModelsPlacedByTranslationsAroundTheirCentres",
                    file(size(3, 3, 3) + voxels({ { 0, 0, 0, 1 } }) + size(2, 2, 2) + voxels({ { 1, 1, 1, 2 } })
                             + transform(0, 1, {}) + group(1, { 2, 4 }) + transform(2, 3, { { "_t", "10 20 30" } })
                             + shape(3, 0) + transform(4, 5, { { "_t", "-5 0 0" } }) + shape(5, 1) + palette(),
                         200),
-                   { "9,29,-20:0,0,0", "-5,0,-1:1,2,3" }, {} },
+                   { "9,29,-20:0,0,0", "-5,0,-1:1,2,3" },
+                   {} },
         ReadCase { "NestedTranslationsAddUp",
                    file(size(1, 1, 1) + voxels({ { 0, 0, 0, 1 } }) + transform(0, 1, { { "_t", "1 2 3" } })
                             + group(1, { 2 }) + transform(2, 3, { { "_t", "10 0 -1" } }) + shape(3, 0) + palette(),
                         200),
-                   { "11,2,-3:0,0,0" }, {} },
+                   { "11,2,-3:0,0,0" },
+                   {} },
         ReadCase { "RotationsTurnModelsAboutTheirCentres",
                    file(size(3, 1, 1) + voxels({ { 0, 0, 0, 1 }, { 2, 0, 0, 2 } }) + transform(0, 1, { { "_r", "17" } })
                             + shape(1, 0) + palette(),
                         200),
-                   { "0,0,0:0,0,0", "0,0,-2:1,2,3" }, {} },
+                   { "0,0,0:0,0,0", "0,0,-2:1,2,3" },
+                   {} },
         ReadCase { "WithoutAPaletteTheDefaultOne",
                    file(size(3, 1, 1) + voxels({ { 0, 0, 0, 1 }, { 1, 0, 0, 216 }, { 2, 0, 0, 255 } })),
-                   { "0,0,-1:255,255,255", "1,0,-1:238,0,0", "2,0,-1:17,17,17" }, {} },
+                   { "0,0,-1:255,255,255", "1,0,-1:238,0,0", "2,0,-1:17,17,17" },
+                   {} },
         ReadCase { "WhatCannotBeTakenIsLeftOutWithANote",
-                   file(size(2, 1, 1) + voxels({ { 0, 0, 0, 0 }, { 1, 0, 0, 9 } }) + size(1, 1, 1) + voxels({ { 0, 0, 0, 1 } })
-                            + transform(0, 1, {}) + group(1, { 2, 4 }) + transform(2, 3, {}) + shape(3, 0)
-                            + transform(4, 5, {}) + shape(5, 0) + palette(),
+                   file(size(2, 1, 1) + voxels({ { 0, 0, 0, 0 }, { 1, 0, 0, 9 } }) + size(1, 1, 1)
+                            + voxels({ { 0, 0, 0, 1 } }) + transform(0, 1, {}) + group(1, { 2, 4 })
+                            + transform(2, 3, {}) + shape(3, 0) + transform(4, 5, {}) + shape(5, 0) + palette(),
                         200),
                    { "0,0,-1:8,16,24" },
                    { "Model 1 is in no shape of the scene graph and is left out",
@@ -104,8 +111,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase { "FirstChunkNotMain", "VOX " + int32(150) + oneCube, "its first chunk is SIZE, not MAIN" },
         RefusedCase { "ChunkClaimsMoreThanThereIs", "VOX " + int32(150) + "MAIN" + int32(0) + int32(1000) + oneCube,
                       "the MAIN chunk at byte 8 claims 1000 bytes, but the file has 44 left" },
-        RefusedCase { "NegativeSize", file("XYZI" + int32(-4) + int32(0)),
-                      "the content size -4 in the children of the MAIN chunk at byte 8 is not between 0 and 2147483647" },
+        RefusedCase {
+            "NegativeSize", file("XYZI" + int32(-4) + int32(0)),
+            "the content size -4 in the children of the MAIN chunk at byte 8 is not between 0 and 2147483647" },
         RefusedCase { "VoxelCountLies", file(size(1, 1, 1) + chunk("XYZI", int32(1000) + int32(0))),
                       "the number of voxels 1000 in the XYZI chunk at byte 44 is not between 0 and 1" },
         RefusedCase { "ModelTooLarge", file(size(1, 65537, 1) + voxels({})),

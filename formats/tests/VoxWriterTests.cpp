@@ -50,7 +50,8 @@ TEST(VoxWriter, MoreColoursThanThePaletteTakeTheNearestAndSaySo)
     Scene scene;
     for (int index = 0; index < 300; index++) {
         // Red steps 0 to 255 with green 0, then 0 to 43 with green 100.
-        scene.place({ { index, 0, 0 }, { static_cast<std::uint8_t>(index % 256), static_cast<std::uint8_t>(index / 256 * 100), 9 } });
+        scene.place({ { index, 0, 0 },
+                      { static_cast<std::uint8_t>(index % 256), static_cast<std::uint8_t>(index / 256 * 100), 9 } });
     }
     // One colour used more often stays, whatever its place.
     scene.place({ { 0, 1, 0 }, { 43, 100, 9 } });
@@ -58,17 +59,18 @@ TEST(VoxWriter, MoreColoursThanThePaletteTakeTheNearestAndSaySo)
     const auto writing = VoxWriter::write(scene);
     const auto reading = VoxReader::read(writing.bytes);
 
-    EXPECT_EQ(writing.notes, std::vector<std::string>({ "The scene has 300 colours and a .vox palette holds 255: 45 cubes "
-                                                        "changed to the nearest palette colour" }));
+    EXPECT_EQ(writing.notes,
+              std::vector<std::string>({ "The scene has 300 colours and a .vox palette holds 255: 45 cubes "
+                                         "changed to the nearest palette colour" }));
     for (const auto& cube : scene.cubes()) {
         const auto* read = reading.scene.cubeAt(cube.cell);
         ASSERT_NE(read, nullptr);
         const bool kept = cube.cell.x < 254 || cube.color == VoxmereFormats::Color { 43, 100, 9 };
         // The colours dropped are the last ones seen among those used once: red 254 and 255, nearest to red
         // 253, and green 100, nearest to the colour used twice.
-        const VoxmereFormats::Color expected = kept ? cube.color
-            : cube.cell.x < 256                      ? VoxmereFormats::Color { 253, 0, 9 }
-                                                     : VoxmereFormats::Color { 43, 100, 9 };
+        const VoxmereFormats::Color expected = kept                ? cube.color
+                                               : cube.cell.x < 256 ? VoxmereFormats::Color { 253, 0, 9 }
+                                                                   : VoxmereFormats::Color { 43, 100, 9 };
         EXPECT_EQ(read->color, expected) << cube.cell.x;
     }
 }

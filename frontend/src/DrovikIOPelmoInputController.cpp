@@ -72,7 +72,7 @@ bool DrovikIOPelmoInputController::isAnyKeyOrButtonHeld()
     int count = 0;
     const Uint8* keys = SDL_GetKeyboardState(&count);
     return std::any_of(keys, keys + count, [](Uint8 down) { return down != 0; })
-        || SDL_GetMouseState(nullptr, nullptr) != 0;
+           || SDL_GetMouseState(nullptr, nullptr) != 0;
 }
 
 void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width, int height)
@@ -100,9 +100,9 @@ void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width
         std::cout << wheelY << std::endl;
         break;
     case SDL_FINGERDOWN:
-        touches->addObject(std::make_shared<DrovikTouch>(touchIdentifier(event.tfinger),
-                                                         static_cast<int>(event.tfinger.x * static_cast<float>(width)),
-                                                         static_cast<int>(event.tfinger.y * static_cast<float>(height))));
+        touches->addObject(std::make_shared<DrovikTouch>(
+            touchIdentifier(event.tfinger), static_cast<int>(event.tfinger.x * static_cast<float>(width)),
+            static_cast<int>(event.tfinger.y * static_cast<float>(height))));
         break;
     case SDL_FINGERUP:
         touches->removeObjectWithClassIdentifier(touchIdentifier(event.tfinger));

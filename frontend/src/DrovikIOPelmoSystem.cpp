@@ -21,10 +21,7 @@ void DrovikIOPelmoSystem::preInitialize()
     systemRenderer->preInitialize();
 }
 
-void DrovikIOPelmoSystem::fillParams(std::shared_ptr<IOSystemParams> params)
-{
-    systemRenderer->fillParams(params);
-}
+void DrovikIOPelmoSystem::fillParams(std::shared_ptr<IOSystemParams> params) { systemRenderer->fillParams(params); }
 
 void DrovikIOPelmoSystem::initialize(std::shared_ptr<IOSystemParams> params)
 {

@@ -58,10 +58,7 @@ void DrovikIOPelmoSystemRenderer::initializeWindow(std::shared_ptr<IOSystemParam
     window = pelmoController->initializeWindow(params);
 }
 
-void DrovikIOPelmoSystemRenderer::render(std::shared_ptr<DrovikGameData>)
-{
-    pelmoController->render();
-}
+void DrovikIOPelmoSystemRenderer::render(std::shared_ptr<DrovikGameData>) { pelmoController->render(); }
 
 std::shared_ptr<VostrelEngine::CommonTraits::Image> DrovikIOPelmoSystemRenderer::takeScreenshot()
 {
@@ -102,9 +99,8 @@ void DrovikIOPelmoSystemRenderer::objectsContextObjectAdded(std::shared_ptr<Drov
         if (!pelmoIOSystem || !pelmoIOSystem->materialLibrary) {
             throwRuntimeException("Material Library nullptr - stop");
         }
-        pelmoController->addObject(KetraIOPelmoSystemFactory::graphicsObjectFrom(object,
-                                                                                 pelmoIOSystem->materialLibrary,
-                                                                                 &sharedModels));
+        pelmoController->addObject(
+            KetraIOPelmoSystemFactory::graphicsObjectFrom(object, pelmoIOSystem->materialLibrary, &sharedModels));
     } else if (isOfClass(object, cameraClass)) {
         moveCamera(object);
     } else if (isOfClass(object, screenOverlayClass)) {

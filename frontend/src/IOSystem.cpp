@@ -22,15 +22,9 @@ void IOSystem::initialize()
     window->sdlWindow = pelmoIOSystem->window;
 }
 
-std::shared_ptr<Window> IOSystem::getWindow()
-{
-    return window;
-}
+std::shared_ptr<Window> IOSystem::getWindow() { return window; }
 
-std::shared_ptr<DrovikIOPelmoSystem> IOSystem::getPelmoIOSystem()
-{
-    return pelmoIOSystem;
-}
+std::shared_ptr<DrovikIOPelmoSystem> IOSystem::getPelmoIOSystem() { return pelmoIOSystem; }
 
 void IOSystem::keepFramesForScreenshots(bool keep)
 {

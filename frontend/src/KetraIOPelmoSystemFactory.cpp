@@ -66,9 +66,10 @@ void copyVector(const std::shared_ptr<DrovikVector>& from, const std::shared_ptr
 
 } // namespace
 
-std::shared_ptr<PelmoObject> KetraIOPelmoSystemFactory::graphicsObjectFrom(
-    std::shared_ptr<VostrelCore::Object> object, std::shared_ptr<MaterialLibrary> materialLibrary,
-    KetraIOPelmoModelCache* sharedModels)
+std::shared_ptr<PelmoObject>
+KetraIOPelmoSystemFactory::graphicsObjectFrom(std::shared_ptr<VostrelCore::Object> object,
+                                              std::shared_ptr<MaterialLibrary> materialLibrary,
+                                              KetraIOPelmoModelCache* sharedModels)
 {
     auto model = loadModel(object, materialLibrary, sharedModels);
     if (model->meshes.empty()) {
@@ -87,8 +88,8 @@ std::shared_ptr<PelmoObject> KetraIOPelmoSystemFactory::graphicsObjectFrom(
         if (auto surfaceMaterial = DrovikUtils::getObjectSurfaceMaterial(object)) {
             if (model->meshes.size() != 1) {
                 throwRuntimeException(
-                    "Can't add surface material, because pelmo object must contain exactly 1 mesh; now meshes count:" +
-                    std::to_string(model->meshes.size()));
+                    "Can't add surface material, because pelmo object must contain exactly 1 mesh; now meshes count:"
+                    + std::to_string(model->meshes.size()));
             }
             // Shared, not copied: the owner repaints the surface and the drawn mesh follows.
             model->meshes.front()->material = surfaceMaterial->material;

@@ -18,20 +18,20 @@
 #include <vector>
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::ThrowsMessage;
-using testing::HasSubstr;
 
 namespace {
 
 using Flag = bool DrovikInputController::*;
 
 const Flag allFlags[] = {
-    &DrovikInputController::jumpKeyPressed,       &DrovikInputController::crouchKeyPressed,
-    &DrovikInputController::leftKeyPressed,       &DrovikInputController::rightKeyPressed,
-    &DrovikInputController::downKeyPressed,       &DrovikInputController::upKeyPressed,
-    &DrovikInputController::exitKeyPressed,       &DrovikInputController::useKeyPressed,
-    &DrovikInputController::shootKeyPressed,      &DrovikInputController::rotateLeftKeyPressed,
+    &DrovikInputController::jumpKeyPressed,        &DrovikInputController::crouchKeyPressed,
+    &DrovikInputController::leftKeyPressed,        &DrovikInputController::rightKeyPressed,
+    &DrovikInputController::downKeyPressed,        &DrovikInputController::upKeyPressed,
+    &DrovikInputController::exitKeyPressed,        &DrovikInputController::useKeyPressed,
+    &DrovikInputController::shootKeyPressed,       &DrovikInputController::rotateLeftKeyPressed,
     &DrovikInputController::rotateRightKeyPressed,
 };
 
@@ -121,7 +121,7 @@ protected:
             }
             SDL_Delay(5);
         }
-        return {x, y};
+        return { x, y };
     }
 
     void warpTo(int x, int y)
@@ -171,7 +171,7 @@ struct KeyCase {
     friend void PrintTo(const KeyCase& keyCase, std::ostream* stream) { *stream << keyCase.name; }
 };
 
-class KeyTableTest : public InputControllerTest, public testing::WithParamInterface<KeyCase> {};
+class KeyTableTest : public InputControllerTest, public testing::WithParamInterface<KeyCase> { };
 
 TEST_P(KeyTableTest, KeyDownSetsOnlyItsFlagAndKeyUpClearsIt)
 {
@@ -189,24 +189,24 @@ TEST_P(KeyTableTest, KeyDownSetsOnlyItsFlagAndKeyUpClearsIt)
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, KeyTableTest,
-    testing::Values(KeyCase {SDLK_SPACE, &DrovikInputController::jumpKeyPressed, "Space"},
-                    KeyCase {SDLK_a, &DrovikInputController::leftKeyPressed, "A"},
-                    KeyCase {SDLK_LEFT, &DrovikInputController::leftKeyPressed, "Left"},
-                    KeyCase {SDLK_d, &DrovikInputController::rightKeyPressed, "D"},
-                    KeyCase {SDLK_RIGHT, &DrovikInputController::rightKeyPressed, "Right"},
-                    KeyCase {SDLK_w, &DrovikInputController::upKeyPressed, "W"},
-                    KeyCase {SDLK_UP, &DrovikInputController::upKeyPressed, "Up"},
-                    KeyCase {SDLK_s, &DrovikInputController::downKeyPressed, "S"},
-                    KeyCase {SDLK_DOWN, &DrovikInputController::downKeyPressed, "Down"},
-                    KeyCase {SDLK_e, &DrovikInputController::useKeyPressed, "E"},
-                    KeyCase {SDLK_LCTRL, &DrovikInputController::crouchKeyPressed, "LeftControl"},
-                    KeyCase {SDLK_LSHIFT, &DrovikInputController::rotateLeftKeyPressed, "LeftShift"},
-                    KeyCase {SDLK_RSHIFT, &DrovikInputController::rotateRightKeyPressed, "RightShift"}),
+    testing::Values(KeyCase { SDLK_SPACE, &DrovikInputController::jumpKeyPressed, "Space" },
+                    KeyCase { SDLK_a, &DrovikInputController::leftKeyPressed, "A" },
+                    KeyCase { SDLK_LEFT, &DrovikInputController::leftKeyPressed, "Left" },
+                    KeyCase { SDLK_d, &DrovikInputController::rightKeyPressed, "D" },
+                    KeyCase { SDLK_RIGHT, &DrovikInputController::rightKeyPressed, "Right" },
+                    KeyCase { SDLK_w, &DrovikInputController::upKeyPressed, "W" },
+                    KeyCase { SDLK_UP, &DrovikInputController::upKeyPressed, "Up" },
+                    KeyCase { SDLK_s, &DrovikInputController::downKeyPressed, "S" },
+                    KeyCase { SDLK_DOWN, &DrovikInputController::downKeyPressed, "Down" },
+                    KeyCase { SDLK_e, &DrovikInputController::useKeyPressed, "E" },
+                    KeyCase { SDLK_LCTRL, &DrovikInputController::crouchKeyPressed, "LeftControl" },
+                    KeyCase { SDLK_LSHIFT, &DrovikInputController::rotateLeftKeyPressed, "LeftShift" },
+                    KeyCase { SDLK_RSHIFT, &DrovikInputController::rotateRightKeyPressed, "RightShift" }),
     [](const testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(InputControllerTest, KeysOutsideTheTableAreIgnored)
 {
-    for (SDL_Keycode key : {SDLK_q, SDLK_RCTRL, SDLK_RETURN, SDLK_x}) {
+    for (SDL_Keycode key : { SDLK_q, SDLK_RCTRL, SDLK_RETURN, SDLK_x }) {
         pushKey(SDL_KEYDOWN, key);
     }
     controller->pollKey();
@@ -238,17 +238,17 @@ TEST_F(InputControllerTest, ControlChordsAreShortcutsWithEitherControlKey)
         std::vector<DrovikShortcut> shortcuts;
     };
     const std::vector<Case> cases = {
-        {"left Ctrl+Z", SDLK_z, KMOD_LCTRL, {DrovikShortcut::undo}},
-        {"right Ctrl+Z", SDLK_z, KMOD_RCTRL, {DrovikShortcut::undo}},
-        {"left Ctrl+Y", SDLK_y, KMOD_LCTRL, {DrovikShortcut::redo}},
-        {"right Ctrl+Y", SDLK_y, KMOD_RCTRL, {DrovikShortcut::redo}},
-        {"left Ctrl+left Shift+Z", SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, {DrovikShortcut::redo}},
-        {"right Ctrl+right Shift+Z", SDLK_z, KMOD_RCTRL | KMOD_RSHIFT, {DrovikShortcut::redo}},
-        {"Ctrl+Z with Caps Lock on", SDLK_z, KMOD_LCTRL | KMOD_CAPS, {DrovikShortcut::undo}},
-        {"Z alone", SDLK_z, KMOD_NONE, {}},
-        {"Shift+Z", SDLK_z, KMOD_LSHIFT, {}},
-        {"Alt+Y", SDLK_y, KMOD_LALT, {}},
-        {"Ctrl+X", SDLK_x, KMOD_LCTRL, {}},
+        { "left Ctrl+Z", SDLK_z, KMOD_LCTRL, { DrovikShortcut::undo } },
+        { "right Ctrl+Z", SDLK_z, KMOD_RCTRL, { DrovikShortcut::undo } },
+        { "left Ctrl+Y", SDLK_y, KMOD_LCTRL, { DrovikShortcut::redo } },
+        { "right Ctrl+Y", SDLK_y, KMOD_RCTRL, { DrovikShortcut::redo } },
+        { "left Ctrl+left Shift+Z", SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, { DrovikShortcut::redo } },
+        { "right Ctrl+right Shift+Z", SDLK_z, KMOD_RCTRL | KMOD_RSHIFT, { DrovikShortcut::redo } },
+        { "Ctrl+Z with Caps Lock on", SDLK_z, KMOD_LCTRL | KMOD_CAPS, { DrovikShortcut::undo } },
+        { "Z alone", SDLK_z, KMOD_NONE, {} },
+        { "Shift+Z", SDLK_z, KMOD_LSHIFT, {} },
+        { "Alt+Y", SDLK_y, KMOD_LALT, {} },
+        { "Ctrl+X", SDLK_x, KMOD_LCTRL, {} },
     };
     for (const auto& c : cases) {
         pushKey(SDL_KEYDOWN, c.key, c.modifiers);
@@ -269,9 +269,9 @@ TEST_F(InputControllerTest, GWithoutControlTogglesTheGrid)
         std::vector<DrovikShortcut> shortcuts;
     };
     const std::vector<Case> cases = {
-        {"G alone", KMOD_NONE, {DrovikShortcut::toggleGrid}},
-        {"Shift+G", KMOD_LSHIFT, {DrovikShortcut::toggleGrid}},
-        {"Ctrl+G", KMOD_LCTRL, {}},
+        { "G alone", KMOD_NONE, { DrovikShortcut::toggleGrid } },
+        { "Shift+G", KMOD_LSHIFT, { DrovikShortcut::toggleGrid } },
+        { "Ctrl+G", KMOD_LCTRL, {} },
     };
     for (const auto& c : cases) {
         pushKey(SDL_KEYDOWN, SDLK_g, c.modifiers);
@@ -431,7 +431,7 @@ TEST_F(InputControllerTest, AWindowCloseIsToldApartFromEscapeAndOutlastsClearing
 
 TEST_F(InputControllerTest, AnyMouseButtonShootsWhileHeld)
 {
-    for (Uint8 button : {SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT}) {
+    for (Uint8 button : { SDL_BUTTON_LEFT, SDL_BUTTON_MIDDLE, SDL_BUTTON_RIGHT }) {
         pushButton(SDL_MOUSEBUTTONDOWN, button);
         controller->pollKey();
         EXPECT_TRUE(controller->shootKeyPressed) << int(button);

@@ -29,8 +29,8 @@ struct Pixel {
     int x;
     int y;
 };
-const Pixel insideFrontCube[] = {{512, 288}, {452, 288}, {571, 288}, {512, 228}, {512, 348}};
-const Pixel outsideFrontCube[] = {{443, 288}, {581, 288}, {512, 219}, {512, 357}, {5, 5}, {1018, 570}};
+const Pixel insideFrontCube[] = { { 512, 288 }, { 452, 288 }, { 571, 288 }, { 512, 228 }, { 512, 348 } };
+const Pixel outsideFrontCube[] = { { 443, 288 }, { 581, 288 }, { 512, 219 }, { 512, 357 }, { 5, 5 }, { 1018, 570 } };
 
 // The whole stack as the application builds it, with the objects context that feeds it.
 class SceneMirrorTest : public testing::Test {
@@ -89,7 +89,7 @@ TEST_F(SceneMirrorTest, AddedCubeIsRegisteredUnderItsUuidAndDrawnWhereItStands)
 
 TEST_F(SceneMirrorTest, AddedModelsShareTheIOSystemMaterialLibrary)
 {
-    context->addObject(makeModelObject("Thing", cubeModelText({TEST_DATA_DIR "/blue.png"})));
+    context->addObject(makeModelObject("Thing", cubeModelText({ TEST_DATA_DIR "/blue.png" })));
     EXPECT_NE(ioSystem->materialLibrary->materialForPath(text(TEST_DATA_DIR "/blue.png")), nullptr);
 }
 
@@ -153,8 +153,9 @@ TEST_F(SceneMirrorTest, UpdateCopiesBrightnessAndTheOverlapFlag)
 
 TEST_F(SceneMirrorTest, ShouldPlayAnimationPlaysOnceAndIsRemoved)
 {
-    auto walker = makeModelObject("Walker", cubeModelText({TEST_DATA_DIR "/blue.png"}) + "Animations\nAnimation - walk, duration = 1000\n"
-                                                              "Animation End\nAnimations End\n");
+    auto walker = makeModelObject("Walker", cubeModelText({ TEST_DATA_DIR "/blue.png" })
+                                                + "Animations\nAnimation - walk, duration = 1000\n"
+                                                  "Animation End\nAnimations End\n");
     context->addObject(walker);
     walker->addComponent(makeMarker("Should Play Animation"));
     walker->getComponent(text("Should Play Animation"))->setInstanceIdentifier(text("walk"));
@@ -329,7 +330,8 @@ TEST(SystemRendererDeathTest, AddedObjectWithoutClassIdentifierEndsTheProcess)
             renderer.objectsContextObjectAdded(nullptr, object);
         },
         testing::ExitedWithCode(1),
-        "DrovikIOPelmoSystemRenderer: object add - nameless\nDrovikIOPelmoSystemRenderer: empty name for added object - exit\n");
+        "DrovikIOPelmoSystemRenderer: object add - nameless\nDrovikIOPelmoSystemRenderer: empty name for added object "
+        "- exit\n");
 }
 
 } // namespace

@@ -20,11 +20,11 @@
 #include <utility>
 
 using namespace FrontendTests;
-using VostrelEngine::GameToolkit::PelmoFrontend::IOSystem;
-using VostrelEngine::GameToolkit::PelmoFrontend::Window;
 using testing::ContainsRegex;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+using VostrelEngine::GameToolkit::PelmoFrontend::IOSystem;
+using VostrelEngine::GameToolkit::PelmoFrontend::Window;
 using VoxmereTesting::windowSize;
 
 namespace {

@@ -68,7 +68,7 @@ TEST_F(GraphicsObjectFactoryTest, SurfaceMaterialIsSharedWithTheMeshNotCopied)
 
 TEST_F(GraphicsObjectFactoryTest, WithoutSurfaceMaterialTheMeshKeepsTheMaterialOfItsText)
 {
-    auto object = makeModelObject("Thing", cubeModelText({TEST_DATA_DIR "/blue.png"}));
+    auto object = makeModelObject("Thing", cubeModelText({ TEST_DATA_DIR "/blue.png" }));
 
     auto graphicsObject = build(object);
 
@@ -80,8 +80,8 @@ TEST_F(GraphicsObjectFactoryTest, WithoutSurfaceMaterialTheMeshKeepsTheMaterialO
 
 TEST_F(GraphicsObjectFactoryTest, ModelsOfOneLibraryShareTheMaterialOfATexturePath)
 {
-    auto first = build(makeModelObject("Thing", cubeModelText({TEST_DATA_DIR "/blue.png"})));
-    auto second = build(makeModelObject("Thing", cubeModelText({TEST_DATA_DIR "/blue.png"})));
+    auto first = build(makeModelObject("Thing", cubeModelText({ TEST_DATA_DIR "/blue.png" })));
+    auto second = build(makeModelObject("Thing", cubeModelText({ TEST_DATA_DIR "/blue.png" })));
 
     EXPECT_EQ(first->model->meshes[0]->material, second->model->meshes[0]->material);
     EXPECT_EQ(materialLibrary->materials.size(), 1u);
@@ -98,7 +98,7 @@ struct LayerCase {
     }
 };
 
-class LayerTest : public GraphicsObjectFactoryTest, public testing::WithParamInterface<LayerCase> {};
+class LayerTest : public GraphicsObjectFactoryTest, public testing::WithParamInterface<LayerCase> { };
 
 TEST_P(LayerTest, FlagsChooseTheLayer)
 {
@@ -114,16 +114,16 @@ TEST_P(LayerTest, FlagsChooseTheLayer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, LayerTest,
-                         testing::Values(LayerCase {false, false, 1}, LayerCase {false, true, 0},
-                                         LayerCase {true, false, 2}, LayerCase {true, true, 2}),
+                         testing::Values(LayerCase { false, false, 1 }, LayerCase { false, true, 0 },
+                                         LayerCase { true, false, 2 }, LayerCase { true, true, 2 }),
                          [](const testing::TestParamInfo<LayerCase>& info) {
-                             return std::string(info.param.onScreen ? "OnScreen" : "NotOnScreen") +
-                                 (info.param.skybox ? "Skybox" : "NotSkybox");
+                             return std::string(info.param.onScreen ? "OnScreen" : "NotOnScreen")
+                                    + (info.param.skybox ? "Skybox" : "NotSkybox");
                          });
 
 TEST_F(GraphicsObjectFactoryTest, ModelFileWinsOverTheSerializedText)
 {
-    auto object = makeModelObject("Thing", cubeModelText({"<No Path>", "<No Path>"}));
+    auto object = makeModelObject("Thing", cubeModelText({ "<No Path>", "<No Path>" }));
     object->addComponent(DrovikFactory::makeModelReferenceComponent(text(TEST_DATA_DIR "/triangle.pelmomodel")));
 
     testing::internal::CaptureStdout();
@@ -167,13 +167,12 @@ TEST_F(GraphicsObjectFactoryTest, ObjectWithoutModelComponentsIsRefused)
 
 TEST_F(GraphicsObjectFactoryTest, ModelWithoutMeshesIsRefused)
 {
-    EXPECT_THAT([&] { build(makeModelObject("Thing", "")); },
-                ThrowsMessage<std::runtime_error>("No meshes in model"));
+    EXPECT_THAT([&] { build(makeModelObject("Thing", "")); }, ThrowsMessage<std::runtime_error>("No meshes in model"));
 }
 
 TEST_F(GraphicsObjectFactoryTest, SurfaceMaterialNeedsExactlyOneMesh)
 {
-    auto object = makeModelObject("Thing", cubeModelText({"<No Path>", "<No Path>"}));
+    auto object = makeModelObject("Thing", cubeModelText({ "<No Path>", "<No Path>" }));
     object->addComponent(VostrelEngine::GameToolkit::Factory::makeSurfaceMaterial(64, 64));
 
     EXPECT_THAT([&] { build(object); },
@@ -193,8 +192,9 @@ TEST_F(GraphicsObjectFactoryTest, MissingPlacementComponentPassesTheComponentErr
 
 TEST_F(GraphicsObjectFactoryTest, ModelWithAnimationsButNoneCurrentPlaysNothing)
 {
-    auto object = makeModelObject("Thing", cubeModelText() + "Animations\nAnimation - walk, duration = 100\n"
-                                                             "Animation End\nAnimations End\n");
+    auto object = makeModelObject("Thing", cubeModelText()
+                                               + "Animations\nAnimation - walk, duration = 100\n"
+                                                 "Animation End\nAnimations End\n");
 
     testing::internal::CaptureStdout();
     auto graphicsObject = build(object);
@@ -263,11 +263,11 @@ TEST_F(SharedModelsTest, AModelLivesOnlyWhileAnObjectHoldsIt)
 
 TEST_F(SharedModelsTest, ModelsWithAnimationsAndOtherTextsAreNotShared)
 {
-    const std::string animated =
-        cubeModelText() + "Animations\nAnimation - walk, duration = 100\nAnimation End\nAnimations End\n";
+    const std::string animated
+        = cubeModelText() + "Animations\nAnimation - walk, duration = 100\nAnimation End\nAnimations End\n";
     auto walker = makeModelObject("Thing", animated);
     auto otherWalker = makeModelObject("Thing", animated);
-    auto thing = makeModelObject("Thing", cubeModelText({TEST_DATA_DIR "/blue.png"}));
+    auto thing = makeModelObject("Thing", cubeModelText({ TEST_DATA_DIR "/blue.png" }));
     auto cube = makeCube(red, 0, 0, 0);
 
     testing::internal::CaptureStdout();

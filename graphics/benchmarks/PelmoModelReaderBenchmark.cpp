@@ -23,7 +23,8 @@ std::shared_ptr<std::string> cubeText()
 std::shared_ptr<std::string> gridText()
 {
     const int side = 100;
-    auto text = std::make_shared<std::string>("Vostrel Graphics Library Model @ Orvane\nModel version = Mossquill (1.0)\nMesh");
+    auto text = std::make_shared<std::string>(
+        "Vostrel Graphics Library Model @ Orvane\nModel version = Mossquill (1.0)\nMesh");
     char line[160];
     for (int row = 0; row < side; row++) {
         for (int column = 0; column < side; column++) {
@@ -58,16 +59,10 @@ void readModel(benchmark::State& state, const std::shared_ptr<std::string>& text
                                                  benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_ReadCubeText(benchmark::State& state)
-{
-    readModel(state, cubeText(), 24);
-}
+void BM_ReadCubeText(benchmark::State& state) { readModel(state, cubeText(), 24); }
 BENCHMARK(BM_ReadCubeText)->Unit(benchmark::kMicrosecond);
 
-void BM_ReadTenThousandVertexModel(benchmark::State& state)
-{
-    readModel(state, gridText(), 10000);
-}
+void BM_ReadTenThousandVertexModel(benchmark::State& state) { readModel(state, gridText(), 10000); }
 BENCHMARK(BM_ReadTenThousandVertexModel)->Unit(benchmark::kMillisecond);
 
 // The hand-written match next to the ECMAScript pattern it stands for, on one vertex line.
@@ -93,6 +88,6 @@ void BM_VertexLineRegex(benchmark::State& state)
 }
 BENCHMARK(BM_VertexLineRegex);
 
-}
+} // namespace
 
 BENCHMARK_MAIN();

@@ -38,12 +38,12 @@ std::string cubeModelText()
         for (int corner = 0; corner < 4; corner++) {
             const float* at = face.corners[corner];
             text += formatted("\nVertex - x = %f, y = %f, z = %f, u = %f, v = %f", at[0], at[1], at[2],
-                PelmoTests::cubeCornerUVs[corner][0], PelmoTests::cubeCornerUVs[corner][1]);
+                              PelmoTests::cubeCornerUVs[corner][0], PelmoTests::cubeCornerUVs[corner][1]);
         }
         for (int triangle = 0; triangle < 2; triangle++) {
             const std::uint16_t* corners = face.triangles + 3 * triangle;
-            text += "\nIndex = " + std::to_string(first + corners[0]) + ", " + std::to_string(first + corners[1]) +
-                ", " + std::to_string(first + corners[2]);
+            text += "\nIndex = " + std::to_string(first + corners[0]) + ", " + std::to_string(first + corners[1]) + ", "
+                    + std::to_string(first + corners[2]);
         }
         first += 4;
     }
@@ -114,12 +114,13 @@ void BM_RenderFrame(benchmark::State& state)
         renderer.render();
     }
     state.counters["cubes"] = static_cast<double>(state.range(0));
-    state.counters["frames/s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["frames/s"]
+        = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
 
 BENCHMARK(BM_RenderFrame)
-    ->ArgsProduct({{1, 100, 1000, 4096}, {0, 1}})
-    ->ArgNames({"cubes", "batched"})
+    ->ArgsProduct({ { 1, 100, 1000, 4096 }, { 0, 1 } })
+    ->ArgNames({ "cubes", "batched" })
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

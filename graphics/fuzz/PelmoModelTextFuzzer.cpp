@@ -29,7 +29,8 @@ bool texturePathsStayInSandbox(std::string_view text)
     while (lineStart <= text.size()) {
         size_t lineEnd = std::min(text.find('\n', lineStart), text.size());
         auto line = text.substr(lineStart, lineEnd - lineStart);
-        if (line.find("Material - Texture path = ") != std::string_view::npos && line.find('/') != std::string_view::npos) {
+        if (line.find("Material - Texture path = ") != std::string_view::npos
+            && line.find('/') != std::string_view::npos) {
             return false;
         }
         lineStart = lineEnd + 1;
@@ -37,7 +38,7 @@ bool texturePathsStayInSandbox(std::string_view text)
     return true;
 }
 
-}
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

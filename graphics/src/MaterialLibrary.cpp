@@ -11,7 +11,4 @@ void MaterialLibrary::setMaterialForPath(std::shared_ptr<PelmoMaterial> material
     materials[*path] = std::move(material);
 }
 
-void MaterialLibrary::clear()
-{
-    materials.clear();
-}
+void MaterialLibrary::clear() { materials.clear(); }

@@ -10,39 +10,38 @@ namespace Pelmo {
 
 namespace {
 
-constexpr GLsizei kSamples = 4;
+    constexpr GLsizei kSamples = 4;
 
-// One triangle over the whole window, without vertex data.
-const char* const windowVertexShader =
-    "#version 150\n"
-    "void main() {\n"
-    "   const vec2 corners[3] = vec2[3](vec2(-1.0, -1.0), vec2(3.0, -1.0), vec2(-1.0, 3.0));\n"
-    "   gl_Position = vec4(corners[gl_VertexID], 0.0, 1.0);\n"
-    "}\n";
+    // One triangle over the whole window, without vertex data.
+    const char* const windowVertexShader
+        = "#version 150\n"
+          "void main() {\n"
+          "   const vec2 corners[3] = vec2[3](vec2(-1.0, -1.0), vec2(3.0, -1.0), vec2(-1.0, 3.0));\n"
+          "   gl_Position = vec4(corners[gl_VertexID], 0.0, 1.0);\n"
+          "}\n";
 
-// The mean of the samples is the resolve GL's own blit makes, to the bit. Mesa's software driver compiles
-// that blit anew in every process (about 50 ms), while this program comes from its shader cache.
-const char* const windowFragmentShader =
-    "#version 150\n"
-    "uniform sampler2DMS frame;\n"
-    "uniform bool firstSampleOnly;\n"
-    "uniform bool rowsTopDown;\n"
-    "out vec4 colour;\n"
-    "void main() {\n"
-    "   ivec2 pixel = ivec2(gl_FragCoord.xy);\n"
-    "   if (rowsTopDown) {\n"
-    "       pixel.y = textureSize(frame).y - 1 - pixel.y;\n"
-    "   }\n"
-    "   if (firstSampleOnly) {\n"
-    "       colour = texelFetch(frame, pixel, 0);\n"
-    "       return;\n"
-    "   }\n"
-    "   vec4 sum = vec4(0.0);\n"
-    "   for (int index = 0; index < 4; index++) {\n"
-    "       sum += texelFetch(frame, pixel, index);\n"
-    "   }\n"
-    "   colour = sum * 0.25;\n"
-    "}\n";
+    // The mean of the samples is the resolve GL's own blit makes, to the bit. Mesa's software driver compiles
+    // that blit anew in every process (about 50 ms), while this program comes from its shader cache.
+    const char* const windowFragmentShader = "#version 150\n"
+                                             "uniform sampler2DMS frame;\n"
+                                             "uniform bool firstSampleOnly;\n"
+                                             "uniform bool rowsTopDown;\n"
+                                             "out vec4 colour;\n"
+                                             "void main() {\n"
+                                             "   ivec2 pixel = ivec2(gl_FragCoord.xy);\n"
+                                             "   if (rowsTopDown) {\n"
+                                             "       pixel.y = textureSize(frame).y - 1 - pixel.y;\n"
+                                             "   }\n"
+                                             "   if (firstSampleOnly) {\n"
+                                             "       colour = texelFetch(frame, pixel, 0);\n"
+                                             "       return;\n"
+                                             "   }\n"
+                                             "   vec4 sum = vec4(0.0);\n"
+                                             "   for (int index = 0; index < 4; index++) {\n"
+                                             "       sum += texelFetch(frame, pixel, index);\n"
+                                             "   }\n"
+                                             "   colour = sum * 0.25;\n"
+                                             "}\n";
 
 } // namespace
 
@@ -61,7 +60,7 @@ MultisampledFrame::MultisampledFrame(int width, int height)
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D_MULTISAMPLE, colourTexture, 0);
     // 32-bit fixed-point depth, as the window's visual had; GL need not offer it, while 24 bits it must.
     GLenum status = GL_FRAMEBUFFER_UNSUPPORTED;
-    for (GLenum depthFormat : {GL_DEPTH_COMPONENT32, GL_DEPTH_COMPONENT24}) {
+    for (GLenum depthFormat : { GL_DEPTH_COMPONENT32, GL_DEPTH_COMPONENT24 }) {
         glBindRenderbuffer(GL_RENDERBUFFER, depthRenderbuffer);
         glRenderbufferStorageMultisample(GL_RENDERBUFFER, kSamples, depthFormat, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depthRenderbuffer);
@@ -97,15 +96,9 @@ void MultisampledFrame::bindForDrawing() const
     }
 }
 
-void MultisampledFrame::copyFirstSamplesToWindow()
-{
-    drawIntoWindow(true);
-}
+void MultisampledFrame::copyFirstSamplesToWindow() { drawIntoWindow(true); }
 
-void MultisampledFrame::resolveToWindow()
-{
-    drawIntoWindow(false);
-}
+void MultisampledFrame::resolveToWindow() { drawIntoWindow(false); }
 
 void MultisampledFrame::drawIntoWindow(bool firstSampleOnly)
 {

@@ -97,8 +97,8 @@ SDL_Window* OGLNewAgeRenderer::initializeWindow(std::shared_ptr<IOSystemParams> 
     if (!params->windowed) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
-    window = SDL_CreateWindow(params->title->c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-        params->width, params->height, flags);
+    window = SDL_CreateWindow(params->title->c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, params->width,
+                              params->height, flags);
     if (window == nullptr) {
         printf("Could not create window: %s\n", SDL_GetError());
         exit(1);
@@ -121,8 +121,7 @@ SDL_Window* OGLNewAgeRenderer::initializeWindow(std::shared_ptr<IOSystemParams> 
         fprintf(stderr, "Error: %s\n", glewGetErrorString(glewStatus));
     }
     // glewInit may leave an error behind; it must not be taken for a failure of the debug output below.
-    while (glGetError() != GL_NO_ERROR) {
-    }
+    while (glGetError() != GL_NO_ERROR) { }
 
     SDL_GL_MakeCurrent(window, context);
 
@@ -146,14 +145,14 @@ SDL_Window* OGLNewAgeRenderer::initializeWindow(std::shared_ptr<IOSystemParams> 
     glm::mat4 projection = glm::perspective(45.0f, aspect, kNearPlane, 200.0f);
     glUseProgram(instancedShaderProgram);
     glUniformMatrix4fv(glGetUniformLocation(instancedShaderProgram, "projectionMatrix"), 1, GL_FALSE,
-        glm::value_ptr(projection));
+                       glm::value_ptr(projection));
     glUseProgram(shaderProgram);
     glUniformMatrix4fv(locations.projectionMatrix, 1, GL_FALSE, glm::value_ptr(projection));
 
     return window;
 }
 
-void OGLNewAgeRenderer::stop() {}
+void OGLNewAgeRenderer::stop() { }
 
 void OGLNewAgeRenderer::addObject(std::shared_ptr<PelmoObject> object)
 {
@@ -178,8 +177,9 @@ void OGLNewAgeRenderer::removeObject(std::shared_ptr<PelmoObject> object)
         throwRuntimeException("Can't remove object, because layer does not exist in layer map");
     }
     auto& objects = layer->second;
-    auto found = std::find_if(objects.begin(), objects.end(),
-        [&](const std::shared_ptr<PelmoObject>& candidate) { return candidate && candidate->id == object->id; });
+    auto found = std::find_if(objects.begin(), objects.end(), [&](const std::shared_ptr<PelmoObject>& candidate) {
+        return candidate && candidate->id == object->id;
+    });
     if (found != objects.end()) {
         objects.erase(found);
     }
@@ -290,26 +290,27 @@ OGLNewAgeRenderer::DrawPlan OGLNewAgeRenderer::planDraws()
 
 bool OGLNewAgeRenderer::frameWouldDiffer(const DrawPlan& plan, const glm::mat4& viewMatrix)
 {
-    FrameSource source {viewMatrix, params->width, params->height, shadesFaces, {}};
-    bool changed = plan.texturesChanged || windowContentsLost.exchange(false) ||
-        (overlays && overlays->changedSinceDrawn());
+    FrameSource source { viewMatrix, params->width, params->height, shadesFaces, {} };
+    bool changed
+        = plan.texturesChanged || windowContentsLost.exchange(false) || (overlays && overlays->changedSinceDrawn());
     for (const auto& [key, batch] : batches) {
         changed |= !batch->used() || batch->changedSinceDrawn();
     }
     source.draws.reserve(plan.steps.size());
     for (const auto& step : plan.steps) {
         if (auto* batch = std::get_if<OGLNewAgeRendererBatch*>(&step)) {
-            source.draws.push_back({*batch, {}, 0, false});
+            source.draws.push_back({ *batch, {}, 0, false });
         } else if (auto* object = std::get_if<std::shared_ptr<PelmoObject>>(&step)) {
             // A playing animation moves the vertices from frame to frame; a waiting texture is uploaded when drawn.
             const auto& model = (*object)->model;
-            changed |= model && (model->currentAnimation != nullptr ||
-                std::any_of(model->meshes.begin(), model->meshes.end(), [](const auto& mesh) {
-                    return mesh->material && mesh->material->needsTextureUpdate;
-                }));
-            source.draws.push_back({object->get(), (*object)->matrix(), (*object)->brightness, (*object)->overlap});
+            changed |= model
+                       && (model->currentAnimation != nullptr
+                           || std::any_of(model->meshes.begin(), model->meshes.end(), [](const auto& mesh) {
+                                  return mesh->material && mesh->material->needsTextureUpdate;
+                              }));
+            source.draws.push_back({ object->get(), (*object)->matrix(), (*object)->brightness, (*object)->overlap });
         } else {
-            source.draws.push_back({nullptr, {}, 0, false});
+            source.draws.push_back({ nullptr, {}, 0, false });
         }
     }
     changed |= source != shownSource;
@@ -318,21 +319,21 @@ bool OGLNewAgeRenderer::frameWouldDiffer(const DrawPlan& plan, const glm::mat4& 
 }
 
 OGLNewAgeRendererBatch* OGLNewAgeRenderer::batchFor(const std::shared_ptr<PelmoObject>& object, int layer,
-    const std::array<std::uint8_t, 4>*& colour, bool& textureFilled)
+                                                    const std::array<std::uint8_t, 4>*& colour, bool& textureFilled)
 {
     const auto& model = object->model;
-    if (!batchStaticObjects || !model || model->meshes.size() != 1 || !model->animations.empty() ||
-        model->currentAnimation) {
+    if (!batchStaticObjects || !model || model->meshes.size() != 1 || !model->animations.empty()
+        || model->currentAnimation) {
         return nullptr;
     }
     const auto& mesh = model->meshes.front();
     // Bones would move the vertices; the unit matrix alone leaves them where they are.
-    if (!mesh->glDataUpdated || mesh->vertices.empty() || !mesh->bones.empty() ||
-        mesh->animationTransformationMatrices.size() > 1 || !mesh->material || !mesh->material->surface) {
+    if (!mesh->glDataUpdated || mesh->vertices.empty() || !mesh->bones.empty()
+        || mesh->animationTransformationMatrices.size() > 1 || !mesh->material || !mesh->material->surface) {
         return nullptr;
     }
-    if (!mesh->animationTransformationMatrices.empty() &&
-        mesh->animationTransformationMatrices.front()->matrix->matrix != glm::mat4(1.0f)) {
+    if (!mesh->animationTransformationMatrices.empty()
+        && mesh->animationTransformationMatrices.front()->matrix->matrix != glm::mat4(1.0f)) {
         return nullptr;
     }
     auto elements = elementsForMesh.find(mesh);
@@ -350,9 +351,10 @@ OGLNewAgeRendererBatch* OGLNewAgeRenderer::batchFor(const std::shared_ptr<PelmoO
     }
     colour = &texture.colour;
     const auto& geometry = elements->second->pooledGeometry();
-    auto& batch = batches[{layer, geometry.get()}];
+    auto& batch = batches[{ layer, geometry.get() }];
     if (!batch) {
-        batch = std::make_unique<OGLNewAgeRendererBatch>(geometry, *mesh, PelmoMesh::glVertexSize(), instancedLocations);
+        batch
+            = std::make_unique<OGLNewAgeRendererBatch>(geometry, *mesh, PelmoMesh::glVertexSize(), instancedLocations);
     }
     return batch.get();
 }
@@ -427,12 +429,12 @@ void OGLNewAgeRenderer::renderObject(std::shared_ptr<PelmoObject> object)
             GLint size;
             std::size_t offset;
         };
-        const Attribute attributes[] = {{locations.vertex, 3, 0}, {locations.uvIn, 2, 12},
-            {locations.boneInfo[0], 2, 20}, {locations.boneInfo[1], 2, 28}, {locations.boneInfo[2], 2, 36},
-            {locations.boneInfo[3], 2, 44}};
+        const Attribute attributes[]
+            = { { locations.vertex, 3, 0 },       { locations.uvIn, 2, 12 },        { locations.boneInfo[0], 2, 20 },
+                { locations.boneInfo[1], 2, 28 }, { locations.boneInfo[2], 2, 36 }, { locations.boneInfo[3], 2, 44 } };
         for (const auto& attribute : attributes) {
             glVertexAttribPointer(attribute.location, attribute.size, GL_FLOAT, GL_FALSE, PelmoMesh::glVertexSize(),
-                reinterpret_cast<const void*>(attribute.offset));
+                                  reinterpret_cast<const void*>(attribute.offset));
             glEnableVertexAttribArray(attribute.location);
         }
 
@@ -482,20 +484,11 @@ std::shared_ptr<Image> OGLNewAgeRenderer::takeScreenshot()
     return image;
 }
 
-void OGLNewAgeRenderer::keepFramesForScreenshots(bool keep)
-{
-    keepsFrames = keep;
-}
+void OGLNewAgeRenderer::keepFramesForScreenshots(bool keep) { keepsFrames = keep; }
 
-void OGLNewAgeRenderer::keepNextFrameAsShown()
-{
-    keepsNextFrameAsShown = true;
-}
+void OGLNewAgeRenderer::keepNextFrameAsShown() { keepsNextFrameAsShown = true; }
 
-void OGLNewAgeRenderer::shadeFaces(bool shade)
-{
-    shadesFaces = shade;
-}
+void OGLNewAgeRenderer::shadeFaces(bool shade) { shadesFaces = shade; }
 
 void OGLNewAgeRenderer::sizeFrames()
 {
@@ -585,8 +578,8 @@ std::uint32_t OGLNewAgeRenderer::common_get_shader_program(const char* vertexSou
     GLuint vertexShader = compileShader(GL_VERTEX_SHADER, vertexSource, "ERROR::SHADER::VERTEX::COMPILATION_FAILED\n");
     GLuint fragmentShader = 0;
     try {
-        fragmentShader =
-            compileShader(GL_FRAGMENT_SHADER, fragmentSource, "ERROR::SHADER::FRAGMENT::COMPILATION_FAILED\n");
+        fragmentShader
+            = compileShader(GL_FRAGMENT_SHADER, fragmentSource, "ERROR::SHADER::FRAGMENT::COMPILATION_FAILED\n");
     } catch (...) {
         glDeleteShader(vertexShader);
         throw;
@@ -614,7 +607,7 @@ std::uint32_t OGLNewAgeRenderer::common_get_shader_program(const char* vertexSou
 } // namespace Pelmo
 
 void Pelmo_openGLDebugCallback(unsigned int, unsigned int type, unsigned int, unsigned int, int, const char* message,
-    const void*)
+                               const void*)
 {
     if (type == GL_DEBUG_TYPE_OTHER) {
         return;

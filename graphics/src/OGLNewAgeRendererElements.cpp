@@ -9,8 +9,8 @@ using VostrelCore::Utils::throwRuntimeException;
 
 namespace Pelmo {
 
-OGLNewAgeRendererElements::OGLNewAgeRendererElements(
-    std::shared_ptr<PelmoMesh> mesh, std::shared_ptr<OGLNewAgeRendererPool> pool)
+OGLNewAgeRendererElements::OGLNewAgeRendererElements(std::shared_ptr<PelmoMesh> mesh,
+                                                     std::shared_ptr<OGLNewAgeRendererPool> pool)
     : mesh(mesh)
     , pool(std::move(pool))
 {

@@ -23,10 +23,7 @@ std::uint32_t PelmoAnimation::ticks()
     return ticks;
 }
 
-bool PelmoAnimation::isEnded()
-{
-    return !endTimePoint || *endTimePoint < std::chrono::system_clock::now();
-}
+bool PelmoAnimation::isEnded() { return !endTimePoint || *endTimePoint < std::chrono::system_clock::now(); }
 
 std::shared_ptr<std::string> PelmoAnimation::serializeIntoString(int depth)
 {

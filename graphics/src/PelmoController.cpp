@@ -12,108 +12,53 @@ PelmoController::PelmoController()
 
 PelmoController::~PelmoController() = default;
 
-void PelmoController::preInitialize()
-{
-    core->preInitialize();
-}
+void PelmoController::preInitialize() { core->preInitialize(); }
 
-void PelmoController::fillParams(std::shared_ptr<IOSystemParams> params)
-{
-    core->fillParams(params);
-}
+void PelmoController::fillParams(std::shared_ptr<IOSystemParams> params) { core->fillParams(params); }
 
 SDL_Window* PelmoController::initializeWindow(std::shared_ptr<IOSystemParams> params)
 {
     return core->initializeWindow(params);
 }
 
-void PelmoController::addObject(std::shared_ptr<PelmoObject> object)
-{
-    core->addObject(object);
-}
+void PelmoController::addObject(std::shared_ptr<PelmoObject> object) { core->addObject(object); }
 
-void PelmoController::removeObject(std::shared_ptr<PelmoObject> object)
-{
-    core->removeObject(object);
-}
+void PelmoController::removeObject(std::shared_ptr<PelmoObject> object) { core->removeObject(object); }
 
-void PelmoController::removeAllObjects()
-{
-    core->removeAllObjects();
-}
+void PelmoController::removeAllObjects() { core->removeAllObjects(); }
 
 std::shared_ptr<PelmoObject> PelmoController::getObjectWithID(const std::string& id)
 {
     return core->getObjectWithID(id);
 }
 
-void PelmoController::setCameraX(float value)
-{
-    core->camera()->position->x = value;
-}
+void PelmoController::setCameraX(float value) { core->camera()->position->x = value; }
 
-void PelmoController::setCameraY(float value)
-{
-    core->camera()->position->y = value;
-}
+void PelmoController::setCameraY(float value) { core->camera()->position->y = value; }
 
-void PelmoController::setCameraZ(float value)
-{
-    core->camera()->position->z = value;
-}
+void PelmoController::setCameraZ(float value) { core->camera()->position->z = value; }
 
-void PelmoController::setCameraRotationX(float value)
-{
-    core->camera()->rotation->x = value;
-}
+void PelmoController::setCameraRotationX(float value) { core->camera()->rotation->x = value; }
 
-void PelmoController::setCameraRotationY(float value)
-{
-    core->camera()->rotation->y = value;
-}
+void PelmoController::setCameraRotationY(float value) { core->camera()->rotation->y = value; }
 
-void PelmoController::setCameraRotationZ(float value)
-{
-    core->camera()->rotation->z = value;
-}
+void PelmoController::setCameraRotationZ(float value) { core->camera()->rotation->z = value; }
 
-void PelmoController::render()
-{
-    core->render();
-}
+void PelmoController::render() { core->render(); }
 
-void PelmoController::stop()
-{
-    core->stop();
-}
+void PelmoController::stop() { core->stop(); }
 
-void PelmoController::keepFramesForScreenshots(bool keep)
-{
-    core->keepFramesForScreenshots(keep);
-}
+void PelmoController::keepFramesForScreenshots(bool keep) { core->keepFramesForScreenshots(keep); }
 
-void PelmoController::keepNextFrameAsShown()
-{
-    core->keepNextFrameAsShown();
-}
+void PelmoController::keepNextFrameAsShown() { core->keepNextFrameAsShown(); }
 
-void PelmoController::shadeFaces(bool shade)
-{
-    core->shadeFaces(shade);
-}
+void PelmoController::shadeFaces(bool shade) { core->shadeFaces(shade); }
 
-void PelmoController::showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x,
-                                  int y)
+void PelmoController::showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y)
 {
     core->showOverlay(identifier, std::move(material), x, y);
 }
 
-void PelmoController::hideOverlay(const std::string& identifier)
-{
-    core->hideOverlay(identifier);
-}
+void PelmoController::hideOverlay(const std::string& identifier) { core->hideOverlay(identifier); }
 
-std::shared_ptr<VostrelEngine::CommonTraits::Image> PelmoController::takeScreenshot()
-{
-    return core->takeScreenshot();
-}
+std::shared_ptr<VostrelEngine::CommonTraits::Image> PelmoController::takeScreenshot() { return core->takeScreenshot(); }

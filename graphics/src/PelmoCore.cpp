@@ -13,15 +13,9 @@ PelmoCore::PelmoCore()
 {
 }
 
-void PelmoCore::preInitialize()
-{
-    renderer->preInitialize();
-}
+void PelmoCore::preInitialize() { renderer->preInitialize(); }
 
-void PelmoCore::fillParams(std::shared_ptr<IOSystemParams> params)
-{
-    renderer->fillParams(params);
-}
+void PelmoCore::fillParams(std::shared_ptr<IOSystemParams> params) { renderer->fillParams(params); }
 
 SDL_Window* PelmoCore::initializeWindow(std::shared_ptr<IOSystemParams> params)
 {
@@ -58,47 +52,23 @@ std::shared_ptr<PelmoObject> PelmoCore::getObjectWithID(const std::string& id)
     return found == objects.end() ? nullptr : found->second;
 }
 
-std::shared_ptr<PelmoCamera> PelmoCore::camera()
-{
-    return renderer->camera;
-}
+std::shared_ptr<PelmoCamera> PelmoCore::camera() { return renderer->camera; }
 
-void PelmoCore::render()
-{
-    renderer->render();
-}
+void PelmoCore::render() { renderer->render(); }
 
-void PelmoCore::stop()
-{
-    renderer->stop();
-}
+void PelmoCore::stop() { renderer->stop(); }
 
-void PelmoCore::keepFramesForScreenshots(bool keep)
-{
-    renderer->keepFramesForScreenshots(keep);
-}
+void PelmoCore::keepFramesForScreenshots(bool keep) { renderer->keepFramesForScreenshots(keep); }
 
-void PelmoCore::keepNextFrameAsShown()
-{
-    renderer->keepNextFrameAsShown();
-}
+void PelmoCore::keepNextFrameAsShown() { renderer->keepNextFrameAsShown(); }
 
-void PelmoCore::shadeFaces(bool shade)
-{
-    renderer->shadeFaces(shade);
-}
+void PelmoCore::shadeFaces(bool shade) { renderer->shadeFaces(shade); }
 
 void PelmoCore::showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y)
 {
     renderer->showOverlay(identifier, std::move(material), x, y);
 }
 
-void PelmoCore::hideOverlay(const std::string& identifier)
-{
-    renderer->hideOverlay(identifier);
-}
+void PelmoCore::hideOverlay(const std::string& identifier) { renderer->hideOverlay(identifier); }
 
-std::shared_ptr<VostrelEngine::CommonTraits::Image> PelmoCore::takeScreenshot()
-{
-    return renderer->takeScreenshot();
-}
+std::shared_ptr<VostrelEngine::CommonTraits::Image> PelmoCore::takeScreenshot() { return renderer->takeScreenshot(); }

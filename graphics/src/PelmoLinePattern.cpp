@@ -7,7 +7,7 @@ namespace {
 constexpr std::string_view anything = ".*";
 constexpr std::string_view group = "(.*)";
 
-}
+} // namespace
 
 PelmoLinePattern::PelmoLinePattern(std::string_view pattern)
 {
@@ -29,10 +29,7 @@ PelmoLinePattern::PelmoLinePattern(std::string_view pattern)
     }
 }
 
-size_t PelmoLinePattern::groupCount() const
-{
-    return literals.size();
-}
+size_t PelmoLinePattern::groupCount() const { return literals.size(); }
 
 std::vector<std::string> PelmoLinePattern::search(std::string_view line) const
 {

@@ -63,10 +63,16 @@ void PelmoMatrix::debugPrintout()
 
     std::cout << "PelmoMatrix debugPrintout" << std::endl;
     const std::pair<const char*, float> lines[] = {
-        {"Translation x: ", translation.x}, {"Translation y: ", translation.y}, {"Translation z: ", translation.z},
-        {"Scale x: ", scale.x},             {"Scale y: ", scale.y},             {"Scale z: ", scale.z},
-        {"Rotation w: ", rotation.w},       {"Rotation x: ", rotation.x},       {"Rotation y: ", rotation.y},
-        {"Rotation z: ", rotation.z},
+        { "Translation x: ", translation.x },
+        { "Translation y: ", translation.y },
+        { "Translation z: ", translation.z },
+        { "Scale x: ", scale.x },
+        { "Scale y: ", scale.y },
+        { "Scale z: ", scale.z },
+        { "Rotation w: ", rotation.w },
+        { "Rotation x: ", rotation.x },
+        { "Rotation y: ", rotation.y },
+        { "Rotation z: ", rotation.z },
     };
     for (const auto& [label, value] : lines) {
         std::cout << label << double(value) << "  " << std::endl;

@@ -4,23 +4,17 @@
 
 #include <iostream>
 
-int PelmoMesh::glVertexCount()
-{
-    return 13;
-}
+int PelmoMesh::glVertexCount() { return 13; }
 
-int PelmoMesh::glVertexSize()
-{
-    return glVertexCount() * sizeof(float);
-}
+int PelmoMesh::glVertexSize() { return glVertexCount() * sizeof(float); }
 
 void PelmoMesh::updateGlData()
 {
     glVertices.clear();
     glVertices.reserve(vertices.size() * glVertexCount());
     for (const auto& vertex : vertices) {
-        glVertices.insert(glVertices.end(), {vertex->position->x, vertex->position->y, vertex->position->z,
-                                             vertex->uvTextureCoordinates->u, vertex->uvTextureCoordinates->v});
+        glVertices.insert(glVertices.end(), { vertex->position->x, vertex->position->y, vertex->position->z,
+                                              vertex->uvTextureCoordinates->u, vertex->uvTextureCoordinates->v });
         for (int slot = 0; slot < 4; slot++) {
             glVertices.push_back(float(vertex->indexForAnimationMatrixAtShaderIndex(slot)));
             glVertices.push_back(vertex->vertexWeightAtShaderIndex(slot));
@@ -51,8 +45,8 @@ void PelmoMesh::populateAnimationTransformationMatrices()
         for (const auto& vertexWeight : bone->vertexWeights) {
             if (vertexWeight->vertexID < 0 || size_t(vertexWeight->vertexID) >= vertices.size()) {
                 VostrelCore::Utils::throwRuntimeException(
-                    "Bone " + *bone->name + " names vertex ID " + std::to_string(vertexWeight->vertexID) +
-                    ", but the mesh has " + std::to_string(vertices.size()) + " vertices");
+                    "Bone " + *bone->name + " names vertex ID " + std::to_string(vertexWeight->vertexID)
+                    + ", but the mesh has " + std::to_string(vertices.size()) + " vertices");
             }
             vertices[vertexWeight->vertexID]->setWeigthForMatrixAtIndex(vertexWeight->weight, int(entry->index));
         }
@@ -62,8 +56,8 @@ void PelmoMesh::populateAnimationTransformationMatrices()
               << std::endl;
 }
 
-std::shared_ptr<Pelmo::AnimationTransformationMatrix> PelmoMesh::animationTransformationMatrixWithName(
-    std::shared_ptr<std::string> name)
+std::shared_ptr<Pelmo::AnimationTransformationMatrix>
+PelmoMesh::animationTransformationMatrixWithName(std::shared_ptr<std::string> name)
 {
     for (const auto& entry : animationTransformationMatrices) {
         if (*entry->name == *name) {

@@ -34,8 +34,9 @@ std::shared_ptr<std::string> PelmoModel::serializeIntoString()
     return std::make_shared<std::string>(stream.str());
 }
 
-std::shared_ptr<PelmoModel> PelmoModel::deserializeFromString(
-    std::shared_ptr<std::string> text, VostrelCore::Utils::SharedNotNullPointer<MaterialLibrary> materialLibrary)
+std::shared_ptr<PelmoModel>
+PelmoModel::deserializeFromString(std::shared_ptr<std::string> text,
+                                  VostrelCore::Utils::SharedNotNullPointer<MaterialLibrary> materialLibrary)
 {
     return PelmoModelTextReader(*text, std::move(materialLibrary), *this).read();
 }

@@ -28,7 +28,7 @@ const std::string errorPrefix = "PelmoModel deserialize from string error - ";
     VostrelCore::Utils::throwRuntimeException(errorPrefix + lineKind + " line before any Mesh line");
 }
 
-}
+} // namespace
 
 PelmoModelTextReader::PelmoModelTextReader(std::string_view text,
                                            VostrelCore::Utils::SharedNotNullPointer<MaterialLibrary> materialLibrary,
@@ -294,8 +294,8 @@ void PelmoModelTextReader::readVectorKeyframes(std::vector<std::shared_ptr<Pelmo
             auto groups = vectorKeyframePattern.search(line);
             auto keyframe = std::make_shared<PelmoVectorKeyframe>();
             keyframe->time = std::stof(groups[0]);
-            keyframe->vector =
-                std::make_shared<PelmoVector>(std::stof(groups[1]), std::stof(groups[2]), std::stof(groups[3]));
+            keyframe->vector
+                = std::make_shared<PelmoVector>(std::stof(groups[1]), std::stof(groups[2]), std::stof(groups[3]));
             keyframes.push_back(keyframe);
         } else if (lineContains(endKeyword)) {
             break;

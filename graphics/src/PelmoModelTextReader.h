@@ -14,7 +14,8 @@
 class PelmoModelTextReader {
 public:
     // The text must outlive the reader; callee is the model whose read this is.
-    PelmoModelTextReader(std::string_view text, VostrelCore::Utils::SharedNotNullPointer<MaterialLibrary> materialLibrary,
+    PelmoModelTextReader(std::string_view text,
+                         VostrelCore::Utils::SharedNotNullPointer<MaterialLibrary> materialLibrary,
                          const PelmoModel& callee);
 
     std::shared_ptr<PelmoModel> read();

@@ -32,18 +32,20 @@ std::shared_ptr<std::string> PelmoObject::serializeIntoString()
     return std::make_shared<std::string>(stream.str());
 }
 
-std::shared_ptr<PelmoObject> PelmoObject::deserializeFromString(
-    std::shared_ptr<std::string> text, VostrelCore::Utils::SharedNotNullPointer<MaterialLibrary> materialLibrary)
+std::shared_ptr<PelmoObject>
+PelmoObject::deserializeFromString(std::shared_ptr<std::string> text,
+                                   VostrelCore::Utils::SharedNotNullPointer<MaterialLibrary> materialLibrary)
 {
     auto object = std::make_shared<PelmoObject>(nullptr);
     std::istringstream stream(*text);
     std::string line;
     std::getline(stream, line);
     object->model = PelmoModel().deserializeFromString(std::make_shared<std::string>(line), std::move(materialLibrary));
-    for (auto* vector : {&object->scale, &object->rotation, &object->position}) {
+    for (auto* vector : { &object->scale, &object->rotation, &object->position }) {
         line.clear();
         std::getline(stream, line);
-        *vector = std::static_pointer_cast<PelmoVector>(PelmoVector().deserializeFromString(std::make_shared<std::string>(line)));
+        *vector = std::static_pointer_cast<PelmoVector>(
+            PelmoVector().deserializeFromString(std::make_shared<std::string>(line)));
     }
     return object;
 }

@@ -3,7 +3,10 @@
 #include <sstream>
 
 PelmoQuaternion::PelmoQuaternion(float w, float x, float y, float z)
-    : w(w), x(x), y(y), z(z)
+    : w(w)
+    , x(x)
+    , y(y)
+    , z(z)
 {
 }
 

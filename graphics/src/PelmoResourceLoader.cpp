@@ -6,8 +6,9 @@
 #include <iostream>
 #include <stdexcept>
 
-std::shared_ptr<PelmoModel> PelmoResourceLoader::loadResource(
-    std::shared_ptr<std::string> path, VostrelCore::Utils::SharedNotNullPointer<MaterialLibrary> materialLibrary)
+std::shared_ptr<PelmoModel>
+PelmoResourceLoader::loadResource(std::shared_ptr<std::string> path,
+                                  VostrelCore::Utils::SharedNotNullPointer<MaterialLibrary> materialLibrary)
 {
     auto extension = PelmoUtils::filePathExtension(path);
     if (*extension != "pelmomodel") {
@@ -18,9 +19,9 @@ std::shared_ptr<PelmoModel> PelmoResourceLoader::loadResource(
     return PelmoModelLoaderPelmo::loadModel(path, std::move(materialLibrary));
 }
 
-std::shared_ptr<PelmoModel> PelmoResourceLoader::deserializeModel(
-    std::shared_ptr<DrovikSerializedModel> serializedModel,
-    VostrelCore::Utils::SharedNotNullPointer<MaterialLibrary> materialLibrary)
+std::shared_ptr<PelmoModel>
+PelmoResourceLoader::deserializeModel(std::shared_ptr<DrovikSerializedModel> serializedModel,
+                                      VostrelCore::Utils::SharedNotNullPointer<MaterialLibrary> materialLibrary)
 {
     return PelmoModel().deserializeFromString(serializedModel->serializedModel, std::move(materialLibrary));
 }

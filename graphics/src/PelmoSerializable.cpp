@@ -10,15 +10,9 @@ std::shared_ptr<PelmoSerializable> PelmoSerializable::deserializeFromFile(std::s
     return deserializeFromString(text);
 }
 
-std::shared_ptr<std::string> PelmoSerializable::serializeIntoString()
-{
-    return {};
-}
+std::shared_ptr<std::string> PelmoSerializable::serializeIntoString() { return {}; }
 
-std::shared_ptr<PelmoSerializable> PelmoSerializable::deserializeFromString(std::shared_ptr<std::string>)
-{
-    return {};
-}
+std::shared_ptr<PelmoSerializable> PelmoSerializable::deserializeFromString(std::shared_ptr<std::string>) { return {}; }
 
 void PelmoSerializable::serializeIntoFile(std::shared_ptr<std::string> path)
 {

@@ -19,9 +19,9 @@ void PelmoSkeletalAnimation::applyCurrentAnimation(std::shared_ptr<PelmoModel> m
         }
         auto rotation = nodeAnimation->rotationFor(animation);
         auto transformation = std::make_shared<PelmoMatrix>();
-        transformation->matrix =
-            glm::translate(glm::mat4_cast(glm::quat(rotation->w, rotation->x, rotation->y, rotation->z)),
-                           glm::vec3(position->x, position->y, position->z));
+        transformation->matrix
+            = glm::translate(glm::mat4_cast(glm::quat(rotation->w, rotation->x, rotation->y, rotation->z)),
+                             glm::vec3(position->x, position->y, position->z));
         for (const auto& related :
              animationTransformationMatricesRelatedToNodeWithName(nodeAnimation->name, model, mesh)) {
             std::cout << "apply transformation to related matrix" << std::endl;

@@ -3,7 +3,9 @@
 #include <sstream>
 
 PelmoVector::PelmoVector(float x, float y, float z)
-    : x(x), y(y), z(z)
+    : x(x)
+    , y(y)
+    , z(z)
 {
 }
 
@@ -18,7 +20,7 @@ std::shared_ptr<PelmoSerializable> PelmoVector::deserializeFromString(std::share
 {
     auto vector = std::make_shared<PelmoVector>();
     std::istringstream stream(*text);
-    for (float* component : {&vector->x, &vector->y, &vector->z}) {
+    for (float* component : { &vector->x, &vector->y, &vector->z }) {
         if (!(stream >> *component)) {
             *component = 0;
             break;
@@ -30,7 +32,4 @@ std::shared_ptr<PelmoSerializable> PelmoVector::deserializeFromString(std::share
     return vector;
 }
 
-std::shared_ptr<PelmoVector> PelmoVector::copy() const
-{
-    return std::make_shared<PelmoVector>(x, y, z);
-}
+std::shared_ptr<PelmoVector> PelmoVector::copy() const { return std::make_shared<PelmoVector>(x, y, z); }

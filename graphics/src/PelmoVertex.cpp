@@ -23,12 +23,6 @@ void PelmoVertex::setWeigthForMatrixAtIndex(float weight, int matrixIndex)
     std::copy(weights.begin(), weights.end(), shaderWeights.begin());
 }
 
-int PelmoVertex::indexForAnimationMatrixAtShaderIndex(int slot) const
-{
-    return shaderMatrixIndices.at(slot);
-}
+int PelmoVertex::indexForAnimationMatrixAtShaderIndex(int slot) const { return shaderMatrixIndices.at(slot); }
 
-float PelmoVertex::vertexWeightAtShaderIndex(int slot) const
-{
-    return shaderWeights.at(slot);
-}
+float PelmoVertex::vertexWeightAtShaderIndex(int slot) const { return shaderWeights.at(slot); }

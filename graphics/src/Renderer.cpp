@@ -9,23 +9,20 @@ Renderer::Renderer()
 {
 }
 
-void Renderer::preInitialize() {}
+void Renderer::preInitialize() { }
 
-void Renderer::keepFramesForScreenshots(bool) {}
+void Renderer::keepFramesForScreenshots(bool) { }
 
-void Renderer::keepNextFrameAsShown() {}
+void Renderer::keepNextFrameAsShown() { }
 
-void Renderer::shadeFaces(bool) {}
+void Renderer::shadeFaces(bool) { }
 
-void Renderer::showOverlay(const std::string&, std::shared_ptr<PelmoMaterial>, int, int) {}
+void Renderer::showOverlay(const std::string&, std::shared_ptr<PelmoMaterial>, int, int) { }
 
-void Renderer::hideOverlay(const std::string&) {}
+void Renderer::hideOverlay(const std::string&) { }
 
-void Renderer::fillParams(std::shared_ptr<IOSystemParams>) {}
+void Renderer::fillParams(std::shared_ptr<IOSystemParams>) { }
 
-SDL_Window* Renderer::initializeWindow(std::shared_ptr<IOSystemParams>)
-{
-    return nullptr;
-}
+SDL_Window* Renderer::initializeWindow(std::shared_ptr<IOSystemParams>) { return nullptr; }
 
 } // namespace Pelmo

@@ -13,24 +13,23 @@ namespace Pelmo {
 
 namespace {
 
-const char* const overlayVertexShader =
-    "#version 100\n"
-    "uniform vec2 windowSize;\n"
-    "attribute vec4 corner;\n"
-    "varying vec2 uv;\n"
-    "void main() {\n"
-    "   gl_Position = vec4(corner.x / windowSize.x * 2.0 - 1.0, 1.0 - corner.y / windowSize.y * 2.0, 0.0, 1.0);\n"
-    "   uv = corner.zw;\n"
-    "}\n";
+    const char* const overlayVertexShader
+        = "#version 100\n"
+          "uniform vec2 windowSize;\n"
+          "attribute vec4 corner;\n"
+          "varying vec2 uv;\n"
+          "void main() {\n"
+          "   gl_Position = vec4(corner.x / windowSize.x * 2.0 - 1.0, 1.0 - corner.y / windowSize.y * 2.0, 0.0, 1.0);\n"
+          "   uv = corner.zw;\n"
+          "}\n";
 
-const char* const overlayFragmentShader =
-    "#version 100\n"
-    "precision mediump float;\n"
-    "varying vec2 uv;\n"
-    "uniform sampler2D image;\n"
-    "void main() {\n"
-    "   gl_FragColor = texture2D(image, uv);\n"
-    "}\n";
+    const char* const overlayFragmentShader = "#version 100\n"
+                                              "precision mediump float;\n"
+                                              "varying vec2 uv;\n"
+                                              "uniform sampler2D image;\n"
+                                              "void main() {\n"
+                                              "   gl_FragColor = texture2D(image, uv);\n"
+                                              "}\n";
 
 } // namespace
 
@@ -91,16 +90,13 @@ void ScreenOverlays::hide(const std::string& identifier)
     changed = true;
 }
 
-bool ScreenOverlays::empty() const
-{
-    return overlays.empty();
-}
+bool ScreenOverlays::empty() const { return overlays.empty(); }
 
 bool ScreenOverlays::changedSinceDrawn() const
 {
     return changed || std::any_of(overlays.begin(), overlays.end(), [](const Overlay& overlay) {
-        return overlay.material && overlay.material->needsTextureUpdate;
-    });
+               return overlay.material && overlay.material->needsTextureUpdate;
+           });
 }
 
 void ScreenOverlays::upload(Overlay& overlay)
@@ -154,8 +150,9 @@ void ScreenOverlays::draw(int windowWidth, int windowHeight)
         const float top = static_cast<float>(overlay.y);
         const float right = left + static_cast<float>(overlay.material->surface->w);
         const float bottom = top + static_cast<float>(overlay.material->surface->h);
-        const std::array<float, 16> corners { left, top, 0, 0, right, top, 1, 0,
-                                              left, bottom, 0, 1, right, bottom, 1, 1 };
+        const std::array<float, 16> corners {
+            left, top, 0, 0, right, top, 1, 0, left, bottom, 0, 1, right, bottom, 1, 1
+        };
         glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
         glBindTexture(GL_TEXTURE_2D, overlay.texture);
         glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);

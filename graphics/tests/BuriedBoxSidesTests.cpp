@@ -12,7 +12,7 @@ constexpr std::uint8_t everySide = 63;
 
 BuriedBoxSides::Box boxAt(float x, float y, float z, float scale = 1)
 {
-    return {{x, y, z}, {scale, scale, scale}, true, true};
+    return { { x, y, z }, { scale, scale, scale }, true, true };
 }
 
 // A block of side boxes a side from (x, y, z), x outermost: cell (i, j, k) is box (i * side + j) * side + k.
@@ -29,14 +29,11 @@ std::vector<BuriedBoxSides::Box> block(int side, float x = 0, float y = 0, float
     return boxes;
 }
 
-std::size_t at(int side, int i, int j, int k)
-{
-    return std::size_t((i * side + j) * side + k);
-}
+std::size_t at(int side, int i, int j, int k) { return std::size_t((i * side + j) * side + k); }
 
 TEST(BuriedBoxSides, InAThreeBlockTheMiddleIsBuriedWholeAndEachFaceMiddleOnTheSideTowardsIt)
 {
-    const auto masks = BuriedBoxSides::find(block(3), {1, 1, 1});
+    const auto masks = BuriedBoxSides::find(block(3), { 1, 1, 1 });
     EXPECT_EQ(masks[at(3, 1, 1, 1)], everySide);
     // Bits: -x, +x, -y, +y, -z, +z.
     EXPECT_EQ(masks[at(3, 0, 1, 1)], 0b000010);
@@ -50,9 +47,9 @@ TEST(BuriedBoxSides, InAThreeBlockTheMiddleIsBuriedWholeAndEachFaceMiddleOnTheSi
 
 TEST(BuriedBoxSides, ALatticeOfOtherStepsAndOriginBuriesAlike)
 {
-    const auto unit = BuriedBoxSides::find(block(4), {1, 1, 1});
-    EXPECT_EQ(BuriedBoxSides::find(block(4, -7.5f, 0.25f, 3, 2), {1, 1, 1}), unit);
-    EXPECT_EQ(BuriedBoxSides::find(block(4, 1, 2, 3, 0.5f), {1, 1, 1}), unit);
+    const auto unit = BuriedBoxSides::find(block(4), { 1, 1, 1 });
+    EXPECT_EQ(BuriedBoxSides::find(block(4, -7.5f, 0.25f, 3, 2), { 1, 1, 1 }), unit);
+    EXPECT_EQ(BuriedBoxSides::find(block(4, 1, 2, 3, 0.5f), { 1, 1, 1 }), unit);
     EXPECT_NE(unit, std::vector<std::uint8_t>(unit.size(), 0));
 }
 
@@ -63,15 +60,15 @@ TEST(BuriedBoxSides, ABoxThatDoesNotCoverOrIsOffTheLatticeBuriesNothingRoundIt)
         const char* name;
         void (*change)(BuriedBoxSides::Box&);
     } cases[] = {
-        {"see-through", [](BuriedBoxSides::Box& box) { box.covers = false; }},
-        {"turned", [](BuriedBoxSides::Box& box) { box.aligned = false; }},
-        {"moved off the lattice", [](BuriedBoxSides::Box& box) { box.translation[1] += 0.5f; }},
-        {"of another scale", [](BuriedBoxSides::Box& box) { box.scale[2] = 1.5f; }},
+        { "see-through", [](BuriedBoxSides::Box& box) { box.covers = false; } },
+        { "turned", [](BuriedBoxSides::Box& box) { box.aligned = false; } },
+        { "moved off the lattice", [](BuriedBoxSides::Box& box) { box.translation[1] += 0.5f; } },
+        { "of another scale", [](BuriedBoxSides::Box& box) { box.scale[2] = 1.5f; } },
     };
     for (const auto& testCase : cases) {
         auto boxes = block(3);
         testCase.change(boxes[at(3, 1, 1, 1)]);
-        const auto masks = BuriedBoxSides::find(boxes, {1, 1, 1});
+        const auto masks = BuriedBoxSides::find(boxes, { 1, 1, 1 });
         EXPECT_EQ(masks, std::vector<std::uint8_t>(boxes.size(), 0)) << testCase.name;
     }
 }
@@ -83,18 +80,18 @@ TEST(BuriedBoxSides, TheFirstCoveringBoxSetsTheLattice)
     BuriedBoxSides::Box stray = boxAt(0.5f, 0.5f, 0.5f);
     stray.covers = false;
     boxes.insert(boxes.begin(), stray);
-    const auto masks = BuriedBoxSides::find(boxes, {1, 1, 1});
+    const auto masks = BuriedBoxSides::find(boxes, { 1, 1, 1 });
     EXPECT_EQ(masks[0], 0);
     EXPECT_EQ(masks[1 + at(3, 1, 1, 1)], everySide);
 }
 
 TEST(BuriedBoxSides, BoxesFarApartOrNoneBuryNothing)
 {
-    EXPECT_TRUE(BuriedBoxSides::find({}, {1, 1, 1}).empty());
+    EXPECT_TRUE(BuriedBoxSides::find({}, { 1, 1, 1 }).empty());
     auto boxes = block(3);
     boxes.push_back(boxAt(1e6f, -1e6f, 1e6f));
-    EXPECT_EQ(BuriedBoxSides::find(boxes, {1, 1, 1}), std::vector<std::uint8_t>(boxes.size(), 0));
-    EXPECT_EQ(BuriedBoxSides::find(block(3), {0, 1, 1}), std::vector<std::uint8_t>(27, 0));
+    EXPECT_EQ(BuriedBoxSides::find(boxes, { 1, 1, 1 }), std::vector<std::uint8_t>(boxes.size(), 0));
+    EXPECT_EQ(BuriedBoxSides::find(block(3), { 0, 1, 1 }), std::vector<std::uint8_t>(27, 0));
 }
 
 } // namespace

@@ -16,19 +16,17 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 576;
 
-const char* const flatVertexShader =
-    "#version 150\n"
-    "in vec2 corner;\n"
-    "void main() {\n"
-    "   gl_Position = vec4(corner, 0.0, 1.0);\n"
-    "}\n";
+const char* const flatVertexShader = "#version 150\n"
+                                     "in vec2 corner;\n"
+                                     "void main() {\n"
+                                     "   gl_Position = vec4(corner, 0.0, 1.0);\n"
+                                     "}\n";
 
-const char* const flatFragmentShader =
-    "#version 150\n"
-    "out vec4 colour;\n"
-    "void main() {\n"
-    "   colour = vec4(1.0, 0.5, 0.25, 1.0);\n"
-    "}\n";
+const char* const flatFragmentShader = "#version 150\n"
+                                       "out vec4 colour;\n"
+                                       "void main() {\n"
+                                       "   colour = vec4(1.0, 0.5, 0.25, 1.0);\n"
+                                       "}\n";
 
 using Pixels = std::vector<unsigned char>;
 
@@ -46,7 +44,7 @@ Pixels windowPixels()
 std::array<unsigned char, 3> pixelAt(const Pixels& pixels, int x, int rowFromBottom)
 {
     const std::size_t at = (static_cast<std::size_t>(rowFromBottom) * kWidth + x) * 3;
-    return {pixels[at], pixels[at + 1], pixels[at + 2]};
+    return { pixels[at], pixels[at + 1], pixels[at + 2] };
 }
 
 // Pixels that are neither the background nor the triangle's colour: edges the samples share.
@@ -56,8 +54,8 @@ int mixedPixels(const Pixels& pixels)
     for (int row = 0; row < kHeight; row++) {
         for (int x = 0; x < kWidth; x++) {
             const auto pixel = pixelAt(pixels, x, row);
-            const bool background = pixel == std::array<unsigned char, 3> {0, 0, 0};
-            const bool triangle = pixel == std::array<unsigned char, 3> {255, 128, 64};
+            const bool background = pixel == std::array<unsigned char, 3> { 0, 0, 0 };
+            const bool triangle = pixel == std::array<unsigned char, 3> { 255, 128, 64 };
             mixed += !background && !triangle;
         }
     }
@@ -72,7 +70,7 @@ protected:
         OpenRendererTest::SetUp();
         frame = std::make_unique<Pelmo::MultisampledFrame>(kWidth, kHeight);
         program = Pelmo::OGLNewAgeRenderer::common_get_shader_program(flatVertexShader, flatFragmentShader);
-        const std::array<float, 6> corners {-0.8f, 0.1f, 0.7f, 0.3f, -0.1f, 0.95f};
+        const std::array<float, 6> corners { -0.8f, 0.1f, 0.7f, 0.3f, -0.1f, 0.95f };
         glGenVertexArrays(1, &vertexArray);
         glBindVertexArray(vertexArray);
         glGenBuffers(1, &vertexBuffer);
@@ -122,8 +120,8 @@ TEST_F(MultisampledFrameTest, ResolvesToTheBitAsGLsOwnBlitUpright)
     EXPECT_TRUE(resolved == windowPixels());
     EXPECT_GT(mixedPixels(resolved), 500);
     // Upright: the triangle stands in the upper half, GL's last rows.
-    EXPECT_EQ(pixelAt(resolved, 460, kHeight * 3 / 4), (std::array<unsigned char, 3> {255, 128, 64}));
-    EXPECT_EQ(pixelAt(resolved, 460, kHeight / 4), (std::array<unsigned char, 3> {0, 0, 0}));
+    EXPECT_EQ(pixelAt(resolved, 460, kHeight * 3 / 4), (std::array<unsigned char, 3> { 255, 128, 64 }));
+    EXPECT_EQ(pixelAt(resolved, 460, kHeight / 4), (std::array<unsigned char, 3> { 0, 0, 0 }));
 }
 
 TEST_F(MultisampledFrameTest, FirstSamplesAreUprightAndDifferFromTheResolvedOnlyAtEdges)
@@ -143,7 +141,7 @@ TEST_F(MultisampledFrameTest, FirstSamplesAreUprightAndDifferFromTheResolvedOnly
     }
     EXPECT_GT(differing, 0);
     EXPECT_LE(differing, mixedPixels(resolved));
-    EXPECT_EQ(pixelAt(firstSamples, 460, kHeight * 3 / 4), (std::array<unsigned char, 3> {255, 128, 64}));
+    EXPECT_EQ(pixelAt(firstSamples, 460, kHeight * 3 / 4), (std::array<unsigned char, 3> { 255, 128, 64 }));
 }
 
 } // namespace

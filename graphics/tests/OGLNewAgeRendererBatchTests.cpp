@@ -10,8 +10,8 @@ using namespace PelmoTests;
 
 namespace {
 
-const RGB palette[] = {{255, 255, 255}, {255, 255, 0}, {0, 255, 255}, {0, 255, 0}, {255, 0, 255}, {255, 0, 0},
-    {0, 0, 255}, {0, 0, 0}};
+const RGB palette[] = { { 255, 255, 255 }, { 255, 255, 0 }, { 0, 255, 255 }, { 0, 255, 0 },
+                        { 255, 0, 255 },   { 255, 0, 0 },   { 0, 0, 255 },   { 0, 0, 0 } };
 
 class BatchTest : public OpenRendererTest {
 protected:
@@ -100,7 +100,7 @@ TEST_F(BatchTest, ACubeRemovedAndAddedAgain)
 TEST_F(BatchTest, BrightnessChanges)
 {
     auto cubes = addBlock(2, -1, -1, -5);
-    const float brightnesses[] = {0.5f, 0.25f, 0, 1.5f, 0.8f, 1, 0.1f, 0.33f};
+    const float brightnesses[] = { 0.5f, 0.25f, 0, 1.5f, 0.8f, 1, 0.1f, 0.33f };
     for (std::size_t index = 0; index < cubes.size(); index++) {
         cubes[index]->brightness = brightnesses[index];
     }
@@ -117,8 +117,8 @@ TEST_F(BatchTest, EveryChannelAndBrightnessRoundsAlike)
     for (int row = 0; row < 10; row++) {
         for (int column = 0; column < 16; column++) {
             const int n = row * 16 + column;
-            tiles.push_back(makeTile(RGB {Uint8(n * 37 % 256), Uint8(255 - n), Uint8(n * 101 % 256)},
-                float(column - 8), float(row - 5), -12));
+            tiles.push_back(makeTile(RGB { Uint8(n * 37 % 256), Uint8(255 - n), Uint8(n * 101 % 256) },
+                                     float(column - 8), float(row - 5), -12));
             renderer->addObject(tiles.back());
         }
     }
@@ -135,7 +135,7 @@ TEST_F(BatchTest, ObjectsThatCannotBeBatchedAmongThoseThatCan)
     addBlock(2, -2, -1, -5);
     auto striped = makeCube(red, 0.5f, -0.5f, -4);
     SDL_Surface* surface = striped->model->meshes[0]->material->surface;
-    SDL_Rect stripe {0, 0, 64, 16};
+    SDL_Rect stripe { 0, 0, 64, 16 };
     SDL_FillRect(surface, &stripe, SDL_MapRGBA(surface->format, 0, 255, 0, 255));
     renderer->addObject(striped);
     auto overlapping = makeCube(blue, -1.5f, -0.5f, -4.5f);
@@ -185,7 +185,7 @@ TEST_F(BatchTest, ABlockLeavesOutTheSidesInsideItWithTheSamePixels)
     renderer->removeObject(cubes[(2 * side + 2) * side + 2]);
     EXPECT_TRUE(bothPathsAgree());
     EXPECT_LT(renderer->batches.begin()->second->lastHiddenCount(),
-        std::size_t(3 * 2 * (side - 1) * (side - 2) * (side - 2)));
+              std::size_t(3 * 2 * (side - 1) * (side - 2) * (side - 2)));
 }
 
 // The near plane cuts open a cube that holds the camera, or nearly does: what stands behind it shows as the
@@ -195,7 +195,9 @@ TEST_F(BatchTest, ACameraInsideABlockOrAtItsSurfaceSeesTheSame)
     addBlock(5, -2.5f, -2.5f, -5);
     const struct {
         float x, y, z, pitch, yaw;
-    } views[] = {{0, 0, -7.5f, 0, 0}, {0.2f, -0.3f, -7.4f, 30, 50}, {0, 0, -4.9995f, 0, 0}, {0, 0, -5.2f, -40, 180}};
+    } views[] = {
+        { 0, 0, -7.5f, 0, 0 }, { 0.2f, -0.3f, -7.4f, 30, 50 }, { 0, 0, -4.9995f, 0, 0 }, { 0, 0, -5.2f, -40, 180 }
+    };
     for (const auto& view : views) {
         renderer->camera->position->x = view.x;
         renderer->camera->position->y = view.y;
@@ -239,18 +241,17 @@ TEST_F(BatchTest, CubesThatCannotCoverKeepTheSidesRoundThemWithTheSamePixels)
 
 // The window pixel of a point of the scene, as the renderer projects it.
 RGB pixelAt(const std::shared_ptr<VostrelEngine::CommonTraits::Image>& image, Pelmo::OGLNewAgeRenderer& renderer,
-    glm::vec3 point)
+            glm::vec3 point)
 {
     const glm::mat4 projection = glm::perspective(45.0f, 1024.0f / 576.0f, 0.001f, 200.0f);
-    const glm::vec3 window =
-        glm::project(point, renderer.camera->matrix(), projection, glm::vec4(0, 0, 1024, 576));
+    const glm::vec3 window = glm::project(point, renderer.camera->matrix(), projection, glm::vec4(0, 0, 1024, 576));
     return colorAt(image, int(window.x), 575 - int(window.y));
 }
 
 // Each face of a cube the camera sees at an angle, by its middle: lit by the way it faces, not otherwise.
 TEST_F(BatchTest, ShadedFacesAreLitByTheWayTheyFace)
 {
-    const RGB colour {200, 120, 40};
+    const RGB colour { 200, 120, 40 };
     const struct {
         const char* face;
         glm::vec3 corner;
@@ -258,12 +259,12 @@ TEST_F(BatchTest, ShadedFacesAreLitByTheWayTheyFace)
         glm::vec3 middle;
         float light;
     } faces[] = {
-        {"top", {-2, -2.5f, -5}, 0, {-1.5f, -1.5f, -4.5f}, 1},
-        {"+z", {-2, -2.5f, -5}, 0, {-1.5f, -2, -4}, 0.8f},
-        {"+x", {-2, -2.5f, -5}, 0, {-1, -2, -4.5f}, 0.75f},
-        {"bottom", {1, 1.5f, -5}, 0, {1.5f, 1.5f, -4.5f}, 0.55f},
-        {"-x", {1, 1.5f, -5}, 0, {1, 2, -4.5f}, 0.9f},
-        {"-z", {-2, -2.5f, 4}, 180, {-1.5f, -2, 4}, 0.7f},
+        { "top", { -2, -2.5f, -5 }, 0, { -1.5f, -1.5f, -4.5f }, 1 },
+        { "+z", { -2, -2.5f, -5 }, 0, { -1.5f, -2, -4 }, 0.8f },
+        { "+x", { -2, -2.5f, -5 }, 0, { -1, -2, -4.5f }, 0.75f },
+        { "bottom", { 1, 1.5f, -5 }, 0, { 1.5f, 1.5f, -4.5f }, 0.55f },
+        { "-x", { 1, 1.5f, -5 }, 0, { 1, 2, -4.5f }, 0.9f },
+        { "-z", { -2, -2.5f, 4 }, 180, { -1.5f, -2, 4 }, 0.7f },
     };
     for (const auto& face : faces) {
         auto cube = makeCube(colour, face.corner.x, face.corner.y, face.corner.z);
@@ -276,8 +277,8 @@ TEST_F(BatchTest, ShadedFacesAreLitByTheWayTheyFace)
         renderer->removeObject(cube);
 
         EXPECT_TRUE(near(flat, colour, 1)) << face.face << ": " << flat;
-        const RGB expected {int(std::lround(flat.red * face.light)), int(std::lround(flat.green * face.light)),
-            int(std::lround(flat.blue * face.light))};
+        const RGB expected { int(std::lround(flat.red * face.light)), int(std::lround(flat.green * face.light)),
+                             int(std::lround(flat.blue * face.light)) };
         EXPECT_TRUE(near(shaded, expected, 1)) << face.face << ": " << shaded << ", not " << expected;
     }
 }

@@ -15,7 +15,7 @@ using VoxmereTesting::messageOf;
 
 namespace {
 
-class DrawingTest : public OpenRendererTest {};
+class DrawingTest : public OpenRendererTest { };
 
 TEST_F(DrawingTest, AnEmptySceneIsTheClearColour)
 {
@@ -31,12 +31,9 @@ struct PlacementCase {
     RGB color;
 };
 
-void PrintTo(const PlacementCase& param, std::ostream* stream)
-{
-    *stream << param.name;
-}
+void PrintTo(const PlacementCase& param, std::ostream* stream) { *stream << param.name; }
 
-class CubePlacementTest : public DrawingTest, public testing::WithParamInterface<PlacementCase> {};
+class CubePlacementTest : public DrawingTest, public testing::WithParamInterface<PlacementCase> { };
 
 TEST_P(CubePlacementTest, CoversTheProjectionOfItsNearFace)
 {
@@ -46,11 +43,11 @@ TEST_P(CubePlacementTest, CoversTheProjectionOfItsNearFace)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cubes, CubePlacementTest,
-    testing::Values(PlacementCase {"Centred", -0.5f, -0.5f, -4, red},
-        PlacementCase {"RightAndDown", -0.2f, -0.9f, -6, green},
-        PlacementCase {"LeftAndUpFar", -0.75f, -0.25f, -12, RGB {10, 120, 230}},
-        PlacementCase {"Close", -0.5f, -0.5f, -2.5f, blue}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(PlacementCase { "Centred", -0.5f, -0.5f, -4, red },
+                                         PlacementCase { "RightAndDown", -0.2f, -0.9f, -6, green },
+                                         PlacementCase { "LeftAndUpFar", -0.75f, -0.25f, -12, RGB { 10, 120, 230 } },
+                                         PlacementCase { "Close", -0.5f, -0.5f, -2.5f, blue }),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct TileCase {
     const char* name;
@@ -59,24 +56,22 @@ struct TileCase {
     float z;
 };
 
-void PrintTo(const TileCase& param, std::ostream* stream)
-{
-    *stream << param.name;
-}
+void PrintTo(const TileCase& param, std::ostream* stream) { *stream << param.name; }
 
-class TilePlacementTest : public DrawingTest, public testing::WithParamInterface<TileCase> {};
+class TilePlacementTest : public DrawingTest, public testing::WithParamInterface<TileCase> { };
 
 TEST_P(TilePlacementTest, CoversTheProjectionOfItsSquare)
 {
     const TileCase& placement = GetParam();
-    renderer->addObject(makeTile(RGB {200, 30, 90}, placement.x, placement.y, placement.z));
-    EXPECT_TRUE(coversExactly(frame(), faceOfTileAt(placement.x, placement.y, placement.z), RGB {200, 30, 90}));
+    renderer->addObject(makeTile(RGB { 200, 30, 90 }, placement.x, placement.y, placement.z));
+    EXPECT_TRUE(coversExactly(frame(), faceOfTileAt(placement.x, placement.y, placement.z), RGB { 200, 30, 90 }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tiles, TilePlacementTest,
-    testing::Values(TileCase {"UpperLeft", -2.5f, 0.5f, -5}, TileCase {"LowerRight", 3, -2, -8},
-        TileCase {"FarRight", 10, 0, -30}, TileCase {"NearTheLeftEdge", -4.5f, -0.5f, -3}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(TileCase { "UpperLeft", -2.5f, 0.5f, -5 },
+                                         TileCase { "LowerRight", 3, -2, -8 }, TileCase { "FarRight", 10, 0, -30 },
+                                         TileCase { "NearTheLeftEdge", -4.5f, -0.5f, -3 }),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawingTest, ACubeBehindTheCameraIsNotDrawn)
 {
@@ -91,12 +86,9 @@ struct LayerCase {
     RGB centre;
 };
 
-void PrintTo(const LayerCase& param, std::ostream* stream)
-{
-    *stream << param.name;
-}
+void PrintTo(const LayerCase& param, std::ostream* stream) { *stream << param.name; }
 
-class LayerTest : public DrawingTest, public testing::WithParamInterface<LayerCase> {};
+class LayerTest : public DrawingTest, public testing::WithParamInterface<LayerCase> { };
 
 // A big blue cube close by and a small-looking red one far behind it, both centred.
 TEST_P(LayerTest, ALaterLayerIsDrawnOverAnEarlierOneWhateverTheDepth)
@@ -106,14 +98,15 @@ TEST_P(LayerTest, ALaterLayerIsDrawnOverAnEarlierOneWhateverTheDepth)
     renderer->addObject(makeCube(red, -0.5f, -0.5f, -10, layers.farLayer));
     auto image = frame();
 
-    EXPECT_TRUE(shows(image, {{nearFaceOfCubeAt(-0.5f, -0.5f, -4), blue},
-                                 {nearFaceOfCubeAt(-0.5f, -0.5f, -10), layers.centre}}));
+    EXPECT_TRUE(shows(image, { { nearFaceOfCubeAt(-0.5f, -0.5f, -4), blue },
+                               { nearFaceOfCubeAt(-0.5f, -0.5f, -10), layers.centre } }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, LayerTest,
-    testing::Values(LayerCase {"SameLayerDepthTested", 1, 1, blue}, LayerCase {"FarCubeInLaterLayer", 1, 2, red},
-        LayerCase {"NearCubeInLaterLayer", 2, 1, blue}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(LayerCase { "SameLayerDepthTested", 1, 1, blue },
+                                         LayerCase { "FarCubeInLaterLayer", 1, 2, red },
+                                         LayerCase { "NearCubeInLaterLayer", 2, 1, blue }),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct OverlapCase {
     const char* name;
@@ -121,12 +114,9 @@ struct OverlapCase {
     RGB centre;
 };
 
-void PrintTo(const OverlapCase& param, std::ostream* stream)
-{
-    *stream << param.name;
-}
+void PrintTo(const OverlapCase& param, std::ostream* stream) { *stream << param.name; }
 
-class OverlapTest : public DrawingTest, public testing::WithParamInterface<OverlapCase> {};
+class OverlapTest : public DrawingTest, public testing::WithParamInterface<OverlapCase> { };
 
 // Two cubes in the same place and layer: the one drawn first wins at equal depth.
 TEST_P(OverlapTest, AnOverlapObjectIsDrawnAfterTheOtherObjectsOfItsLayer)
@@ -146,49 +136,46 @@ TEST_P(OverlapTest, AnOverlapObjectIsDrawnAgainAfterEveryLaterLayer)
     nearCube->overlap = GetParam().overlap;
     renderer->addObject(nearCube);
     renderer->addObject(makeCube(red, -0.5f, -0.5f, -10, 2));
-    EXPECT_TRUE(shows(frame(), {{nearFaceOfCubeAt(-0.5f, -0.5f, -4), green},
-                                  {nearFaceOfCubeAt(-0.5f, -0.5f, -10), GetParam().overlap ? green : red}}));
+    EXPECT_TRUE(shows(frame(), { { nearFaceOfCubeAt(-0.5f, -0.5f, -4), green },
+                                 { nearFaceOfCubeAt(-0.5f, -0.5f, -10), GetParam().overlap ? green : red } }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Overlap, OverlapTest,
-    testing::Values(OverlapCase {"Ordinary", false, green}, OverlapCase {"Overlap", true, red}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         testing::Values(OverlapCase { "Ordinary", false, green },
+                                         OverlapCase { "Overlap", true, red }),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct BrightnessCase {
     float brightness;
     RGB drawn;
 };
 
-void PrintTo(const BrightnessCase& param, std::ostream* stream)
-{
-    *stream << "brightness " << param.brightness;
-}
+void PrintTo(const BrightnessCase& param, std::ostream* stream) { *stream << "brightness " << param.brightness; }
 
-class BrightnessTest : public DrawingTest, public testing::WithParamInterface<BrightnessCase> {};
+class BrightnessTest : public DrawingTest, public testing::WithParamInterface<BrightnessCase> { };
 
 TEST_P(BrightnessTest, ScalesRedGreenAndBlue)
 {
-    auto cube = makeCube(RGB {200, 100, 40}, -0.5f, -0.5f, -4);
+    auto cube = makeCube(RGB { 200, 100, 40 }, -0.5f, -0.5f, -4);
     cube->brightness = GetParam().brightness;
     renderer->addObject(cube);
     EXPECT_TRUE(coversExactly(frame(), nearFaceOfCubeAt(-0.5f, -0.5f, -4), GetParam().drawn));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BrightnessTest,
-    testing::Values(BrightnessCase {1, {200, 100, 40}}, BrightnessCase {0.5f, {100, 50, 20}},
-        BrightnessCase {0.25f, {50, 25, 10}}, BrightnessCase {1.25f, {250, 125, 50}}));
+                         testing::Values(BrightnessCase { 1, { 200, 100, 40 } },
+                                         BrightnessCase { 0.5f, { 100, 50, 20 } },
+                                         BrightnessCase { 0.25f, { 50, 25, 10 } },
+                                         BrightnessCase { 1.25f, { 250, 125, 50 } }));
 
 struct AlphaCase {
     int alpha;
     bool drawn;
 };
 
-void PrintTo(const AlphaCase& param, std::ostream* stream)
-{
-    *stream << "alpha " << param.alpha;
-}
+void PrintTo(const AlphaCase& param, std::ostream* stream) { *stream << "alpha " << param.alpha; }
 
-class AlphaTest : public DrawingTest, public testing::WithParamInterface<AlphaCase> {};
+class AlphaTest : public DrawingTest, public testing::WithParamInterface<AlphaCase> { };
 
 TEST_P(AlphaTest, DiscardsFragmentsBelowHalfAlpha)
 {
@@ -196,12 +183,13 @@ TEST_P(AlphaTest, DiscardsFragmentsBelowHalfAlpha)
     SDL_Surface* surface = cube->model->meshes[0]->material->surface;
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 0, 0, GetParam().alpha));
     renderer->addObject(cube);
-    EXPECT_TRUE(shows(frame(), {{nearFaceOfCubeAt(-0.5f, -0.5f, -4), GetParam().drawn ? red : black}}));
+    EXPECT_TRUE(shows(frame(), { { nearFaceOfCubeAt(-0.5f, -0.5f, -4), GetParam().drawn ? red : black } }));
 }
 
 // 125/255 is 0.49, 128/255 the first byte value at or above 0.5.
 INSTANTIATE_TEST_SUITE_P(Alphas, AlphaTest,
-    testing::Values(AlphaCase {0, false}, AlphaCase {125, false}, AlphaCase {128, true}, AlphaCase {255, true}));
+                         testing::Values(AlphaCase { 0, false }, AlphaCase { 125, false }, AlphaCase { 128, true },
+                                         AlphaCase { 255, true }));
 
 TEST_F(DrawingTest, UploadsTheTextureAgainOnlyWhenTheMaterialAsksForIt)
 {
@@ -238,14 +226,13 @@ TEST_F(DrawingTest, FilesObjectsByLayerInInsertionOrder)
     renderer->addObject(b);
     renderer->addObject(c);
     renderer->addObject(c);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-        "OGLNewAgeRenderer::addObject(shared_ptr<PelmoObject> object)\n"
-            "OGLNewAgeRenderer::addObject(shared_ptr<PelmoObject> object)\n"
-            "OGLNewAgeRenderer::addObject(shared_ptr<PelmoObject> object)\n"
-            "OGLNewAgeRenderer::addObject(shared_ptr<PelmoObject> object)\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "OGLNewAgeRenderer::addObject(shared_ptr<PelmoObject> object)\n"
+                                                      "OGLNewAgeRenderer::addObject(shared_ptr<PelmoObject> object)\n"
+                                                      "OGLNewAgeRenderer::addObject(shared_ptr<PelmoObject> object)\n"
+                                                      "OGLNewAgeRenderer::addObject(shared_ptr<PelmoObject> object)\n");
     ASSERT_EQ(renderer->layers.size(), 2u);
-    EXPECT_EQ(renderer->layers[0], std::vector<std::shared_ptr<PelmoObject>>({b}));
-    EXPECT_EQ(renderer->layers[2], std::vector<std::shared_ptr<PelmoObject>>({a, c, c}));
+    EXPECT_EQ(renderer->layers[0], std::vector<std::shared_ptr<PelmoObject>>({ b }));
+    EXPECT_EQ(renderer->layers[2], std::vector<std::shared_ptr<PelmoObject>>({ a, c, c }));
     EXPECT_EQ(renderer->elementsForMesh.size(), 3u);
 }
 
@@ -263,7 +250,8 @@ TEST_F(DrawingTest, RemovingTheLastObjectOfALayerErasesTheLayer)
     EXPECT_TRUE(shows(frame(), {}));
 
     EXPECT_EQ(messageOf([&] { renderer->removeObject(cube); }),
-        "Can't remove object, because layer does not exist in layer map") << "removed twice";
+              "Can't remove object, because layer does not exist in layer map")
+        << "removed twice";
 }
 
 TEST_F(DrawingTest, RemovingAnObjectKeepsTheOthersOfItsLayer)
@@ -293,8 +281,8 @@ TEST_F(DrawingTest, AnObjectWithTwoMeshesHasTwoElementsAndRemovalFreesBoth)
 
     ASSERT_EQ(renderer->elementsForMesh.size(), 2u);
     auto image = frame();
-    EXPECT_TRUE(shows(image, {{projectFacingSquare(-1.5, -0.5, -0.5, 0.5, 5), red},
-                                 {projectFacingSquare(-0.5, 0.5, -0.5, 0.5, 5), green}}));
+    EXPECT_TRUE(shows(image, { { projectFacingSquare(-1.5, -0.5, -0.5, 0.5, 5), red },
+                               { projectFacingSquare(-0.5, 0.5, -0.5, 0.5, 5), green } }));
 
     std::vector<GLuint> buffers;
     std::vector<GLuint> textures;
@@ -303,7 +291,7 @@ TEST_F(DrawingTest, AnObjectWithTwoMeshesHasTwoElementsAndRemovalFreesBoth)
         EXPECT_EQ(elements->indicesCount, 36);
         EXPECT_EQ(elements->vertexBufferSize, 24u * 52u);
         EXPECT_EQ(elements->indexBufferSize, 72u);
-        buffers.insert(buffers.end(), {elements->vertexBuffer, elements->indexBuffer});
+        buffers.insert(buffers.end(), { elements->vertexBuffer, elements->indexBuffer });
         textures.push_back(elements->texture);
         EXPECT_TRUE(glIsVertexArray(elements->vertexArray));
     }
@@ -330,12 +318,9 @@ struct FailureCase {
     const char* printed;
 };
 
-void PrintTo(const FailureCase& param, std::ostream* stream)
-{
-    *stream << param.name;
-}
+void PrintTo(const FailureCase& param, std::ostream* stream) { *stream << param.name; }
 
-class FailureTest : public DrawingTest, public testing::WithParamInterface<FailureCase> {};
+class FailureTest : public DrawingTest, public testing::WithParamInterface<FailureCase> { };
 
 TEST_P(FailureTest, RaisesTheRendererError)
 {
@@ -356,55 +341,55 @@ TEST_P(FailureTest, RaisesTheRendererError)
 
 const auto nothingMore = [](PelmoObject&) {};
 
-INSTANTIATE_TEST_SUITE_P(Failures, FailureTest,
-    testing::Values(
-        FailureCase {"NoMeshes",
-            [](PelmoObject& cube) {
-                cube.model->meshes.clear();
-                return nothingMore;
-            },
-            false, "Can't render - model self validation return false. Malformed model data?",
-            "No meshes for model - not valid\n"},
-        FailureCase {"NeverPacked",
-            [](PelmoObject& cube) {
-                auto mesh = makeCubeMesh(cube.model->meshes[0]->material);
-                mesh->glDataUpdated = false;
-                mesh->glVertices.clear();
-                mesh->glIndices.clear();
-                mesh->glVerticesSize = 0;
-                mesh->glIndicesSize = 0;
-                mesh->glIndicesCount = 0;
-                cube.model->meshes = {mesh};
-                return nothingMore;
-            },
-            false, "Can't render mesh, vertices data was never updated", ""},
-        FailureCase {"NoMaterialWhenAdded",
-            [](PelmoObject& cube) {
-                cube.model->meshes[0]->material.reset();
-                return nothingMore;
-            },
-            true, "material is null, crashing", ""},
-        FailureCase {"NoSurfaceWhenAdded",
-            [](PelmoObject& cube) {
-                cube.model->meshes[0]->material =
-                    std::make_shared<PelmoMaterial>(std::make_shared<std::string>("<No Path>"));
-                return nothingMore;
-            },
-            true, "material surface is null, crashing", ""},
-        FailureCase {"MaterialDroppedBeforeDrawing",
-            [](PelmoObject&) {
-                return [](PelmoObject& cube) { cube.model->meshes[0]->material.reset(); };
-            },
-            false, "Can't render - model self validation return false. Malformed model data?",
-            "No material for mesh - not valid\n"},
-        FailureCase {"SurfaceDroppedBeforeDrawing",
-            [](PelmoObject&) {
-                return [](PelmoObject& cube) {
-                    cube.model->meshes[0]->material =
-                        std::make_shared<PelmoMaterial>(std::make_shared<std::string>("<No Path>"));
-                };
-            },
-            false, "OGLNewAgeRenderer: cannot load texture", "OGLNewAgeRenderer: cannot load texture <No Path>\n"}),
+INSTANTIATE_TEST_SUITE_P(
+    Failures, FailureTest,
+    testing::Values(FailureCase { "NoMeshes",
+                                  [](PelmoObject& cube) {
+                                      cube.model->meshes.clear();
+                                      return nothingMore;
+                                  },
+                                  false, "Can't render - model self validation return false. Malformed model data?",
+                                  "No meshes for model - not valid\n" },
+                    FailureCase { "NeverPacked",
+                                  [](PelmoObject& cube) {
+                                      auto mesh = makeCubeMesh(cube.model->meshes[0]->material);
+                                      mesh->glDataUpdated = false;
+                                      mesh->glVertices.clear();
+                                      mesh->glIndices.clear();
+                                      mesh->glVerticesSize = 0;
+                                      mesh->glIndicesSize = 0;
+                                      mesh->glIndicesCount = 0;
+                                      cube.model->meshes = { mesh };
+                                      return nothingMore;
+                                  },
+                                  false, "Can't render mesh, vertices data was never updated", "" },
+                    FailureCase { "NoMaterialWhenAdded",
+                                  [](PelmoObject& cube) {
+                                      cube.model->meshes[0]->material.reset();
+                                      return nothingMore;
+                                  },
+                                  true, "material is null, crashing", "" },
+                    FailureCase { "NoSurfaceWhenAdded",
+                                  [](PelmoObject& cube) {
+                                      cube.model->meshes[0]->material
+                                          = std::make_shared<PelmoMaterial>(std::make_shared<std::string>("<No Path>"));
+                                      return nothingMore;
+                                  },
+                                  true, "material surface is null, crashing", "" },
+                    FailureCase {
+                        "MaterialDroppedBeforeDrawing",
+                        [](PelmoObject&) { return [](PelmoObject& cube) { cube.model->meshes[0]->material.reset(); }; },
+                        false, "Can't render - model self validation return false. Malformed model data?",
+                        "No material for mesh - not valid\n" },
+                    FailureCase { "SurfaceDroppedBeforeDrawing",
+                                  [](PelmoObject&) {
+                                      return [](PelmoObject& cube) {
+                                          cube.model->meshes[0]->material = std::make_shared<PelmoMaterial>(
+                                              std::make_shared<std::string>("<No Path>"));
+                                      };
+                                  },
+                                  false, "OGLNewAgeRenderer: cannot load texture",
+                                  "OGLNewAgeRenderer: cannot load texture <No Path>\n" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(DrawingTest, AnEmptyLayerEntryIsRefused)
@@ -422,8 +407,8 @@ TEST_F(DrawingTest, AnObjectAddedTwiceAndRemovedOnceIsRefusedAtTheNextDraw)
     renderer->addObject(cube);
     renderer->removeObject(cube);
     ASSERT_EQ(renderer->layers[1].size(), 1u);
-    EXPECT_EQ(messageOf([&] { renderer->render(); }),
-        "Can't render mesh, its GL elements were released") << "drew a mesh without elements";
+    EXPECT_EQ(messageOf([&] { renderer->render(); }), "Can't render mesh, its GL elements were released")
+        << "drew a mesh without elements";
 }
 
 TEST_F(DrawingTest, ScreenshotIsTheWholeFrameTopRowFirstAndOpaque)
@@ -432,7 +417,7 @@ TEST_F(DrawingTest, ScreenshotIsTheWholeFrameTopRowFirstAndOpaque)
     testing::internal::CaptureStdout();
     auto image = frame();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-        "OGLNewAgeRenderer - screenshot taken, width: 1024 height: 576\n");
+              "OGLNewAgeRenderer - screenshot taken, width: 1024 height: 576\n");
     ASSERT_EQ(image->getWidth(), 1024);
     ASSERT_EQ(image->getHeight(), 576);
     int opaque = 0;
@@ -469,7 +454,7 @@ TEST_F(DrawingTest, EveryScreenshotIsTheFrameLastDrawn)
     renderer->addObject(makeTile(green, 1.5f, -0.5f, -3));
     renderer->render();
     auto third = renderer->takeScreenshot();
-    EXPECT_TRUE(shows(third, {{face, blue}, {faceOfTileAt(1.5f, -0.5f, -3), green}}));
+    EXPECT_TRUE(shows(third, { { face, blue }, { faceOfTileAt(1.5f, -0.5f, -3), green } }));
 }
 
 } // namespace
@@ -489,7 +474,7 @@ TEST_F(DrawingTest, APlayingAnimationMovesTheVerticesOfItsMatrices)
     auto channel = std::make_shared<PelmoNodeAnimation>();
     channel->name = std::make_shared<std::string>("Unit Matrix");
     channel->node = model->rootNode;
-    for (float time : {0.0f, 100000.0f}) {
+    for (float time : { 0.0f, 100000.0f }) {
         auto key = std::make_shared<PelmoVectorKeyframe>();
         key->time = time;
         key->vector = std::make_shared<PelmoVector>(2, 0, 0);

@@ -33,8 +33,9 @@ TEST_F(SharingTest, MeshesWithTheSameVerticesAndPixelsShareOneTextureAndOneSetOf
     EXPECT_EQ(elementsOf(left).vertexBuffer, elementsOf(other).vertexBuffer) << "same vertices, other pixels";
     EXPECT_EQ(renderer->pool->texturesCount(), 2u);
     EXPECT_EQ(renderer->pool->geometriesCount(), 1u);
-    EXPECT_TRUE(shows(frame(), {{faceOfTileAt(-2, -0.5f, -5), red}, {faceOfTileAt(1, -0.5f, -5), red},
-                                   {faceOfTileAt(-0.5f, -0.5f, -5), green}}));
+    EXPECT_TRUE(shows(frame(), { { faceOfTileAt(-2, -0.5f, -5), red },
+                                 { faceOfTileAt(1, -0.5f, -5), red },
+                                 { faceOfTileAt(-0.5f, -0.5f, -5), green } }));
 }
 
 TEST_F(SharingTest, TheLastUserOfATextureOrBufferFreesIt)
@@ -44,7 +45,7 @@ TEST_F(SharingTest, TheLastUserOfATextureOrBufferFreesIt)
     renderer->addObject(left);
     renderer->addObject(right);
     const GLuint texture = elementsOf(left).texture;
-    const GLuint buffers[] = {elementsOf(left).vertexBuffer, elementsOf(left).indexBuffer};
+    const GLuint buffers[] = { elementsOf(left).vertexBuffer, elementsOf(left).indexBuffer };
 
     renderer->removeObject(left);
     EXPECT_TRUE(glIsTexture(texture));
@@ -65,12 +66,12 @@ TEST_F(SharingTest, ARepaintedSurfaceLeavesTheOthersOfItsOldPixelsAlone)
     auto right = makeTile(red, 1, -0.5f, -5);
     renderer->addObject(left);
     renderer->addObject(right);
-    ASSERT_TRUE(shows(frame(), {{faceOfTileAt(-2, -0.5f, -5), red}, {faceOfTileAt(1, -0.5f, -5), red}}));
+    ASSERT_TRUE(shows(frame(), { { faceOfTileAt(-2, -0.5f, -5), red }, { faceOfTileAt(1, -0.5f, -5), red } }));
 
     auto material = left->model->meshes[0]->material;
     refill(material->surface, blue);
     material->needsTextureUpdate = true;
-    EXPECT_TRUE(shows(frame(), {{faceOfTileAt(-2, -0.5f, -5), blue}, {faceOfTileAt(1, -0.5f, -5), red}}));
+    EXPECT_TRUE(shows(frame(), { { faceOfTileAt(-2, -0.5f, -5), blue }, { faceOfTileAt(1, -0.5f, -5), red } }));
 
     // Back to the pixels of the other: the two share a texture again.
     refill(material->surface, red);
@@ -95,7 +96,7 @@ TEST_F(SharingTest, ObjectsOfOneModelKeepItsElementsUntilTheLastIsRemoved)
 
     renderer->removeObject(first);
     ASSERT_EQ(renderer->elementsForMesh.size(), 1u);
-    EXPECT_TRUE(shows(frame(), {{faceOfTileAt(1, -0.5f, -5), red}}));
+    EXPECT_TRUE(shows(frame(), { { faceOfTileAt(1, -0.5f, -5), red } }));
 
     renderer->removeObject(second);
     EXPECT_TRUE(renderer->elementsForMesh.empty());
@@ -145,8 +146,7 @@ TEST_F(SharingTest, ATextureOfOneColourHasTheLevelsOfTheDriversMipmaps)
     for (const Case& shape : { Case { 64, 64, 255, 255, 0, 255 }, Case { 5, 3, 10, 200, 33, 0 },
                                Case { 1, 8, 0, 0, 255, 128 }, Case { 1, 1, 7, 7, 7, 7 } }) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, shape.width, shape.height, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(surface, nullptr,
-                     SDL_MapRGBA(surface->format, shape.red, shape.green, shape.blue, shape.alpha));
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, shape.red, shape.green, shape.blue, shape.alpha));
         auto pooled = renderer->pool->texture(*surface);
         GLuint generated = 0;
         glGenTextures(1, &generated);

@@ -33,7 +33,7 @@ TEST(OGLNewAgeRendererParamsTest, RefusesMissingParamsOrTitle)
     auto untitled = makeParams(1024, 576);
     untitled->title.reset();
     EXPECT_EQ(messageOf([&] { renderer.initializeWindow(untitled); }),
-        "Can't initialize renderer - title is null in params");
+              "Can't initialize renderer - title is null in params");
     EXPECT_EQ(renderer.params, untitled);
     EXPECT_EQ(renderer.window, nullptr);
 }
@@ -77,8 +77,8 @@ TEST_F(OpenRendererTest, OpensAWindowedGL42CoreWindowOfTheParamsSize)
 
 TEST_F(OpenRendererTest, SetsTheFixedGLState)
 {
-    for (GLenum capability : {GL_MULTISAMPLE, GL_CULL_FACE, GL_DEPTH_TEST, GL_DEBUG_OUTPUT,
-             GL_DEBUG_OUTPUT_SYNCHRONOUS}) {
+    for (GLenum capability :
+         { GL_MULTISAMPLE, GL_CULL_FACE, GL_DEPTH_TEST, GL_DEBUG_OUTPUT, GL_DEBUG_OUTPUT_SYNCHRONOUS }) {
         EXPECT_TRUE(glIsEnabled(capability)) << std::hex << capability;
     }
     GLint value = 0;
@@ -89,7 +89,7 @@ TEST_F(OpenRendererTest, SetsTheFixedGLState)
     glGetIntegerv(GL_DEPTH_FUNC, &value);
     EXPECT_EQ(value, GL_LESS);
 
-    GLfloat clearColor[4] = {-1, -1, -1, -1};
+    GLfloat clearColor[4] = { -1, -1, -1, -1 };
     glGetFloatv(GL_COLOR_CLEAR_VALUE, clearColor);
     EXPECT_EQ(clearColor[0], 0);
     EXPECT_EQ(clearColor[1], 0);
@@ -115,12 +115,9 @@ struct ProjectionCase {
     float element00;
 };
 
-void PrintTo(const ProjectionCase& param, std::ostream* stream)
-{
-    *stream << param.width << " by " << param.height;
-}
+void PrintTo(const ProjectionCase& param, std::ostream* stream) { *stream << param.width << " by " << param.height; }
 
-class ProjectionTest : public testing::TestWithParam<ProjectionCase> {};
+class ProjectionTest : public testing::TestWithParam<ProjectionCase> { };
 
 TEST_P(ProjectionTest, LoadsThePerspectiveOfTheParamsAspect)
 {
@@ -130,7 +127,7 @@ TEST_P(ProjectionTest, LoadsThePerspectiveOfTheParamsAspect)
 
     GLfloat projection[16];
     glGetUniformfv(renderer.shaderProgram, glGetUniformLocation(renderer.shaderProgram, "projectionMatrix"),
-        projection);
+                   projection);
     // Column-major: element (column, row) is at 4 * column + row.
     for (int index = 0; index < 16; index++) {
         switch (index) {
@@ -156,7 +153,8 @@ TEST_P(ProjectionTest, LoadsThePerspectiveOfTheParamsAspect)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ProjectionTest,
-    testing::Values(ProjectionCase {1024, 576, 1.0083325f}, ProjectionCase {800, 600, 1.3444433f}));
+                         testing::Values(ProjectionCase { 1024, 576, 1.0083325f },
+                                         ProjectionCase { 800, 600, 1.3444433f }));
 
 TEST(OGLNewAgeRendererFullScreenTest, NotWindowedOpensADesktopFullScreenWindowWithTheParamsViewport)
 {
@@ -165,7 +163,7 @@ TEST(OGLNewAgeRendererFullScreenTest, NotWindowedOpensADesktopFullScreenWindowWi
     renderer.initializeWindow(makeParams(640, 480, false));
 
     EXPECT_EQ(SDL_GetWindowFlags(renderer.window) & SDL_WINDOW_FULLSCREEN_DESKTOP,
-        static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+              static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
     GLint viewport[4] = {};
     glGetIntegerv(GL_VIEWPORT, viewport);
     EXPECT_EQ(viewport[2], 640);
@@ -212,20 +210,16 @@ struct BrokenProgramCase {
     const char* error;
 };
 
-void PrintTo(const BrokenProgramCase& param, std::ostream* stream)
-{
-    *stream << param.name;
-}
+void PrintTo(const BrokenProgramCase& param, std::ostream* stream) { *stream << param.name; }
 
-class BrokenProgramTest : public OpenRendererTest, public testing::WithParamInterface<BrokenProgramCase> {};
+class BrokenProgramTest : public OpenRendererTest, public testing::WithParamInterface<BrokenProgramCase> { };
 
 TEST_P(BrokenProgramTest, PrintsTheLogAndRaises)
 {
     const BrokenProgramCase& broken = GetParam();
     testing::internal::CaptureStdout();
-    std::string error = messageOf([&] {
-        Pelmo::OGLNewAgeRenderer::common_get_shader_program(broken.vertexSource, broken.fragmentSource);
-    });
+    std::string error = messageOf(
+        [&] { Pelmo::OGLNewAgeRenderer::common_get_shader_program(broken.vertexSource, broken.fragmentSource); });
     std::string printed = testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(error, broken.error);
@@ -242,15 +236,16 @@ const char* const kUndeclaredVaryingFragment = "#version 100\n"
                                                "varying vec3 neverWritten;\n"
                                                "void main() { gl_FragColor = vec4(neverWritten, 1.0); }\n";
 
-INSTANTIATE_TEST_SUITE_P(Stages, BrokenProgramTest,
-    testing::Values(
-        BrokenProgramCase {"Vertex", "#version 100\nvoid main() { gl_Position = undeclared; }\n",
-            Pelmo::fragmentShaderText, "ERROR::SHADER::VERTEX::COMPILATION_FAILED\n\n",
-            "Can't compile shader program"},
-        BrokenProgramCase {"Fragment", Pelmo::vertexShaderText, "#version 100\nvoid main() { gl_FragColor = 1; }\n",
-            "ERROR::SHADER::FRAGMENT::COMPILATION_FAILED\n\n", "Can't compile shader program"},
-        BrokenProgramCase {"Link", Pelmo::vertexShaderText, kUndeclaredVaryingFragment,
-            "ERROR::SHADER::PROGRAM::LINKING_FAILED\n", "Can't link shader program"}),
+INSTANTIATE_TEST_SUITE_P(
+    Stages, BrokenProgramTest,
+    testing::Values(BrokenProgramCase { "Vertex", "#version 100\nvoid main() { gl_Position = undeclared; }\n",
+                                        Pelmo::fragmentShaderText, "ERROR::SHADER::VERTEX::COMPILATION_FAILED\n\n",
+                                        "Can't compile shader program" },
+                    BrokenProgramCase {
+                        "Fragment", Pelmo::vertexShaderText, "#version 100\nvoid main() { gl_FragColor = 1; }\n",
+                        "ERROR::SHADER::FRAGMENT::COMPILATION_FAILED\n\n", "Can't compile shader program" },
+                    BrokenProgramCase { "Link", Pelmo::vertexShaderText, kUndeclaredVaryingFragment,
+                                        "ERROR::SHADER::PROGRAM::LINKING_FAILED\n", "Can't link shader program" }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DebugCallbackTest, PrintsEveryTypeButOther)
@@ -260,8 +255,7 @@ TEST(DebugCallbackTest, PrintsEveryTypeButOther)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
 
     testing::internal::CaptureStdout();
-    Pelmo_openGLDebugCallback(
-        GL_DEBUG_SOURCE_API, GL_DEBUG_TYPE_ERROR, 1, GL_DEBUG_SEVERITY_HIGH, 4, "loud", nullptr);
+    Pelmo_openGLDebugCallback(GL_DEBUG_SOURCE_API, GL_DEBUG_TYPE_ERROR, 1, GL_DEBUG_SEVERITY_HIGH, 4, "loud", nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "OpenGL: loud\n");
 }
 
@@ -269,9 +263,9 @@ TEST_F(OpenRendererTest, RoutesGLDebugMessagesToTheCallbackSynchronously)
 {
     testing::internal::CaptureStdout();
     glDebugMessageInsert(GL_DEBUG_SOURCE_APPLICATION, GL_DEBUG_TYPE_MARKER, 7, GL_DEBUG_SEVERITY_NOTIFICATION, -1,
-        "marker from the test");
+                         "marker from the test");
     glDebugMessageInsert(GL_DEBUG_SOURCE_APPLICATION, GL_DEBUG_TYPE_OTHER, 8, GL_DEBUG_SEVERITY_NOTIFICATION, -1,
-        "other from the test");
+                         "other from the test");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "OpenGL: marker from the test\n");
 }
 

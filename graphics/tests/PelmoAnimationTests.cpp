@@ -25,8 +25,8 @@ std::shared_ptr<PelmoAnimation> animationStartedAgo(std::chrono::milliseconds el
 // animation was given and its age read after the call, however long a busy machine held the test up.
 std::uint32_t ticksAtMost(const std::shared_ptr<PelmoAnimation>& animation)
 {
-    return std::uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(
-                             std::chrono::system_clock::now() - *animation->startTimePoint)
+    return std::uint32_t(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now()
+                                                                               - *animation->startTimePoint)
                              .count());
 }
 
@@ -77,12 +77,12 @@ TEST(PelmoNodeAnimationTest, InterpolatesBetweenThePositionKeysAroundTheTicks)
 {
     // Keys far apart, so that the ticks stay between them however late the call comes.
     auto animation = animationStartedAgo(500ms, 1h);
-    auto between = channelWithKeys({{0, 0}, {100000, 1000}})->positionVectorFor(animation);
+    auto between = channelWithKeys({ { 0, 0 }, { 100000, 1000 } })->positionVectorFor(animation);
     EXPECT_GE(between->x, 5 - rounding);
     EXPECT_LE(between->x, ticksAtMost(animation) / 100.0f + rounding);
 
     // Measured from the previous key, not from the start (which would give about 45).
-    auto later = channelWithKeys({{0, 0}, {400, 40}, {100400, 1040}})->positionVectorFor(animation);
+    auto later = channelWithKeys({ { 0, 0 }, { 400, 40 }, { 100400, 1040 } })->positionVectorFor(animation);
     EXPECT_GE(later->x, 41 - rounding);
     EXPECT_LE(later->x, 40 + (ticksAtMost(animation) - 400) / 100.0f + rounding);
 }
@@ -91,10 +91,10 @@ TEST(PelmoNodeAnimationTest, OutsideTheKeysThePositionIsTheFirstKeysVector)
 {
     // The first key far enough ahead that the ticks cannot reach it however late the call comes.
     auto atStart = animationStartedAgo(0ms, 1h);
-    auto ahead = channelWithKeys({{100000, 3}, {1000000, 10}});
+    auto ahead = channelWithKeys({ { 100000, 3 }, { 1000000, 10 } });
     EXPECT_EQ(ahead->positionVectorFor(atStart), ahead->positionKeyframes[0]->vector);
 
-    auto channel = channelWithKeys({{100, 3}, {1000, 10}});
+    auto channel = channelWithKeys({ { 100, 3 }, { 1000, 10 } });
     auto pastTheKeys = animationStartedAgo(2000ms, 1h);
     testing::internal::CaptureStdout();
     EXPECT_EQ(channel->positionVectorFor(pastTheKeys), channel->positionKeyframes[0]->vector);
@@ -105,8 +105,9 @@ TEST(PelmoNodeAnimationTest, OutsideTheKeysThePositionIsTheFirstKeysVector)
 
 TEST(PelmoNodeAnimationTest, RotationComesFromTheNodeMatrix)
 {
-    auto channel = channelWithKeys({{0, 0}});
-    EXPECT_THAT([&] { channel->rotationFor(nullptr); }, testing::ThrowsMessage<std::runtime_error>("node.get() == nullptr"));
+    auto channel = channelWithKeys({ { 0, 0 } });
+    EXPECT_THAT([&] { channel->rotationFor(nullptr); },
+                testing::ThrowsMessage<std::runtime_error>("node.get() == nullptr"));
     channel->node = std::make_shared<PelmoNode>();
     EXPECT_THAT([&] { channel->rotationFor(nullptr); },
                 testing::ThrowsMessage<std::runtime_error>("node->transformationMatrix.get() == nullptr"));
@@ -178,11 +179,11 @@ TEST(PelmoSkeletalAnimationTest, ChannelOfANodeThatIsNotTheRootMovesNothing)
 {
     auto model = PelmoTests::readModel(PelmoTests::fixtureText("skeleton.pelmomodel"));
     auto mesh = model->meshes[0];
-    auto channel = channelWithKeys({{0, 0}, {1000, 10}});
+    auto channel = channelWithKeys({ { 0, 0 }, { 1000, 10 } });
     channel->name = std::make_shared<std::string>("hand");
     channel->node = model->rootNode->childs[0];
     model->currentAnimation = animationStartedAgo(500ms, 1000ms);
-    model->currentAnimation->nodeAnimations = {channel};
+    model->currentAnimation->nodeAnimations = { channel };
     PelmoSkeletalAnimation::applyCurrentAnimation(model, mesh);
     for (const auto& entry : mesh->animationTransformationMatrices) {
         EXPECT_EQ(entry->matrix->matrix, glm::mat4(1.0f)) << *entry->name;
@@ -193,4 +194,4 @@ TEST(PelmoSkeletalAnimationTest, ChannelOfANodeThatIsNotTheRootMovesNothing)
     EXPECT_EQ(mesh->animationTransformationMatrices[1]->matrix->matrix, glm::mat4(1.0f));
 }
 
-}
+} // namespace

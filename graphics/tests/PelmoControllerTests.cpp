@@ -87,7 +87,7 @@ TEST_F(PelmoControllerTest, ASecondObjectUnderTheSameIdentifierReplacesTheRegist
     controller.addObject(second);
     EXPECT_EQ(controller.getObjectWithID("same"), second);
     // The replaced object is still drawn.
-    EXPECT_TRUE(shows(frame(), {{faceOfTileAt(-2, -0.5f, -5), red}, {faceOfTileAt(1, -0.5f, -5), green}}));
+    EXPECT_TRUE(shows(frame(), { { faceOfTileAt(-2, -0.5f, -5), red }, { faceOfTileAt(1, -0.5f, -5), green } }));
 }
 
 TEST_F(PelmoControllerTest, RemoveObjectUnregistersItAndReportsAfterTheRenderer)
@@ -109,7 +109,7 @@ TEST_F(PelmoControllerTest, RemovingAnObjectTheRendererDoesNotHoldRaisesAfterUnr
     controller.addObject(cube);
     cube->layer = 2;
     EXPECT_EQ(messageOf([&] { controller.removeObject(cube); }),
-        "Can't remove object, because layer does not exist in layer map")
+              "Can't remove object, because layer does not exist in layer map")
         << "removed from a layer that does not exist";
     EXPECT_EQ(controller.getObjectWithID("moved"), nullptr);
 }
@@ -138,12 +138,9 @@ struct CameraCase {
     float z;
 };
 
-void PrintTo(const CameraCase& param, std::ostream* stream)
-{
-    *stream << param.name;
-}
+void PrintTo(const CameraCase& param, std::ostream* stream) { *stream << param.name; }
 
-class CameraTest : public PelmoControllerTest, public testing::WithParamInterface<CameraCase> {};
+class CameraTest : public PelmoControllerTest, public testing::WithParamInterface<CameraCase> { };
 
 TEST_P(CameraTest, TheCameraSettersMoveTheView)
 {
@@ -153,20 +150,22 @@ TEST_P(CameraTest, TheCameraSettersMoveTheView)
     EXPECT_TRUE(coversExactly(frame(), faceOfTileAt(-0.25, -0.75, -4), blue));
 }
 
-INSTANTIATE_TEST_SUITE_P(Setters, CameraTest,
-    testing::Values(CameraCase {"Unmoved", [](PelmoController&) {}, -0.25f, -0.75f, -4},
-        CameraCase {"X", [](PelmoController& c) { c.setCameraX(3); }, 2.75f, -0.75f, -4},
-        CameraCase {"Y", [](PelmoController& c) { c.setCameraY(-2); }, -0.25f, -2.75f, -4},
-        CameraCase {"Z", [](PelmoController& c) { c.setCameraZ(10); }, -0.25f, -0.75f, 6},
-        CameraCase {"AllThree",
-            [](PelmoController& c) {
-                c.setCameraX(-1);
-                c.setCameraY(1);
-                c.setCameraZ(-1);
-            },
-            -1.25f, 0.25f, -5},
-        // The z rotation is not part of the view.
-        CameraCase {"RotationZ", [](PelmoController& c) { c.setCameraRotationZ(40); }, -0.25f, -0.75f, -4}),
+INSTANTIATE_TEST_SUITE_P(
+    Setters, CameraTest,
+    testing::Values(CameraCase { "Unmoved", [](PelmoController&) {}, -0.25f, -0.75f, -4 },
+                    CameraCase { "X", [](PelmoController& c) { c.setCameraX(3); }, 2.75f, -0.75f, -4 },
+                    CameraCase { "Y", [](PelmoController& c) { c.setCameraY(-2); }, -0.25f, -2.75f, -4 },
+                    CameraCase { "Z", [](PelmoController& c) { c.setCameraZ(10); }, -0.25f, -0.75f, 6 },
+                    CameraCase { "AllThree",
+                                 [](PelmoController& c) {
+                                     c.setCameraX(-1);
+                                     c.setCameraY(1);
+                                     c.setCameraZ(-1);
+                                 },
+                                 -1.25f, 0.25f, -5 },
+                    // The z rotation is not part of the view.
+                    CameraCase { "RotationZ", [](PelmoController& c) { c.setCameraRotationZ(40); }, -0.25f, -0.75f,
+                                 -4 }),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PelmoControllerTest, RotationXTurnsTheViewTowardsMinusX)

@@ -74,9 +74,9 @@ TEST(PelmoLinePatternTest, YieldsTheGroupsOfAnEcmaScriptSearch)
 TEST(PelmoLinePatternTest, CountsGroupsAndRefusesOtherPatterns)
 {
     EXPECT_EQ(PelmoLinePattern(".*x = (.*), y = (.*)").groupCount(), 2u);
-    EXPECT_EQ(PelmoLinePattern("Bone - (.*)").search("Bone - arm"), std::vector<std::string>{"arm"});
+    EXPECT_EQ(PelmoLinePattern("Bone - (.*)").search("Bone - arm"), std::vector<std::string> { "arm" });
     EXPECT_THROW(PelmoLinePattern("Bone - ([a-z]*)"), std::logic_error);
     EXPECT_THROW(PelmoLinePattern("Bone - (.*) End"), std::logic_error);
 }
 
-}
+} // namespace

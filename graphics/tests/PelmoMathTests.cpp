@@ -14,7 +14,8 @@ namespace {
 
 std::shared_ptr<PelmoVector> readVector(const std::string& text)
 {
-    return std::static_pointer_cast<PelmoVector>(PelmoVector().deserializeFromString(std::make_shared<std::string>(text)));
+    return std::static_pointer_cast<PelmoVector>(
+        PelmoVector().deserializeFromString(std::make_shared<std::string>(text)));
 }
 
 struct VectorTextCase {
@@ -27,7 +28,7 @@ std::ostream& operator<<(std::ostream& stream, const VectorTextCase& textCase)
     return stream << '"' << textCase.text << '"';
 }
 
-class VectorReadTest : public testing::TestWithParam<VectorTextCase> {};
+class VectorReadTest : public testing::TestWithParam<VectorTextCase> { };
 
 TEST_P(VectorReadTest, ReadsComponentsUntilOneFails)
 {
@@ -38,9 +39,10 @@ TEST_P(VectorReadTest, ReadsComponentsUntilOneFails)
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, VectorReadTest,
-                         testing::Values(VectorTextCase{"1,2,3", 1, 2, 3}, VectorTextCase{"1, 2, 3", 1, 2, 3},
-                                         VectorTextCase{"1;2;3", 1, 0, 0}, VectorTextCase{"", 0, 0, 0},
-                                         VectorTextCase{"-0.5,x,3", -0.5f, 0, 0}, VectorTextCase{"1e+06,2", 1e6f, 2, 0}));
+                         testing::Values(VectorTextCase { "1,2,3", 1, 2, 3 }, VectorTextCase { "1, 2, 3", 1, 2, 3 },
+                                         VectorTextCase { "1;2;3", 1, 0, 0 }, VectorTextCase { "", 0, 0, 0 },
+                                         VectorTextCase { "-0.5,x,3", -0.5f, 0, 0 },
+                                         VectorTextCase { "1e+06,2", 1e6f, 2, 0 }));
 
 TEST(PelmoVectorTest, WritesSixSignificantDigitsAndReadsBack)
 {
@@ -140,4 +142,4 @@ TEST(PelmoKeyframeTest, ElementForms)
     EXPECT_EQ(*quaternionKeyframe.quaternion->serializeIntoString(1), "\t1,0,0.25,0");
 }
 
-}
+} // namespace

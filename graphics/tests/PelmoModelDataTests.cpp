@@ -8,9 +8,9 @@ namespace {
 std::shared_ptr<PelmoMesh> triangleMesh()
 {
     auto mesh = std::make_shared<PelmoMesh>();
-    mesh->vertices = {std::make_shared<PelmoVertex>(0, 0, 0, 0, 0), std::make_shared<PelmoVertex>(1, 0, 0, 1, 0),
-                      std::make_shared<PelmoVertex>(0, 1, 0, 0, 1)};
-    mesh->indices = {0, 1, 2};
+    mesh->vertices = { std::make_shared<PelmoVertex>(0, 0, 0, 0, 0), std::make_shared<PelmoVertex>(1, 0, 0, 1, 0),
+                       std::make_shared<PelmoVertex>(0, 1, 0, 0, 1) };
+    mesh->indices = { 0, 1, 2 };
     return mesh;
 }
 
@@ -32,12 +32,9 @@ struct ValidityCase {
     std::string message;
 };
 
-std::ostream& operator<<(std::ostream& stream, const ValidityCase& validityCase)
-{
-    return stream << validityCase.name;
-}
+std::ostream& operator<<(std::ostream& stream, const ValidityCase& validityCase) { return stream << validityCase.name; }
 
-class ModelValidityTest : public testing::TestWithParam<ValidityCase> {};
+class ModelValidityTest : public testing::TestWithParam<ValidityCase> { };
 
 TEST_P(ModelValidityTest, ReportsWhyAModelCannotBeDrawn)
 {
@@ -57,10 +54,10 @@ TEST_P(ModelValidityTest, ReportsWhyAModelCannotBeDrawn)
 
 INSTANTIATE_TEST_SUITE_P(
     Models, ModelValidityTest,
-    testing::Values(ValidityCase{"NoMeshes", false, false, false, "No meshes for model - not valid\n"},
-                    ValidityCase{"NoMaterial", true, false, true, "No material for mesh - not valid\n"},
-                    ValidityCase{"NoVertices", true, true, false, "No vertices in mesh - not valid\n"},
-                    ValidityCase{"MaterialWithoutImage", true, true, true, ""}),
+    testing::Values(ValidityCase { "NoMeshes", false, false, false, "No meshes for model - not valid\n" },
+                    ValidityCase { "NoMaterial", true, false, true, "No material for mesh - not valid\n" },
+                    ValidityCase { "NoVertices", true, true, false, "No vertices in mesh - not valid\n" },
+                    ValidityCase { "MaterialWithoutImage", true, true, true, "" }),
     [](const auto& info) { return info.param.name; });
 
 TEST(PelmoMeshTest, PacksThirteenFloatsPerVertex)
@@ -85,7 +82,7 @@ TEST(PelmoMeshTest, PacksThirteenFloatsPerVertex)
 TEST(PelmoMeshTest, PacksTheWeightsOfTwoBones)
 {
     auto mesh = triangleMesh();
-    mesh->bones = {bone("arm", {{1, 0.25f}}), bone("hand", {{1, 0.75f}})};
+    mesh->bones = { bone("arm", { { 1, 0.25f } }), bone("hand", { { 1, 0.75f } }) };
     mesh->populateAnimationTransformationMatrices();
     mesh->updateGlData();
     EXPECT_THAT(std::vector<float>(mesh->glVertices.begin() + 18, mesh->glVertices.begin() + 26),
@@ -97,7 +94,7 @@ TEST(PelmoMeshTest, PacksTheWeightsOfTwoBones)
 TEST(PelmoMeshTest, AnimationMatricesStartWithTheUnitMatrix)
 {
     auto mesh = triangleMesh();
-    mesh->bones = {bone("arm", {{0, 1}}), bone("hand", {{2, 0.5f}, {1, 0.5f}})};
+    mesh->bones = { bone("arm", { { 0, 1 } }), bone("hand", { { 2, 0.5f }, { 1, 0.5f } }) };
     testing::internal::CaptureStdout();
     mesh->populateAnimationTransformationMatrices();
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Populated animation transformation matrices vector, size: 3\n");
@@ -120,16 +117,16 @@ TEST(PelmoMeshTest, AnimationMatricesStartWithTheUnitMatrix)
 TEST(PelmoMeshTest, RejectsBonesWithoutNameOrWithAVertexOutsideTheMesh)
 {
     auto unnamed = triangleMesh();
-    unnamed->bones = {std::make_shared<PelmoBone>()};
+    unnamed->bones = { std::make_shared<PelmoBone>() };
     EXPECT_THAT([&] { unnamed->populateAnimationTransformationMatrices(); },
                 testing::ThrowsMessage<std::runtime_error>("Bone name is null"));
 
-    for (int vertexID : {3, -1}) {
+    for (int vertexID : { 3, -1 }) {
         auto mesh = triangleMesh();
-        mesh->bones = {bone("arm", {{vertexID, 1}})};
+        mesh->bones = { bone("arm", { { vertexID, 1 } }) };
         EXPECT_THAT([&] { mesh->populateAnimationTransformationMatrices(); },
-                    testing::ThrowsMessage<std::runtime_error>("Bone arm names vertex ID " + std::to_string(vertexID) +
-                                                               ", but the mesh has 3 vertices"));
+                    testing::ThrowsMessage<std::runtime_error>("Bone arm names vertex ID " + std::to_string(vertexID)
+                                                               + ", but the mesh has 3 vertices"));
     }
 }
 
@@ -152,4 +149,4 @@ TEST(PelmoVertexTest, FirstWeightReplacesTheIdentitySlotAndAFifthFails)
     EXPECT_EQ(vertex.weights.size(), 4u);
 }
 
-}
+} // namespace

@@ -131,7 +131,8 @@ TEST(PelmoModelReaderTest, OnlyTheMaterialLineCompletesAMesh)
 {
     EXPECT_TRUE(readModel(triangle)->meshes.empty());
 
-    auto model = readModel(triangle + "Mesh\nVertex - x = 5, y = 0, z = 0, u = 0, v = 0\nMaterial - Texture path = <No Path>");
+    auto model
+        = readModel(triangle + "Mesh\nVertex - x = 5, y = 0, z = 0, u = 0, v = 0\nMaterial - Texture path = <No Path>");
     ASSERT_EQ(model->meshes.size(), 1u);
     ASSERT_EQ(model->meshes[0]->vertices.size(), 1u);
     EXPECT_EQ(model->meshes[0]->vertices[0]->position->x, 5);
@@ -140,7 +141,8 @@ TEST(PelmoModelReaderTest, OnlyTheMaterialLineCompletesAMesh)
 
 TEST(PelmoModelReaderTest, LinesAfterTheMaterialLineMissTheDrawingData)
 {
-    auto model = readModel("Mesh\nMaterial - Texture path = <No Path>\n" + triangle.substr(std::string("Mesh\n").size()));
+    auto model
+        = readModel("Mesh\nMaterial - Texture path = <No Path>\n" + triangle.substr(std::string("Mesh\n").size()));
     ASSERT_EQ(model->meshes.size(), 1u);
     EXPECT_EQ(model->meshes[0]->vertices.size(), 3u);
     EXPECT_TRUE(model->meshes[0]->glVertices.empty());
@@ -177,12 +179,9 @@ struct MisplacedLineCase {
     std::string output;
 };
 
-std::ostream& operator<<(std::ostream& stream, const MisplacedLineCase& lineCase)
-{
-    return stream << lineCase.name;
-}
+std::ostream& operator<<(std::ostream& stream, const MisplacedLineCase& lineCase) { return stream << lineCase.name; }
 
-class MisplacedLineTest : public testing::TestWithParam<MisplacedLineCase> {};
+class MisplacedLineTest : public testing::TestWithParam<MisplacedLineCase> { };
 
 TEST_P(MisplacedLineTest, RaisesInsteadOfEndingTheProcess)
 {
@@ -194,30 +193,33 @@ TEST_P(MisplacedLineTest, RaisesInsteadOfEndingTheProcess)
 INSTANTIATE_TEST_SUITE_P(
     Lines, MisplacedLineTest,
     testing::Values(
-        MisplacedLineCase{"Vertex", "Vertex - x = 0, y = 0, z = 0, u = 0, v = 0",
-                          "PelmoModel deserialize from string error - mesh is null - incorrect model string format",
-                          "PelmoModel deserialize from string error - mesh is null - incorrect model string format\n"},
-        MisplacedLineCase{"Index", "Index = 0, 1, 2",
-                          "PelmoModel deserialize from string error - Index line before any Mesh line", ""},
-        MisplacedLineCase{"Material", "Material - Texture path = <No Path>",
-                          "PelmoModel deserialize from string error - Material line before any Mesh line", ""},
-        MisplacedLineCase{"Bone", "Bone - arm\nBone End",
-                          "PelmoModel deserialize from string error - Bone line before any Mesh line", ""},
-        MisplacedLineCase{"ChildMatrix",
-                          "Node - root\nNode Childs\nMatrix 4 - 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1\n",
-                          "nodeChild is nullptr", "nodeChild is nullptr\n"},
-        MisplacedLineCase{"WeightOutsideMesh",
-                          triangle + "Bone - arm\nVertex Weights\nVertex Weight - vertexID = 3, weight = 1\n"
-                                     "Vertex Weights End\nBone End\nMaterial - Texture path = <No Path>",
-                          "Bone arm names vertex ID 3, but the mesh has 3 vertices", ""}),
+        MisplacedLineCase {
+            "Vertex", "Vertex - x = 0, y = 0, z = 0, u = 0, v = 0",
+            "PelmoModel deserialize from string error - mesh is null - incorrect model string format",
+            "PelmoModel deserialize from string error - mesh is null - incorrect model string format\n" },
+        MisplacedLineCase { "Index", "Index = 0, 1, 2",
+                            "PelmoModel deserialize from string error - Index line before any Mesh line", "" },
+        MisplacedLineCase { "Material", "Material - Texture path = <No Path>",
+                            "PelmoModel deserialize from string error - Material line before any Mesh line", "" },
+        MisplacedLineCase { "Bone", "Bone - arm\nBone End",
+                            "PelmoModel deserialize from string error - Bone line before any Mesh line", "" },
+        MisplacedLineCase { "ChildMatrix",
+                            "Node - root\nNode Childs\nMatrix 4 - 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1\n",
+                            "nodeChild is nullptr", "nodeChild is nullptr\n" },
+        MisplacedLineCase { "WeightOutsideMesh",
+                            triangle
+                                + "Bone - arm\nVertex Weights\nVertex Weight - vertexID = 3, weight = 1\n"
+                                  "Vertex Weights End\nBone End\nMaterial - Texture path = <No Path>",
+                            "Bone arm names vertex ID 3, but the mesh has 3 vertices", "" }),
     [](const auto& info) { return info.param.name; });
 
 TEST(PelmoModelReaderTest, FiveBonesOnOneVertexFailTheRead)
 {
     std::string text = triangle;
     for (int bone = 0; bone < 5; bone++) {
-        text += "Bone - b" + std::to_string(bone) + "\nVertex Weights\nVertex Weight - vertexID = 0, weight = 0.2\n"
-                "Vertex Weights End\nBone End\n";
+        text += "Bone - b" + std::to_string(bone)
+                + "\nVertex Weights\nVertex Weight - vertexID = 0, weight = 0.2\n"
+                  "Vertex Weights End\nBone End\n";
     }
     text += "Material - Texture path = <No Path>";
     EXPECT_THAT([&] { readModel(text); },
@@ -266,14 +268,16 @@ TEST(PelmoModelReaderTest, ReadsBonesNodesAndAnimations)
 
 TEST(PelmoModelReaderTest, TextEndingInsideABlockKeepsWhatWasRead)
 {
-    auto model = readModel(triangle + "Material - Texture path = <No Path>\nBone - arm\nVertex Weights\n"
-                                      "Vertex Weight - vertexID = 1, weight = 0.5");
+    auto model = readModel(triangle
+                           + "Material - Texture path = <No Path>\nBone - arm\nVertex Weights\n"
+                             "Vertex Weight - vertexID = 1, weight = 0.5");
     ASSERT_EQ(model->meshes.size(), 1u);
     ASSERT_EQ(model->meshes[0]->bones.size(), 1u);
     EXPECT_EQ(model->meshes[0]->bones[0]->vertexWeights.size(), 1u);
 
-    auto animated = readModel("Node - root\nNode End\nAnimations\nAnimation - run, duration = 5\nNode Animation - root\n"
-                              "Position Keyframes\nVectorKeyframe - time = 1, x = 2, y = 3, z = 4");
+    auto animated
+        = readModel("Node - root\nNode End\nAnimations\nAnimation - run, duration = 5\nNode Animation - root\n"
+                    "Position Keyframes\nVectorKeyframe - time = 1, x = 2, y = 3, z = 4");
     ASSERT_EQ(animated->animations.count("run"), 1u);
     ASSERT_EQ(animated->animations["run"]->nodeAnimations.size(), 1u);
     EXPECT_EQ(animated->animations["run"]->nodeAnimations[0]->positionKeyframes.size(), 1u);
@@ -281,7 +285,8 @@ TEST(PelmoModelReaderTest, TextEndingInsideABlockKeepsWhatWasRead)
 
 TEST(PelmoModelReaderTest, CarriageReturnsStayOutOfTheGroups)
 {
-    auto model = readModel("Mesh\r\nVertex - x = 1, y = 2, z = 3, u = 0, v = 0\r\nMaterial - Texture path = <No Path>\r\n");
+    auto model
+        = readModel("Mesh\r\nVertex - x = 1, y = 2, z = 3, u = 0, v = 0\r\nMaterial - Texture path = <No Path>\r\n");
     ASSERT_EQ(model->meshes.size(), 1u);
     EXPECT_EQ(*model->meshes[0]->material->texturePath, "<No Path>");
     EXPECT_EQ(model->meshes[0]->vertices[0]->position->z, 3);
@@ -304,8 +309,9 @@ TEST(PelmoModelReaderTest, LaterAnimationOfTheSameNameReplacesTheEarlier)
 TEST(PelmoModelReaderTest, ReadingLeavesTheCalledModelUnchanged)
 {
     PelmoModel callee;
-    auto model = callee.deserializeFromString(std::make_shared<std::string>(triangle + "Material - Texture path = <No Path>"),
-                                              std::make_shared<MaterialLibrary>());
+    auto model
+        = callee.deserializeFromString(std::make_shared<std::string>(triangle + "Material - Texture path = <No Path>"),
+                                       std::make_shared<MaterialLibrary>());
     EXPECT_EQ(model->meshes.size(), 1u);
     EXPECT_TRUE(callee.meshes.empty());
     EXPECT_THROW(callee.deserializeFromString(std::make_shared<std::string>(""), std::shared_ptr<MaterialLibrary>()),
@@ -322,7 +328,7 @@ std::ostream& operator<<(std::ostream& stream, const ExtensionCase& extensionCas
     return stream << extensionCase.path;
 }
 
-class FilePathExtensionTest : public testing::TestWithParam<ExtensionCase> {};
+class FilePathExtensionTest : public testing::TestWithParam<ExtensionCase> { };
 
 TEST_P(FilePathExtensionTest, TakesTheTextAfterTheLastPoint)
 {
@@ -330,28 +336,30 @@ TEST_P(FilePathExtensionTest, TakesTheTextAfterTheLastPoint)
 }
 
 INSTANTIATE_TEST_SUITE_P(Paths, FilePathExtensionTest,
-                         testing::Values(ExtensionCase{"models/cube.pelmomodel", "pelmomodel"},
-                                         ExtensionCase{"models.old/cube", "old/cube"},
-                                         ExtensionCase{"models/cube", "models/cube"},
-                                         ExtensionCase{"cube.", ""}));
+                         testing::Values(ExtensionCase { "models/cube.pelmomodel", "pelmomodel" },
+                                         ExtensionCase { "models.old/cube", "old/cube" },
+                                         ExtensionCase { "models/cube", "models/cube" },
+                                         ExtensionCase { "cube.", "" }));
 
 TEST(PelmoResourceLoaderTest, LoadsModelFilesAndRefusesOtherExtensions)
 {
     auto library = std::make_shared<MaterialLibrary>();
-    auto model = PelmoResourceLoader::loadResource(std::make_shared<std::string>(PelmoTests::fixturePath("cube.pelmomodel")),
-                                                   library);
+    auto model = PelmoResourceLoader::loadResource(
+        std::make_shared<std::string>(PelmoTests::fixturePath("cube.pelmomodel")), library);
     ASSERT_EQ(model->meshes.size(), 1u);
     EXPECT_EQ(model->meshes[0]->vertices.size(), 24u);
 
-    auto missing = PelmoModelLoaderPelmo::loadModel(std::make_shared<std::string>("/nonexistent/x.pelmomodel"), library);
+    auto missing
+        = PelmoModelLoaderPelmo::loadModel(std::make_shared<std::string>("/nonexistent/x.pelmomodel"), library);
     EXPECT_TRUE(missing->meshes.empty());
 
     auto path = std::make_shared<std::string>("models/cube.obj");
     testing::internal::CaptureStdout();
     EXPECT_THAT([&] { PelmoResourceLoader::loadResource(path, library); },
                 testing::ThrowsMessage<std::logic_error>("PelmoResourceLoader: unknown file format, stop"));
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "PelmoResourceLoader: Could not load file: models/cube.obj\nPelmoResourceLoader: Unknown file format: obj\n");
+    EXPECT_EQ(
+        testing::internal::GetCapturedStdout(),
+        "PelmoResourceLoader: Could not load file: models/cube.obj\nPelmoResourceLoader: Unknown file format: obj\n");
 }
 
 TEST(PelmoResourceLoaderTest, ReadsTheTextOfASerializedModel)
@@ -363,4 +371,4 @@ TEST(PelmoResourceLoaderTest, ReadsTheTextOfASerializedModel)
     EXPECT_EQ(model->meshes[0]->indices.size(), 36u);
 }
 
-}
+} // namespace

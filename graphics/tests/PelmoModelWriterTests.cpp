@@ -15,30 +15,28 @@ const std::string header = "Vostrel Graphics Library Model @ Orvane\nModel versi
 std::shared_ptr<PelmoMesh> meshWithPath(const std::string& path)
 {
     auto mesh = std::make_shared<PelmoMesh>();
-    mesh->vertices = {std::make_shared<PelmoVertex>(0.1f, 0.0000125f, -2, 0, 1),
-                      std::make_shared<PelmoVertex>(1, 0, 0, 1, 0), std::make_shared<PelmoVertex>(0, 1, 0, 0.5f, 0.5f)};
-    mesh->indices = {0, 1, 2, 2, 1, 0};
+    mesh->vertices
+        = { std::make_shared<PelmoVertex>(0.1f, 0.0000125f, -2, 0, 1), std::make_shared<PelmoVertex>(1, 0, 0, 1, 0),
+            std::make_shared<PelmoVertex>(0, 1, 0, 0.5f, 0.5f) };
+    mesh->indices = { 0, 1, 2, 2, 1, 0 };
     mesh->material = std::make_shared<PelmoMaterial>(std::make_shared<std::string>(path));
     return mesh;
 }
 
-TEST(PelmoModelWriterTest, ModelWithoutMeshesIsTheHeader)
-{
-    EXPECT_EQ(*PelmoModel().serializeIntoString(), header);
-}
+TEST(PelmoModelWriterTest, ModelWithoutMeshesIsTheHeader) { EXPECT_EQ(*PelmoModel().serializeIntoString(), header); }
 
 TEST(PelmoModelWriterTest, WritesMeshLinesWithSixSignificantDigits)
 {
     PelmoModel model;
     model.meshes.push_back(meshWithPath("<No Path>"));
-    EXPECT_EQ(*model.serializeIntoString(), header +
-                                                "Mesh\n"
-                                                "Vertex - x = 0.1, y = 1.25e-05, z = -2, u = 0, v = 1\n"
-                                                "Vertex - x = 1, y = 0, z = 0, u = 1, v = 0\n"
-                                                "Vertex - x = 0, y = 1, z = 0, u = 0.5, v = 0.5\n"
-                                                "Index = 0, 1, 2\n"
-                                                "Index = 2, 1, 0\n"
-                                                "Material - Texture path = <No Path>\n");
+    EXPECT_EQ(*model.serializeIntoString(), header
+                                                + "Mesh\n"
+                                                  "Vertex - x = 0.1, y = 1.25e-05, z = -2, u = 0, v = 1\n"
+                                                  "Vertex - x = 1, y = 0, z = 0, u = 1, v = 0\n"
+                                                  "Vertex - x = 0, y = 1, z = 0, u = 0.5, v = 0.5\n"
+                                                  "Index = 0, 1, 2\n"
+                                                  "Index = 2, 1, 0\n"
+                                                  "Material - Texture path = <No Path>\n");
 }
 
 TEST(PelmoModelWriterTest, SkipsMeshesWithoutMaterialOrTexturePath)
@@ -47,8 +45,9 @@ TEST(PelmoModelWriterTest, SkipsMeshesWithoutMaterialOrTexturePath)
     auto withoutMaterial = meshWithPath("a.png");
     withoutMaterial->material.reset();
     auto fromSurface = meshWithPath("a.png");
-    fromSurface->material = std::make_shared<PelmoMaterial>(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
-    model.meshes = {withoutMaterial, fromSurface};
+    fromSurface->material
+        = std::make_shared<PelmoMaterial>(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
+    model.meshes = { withoutMaterial, fromSurface };
 
     testing::internal::CaptureStdout();
     auto text = model.serializeIntoString();
@@ -59,8 +58,8 @@ TEST(PelmoModelWriterTest, SkipsMeshesWithoutMaterialOrTexturePath)
 TEST(PelmoModelWriterTest, WrittenModelReadsBackWithTheSameMeshes)
 {
     PelmoModel model;
-    model.meshes = {meshWithPath("<No Path>"), meshWithPath("<No Path>")};
-    model.meshes[1]->indices = {2, 0, 1};
+    model.meshes = { meshWithPath("<No Path>"), meshWithPath("<No Path>") };
+    model.meshes[1]->indices = { 2, 0, 1 };
     model.meshes[1]->vertices[2]->position->z = 12345.5f;
 
     auto read = PelmoTests::readModel(*model.serializeIntoString());
@@ -96,15 +95,16 @@ TEST(PelmoElementWriterTest, NodeWritesItsMatrixAndChildrenToAnyDepth)
     child->childs.push_back(grandchild);
     root->childs.push_back(child);
     const std::string identity = "Matrix 4 - 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1\n";
-    EXPECT_EQ(*root->serializeIntoString(1), "\tNode - root\n\t\t" + identity + "\tNode Childs\n\t\tNode - child\n\t\t\t" +
-                                                 identity + "\t\tNode Childs\n\t\t\tNode - <NO NAME>\n");
+    EXPECT_EQ(*root->serializeIntoString(1), "\tNode - root\n\t\t" + identity
+                                                 + "\tNode Childs\n\t\tNode - child\n\t\t\t" + identity
+                                                 + "\t\tNode Childs\n\t\t\tNode - <NO NAME>\n");
 }
 
 TEST(PelmoElementWriterTest, BoneWritesItsWeightListAndPrintsIt)
 {
     PelmoBone bone;
     bone.name = std::make_shared<std::string>("arm");
-    bone.vertexWeights = {std::make_shared<PelmoVertexWeight>(3, 0.25f), std::make_shared<PelmoVertexWeight>(7, 1)};
+    bone.vertexWeights = { std::make_shared<PelmoVertexWeight>(3, 0.25f), std::make_shared<PelmoVertexWeight>(7, 1) };
     const std::string expected = "\tBone - arm\n\t\tVertex Weights\n\t\t\t3,0.25\n\t\t\t7,1\n\t\tVertex Weights End\n";
     testing::internal::CaptureStdout();
     EXPECT_EQ(*bone.serializeIntoString(1), expected);
@@ -123,16 +123,16 @@ TEST(PelmoElementWriterTest, AnimationWritesItsChannels)
     auto key = std::make_shared<PelmoVectorKeyframe>();
     key->time = 10;
     key->vector = std::make_shared<PelmoVector>(1, 2, 3);
-    channel->positionKeyframes = {key};
-    channel->scalingKeyframes = {key};
+    channel->positionKeyframes = { key };
+    channel->scalingKeyframes = { key };
     auto rotation = std::make_shared<PelmoQuaternionKeyframe>();
     rotation->time = 20;
     rotation->quaternion = std::make_shared<PelmoQuaternion>(1, 0, 0, 0);
-    channel->rotationKeyframes = {rotation};
+    channel->rotationKeyframes = { rotation };
     auto silent = std::make_shared<PelmoNodeAnimation>();
     silent->name = std::make_shared<std::string>("leg");
-    silent->rotationKeyframes = {rotation};
-    animation.nodeAnimations = {channel, silent};
+    silent->rotationKeyframes = { rotation };
+    animation.nodeAnimations = { channel, silent };
 
     EXPECT_EQ(*animation.serializeIntoString(0), "Animation - wave, duration = 1000.5\n"
                                                  "\tNode Animation - arm\n"
@@ -143,4 +143,4 @@ TEST(PelmoElementWriterTest, AnimationWritesItsChannels)
                                                  "Animation End\n");
 }
 
-}
+} // namespace

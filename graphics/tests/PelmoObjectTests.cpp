@@ -11,10 +11,7 @@
 
 namespace {
 
-glm::vec3 transformed(const glm::mat4& matrix, glm::vec3 point)
-{
-    return glm::vec3(matrix * glm::vec4(point, 1));
-}
+glm::vec3 transformed(const glm::mat4& matrix, glm::vec3 point) { return glm::vec3(matrix * glm::vec4(point, 1)); }
 
 void expectNear(glm::vec3 actual, glm::vec3 expected)
 {
@@ -45,17 +42,17 @@ TEST(PelmoObjectTest, ScalesThenRotatesThenMoves)
     PelmoObject object(nullptr);
     *object.position = PelmoVector(1, 2, 3);
     *object.scale = PelmoVector(2, 2, 2);
-    expectNear(transformed(object.matrix(), {1, 0, 0}), {3, 2, 3});
+    expectNear(transformed(object.matrix(), { 1, 0, 0 }), { 3, 2, 3 });
 
     PelmoObject turned(nullptr);
     turned.rotation->y = glm::half_pi<float>();
-    expectNear(transformed(turned.matrix(), {1, 0, 0}), {0, 0, -1});
+    expectNear(transformed(turned.matrix(), { 1, 0, 0 }), { 0, 0, -1 });
 
     // Z is applied first, then X: (1, 0, 0) goes to (0, 1, 0), then to (0, 0, 1).
     PelmoObject twice(nullptr);
     twice.rotation->x = glm::half_pi<float>();
     twice.rotation->z = glm::half_pi<float>();
-    expectNear(transformed(twice.matrix(), {1, 0, 0}), {0, 0, 1});
+    expectNear(transformed(twice.matrix(), { 1, 0, 0 }), { 0, 0, 1 });
 }
 
 TEST(PelmoCameraTest, LooksAlongMinusZFromItsPosition)
@@ -65,15 +62,15 @@ TEST(PelmoCameraTest, LooksAlongMinusZFromItsPosition)
     EXPECT_EQ(camera.yaw, -90);
     EXPECT_EQ(camera.pitch, 0);
     camera.position->z = 5;
-    expectNear(transformed(camera.matrix(), {0, 0, 0}), {0, 0, -5});
-    expectNear(viewDirection(camera), {0, 0, -1});
+    expectNear(transformed(camera.matrix(), { 0, 0, 0 }), { 0, 0, -5 });
+    expectNear(viewDirection(camera), { 0, 0, -1 });
 }
 
 TEST(PelmoCameraTest, RotationInDegreesTurnsAndTiltsTheView)
 {
     PelmoCamera left;
     left.rotation->x = 90;
-    expectNear(viewDirection(left), {-1, 0, 0});
+    expectNear(viewDirection(left), { -1, 0, 0 });
 
     PelmoCamera down;
     down.rotation->y = 30;
@@ -108,9 +105,10 @@ TEST(PelmoObjectTest, ReadsAnObjectTextWithAOneLineModelText)
     EXPECT_EQ(object->position->y, -2);
     EXPECT_EQ(object->position->z, 3);
 
-    auto fromFile = PelmoObject(nullptr).deserializeFromFile(std::make_shared<std::string>(PelmoTests::fixturePath("cube.pelmomodel")));
+    auto fromFile = PelmoObject(nullptr).deserializeFromFile(
+        std::make_shared<std::string>(PelmoTests::fixturePath("cube.pelmomodel")));
     EXPECT_FALSE(fromFile->model);
     EXPECT_EQ(fromFile->matrix(), glm::mat4(1.0f));
 }
 
-}
+} // namespace

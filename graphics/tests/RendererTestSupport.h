@@ -34,10 +34,10 @@ inline std::ostream& operator<<(std::ostream& stream, const RGB& color)
     return stream << "(" << color.red << ", " << color.green << ", " << color.blue << ")";
 }
 
-const RGB black {0, 0, 0};
-const RGB red {255, 0, 0};
-const RGB green {0, 255, 0};
-const RGB blue {0, 0, 255};
+const RGB black { 0, 0, 0 };
+const RGB red { 255, 0, 0 };
+const RGB green { 0, 255, 0 };
+const RGB blue { 0, 0, 255 };
 
 inline std::shared_ptr<IOSystemParams> makeParams(int width, int height, bool windowed = true)
 {
@@ -120,19 +120,19 @@ inline ScreenRect projectFacingSquare(double left, double right, double bottom, 
     const double aspect = 1024.0 / 576.0;
     auto column = [&](double x) { return (1 + focal / aspect * x / distance) * 512; };
     auto row = [&](double y) { return (1 - focal * y / distance) * 288; };
-    return {column(left), column(right), row(top), row(bottom)};
+    return { column(left), column(right), row(top), row(bottom) };
 }
 
 inline RGB colorAt(const std::shared_ptr<VostrelEngine::CommonTraits::Image>& image, int x, int y)
 {
     auto color = image->getColorAtXY(x, y);
-    return {color->red, color->green, color->blue};
+    return { color->red, color->green, color->blue };
 }
 
 inline bool near(RGB actual, RGB expected, int tolerance)
 {
-    return std::abs(actual.red - expected.red) <= tolerance && std::abs(actual.green - expected.green) <= tolerance &&
-        std::abs(actual.blue - expected.blue) <= tolerance;
+    return std::abs(actual.red - expected.red) <= tolerance && std::abs(actual.green - expected.green) <= tolerance
+           && std::abs(actual.blue - expected.blue) <= tolerance;
 }
 
 struct Patch {
@@ -143,7 +143,7 @@ struct Patch {
 // The picture of patches painted in order over the background: every pixel two pixels or more away from every
 // patch edge has the colour of the last patch around it; the rims are left to multisampling.
 inline testing::AssertionResult shows(const std::shared_ptr<VostrelEngine::CommonTraits::Image>& image,
-    const std::vector<Patch>& patches, RGB background = black, int tolerance = 1)
+                                      const std::vector<Patch>& patches, RGB background = black, int tolerance = 1)
 {
     const double margin = 2;
     int checked = 0;
@@ -157,10 +157,10 @@ inline testing::AssertionResult shows(const std::shared_ptr<VostrelEngine::Commo
             bool onRim = false;
             for (const Patch& patch : patches) {
                 const ScreenRect& r = patch.rect;
-                bool inside = cx > r.left + margin && cx < r.right - margin && cy > r.top + margin &&
-                    cy < r.bottom - margin;
-                bool outside = cx < r.left - margin || cx > r.right + margin || cy < r.top - margin ||
-                    cy > r.bottom + margin;
+                bool inside
+                    = cx > r.left + margin && cx < r.right - margin && cy > r.top + margin && cy < r.bottom - margin;
+                bool outside
+                    = cx < r.left - margin || cx > r.right + margin || cy < r.top - margin || cy > r.bottom + margin;
                 onRim = onRim || (!inside && !outside);
                 if (inside) {
                     expected = patch.color;
@@ -185,9 +185,9 @@ inline testing::AssertionResult shows(const std::shared_ptr<VostrelEngine::Commo
 }
 
 inline testing::AssertionResult coversExactly(const std::shared_ptr<VostrelEngine::CommonTraits::Image>& image,
-    ScreenRect rect, RGB color)
+                                              ScreenRect rect, RGB color)
 {
-    return shows(image, {{rect, color}});
+    return shows(image, { { rect, color } });
 }
 
 // A renderer with its window open at the editor's size.
@@ -219,9 +219,6 @@ inline ScreenRect nearFaceOfCubeAt(double x, double y, double z)
     return projectFacingSquare(x, x + 1, y, y + 1, -(z + 1));
 }
 
-inline ScreenRect faceOfTileAt(double x, double y, double z)
-{
-    return projectFacingSquare(x, x + 1, y, y + 1, -z);
-}
+inline ScreenRect faceOfTileAt(double x, double y, double z) { return projectFacingSquare(x, x + 1, y, y + 1, -z); }
 
 } // namespace PelmoTests

@@ -57,10 +57,7 @@ std::size_t ChangeHistory::redoableCount() const { return keptCount - appliedCou
 std::size_t ChangeHistory::storageBytes() const { return changes.capacity() * sizeof(SceneChange); }
 
 // Age 0 is the oldest kept change.
-SceneChange& ChangeHistory::at(std::size_t age)
-{
-    return changes[(oldest + age) % changes.size()];
-}
+SceneChange& ChangeHistory::at(std::size_t age) { return changes[(oldest + age) % changes.size()]; }
 
 // Doubling as a vector does, but never past the limit.
 void ChangeHistory::grow()

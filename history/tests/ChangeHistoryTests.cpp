@@ -13,10 +13,7 @@ using Voxmere::ChangeHistory;
 using Voxmere::SceneChange;
 
 // Change number n stands in cell (n, -n, 7); odd numbers are removals.
-SceneChange change(int n)
-{
-    return SceneChange { n, -n, 7, static_cast<std::uint8_t>(n), 255, 0, n % 2 == 0 };
-}
+SceneChange change(int n) { return SceneChange { n, -n, 7, static_cast<std::uint8_t>(n), 255, 0, n % 2 == 0 }; }
 
 std::optional<int> number(std::optional<SceneChange> change)
 {
@@ -50,13 +47,21 @@ TEST(ChangeHistoryTest, UndoAndRedoWalkTheChangesBackAndForth)
     };
     const std::vector<Case> cases = {
         { "nothing recorded", 10, { "u", "r" }, { 0, 0 } },
-        { "back past the first and forward past the last", 10, { "1", "2", "3", "u", "u", "u", "u", "r", "r", "r", "r" },
+        { "back past the first and forward past the last",
+          10,
+          { "1", "2", "3", "u", "u", "u", "u", "r", "r", "r", "r" },
           { 3, 2, 1, 0, 1, 2, 3, 0 } },
-        { "a record after an undo drops the redo", 10, { "1", "2", "3", "u", "u", "4", "r", "u", "u", "u" },
+        { "a record after an undo drops the redo",
+          10,
+          { "1", "2", "3", "u", "u", "4", "r", "u", "u", "u" },
           { 3, 2, 0, 4, 1, 0 } },
-        { "the oldest are forgotten past the limit", 3, { "1", "2", "3", "4", "5", "u", "u", "u", "u", "r" },
+        { "the oldest are forgotten past the limit",
+          3,
+          { "1", "2", "3", "4", "5", "u", "u", "u", "u", "r" },
           { 5, 4, 3, 0, 3 } },
-        { "dropping the redo after the ring turned", 3, { "1", "2", "3", "4", "5", "u", "u", "6", "7", "u", "u", "u", "u", "r", "r", "r", "r" },
+        { "dropping the redo after the ring turned",
+          3,
+          { "1", "2", "3", "4", "5", "u", "u", "6", "7", "u", "u", "u", "u", "r", "r", "r", "r" },
           { 5, 4, 7, 6, 3, 0, 3, 6, 7, 0 } },
     };
     for (const auto& c : cases) {

@@ -2,10 +2,7 @@
 
 namespace VoxmereStorage {
 
-CoalescingWorker::~CoalescingWorker()
-{
-    finish();
-}
+CoalescingWorker::~CoalescingWorker() { finish(); }
 
 void CoalescingWorker::post(std::function<void()> job)
 {

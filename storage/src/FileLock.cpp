@@ -12,15 +12,15 @@ namespace VoxmereStorage {
 
 namespace {
 
-// The lock file can be removed by its holder between our open and our lock; then we lock a file nobody
-// else will see and must try the new one.
-bool isStillAt(const std::filesystem::path& path, int descriptor)
-{
-    struct stat opened;
-    struct stat named;
-    return fstat(descriptor, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev
-        && opened.st_ino == named.st_ino;
-}
+    // The lock file can be removed by its holder between our open and our lock; then we lock a file nobody
+    // else will see and must try the new one.
+    bool isStillAt(const std::filesystem::path& path, int descriptor)
+    {
+        struct stat opened;
+        struct stat named;
+        return fstat(descriptor, &opened) == 0 && stat(path.c_str(), &named) == 0 && opened.st_dev == named.st_dev
+               && opened.st_ino == named.st_ino;
+    }
 
 } // namespace
 
@@ -51,25 +51,13 @@ FileLock::FileLock(const std::filesystem::path& path)
     }
 }
 
-FileLock::~FileLock()
-{
-    release();
-}
+FileLock::~FileLock() { release(); }
 
-bool FileLock::held() const
-{
-    return descriptor >= 0;
-}
+bool FileLock::held() const { return descriptor >= 0; }
 
-bool FileLock::inUse() const
-{
-    return heldByOther;
-}
+bool FileLock::inUse() const { return heldByOther; }
 
-const std::string& FileLock::failure() const
-{
-    return failureReason;
-}
+const std::string& FileLock::failure() const { return failureReason; }
 
 void FileLock::release()
 {

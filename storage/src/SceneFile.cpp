@@ -19,55 +19,55 @@ namespace VoxmereStorage {
 
 namespace {
 
-// Symbolic links are followed, so that a save replaces the file they point to rather than the link.
-std::filesystem::path resolve(const std::filesystem::path& path)
-{
-    std::error_code error;
-    auto resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
-    return error ? std::filesystem::absolute(path).lexically_normal() : resolved;
-}
-
-bool isTaken(const std::filesystem::path& path)
-{
-    struct stat status;
-    return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
-}
-
-// The whole file, or the errno of the failure.
-int readWhole(const std::filesystem::path& path, std::string& text)
-{
-    // Non-blocking, so that a named pipe at the path does not hang the start.
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        return errno;
+    // Symbolic links are followed, so that a save replaces the file they point to rather than the link.
+    std::filesystem::path resolve(const std::filesystem::path& path)
+    {
+        std::error_code error;
+        auto resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+        return error ? std::filesystem::absolute(path).lexically_normal() : resolved;
     }
-    struct stat status;
-    int error = fstat(descriptor, &status) != 0 ? errno : 0;
-    if (!error && !S_ISREG(status.st_mode)) {
-        error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+
+    bool isTaken(const std::filesystem::path& path)
+    {
+        struct stat status;
+        return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
     }
-    if (!error) {
-        text.resize(static_cast<std::size_t>(status.st_size));
-        std::size_t length = 0;
-        while (true) {
-            if (length == text.size()) {
-                text.resize(text.size() * 2 + 4096);
-            }
-            const ssize_t count = read(descriptor, text.data() + length, text.size() - length);
-            if (count < 0 && errno == EINTR) {
-                continue;
-            }
-            if (count <= 0) {
-                error = count < 0 ? errno : 0;
-                break;
-            }
-            length += static_cast<std::size_t>(count);
+
+    // The whole file, or the errno of the failure.
+    int readWhole(const std::filesystem::path& path, std::string& text)
+    {
+        // Non-blocking, so that a named pipe at the path does not hang the start.
+        const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) {
+            return errno;
         }
-        text.resize(length);
+        struct stat status;
+        int error = fstat(descriptor, &status) != 0 ? errno : 0;
+        if (!error && !S_ISREG(status.st_mode)) {
+            error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+        }
+        if (!error) {
+            text.resize(static_cast<std::size_t>(status.st_size));
+            std::size_t length = 0;
+            while (true) {
+                if (length == text.size()) {
+                    text.resize(text.size() * 2 + 4096);
+                }
+                const ssize_t count = read(descriptor, text.data() + length, text.size() - length);
+                if (count < 0 && errno == EINTR) {
+                    continue;
+                }
+                if (count <= 0) {
+                    error = count < 0 ? errno : 0;
+                    break;
+                }
+                length += static_cast<std::size_t>(count);
+            }
+            text.resize(length);
+        }
+        close(descriptor);
+        return error;
     }
-    close(descriptor);
-    return error;
-}
 
 } // namespace
 
@@ -94,10 +94,7 @@ SceneFile::SceneFile(const std::filesystem::path& path, Writer writer)
     opened = openedState();
 }
 
-SceneFile::~SceneFile()
-{
-    finish();
-}
+SceneFile::~SceneFile() { finish(); }
 
 // False when there is a file that cannot be read; no file at all is a new scene.
 bool SceneFile::readText()
@@ -109,8 +106,9 @@ bool SceneFile::readText()
         return true;
     }
     if (error) {
-        std::cout << "Scene file " << requestedPath.string() << " cannot be read: "
-                  << (error == EINVAL ? "not a regular file" : std::strerror(error)) << std::endl;
+        std::cout << "Scene file " << requestedPath.string()
+                  << " cannot be read: " << (error == EINVAL ? "not a regular file" : std::strerror(error))
+                  << std::endl;
         return false;
     }
     fileText = std::make_shared<std::string>(std::move(text));
@@ -145,10 +143,7 @@ void SceneFile::reportUnwritable() const
               << "; the scene stays in memory and on standard output, and each change tries again" << std::endl;
 }
 
-std::shared_ptr<std::string> SceneFile::text() const
-{
-    return fileText;
-}
+std::shared_ptr<std::string> SceneFile::text() const { return fileText; }
 
 void SceneFile::textLoaded(bool takenAsWritten)
 {
@@ -219,10 +214,7 @@ SceneFile::SaveState SceneFile::saveState() const
     return { SaveState::Stage::saved, "" };
 }
 
-bool SceneFile::isNew() const
-{
-    return noFile;
-}
+bool SceneFile::isNew() const { return noFile; }
 
 void SceneFile::finish()
 {
@@ -230,14 +222,8 @@ void SceneFile::finish()
     lock.reset();
 }
 
-const std::filesystem::path& SceneFile::path() const
-{
-    return requestedPath;
-}
+const std::filesystem::path& SceneFile::path() const { return requestedPath; }
 
-const std::filesystem::path& SceneFile::savePath() const
-{
-    return savingPath;
-}
+const std::filesystem::path& SceneFile::savePath() const { return savingPath; }
 
 } // namespace VoxmereStorage

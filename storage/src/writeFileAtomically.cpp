@@ -20,127 +20,122 @@ namespace VoxmereStorage {
 
 namespace {
 
-// Names already taken, by a file left behind by a killed writer of the same process id say, are skipped.
-constexpr int temporaryNameAttempts = 100;
+    // Names already taken, by a file left behind by a killed writer of the same process id say, are skipped.
+    constexpr int temporaryNameAttempts = 100;
 
-[[noreturn]] void fail(const std::filesystem::path& path, int error)
-{
-    VostrelCore::Utils::throwRuntimeException("Cannot write " + path.string() + ": " + std::strerror(error));
-}
-
-std::filesystem::path folderOf(const std::filesystem::path& path)
-{
-    return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
-}
-
-// Beside castle.json: ".castle.json.tmp-PID-N", the writer's process id and a count within that process.
-std::string temporaryPrefix(const std::filesystem::path& path)
-{
-    return "." + path.filename().string() + ".tmp-";
-}
-
-// A decimal number as written by std::to_string, without sign or leading zeros.
-bool readNumber(std::string_view text, long long& number)
-{
-    if (text.empty() || (text.size() > 1 && text[0] == '0')) {
-        return false;
-    }
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return error == std::errc() && end == text.data() + text.size() && number >= 0;
-}
-
-// The writer's process id in a temporary name of ours for that prefix; 0 for any other name.
-pid_t writerOf(std::string_view name, const std::string& prefix)
-{
-    if (name.substr(0, prefix.size()) != prefix) {
-        return 0;
-    }
-    name.remove_prefix(prefix.size());
-    const auto dash = name.find('-');
-    long long writer = 0;
-    long long count = 0;
-    if (dash == std::string_view::npos || !readNumber(name.substr(0, dash), writer)
-        || !readNumber(name.substr(dash + 1), count) || writer > INT_MAX || count > UINT_MAX) {
-        return 0;
-    }
-    return static_cast<pid_t>(writer);
-}
-
-// A process of another user counts as running too.
-bool isRunning(pid_t process)
-{
-    return kill(process, 0) == 0 || errno != ESRCH;
-}
-
-// A fresh file beside the path, created with the permissions the umask leaves, as the final file would be.
-struct TemporaryFile {
-    TemporaryFile(const std::filesystem::path& path)
+    [[noreturn]] void fail(const std::filesystem::path& path, int error)
     {
-        static std::atomic<unsigned> counter { 0 };
-        for (int attempt = 0; attempt < temporaryNameAttempts; attempt++) {
-            name = folderOf(path) / (temporaryPrefix(path) + std::to_string(getpid()) + "-" + std::to_string(counter++));
-            descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (descriptor >= 0 || errno != EEXIST) {
-                break;
+        VostrelCore::Utils::throwRuntimeException("Cannot write " + path.string() + ": " + std::strerror(error));
+    }
+
+    std::filesystem::path folderOf(const std::filesystem::path& path)
+    {
+        return path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    }
+
+    // Beside castle.json: ".castle.json.tmp-PID-N", the writer's process id and a count within that process.
+    std::string temporaryPrefix(const std::filesystem::path& path) { return "." + path.filename().string() + ".tmp-"; }
+
+    // A decimal number as written by std::to_string, without sign or leading zeros.
+    bool readNumber(std::string_view text, long long& number)
+    {
+        if (text.empty() || (text.size() > 1 && text[0] == '0')) {
+            return false;
+        }
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+        return error == std::errc() && end == text.data() + text.size() && number >= 0;
+    }
+
+    // The writer's process id in a temporary name of ours for that prefix; 0 for any other name.
+    pid_t writerOf(std::string_view name, const std::string& prefix)
+    {
+        if (name.substr(0, prefix.size()) != prefix) {
+            return 0;
+        }
+        name.remove_prefix(prefix.size());
+        const auto dash = name.find('-');
+        long long writer = 0;
+        long long count = 0;
+        if (dash == std::string_view::npos || !readNumber(name.substr(0, dash), writer)
+            || !readNumber(name.substr(dash + 1), count) || writer > INT_MAX || count > UINT_MAX) {
+            return 0;
+        }
+        return static_cast<pid_t>(writer);
+    }
+
+    // A process of another user counts as running too.
+    bool isRunning(pid_t process) { return kill(process, 0) == 0 || errno != ESRCH; }
+
+    // A fresh file beside the path, created with the permissions the umask leaves, as the final file would be.
+    struct TemporaryFile {
+        TemporaryFile(const std::filesystem::path& path)
+        {
+            static std::atomic<unsigned> counter { 0 };
+            for (int attempt = 0; attempt < temporaryNameAttempts; attempt++) {
+                name = folderOf(path)
+                       / (temporaryPrefix(path) + std::to_string(getpid()) + "-" + std::to_string(counter++));
+                descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+                if (descriptor >= 0 || errno != EEXIST) {
+                    break;
+                }
+            }
+            if (descriptor < 0) {
+                fail(path, errno);
             }
         }
-        if (descriptor < 0) {
-            fail(path, errno);
-        }
-    }
 
-    ~TemporaryFile()
-    {
-        if (descriptor >= 0) {
-            close(descriptor);
-        }
-        if (!renamed) {
-            unlink(name.c_str());
-        }
-    }
-
-    std::filesystem::path name;
-    int descriptor = -1;
-    bool renamed = false;
-};
-
-void keepPermissionsOf(const std::filesystem::path& path, int descriptor)
-{
-    struct stat existing;
-    if (stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-        // Best effort: a file that cannot take the old permissions is still worth saving.
-        fchmod(descriptor, existing.st_mode & 07777);
-    }
-}
-
-void writeAll(const std::filesystem::path& path, int descriptor, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
+        ~TemporaryFile()
+        {
+            if (descriptor >= 0) {
+                close(descriptor);
             }
+            if (!renamed) {
+                unlink(name.c_str());
+            }
+        }
+
+        std::filesystem::path name;
+        int descriptor = -1;
+        bool renamed = false;
+    };
+
+    void keepPermissionsOf(const std::filesystem::path& path, int descriptor)
+    {
+        struct stat existing;
+        if (stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+            // Best effort: a file that cannot take the old permissions is still worth saving.
+            fchmod(descriptor, existing.st_mode & 07777);
+        }
+    }
+
+    void writeAll(const std::filesystem::path& path, int descriptor, std::string_view bytes)
+    {
+        while (!bytes.empty()) {
+            const ssize_t written = write(descriptor, bytes.data(), bytes.size());
+            if (written < 0) {
+                if (errno == EINTR) {
+                    continue;
+                }
+                fail(path, errno);
+            }
+            bytes.remove_prefix(static_cast<std::size_t>(written));
+        }
+    }
+
+    void syncFolder(const std::filesystem::path& path)
+    {
+        const int folder = open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (folder < 0) {
             fail(path, errno);
         }
-        bytes.remove_prefix(static_cast<std::size_t>(written));
+        const int synced = fsync(folder);
+        const int error = errno;
+        close(folder);
+        // Some file systems cannot sync a folder at all; the rename is as durable there as it gets.
+        if (synced != 0 && error != EINVAL) {
+            fail(path, error);
+        }
     }
-}
-
-void syncFolder(const std::filesystem::path& path)
-{
-    const int folder = open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder < 0) {
-        fail(path, errno);
-    }
-    const int synced = fsync(folder);
-    const int error = errno;
-    close(folder);
-    // Some file systems cannot sync a folder at all; the rename is as durable there as it gets.
-    if (synced != 0 && error != EINVAL) {
-        fail(path, error);
-    }
-}
 
 } // namespace
 

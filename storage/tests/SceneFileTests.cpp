@@ -91,7 +91,7 @@ struct KeptCase {
     std::string said;
 };
 
-class KeptFile : public SceneFileTest, public testing::WithParamInterface<KeptCase> {};
+class KeptFile : public SceneFileTest, public testing::WithParamInterface<KeptCase> { };
 
 std::string withPaths(std::string text, const std::string& path, const std::string& recovered)
 {
@@ -151,7 +151,7 @@ TEST_F(SceneFileTest, AFileThatCannotBeReadIsReportedWithTheReason)
 
     EXPECT_EQ(file.text(), nullptr);
     EXPECT_EQ(output.take(), "Scene file " + p(castle()) + " cannot be read: Permission denied\nScene file "
-                  + p(castle()) + " is kept as it is; changes are saved to " + p(recovered()) + "\n");
+                                 + p(castle()) + " is kept as it is; changes are saved to " + p(recovered()) + "\n");
 }
 
 TEST_F(SceneFileTest, AFileInUseByAnotherEditorIsReadButNotWritten)
@@ -167,7 +167,7 @@ TEST_F(SceneFileTest, AFileInUseByAnotherEditorIsReadButNotWritten)
     }
 
     EXPECT_EQ(output.take(), "Scene file " + p(castle()) + " is in use by another editor; changes are saved to "
-                  + p(recovered()) + "\n");
+                                 + p(recovered()) + "\n");
     EXPECT_EQ(readFile(castle()), scene);
     EXPECT_EQ(readFile(recovered()), changed + "\n");
 }
@@ -186,7 +186,7 @@ TEST_F(SceneFileTest, RecoveredNamesThatAreTakenOrInUseAreSkipped)
 
 // Files that writers killed in the middle of a save left go when the editor takes the lock of the file it
 // saves to; beside a file in use by another editor they stay, though the writer is gone.
-class LeftOverFiles : public SceneFileTest, public testing::WithParamInterface<bool> {};
+class LeftOverFiles : public SceneFileTest, public testing::WithParamInterface<bool> { };
 
 TEST_P(LeftOverFiles, GoWhenTheFileTheSavesGoToIsOpened)
 {
@@ -221,8 +221,9 @@ TEST_F(SceneFileTest, AFolderThatCannotBeWrittenIsReportedAtOnceAndTheSaveFailsW
     const auto path = folder.path / "missing" / "castle.json";
     {
         VoxmereStorage::SceneFile file(path);
-        EXPECT_EQ(output.take(), "Scene file " + p(path) + " cannot be written: No such file or directory; the scene "
-                      "stays in memory and on standard output, and each change tries again\n");
+        EXPECT_EQ(output.take(), "Scene file " + p(path)
+                                     + " cannot be written: No such file or directory; the scene "
+                                       "stays in memory and on standard output, and each change tries again\n");
         file.save(scene);
         file.finish();
         EXPECT_EQ(file.saveState(), failed("No such file or directory"));
@@ -291,8 +292,10 @@ TEST_F(SceneFileTest, TheSaveStateBeforeAnyChangeSaysWhetherTheSavePathHoldsTheS
         { "a file read whole", [](const std::filesystem::path& castle) { writeFile(castle, scene); }, true, saved,
           false },
         { "a file kept, saves going to a sibling not yet made",
-          [](const std::filesystem::path& castle) { writeFile(castle, "{\"cubes\": [[1]]}"); }, false,
-          { Stage::fresh, "" }, false },
+          [](const std::filesystem::path& castle) { writeFile(castle, "{\"cubes\": [[1]]}"); },
+          false,
+          { Stage::fresh, "" },
+          false },
         { "a folder that is missing",
           [](const std::filesystem::path& castle) { std::filesystem::remove_all(castle.parent_path()); }, true,
           failed("No such file or directory"), true },
@@ -346,8 +349,10 @@ TEST_F(SceneFileTest, AFailedSaveGivesItsReasonUntilALaterSaveIsWritten)
     // The saving thread ends the write before it looks for the next job; finish() waits for both.
     file.finish();
     EXPECT_EQ(file.saveState(), failed("Read-only file system"));
-    EXPECT_EQ(errors.take(), "Scene not saved: Cannot write " + p(castle()) + ": No space left on device\n"
-                  "Scene not saved: Cannot write " + p(castle()) + ": Read-only file system\n");
+    EXPECT_EQ(errors.take(), "Scene not saved: Cannot write " + p(castle())
+                                 + ": No space left on device\n"
+                                   "Scene not saved: Cannot write "
+                                 + p(castle()) + ": Read-only file system\n");
 
     HeldWriter healed;
     VoxmereStorage::SceneFile again(folder.path / "other.json", healed.writer());

@@ -31,7 +31,7 @@ struct WriteCase {
     const char* skip = "";
 };
 
-class WriteFileAtomically : public testing::TestWithParam<WriteCase> {};
+class WriteFileAtomically : public testing::TestWithParam<WriteCase> { };
 
 TEST_P(WriteFileAtomically, LeavesTheOldOrTheNewFileAndNothingElse)
 {
@@ -120,7 +120,8 @@ TEST(RemoveStaleTemporaryFiles, TakesOnlyTheRegularFilesOfEndedWritersOfThatFile
     const auto path = folder.path / "castle.json";
     const std::string ended = std::to_string(VoxmereTesting::endedProcessId());
     const std::string running = std::to_string(getpid());
-    const std::vector<std::string> removed = { ".castle.json.tmp-" + ended + "-0", ".castle.json.tmp-" + ended + "-17" };
+    const std::vector<std::string> removed
+        = { ".castle.json.tmp-" + ended + "-0", ".castle.json.tmp-" + ended + "-17" };
     const std::vector<std::string> kept = {
         "castle.json",
         ".castle.json.lock",
@@ -145,7 +146,8 @@ TEST(RemoveStaleTemporaryFiles, TakesOnlyTheRegularFilesOfEndedWritersOfThatFile
     // Named as ours, but a link (to a file that must stay), a folder, and a file in a folder below.
     std::filesystem::create_directory(folder.path / "target");
     writeFile(folder.path / "target" / "kept.json", oldScene);
-    std::filesystem::create_symlink(folder.path / "target" / "kept.json", folder.path / (".castle.json.tmp-" + ended + "-1"));
+    std::filesystem::create_symlink(folder.path / "target" / "kept.json",
+                                    folder.path / (".castle.json.tmp-" + ended + "-1"));
     std::filesystem::create_directory(folder.path / (".castle.json.tmp-" + ended + "-2"));
     writeFile(folder.path / "target" / (".castle.json.tmp-" + ended + "-0"), oldScene);
     auto expected = listing(folder.path);
@@ -156,7 +158,8 @@ TEST(RemoveStaleTemporaryFiles, TakesOnlyTheRegularFilesOfEndedWritersOfThatFile
     VoxmereStorage::removeStaleTemporaryFiles(path);
 
     EXPECT_EQ(listing(folder.path), expected);
-    EXPECT_EQ(listing(folder.path / "target"), std::set<std::string>({ "kept.json", ".castle.json.tmp-" + ended + "-0" }));
+    EXPECT_EQ(listing(folder.path / "target"),
+              std::set<std::string>({ "kept.json", ".castle.json.tmp-" + ended + "-0" }));
     EXPECT_EQ(readFile(folder.path / "target" / "kept.json"), oldScene);
 }
 
@@ -177,51 +180,53 @@ TEST(RemoveStaleTemporaryFiles, LeavesAnotherUsersFile)
 TEST(RemoveStaleTemporaryFiles, AMissingFolderIsNothingToDo)
 {
     ScratchFolder folder;
-    EXPECT_EQ(VoxmereTesting::messageOf([&] { VoxmereStorage::removeStaleTemporaryFiles(folder.path / "missing" / "castle.json"); }),
+    EXPECT_EQ(VoxmereTesting::messageOf(
+                  [&] { VoxmereStorage::removeStaleTemporaryFiles(folder.path / "missing" / "castle.json"); }),
               "no exception");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WriteFileAtomically,
-    testing::Values(
-        WriteCase { "NewFile", [](ScratchFolder& folder) { return folder.path / "castle.json"; }, "" },
-        WriteCase { "ReplacesAFile",
-                    [](ScratchFolder& folder) {
-                        writeFile(folder.path / "castle.json", oldScene);
-                        writeFile(folder.path / "other.json", oldScene);
-                        return folder.path / "castle.json";
-                    },
-                    "" },
-        WriteCase { "FileWithoutFolderPart",
-                    [](ScratchFolder& folder) {
-                        std::filesystem::current_path(folder.path);
-                        return std::filesystem::path("castle");
-                    },
-                    "" },
-        WriteCase { "MissingFolder", [](ScratchFolder& folder) { return folder.path / "missing" / "castle.json"; },
-                    "No such file or directory" },
-        WriteCase { "PathIsAFolder",
-                    [](ScratchFolder& folder) {
-                        std::filesystem::create_directories(folder.path / "castle.json" / "inside");
-                        return folder.path / "castle.json";
-                    },
-                    "Is a directory" },
-        WriteCase { "ReadOnlyFolder",
-                    [](ScratchFolder& folder) {
-                        writeFile(folder.path / "castle.json", oldScene);
-                        return folder.makeReadOnly() ? folder.path / "castle.json" : std::filesystem::path();
-                    },
-                    geteuid() == 0 ? "Read-only file system" : "Permission denied",
-                    "the folder stays writable for this user and no read-only file system can be mounted" },
-        WriteCase { "FullDisk",
-                    [](ScratchFolder& folder) {
-                        if (!folder.mountSmallFileSystem(64)) {
-                            return std::filesystem::path();
-                        }
-                        writeFile(folder.path / "castle.json", oldScene);
-                        return folder.path / "castle.json";
-                    },
-                    "No space left on device", "no small file system can be mounted here" }),
+    testing::Values(WriteCase { "NewFile", [](ScratchFolder& folder) { return folder.path / "castle.json"; }, "" },
+                    WriteCase { "ReplacesAFile",
+                                [](ScratchFolder& folder) {
+                                    writeFile(folder.path / "castle.json", oldScene);
+                                    writeFile(folder.path / "other.json", oldScene);
+                                    return folder.path / "castle.json";
+                                },
+                                "" },
+                    WriteCase { "FileWithoutFolderPart",
+                                [](ScratchFolder& folder) {
+                                    std::filesystem::current_path(folder.path);
+                                    return std::filesystem::path("castle");
+                                },
+                                "" },
+                    WriteCase { "MissingFolder",
+                                [](ScratchFolder& folder) { return folder.path / "missing" / "castle.json"; },
+                                "No such file or directory" },
+                    WriteCase { "PathIsAFolder",
+                                [](ScratchFolder& folder) {
+                                    std::filesystem::create_directories(folder.path / "castle.json" / "inside");
+                                    return folder.path / "castle.json";
+                                },
+                                "Is a directory" },
+                    WriteCase { "ReadOnlyFolder",
+                                [](ScratchFolder& folder) {
+                                    writeFile(folder.path / "castle.json", oldScene);
+                                    return folder.makeReadOnly() ? folder.path / "castle.json"
+                                                                 : std::filesystem::path();
+                                },
+                                geteuid() == 0 ? "Read-only file system" : "Permission denied",
+                                "the folder stays writable for this user and no read-only file system can be mounted" },
+                    WriteCase { "FullDisk",
+                                [](ScratchFolder& folder) {
+                                    if (!folder.mountSmallFileSystem(64)) {
+                                        return std::filesystem::path();
+                                    }
+                                    writeFile(folder.path / "castle.json", oldScene);
+                                    return folder.path / "castle.json";
+                                },
+                                "No space left on device", "no small file system can be mounted here" }),
     [](const testing::TestParamInfo<WriteCase>& info) { return std::string(info.param.name); });
 
 } // namespace

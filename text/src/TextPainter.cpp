@@ -10,35 +10,35 @@ namespace VoxmereText {
 
 namespace {
 
-const char* const fontName = "DejaVu Sans:style=Book";
-const char* const knownFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-// What the editor goes without.
-const char* const withoutText = "the status line and the F1 help are not shown";
+    const char* const fontName = "DejaVu Sans:style=Book";
+    const char* const knownFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    // What the editor goes without.
+    const char* const withoutText = "the status line and the F1 help are not shown";
 
-std::optional<std::filesystem::path> askFontconfig()
-{
-    if (!FcInit()) {
-        return std::nullopt;
-    }
-    std::optional<std::filesystem::path> found;
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(fontName));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result = FcResultNoMatch;
-    if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
-        FcChar8* file = nullptr;
-        FcChar8* family = nullptr;
-        // Fontconfig always answers with some font; only DejaVu's metrics are the ones laid out for.
-        if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch &&
-            FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch &&
-            std::string(reinterpret_cast<const char*>(family)) == "DejaVu Sans") {
-            found = std::filesystem::path(reinterpret_cast<const char*>(file));
+    std::optional<std::filesystem::path> askFontconfig()
+    {
+        if (!FcInit()) {
+            return std::nullopt;
         }
-        FcPatternDestroy(match);
+        std::optional<std::filesystem::path> found;
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(fontName));
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result = FcResultNoMatch;
+        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+            FcChar8* file = nullptr;
+            FcChar8* family = nullptr;
+            // Fontconfig always answers with some font; only DejaVu's metrics are the ones laid out for.
+            if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch
+                && FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch
+                && std::string(reinterpret_cast<const char*>(family)) == "DejaVu Sans") {
+                found = std::filesystem::path(reinterpret_cast<const char*>(file));
+            }
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+        return found;
     }
-    FcPatternDestroy(pattern);
-    return found;
-}
 
 } // namespace
 
@@ -67,8 +67,8 @@ std::unique_ptr<TextPainter> TextPainter::open(int pointSize)
     }
     TTF_Font* font = TTF_OpenFont(path->c_str(), pointSize);
     if (!font) {
-        std::cerr << "The font " << path->string() << " cannot be opened (" << TTF_GetError()
-                  << "): " << withoutText << std::endl;
+        std::cerr << "The font " << path->string() << " cannot be opened (" << TTF_GetError() << "): " << withoutText
+                  << std::endl;
         return nullptr;
     }
     return std::make_unique<TextPainter>(font);
@@ -79,10 +79,7 @@ TextPainter::TextPainter(TTF_Font* font)
 {
 }
 
-TextPainter::~TextPainter()
-{
-    TTF_CloseFont(font);
-}
+TextPainter::~TextPainter() { TTF_CloseFont(font); }
 
 SDL_Surface* TextPainter::paint(const std::string& text, SDL_Color color) const
 {
@@ -98,9 +95,6 @@ SDL_Surface* TextPainter::paint(const std::string& text, SDL_Color color) const
     return converted;
 }
 
-int TextPainter::lineHeight() const
-{
-    return TTF_FontLineSkip(font);
-}
+int TextPainter::lineHeight() const { return TTF_FontLineSkip(font); }
 
 } // namespace VoxmereText

@@ -25,8 +25,8 @@ TEST(TextPainter, PaintsATextAsCoverageInAlphaOfOneColour)
     int opaque = 0;
     int clear = 0;
     for (int y = 0; y < surface->h; y++) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const auto* row
+            = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; x++) {
             Uint8 red, green, blue, alpha;
             SDL_GetRGBA(row[x], surface->format, &red, &green, &blue, &alpha);

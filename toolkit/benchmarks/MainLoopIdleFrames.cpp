@@ -63,7 +63,8 @@ private:
 
         std::vector<double> periods;
         for (size_t frame = 1; frame < frameStarts.size(); frame++) {
-            periods.push_back(std::chrono::duration<double, std::milli>(frameStarts[frame] - frameStarts[frame - 1]).count());
+            periods.push_back(
+                std::chrono::duration<double, std::milli>(frameStarts[frame] - frameStarts[frame - 1]).count());
         }
         auto [shortest, longest] = std::minmax_element(periods.begin(), periods.end());
         double total = 0;

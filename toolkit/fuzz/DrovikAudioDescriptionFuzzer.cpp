@@ -43,7 +43,7 @@ bool audioPathStaysInSandbox(const std::string& text)
     return description["path"].get<std::string>().find('/') == std::string::npos;
 }
 
-}
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {

@@ -17,7 +17,7 @@ DrovikAudioPlayer::DrovikAudioPlayer()
     try {
         VostrelSonvik::Sound::initializeSoundSystem();
         soundSystemInitialized = true;
-    } catch (const std::runtime_error &error) {
+    } catch (const std::runtime_error& error) {
         std::cout << error.what() << ": " << SDL_GetError() << std::endl;
     }
 }

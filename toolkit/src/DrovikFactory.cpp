@@ -22,8 +22,7 @@ std::shared_ptr<Component> identified(std::shared_ptr<Component> component)
     return component;
 }
 
-template <const std::string& identifier>
-std::shared_ptr<DrovikVector> identifiedVector(float x, float y, float z)
+template <const std::string& identifier> std::shared_ptr<DrovikVector> identifiedVector(float x, float y, float z)
 {
     return identified<identifier>(DrovikVector::vectorXYZ(x, y, z));
 }
@@ -62,8 +61,7 @@ std::shared_ptr<DrovikModelReference> DrovikFactory::makeModelReferenceComponent
     return identified<DrovikConstComponentsModel>(std::make_shared<DrovikModelReference>(path));
 }
 
-std::shared_ptr<DrovikSerializedModel>
-DrovikFactory::makeSerializedModelComponent(std::shared_ptr<std::string> text)
+std::shared_ptr<DrovikSerializedModel> DrovikFactory::makeSerializedModelComponent(std::shared_ptr<std::string> text)
 {
     return identified<DrovikConstComponentsSerializedModel>(std::make_shared<DrovikSerializedModel>(text));
 }
@@ -78,10 +76,7 @@ std::shared_ptr<SurfaceMaterial> DrovikFactory::makeSurfaceMaterialComponent(int
     return std::make_shared<SurfaceMaterial>(width, height);
 }
 
-std::shared_ptr<BooleanComponent> DrovikFactory::makeBooleanComponent()
-{
-    return std::make_shared<BooleanComponent>();
-}
+std::shared_ptr<BooleanComponent> DrovikFactory::makeBooleanComponent() { return std::make_shared<BooleanComponent>(); }
 
 std::shared_ptr<DrovikRectangle> DrovikFactory::makeRectangle(int x, int y, int width, int height)
 {
@@ -102,15 +97,11 @@ std::shared_ptr<VostrelCore::Object> DrovikFactory::makeOnScreenText(std::shared
     return object;
 }
 
-std::shared_ptr<VostrelCore::Object> DrovikFactory::makeOnSceneObject(std::shared_ptr<std::string> classIdentifier,
-                                                                      std::shared_ptr<std::string> instanceIdentifier,
-                                                                      std::shared_ptr<std::string> spritePath,
-                                                                      std::shared_ptr<std::string> modelPath,
-                                                                      std::shared_ptr<std::string> serializedModel,
-                                                                      float x, float y, float z,
-                                                                      float scaleX, float scaleY, float scaleZ,
-                                                                      float rotationX, float rotationY,
-                                                                      float rotationZ, int speed)
+std::shared_ptr<VostrelCore::Object> DrovikFactory::makeOnSceneObject(
+    std::shared_ptr<std::string> classIdentifier, std::shared_ptr<std::string> instanceIdentifier,
+    std::shared_ptr<std::string> spritePath, std::shared_ptr<std::string> modelPath,
+    std::shared_ptr<std::string> serializedModel, float x, float y, float z, float scaleX, float scaleY, float scaleZ,
+    float rotationX, float rotationY, float rotationZ, int speed)
 {
     auto object = std::make_shared<VostrelCore::Object>();
     object->setClassIdentifier(classIdentifier);

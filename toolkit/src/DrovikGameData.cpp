@@ -5,7 +5,4 @@ DrovikGameData::DrovikGameData()
 {
 }
 
-std::shared_ptr<VostrelCore::Objects> DrovikGameData::getGameObjects()
-{
-    return gameObjects;
-}
+std::shared_ptr<VostrelCore::Objects> DrovikGameData::getGameObjects() { return gameObjects; }

@@ -1,16 +1,10 @@
 #include <VostrelEngineGameToolkit/DrovikIOSystem.h>
 
-void DrovikIOSystem::preInitialize()
-{
-}
+void DrovikIOSystem::preInitialize() { }
 
-void DrovikIOSystem::fillParams(std::shared_ptr<IOSystemParams>)
-{
-}
+void DrovikIOSystem::fillParams(std::shared_ptr<IOSystemParams>) { }
 
-void DrovikIOSystem::initialize(std::shared_ptr<IOSystemParams>)
-{
-}
+void DrovikIOSystem::initialize(std::shared_ptr<IOSystemParams>) { }
 
 void DrovikIOSystem::clearCache()
 {
@@ -19,6 +13,4 @@ void DrovikIOSystem::clearCache()
     }
 }
 
-void DrovikIOSystem::stop()
-{
-}
+void DrovikIOSystem::stop() { }

@@ -17,9 +17,7 @@ bool DrovikInputController::isUseKeyPressed() { return useKeyPressed; }
 bool DrovikInputController::isShootKeyPressed() { return shootKeyPressed; }
 bool DrovikInputController::isExitKeyPressed() { return exitKeyPressed; }
 
-void DrovikInputController::pollKey()
-{
-}
+void DrovikInputController::pollKey() { }
 
 void DrovikInputController::clearKeys()
 {
@@ -41,13 +39,10 @@ void DrovikInputController::clearKeys()
 bool DrovikInputController::isAnyKeyOrButtonHeld()
 {
     return jumpKeyPressed || crouchKeyPressed || leftKeyPressed || rightKeyPressed || downKeyPressed || upKeyPressed
-        || useKeyPressed || shootKeyPressed || rotateLeftKeyPressed || rotateRightKeyPressed;
+           || useKeyPressed || shootKeyPressed || rotateLeftKeyPressed || rotateRightKeyPressed;
 }
 
 int DrovikInputController::getPointerXdiff() { return pointerXdiff; }
 int DrovikInputController::getPointerYdiff() { return pointerYdiff; }
 
-void DrovikInputController::clearTouches()
-{
-    touches->removeAllObjects();
-}
+void DrovikInputController::clearTouches() { touches->removeAllObjects(); }

@@ -10,9 +10,7 @@ void DrovikObjectContextDelegate::objectsContextObjectUpdate(std::shared_ptr<Dro
 {
 }
 
-void DrovikObjectContextDelegate::objectsContextAllObjectsRemoved(std::shared_ptr<DrovikObjectsContext>)
-{
-}
+void DrovikObjectContextDelegate::objectsContextAllObjectsRemoved(std::shared_ptr<DrovikObjectsContext>) { }
 
 void DrovikObjectContextDelegate::objectsContextObjectRemoved(std::shared_ptr<DrovikObjectsContext>,
                                                               std::shared_ptr<VostrelCore::Object>)

@@ -27,8 +27,7 @@ void DrovikObjectsContext::unsubscribe(std::shared_ptr<DrovikObjectContextDelega
     }
 }
 
-template <typename Notification>
-void DrovikObjectsContext::notifyDelegates(Notification notification)
+template <typename Notification> void DrovikObjectsContext::notifyDelegates(Notification notification)
 {
     auto context = shared_from_this();
     // A subscriber may subscribe or unsubscribe while it is being notified; walk the list as it was.
@@ -96,10 +95,7 @@ const std::vector<std::shared_ptr<VostrelCore::Object>>& DrovikObjectsContext::o
     return objects->orderedObjects();
 }
 
-int DrovikObjectsContext::size()
-{
-    return objects->size();
-}
+int DrovikObjectsContext::size() { return objects->size(); }
 
 std::shared_ptr<VostrelCore::Object>
 DrovikObjectsContext::objectWithInstanceIdentifier(std::shared_ptr<std::string> instanceIdentifier)

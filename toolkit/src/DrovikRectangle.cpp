@@ -19,8 +19,8 @@ std::shared_ptr<DrovikIntegerComponent> integerComponent(VostrelCore::Object& ob
 
 DrovikRectangle::DrovikRectangle(float x, float y, float width, float height)
 {
-    for (auto [identifier, value] : {std::pair{xIdentifier, x}, std::pair{yIdentifier, y},
-                                     std::pair{widthIdentifier, width}, std::pair{heightIdentifier, height}}) {
+    for (auto [identifier, value] : { std::pair { xIdentifier, x }, std::pair { yIdentifier, y },
+                                      std::pair { widthIdentifier, width }, std::pair { heightIdentifier, height } }) {
         auto component = std::make_shared<DrovikIntegerComponent>(static_cast<int>(value));
         auto text = std::make_shared<std::string>(identifier);
         component->setClassIdentifier(text);
@@ -29,45 +29,21 @@ DrovikRectangle::DrovikRectangle(float x, float y, float width, float height)
     }
 }
 
-float DrovikRectangle::x()
-{
-    return valueOf(xIdentifier);
-}
+float DrovikRectangle::x() { return valueOf(xIdentifier); }
 
-float DrovikRectangle::y()
-{
-    return valueOf(yIdentifier);
-}
+float DrovikRectangle::y() { return valueOf(yIdentifier); }
 
-float DrovikRectangle::width()
-{
-    return valueOf(widthIdentifier);
-}
+float DrovikRectangle::width() { return valueOf(widthIdentifier); }
 
-float DrovikRectangle::height()
-{
-    return valueOf(heightIdentifier);
-}
+float DrovikRectangle::height() { return valueOf(heightIdentifier); }
 
-void DrovikRectangle::setX(float x)
-{
-    setValueOf(xIdentifier, x);
-}
+void DrovikRectangle::setX(float x) { setValueOf(xIdentifier, x); }
 
-void DrovikRectangle::setY(float y)
-{
-    setValueOf(yIdentifier, y);
-}
+void DrovikRectangle::setY(float y) { setValueOf(yIdentifier, y); }
 
-void DrovikRectangle::setWidth(float width)
-{
-    setValueOf(widthIdentifier, width);
-}
+void DrovikRectangle::setWidth(float width) { setValueOf(widthIdentifier, width); }
 
-void DrovikRectangle::setHeight(float height)
-{
-    setValueOf(heightIdentifier, height);
-}
+void DrovikRectangle::setHeight(float height) { setValueOf(heightIdentifier, height); }
 
 bool DrovikRectangle::isPointXYInside(float px, float py, float extraWidth, float extraHeight)
 {

@@ -1,54 +1,30 @@
 #include <VostrelEngineGameToolkit/DrovikRenderer.h>
 
-void DrovikRenderer::preInitialize()
-{
-}
+void DrovikRenderer::preInitialize() { }
 
-void DrovikRenderer::fillParams(std::shared_ptr<IOSystemParams>)
-{
-}
+void DrovikRenderer::fillParams(std::shared_ptr<IOSystemParams>) { }
 
-void DrovikRenderer::initializeWindow(std::shared_ptr<IOSystemParams>)
-{
-}
+void DrovikRenderer::initializeWindow(std::shared_ptr<IOSystemParams>) { }
 
-void DrovikRenderer::render(std::shared_ptr<DrovikGameData>)
-{
-}
+void DrovikRenderer::render(std::shared_ptr<DrovikGameData>) { }
 
-void DrovikRenderer::beforeStop()
-{
-}
+void DrovikRenderer::beforeStop() { }
 
-void DrovikRenderer::blankScreen()
-{
-}
+void DrovikRenderer::blankScreen() { }
 
-void DrovikRenderer::updateScreen()
-{
-}
+void DrovikRenderer::updateScreen() { }
 
 void DrovikRenderer::objectsContextObjectAdded(std::shared_ptr<DrovikObjectsContext>,
                                                std::shared_ptr<VostrelCore::Object>)
 {
 }
 
-void DrovikRenderer::addRenderID(int)
-{
-}
+void DrovikRenderer::addRenderID(int) { }
 
-void DrovikRenderer::cleanRenderIDs()
-{
-}
+void DrovikRenderer::cleanRenderIDs() { }
 
-void DrovikRenderer::keepFramesForScreenshots(bool)
-{
-}
+void DrovikRenderer::keepFramesForScreenshots(bool) { }
 
-void DrovikRenderer::keepNextFrameAsShown()
-{
-}
+void DrovikRenderer::keepNextFrameAsShown() { }
 
-void DrovikRenderer::shadeFaces(bool)
-{
-}
+void DrovikRenderer::shadeFaces(bool) { }

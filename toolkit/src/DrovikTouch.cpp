@@ -8,7 +8,4 @@ DrovikTouch::DrovikTouch(std::shared_ptr<std::string> identifier, int x, int y)
     setInstanceIdentifier(identifier);
 }
 
-std::shared_ptr<DrovikTouch> DrovikTouch::copy()
-{
-    return std::make_shared<DrovikTouch>(getClassIdentifier(), x, y);
-}
+std::shared_ptr<DrovikTouch> DrovikTouch::copy() { return std::make_shared<DrovikTouch>(getClassIdentifier(), x, y); }

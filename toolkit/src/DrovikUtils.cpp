@@ -18,8 +18,8 @@
 #include <unistd.h>
 
 using VostrelEngine::GameToolkit::FloatComponent;
-using VostrelEngine::GameToolkit::SurfaceMaterial;
 using VostrelEngine::GameToolkit::sharedIdentifier;
+using VostrelEngine::GameToolkit::SurfaceMaterial;
 using VostrelEngine::GameToolkit::surfaceMaterialIdentifier;
 
 namespace {
@@ -37,8 +37,7 @@ std::shared_ptr<Component> componentAs(const std::shared_ptr<VostrelCore::Object
     return std::static_pointer_cast<Component>(component<identifier>(object));
 }
 
-template <const std::string& identifier>
-bool contains(const std::shared_ptr<VostrelCore::Object>& object)
+template <const std::string& identifier> bool contains(const std::shared_ptr<VostrelCore::Object>& object)
 {
     return object->containsComponentWithIdentifier(sharedIdentifier<identifier>());
 }
@@ -85,8 +84,7 @@ std::shared_ptr<DrovikText> DrovikUtils::getText(std::shared_ptr<VostrelCore::Ob
     return componentAs<DrovikText, DrovikConstComponentsText>(object);
 }
 
-std::shared_ptr<DrovikVector>
-DrovikUtils::getObjectRelativeScreenPosition(std::shared_ptr<VostrelCore::Object> object)
+std::shared_ptr<DrovikVector> DrovikUtils::getObjectRelativeScreenPosition(std::shared_ptr<VostrelCore::Object> object)
 {
     return componentAs<DrovikVector, DrovikConstComponentsRelativeScreenPosition>(object);
 }

@@ -30,17 +30,8 @@ void DrovikVector::populate(std::shared_ptr<DrovikVector> other)
     z = other->z;
 }
 
-glm::vec3 DrovikVector::vec3()
-{
-    return glm::vec3(x, y, z);
-}
+glm::vec3 DrovikVector::vec3() { return glm::vec3(x, y, z); }
 
-int DrovikVector::getTileX()
-{
-    return static_cast<int>(x * tileSize);
-}
+int DrovikVector::getTileX() { return static_cast<int>(x * tileSize); }
 
-int DrovikVector::getTileY()
-{
-    return static_cast<int>(y * tileSize);
-}
+int DrovikVector::getTileY() { return static_cast<int>(y * tileSize); }

@@ -36,13 +36,12 @@ std::shared_ptr<DrovikSerializedModel> Factory::makeSerializedModel()
 
 VostrelCore::Utils::SharedNotNullPointer<VostrelCore::Object>
 Factory::makeObject(std::shared_ptr<std::string> classIdentifier, std::shared_ptr<std::string> instanceIdentifier,
-                    float x, float y, float z,
-                    float scaleX, float scaleY, float scaleZ,
-                    float rotationX, float rotationY, float rotationZ)
+                    float x, float y, float z, float scaleX, float scaleY, float scaleZ, float rotationX,
+                    float rotationY, float rotationZ)
 {
     return VostrelCore::Utils::Shortcuts::toNotNull(
-        DrovikFactory::makeOnSceneObject(classIdentifier, instanceIdentifier, nullptr, nullptr, nullptr,
-                                         x, y, z, scaleX, scaleY, scaleZ, rotationX, rotationY, rotationZ, 0));
+        DrovikFactory::makeOnSceneObject(classIdentifier, instanceIdentifier, nullptr, nullptr, nullptr, x, y, z,
+                                         scaleX, scaleY, scaleZ, rotationX, rotationY, rotationZ, 0));
 }
 
 } // namespace VostrelEngine::GameToolkit

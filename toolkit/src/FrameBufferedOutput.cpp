@@ -9,10 +9,10 @@ namespace VostrelEngine::GameToolkit {
 
 namespace {
 
-// Loading a large scene writes hundreds of thousands of lines in one frame; this many bytes go out per write.
-constexpr std::size_t bufferBytes = 1 << 16;
+    // Loading a large scene writes hundreds of thousands of lines in one frame; this many bytes go out per write.
+    constexpr std::size_t bufferBytes = 1 << 16;
 
-bool failureReported = false;
+    bool failureReported = false;
 
 } // namespace
 
@@ -64,10 +64,7 @@ std::streamsize FrameBufferedOutput::xsputn(const char* characters, std::streams
     return count;
 }
 
-int FrameBufferedOutput::sync()
-{
-    return 0;
-}
+int FrameBufferedOutput::sync() { return 0; }
 
 void FrameBufferedOutput::reportFailure(int error)
 {

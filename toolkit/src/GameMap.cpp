@@ -8,22 +8,19 @@ namespace VostrelEngine::GameToolkit {
 
 namespace {
 
-constexpr int noTile = -1;
+    constexpr int noTile = -1;
 
-int checkedSize(int size, const char* name)
-{
-    // As unsigned, a negative size is above the capacity too.
-    if (static_cast<unsigned int>(size) > static_cast<unsigned int>(GameMap::capacity)) {
-        throw std::logic_error("GameMap can't be more than " + std::to_string(GameMap::capacity) +
-                               "or less than zero" + "; GameMap " + name + " = " + std::to_string(size));
+    int checkedSize(int size, const char* name)
+    {
+        // As unsigned, a negative size is above the capacity too.
+        if (static_cast<unsigned int>(size) > static_cast<unsigned int>(GameMap::capacity)) {
+            throw std::logic_error("GameMap can't be more than " + std::to_string(GameMap::capacity)
+                                   + "or less than zero" + "; GameMap " + name + " = " + std::to_string(size));
+        }
+        return size;
     }
-    return size;
-}
 
-bool insideCapacity(int x, int y)
-{
-    return x >= 0 && x < GameMap::capacity && y >= 0 && y < GameMap::capacity;
-}
+    bool insideCapacity(int x, int y) { return x >= 0 && x < GameMap::capacity && y >= 0 && y < GameMap::capacity; }
 
 } // namespace
 
@@ -59,9 +56,6 @@ std::shared_ptr<VostrelCore::Object> GameMap::getTileAtXY(int x, int y)
     return tileObjects[index];
 }
 
-void GameMap::addTile(std::shared_ptr<VostrelCore::Object> tile)
-{
-    tileObjects.push_back(std::move(tile));
-}
+void GameMap::addTile(std::shared_ptr<VostrelCore::Object> tile) { tileObjects.push_back(std::move(tile)); }
 
 } // namespace VostrelEngine::GameToolkit

@@ -2,14 +2,8 @@
 
 namespace VostrelEngine::GameToolkit {
 
-std::shared_ptr<IOSystem> IOSystem::initialize()
-{
-    return std::make_shared<IOSystem>();
-}
+std::shared_ptr<IOSystem> IOSystem::initialize() { return std::make_shared<IOSystem>(); }
 
-std::shared_ptr<Window> IOSystem::getWindow()
-{
-    return window;
-}
+std::shared_ptr<Window> IOSystem::getWindow() { return window; }
 
 } // namespace VostrelEngine::GameToolkit

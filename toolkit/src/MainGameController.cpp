@@ -13,16 +13,16 @@ namespace VostrelEngine::GameToolkit {
 
 namespace {
 
-using Clock = std::chrono::system_clock;
+    using Clock = std::chrono::system_clock;
 
-// The frame rule counts the clock in whole milliseconds (truncated), so a frame begins 16 ms and a fraction
-// to 17 ms after the previous one, depending on where the previous start fell within its millisecond.
-constexpr long long framePeriodMilliseconds = 16;
+    // The frame rule counts the clock in whole milliseconds (truncated), so a frame begins 16 ms and a fraction
+    // to 17 ms after the previous one, depending on where the previous start fell within its millisecond.
+    constexpr long long framePeriodMilliseconds = 16;
 
-long long wholeMilliseconds(Clock::time_point time)
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
-}
+    long long wholeMilliseconds(Clock::time_point time)
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(time.time_since_epoch()).count();
+    }
 
 } // namespace
 
@@ -43,9 +43,7 @@ void MainGameController::step()
     currentController->step();
 }
 
-void MainGameController::handleGameControllerMessage(std::shared_ptr<VostrelCore::Message>)
-{
-}
+void MainGameController::handleGameControllerMessage(std::shared_ptr<VostrelCore::Message>) { }
 
 void MainGameController::setIOSystem(std::shared_ptr<DrovikIOSystem> ioSystem)
 {
@@ -114,10 +112,7 @@ void MainGameController::pollGameControllerMessage()
     gameControllerMessage = nullptr;
 }
 
-void MainGameController::setIsRunning(bool isRunning)
-{
-    this->isRunning = isRunning;
-}
+void MainGameController::setIsRunning(bool isRunning) { this->isRunning = isRunning; }
 
 void MainGameController::startGameLoop()
 {

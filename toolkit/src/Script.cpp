@@ -2,8 +2,6 @@
 
 namespace VostrelEngine::GameToolkit {
 
-Script::Script(std::shared_ptr<std::string>)
-{
-}
+Script::Script(std::shared_ptr<std::string>) { }
 
 } // namespace VostrelEngine::GameToolkit

@@ -1,5 +1,3 @@
 #include <VostrelEngineGameToolkit/ScriptEngine.h>
 
-void ScriptEngine::step(std::shared_ptr<VostrelEngine::GameToolkit::Script>)
-{
-}
+void ScriptEngine::step(std::shared_ptr<VostrelEngine::GameToolkit::Script>) { }

@@ -10,8 +10,7 @@ inline const std::string surfaceMaterialIdentifier = "Surface Material";
 
 // One text per component identifier for the whole process: lookups only read it, and components share it
 // instead of each carrying a copy.
-template <const std::string& identifier>
-const std::shared_ptr<std::string>& sharedIdentifier()
+template <const std::string& identifier> const std::shared_ptr<std::string>& sharedIdentifier()
 {
     static const auto text = std::make_shared<std::string>(identifier);
     return text;

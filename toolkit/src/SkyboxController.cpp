@@ -6,7 +6,7 @@ namespace VostrelEngine::GameToolkit {
 
 namespace {
 
-constexpr float halfSkybox = 0.5f;
+    constexpr float halfSkybox = 0.5f;
 
 } // namespace
 

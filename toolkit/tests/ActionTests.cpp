@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <string>
 
-using VostrelEngine::GameToolkit::Action;
-using VostrelEngine::GameToolkit::Script;
 using testing::StrEq;
 using testing::ThrowsMessage;
+using VostrelEngine::GameToolkit::Action;
+using VostrelEngine::GameToolkit::Script;
 
 namespace {
 

@@ -16,11 +16,11 @@
 #include <stdexcept>
 #include <vector>
 
-using VostrelEngine::GameToolkit::Factory;
-using VostrelEngine::GameToolkit::SurfaceMaterial;
 using testing::ElementsAre;
 using testing::StrEq;
 using testing::ThrowsMessage;
+using VostrelEngine::GameToolkit::Factory;
+using VostrelEngine::GameToolkit::SurfaceMaterial;
 
 namespace {
 
@@ -50,22 +50,22 @@ struct MadeComponent {
 TEST(ComponentFactoryTest, EveryComponentCarriesItsIdentifierAsClassAndInstance)
 {
     const std::vector<MadeComponent> table = {
-        {"Position", [] { return DrovikFactory::makePositionComponent(1, 2, 3); }},
-        {"Rotation", [] { return DrovikFactory::makeRotationComponent(1, 2, 3); }},
-        {"Scale", [] { return DrovikFactory::makeScaleComponent(1, 2, 3); }},
-        {"Speed", [] { return DrovikFactory::makeSpeedComponent(4); }},
-        {"Brightness", [] { return DrovikFactory::makeBrightnessComponent(0.5f); }},
-        {"3D Model", [] { return DrovikFactory::makeModelReferenceComponent(text("cube.pelmomodel")); }},
-        {"3D Serialized Model", [] { return DrovikFactory::makeSerializedModelComponent(text("")); }},
-        {"Sprite", [] { return DrovikFactory::makeSpriteComponent(text("hero.png")); }},
-        {"Surface Material", [] { return DrovikFactory::makeSurfaceMaterialComponent(2, 2); }},
-        {"Text", [] { return std::make_shared<DrovikText>(text("hello")); }},
-        {"Position", [] { return Factory::makePosition(1, 2, 3); }},
-        {"Rotation", [] { return Factory::makeRotation(1, 2, 3); }},
-        {"Scale", [] { return Factory::makeScale(1, 2, 3); }},
-        {"Brightness", [] { return Factory::makeBrightness(1); }},
-        {"Surface Material", [] { return Factory::makeSurfaceMaterial(1, 1); }},
-        {"3D Serialized Model", [] { return Factory::makeSerializedModel(); }},
+        { "Position", [] { return DrovikFactory::makePositionComponent(1, 2, 3); } },
+        { "Rotation", [] { return DrovikFactory::makeRotationComponent(1, 2, 3); } },
+        { "Scale", [] { return DrovikFactory::makeScaleComponent(1, 2, 3); } },
+        { "Speed", [] { return DrovikFactory::makeSpeedComponent(4); } },
+        { "Brightness", [] { return DrovikFactory::makeBrightnessComponent(0.5f); } },
+        { "3D Model", [] { return DrovikFactory::makeModelReferenceComponent(text("cube.pelmomodel")); } },
+        { "3D Serialized Model", [] { return DrovikFactory::makeSerializedModelComponent(text("")); } },
+        { "Sprite", [] { return DrovikFactory::makeSpriteComponent(text("hero.png")); } },
+        { "Surface Material", [] { return DrovikFactory::makeSurfaceMaterialComponent(2, 2); } },
+        { "Text", [] { return std::make_shared<DrovikText>(text("hello")); } },
+        { "Position", [] { return Factory::makePosition(1, 2, 3); } },
+        { "Rotation", [] { return Factory::makeRotation(1, 2, 3); } },
+        { "Scale", [] { return Factory::makeScale(1, 2, 3); } },
+        { "Brightness", [] { return Factory::makeBrightness(1); } },
+        { "Surface Material", [] { return Factory::makeSurfaceMaterial(1, 1); } },
+        { "3D Serialized Model", [] { return Factory::makeSerializedModel(); } },
     };
     for (const auto& row : table) {
         auto component = row.make();
@@ -134,12 +134,11 @@ TEST(ComponentFactoryTest, SceneObjectPutsSpriteModelAndSerializedModelFirst)
     auto sprite = text("hero.png");
     auto model = text("hero.pelmomodel");
     auto serialized = text("model text");
-    auto object = DrovikFactory::makeOnSceneObject(text("Hero"), text("hero"), sprite, model, serialized,
-                                                   0, 0, 0, 2.9f, -3.9f, 1, 0, 0, 0, 5);
+    auto object = DrovikFactory::makeOnSceneObject(text("Hero"), text("hero"), sprite, model, serialized, 0, 0, 0, 2.9f,
+                                                   -3.9f, 1, 0, 0, 0, 5);
 
-    EXPECT_THAT(componentClassIdentifiers(object),
-                ElementsAre("Sprite", "3D Model", "3D Serialized Model", "Position", "Scale", "Speed", "Rotation",
-                            "Brightness"));
+    EXPECT_THAT(componentClassIdentifiers(object), ElementsAre("Sprite", "3D Model", "3D Serialized Model", "Position",
+                                                               "Scale", "Speed", "Rotation", "Brightness"));
     auto spriteComponent = std::static_pointer_cast<DrovikSprite>(object->getComponent(text("Sprite")));
     EXPECT_EQ(spriteComponent->spritePath, sprite);
     EXPECT_EQ(spriteComponent->width, 2);
@@ -165,10 +164,12 @@ TEST(ComponentFactoryTest, OnScreenTextHoldsTextAndRelativePosition)
 
 TEST(ComponentFactoryTest, OnScreenTextOutsideTheScreenIsRejected)
 {
-    const std::vector<std::pair<float, float>> outside = {{1.01f, 0.5f}, {-0.01f, 0.5f}, {0.5f, 1.01f}, {0.5f, -0.01f}};
+    const std::vector<std::pair<float, float>> outside
+        = { { 1.01f, 0.5f }, { -0.01f, 0.5f }, { 0.5f, 1.01f }, { 0.5f, -0.01f } };
     for (auto [x, y] : outside) {
-        EXPECT_THAT([&] { DrovikFactory::makeOnScreenText(text("Score"), x, y); },
-                    ThrowsMessage<std::logic_error>(StrEq("x and y should be in range 0.0-1.0 relative to screen size")))
+        EXPECT_THAT(
+            [&] { DrovikFactory::makeOnScreenText(text("Score"), x, y); },
+            ThrowsMessage<std::logic_error>(StrEq("x and y should be in range 0.0-1.0 relative to screen size")))
             << x << ", " << y;
     }
     EXPECT_NO_THROW(DrovikFactory::makeOnScreenText(text("Score"), 0.0f, 1.0f));
@@ -203,8 +204,8 @@ TEST(DrovikVectorTest, PopulateTakesValuesOnly)
 
 TEST(DrovikVectorTest, TilesAreSixtyFourUnitsTruncatedTowardZero)
 {
-    const std::vector<std::pair<float, int>> table = {
-        {0, 0}, {63.9f, 0}, {64, 1}, {127.9f, 1}, {-1, 0}, {-64, -1}, {-127.9f, -1}};
+    const std::vector<std::pair<float, int>> table
+        = { { 0, 0 }, { 63.9f, 0 }, { 64, 1 }, { 127.9f, 1 }, { -1, 0 }, { -64, -1 }, { -127.9f, -1 } };
     for (auto [value, tile] : table) {
         auto vector = DrovikVector::vectorXYZ(value, value, 0);
         EXPECT_EQ(vector->getTileX(), tile) << value;
@@ -261,8 +262,8 @@ TEST(DrovikSpriteTest, TicksWithinAFrameThenAdvancesAndWraps)
 
 TEST(DrovikSpriteTest, ASpriteWithoutFramesStaysOnFrameZero)
 {
-    auto object = DrovikFactory::makeOnSceneObject(text("Hero"), text("hero"), text("hero.png"), nullptr, nullptr,
-                                                   0, 0, 0, 1, 1, 1, 0, 0, 0, 0);
+    auto object = DrovikFactory::makeOnSceneObject(text("Hero"), text("hero"), text("hero.png"), nullptr, nullptr, 0, 0,
+                                                   0, 1, 1, 1, 0, 0, 0, 0);
     for (int tick = 0; tick < 3; tick++) {
         EXPECT_EQ(DrovikUtils::updateObjectAnimationTick(object), 0);
     }

@@ -15,8 +15,8 @@
 
 namespace {
 
-using VostrelSonvikTests::text;
 using VostrelSonvikTests::ScratchFolder;
+using VostrelSonvikTests::text;
 using VostrelSonvikTests::writeFile;
 using VostrelSonvikTests::writeWaveFile;
 
@@ -25,10 +25,7 @@ const std::string deepArray = std::string(million, '[') + std::string(million, '
 
 class DrovikAudioPlayerDeepDescriptionTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        writeWaveFile(wavePath, 0.1);
-    }
+    void SetUp() override { writeWaveFile(wavePath, 0.1); }
 
     // The message of the JSON library's exception, or "" when the description loaded.
     std::string load(const std::string& description)
@@ -62,8 +59,10 @@ TEST_F(DrovikAudioPlayerDeepDescriptionTest, ADeepValueUnderAnotherKeyIsIgnored)
 
 TEST_F(DrovikAudioPlayerDeepDescriptionTest, ADeepPathOrTopLevelValueRaisesTheTypeError)
 {
-    EXPECT_EQ(load("{\"path\": " + deepArray + "}"), "[json.exception.type_error.302] type must be string, but is array");
-    EXPECT_EQ(load(deepArray), "[json.exception.type_error.305] cannot use operator[] with a string argument with array");
+    EXPECT_EQ(load("{\"path\": " + deepArray + "}"),
+              "[json.exception.type_error.302] type must be string, but is array");
+    EXPECT_EQ(load(deepArray),
+              "[json.exception.type_error.305] cannot use operator[] with a string argument with array");
     EXPECT_TRUE(player.playables.empty());
 }
 

@@ -19,8 +19,8 @@
 
 namespace {
 
-using VostrelSonvikTests::text;
 using VostrelSonvikTests::ScratchFolder;
+using VostrelSonvikTests::text;
 using VostrelSonvikTests::writeFile;
 using VostrelSonvikTests::writeWaveFile;
 
@@ -34,12 +34,12 @@ protected:
         writeWaveFile(wavePath, 3.0);
     }
 
-    void describe(const std::string &description) { writeFile(descriptionPath, description); }
+    void describe(const std::string& description) { writeFile(descriptionPath, description); }
 
     // The wave file with the given JSON text as its "length" ("" leaves the key out).
-    void describeWave(const std::string &length)
+    void describeWave(const std::string& length)
     {
-        nlohmann::json description = {{"path", wavePath}, {"comment", "ignored"}};
+        nlohmann::json description = { { "path", wavePath }, { "comment", "ignored" } };
         if (!length.empty()) {
             description["length"] = nlohmann::json::parse(length);
         }
@@ -64,15 +64,15 @@ TEST_F(DrovikAudioPlayerTest, LengthAboveSixtySelectsMusicUnderTheJsonOrdering)
         std::string length;
         bool music;
     } cases[] = {
-        {"60", false},   {"60.5", true},   {"61", true},   {"", false},      {"null", false},
-        {"true", false}, {"false", false}, {"-61", false}, {"0", false},     {"1e3", true},
-        {"\"1\"", true}, {"\"\"", true},   {"{}", true},   {"[1]", true},    {"59.999", false},
+        { "60", false },   { "60.5", true },   { "61", true },   { "", false },   { "null", false },
+        { "true", false }, { "false", false }, { "-61", false }, { "0", false },  { "1e3", true },
+        { "\"1\"", true }, { "\"\"", true },   { "{}", true },   { "[1]", true }, { "59.999", false },
     };
-    for (const auto &testCase : cases) {
+    for (const auto& testCase : cases) {
         SCOPED_TRACE("length " + testCase.length);
         describeWave(testCase.length);
         player->loadAudioJSON(text(descriptionPath));
-        const auto &playable = player->playables.at(descriptionPath);
+        const auto& playable = player->playables.at(descriptionPath);
         EXPECT_EQ(std::dynamic_pointer_cast<VostrelSonvik::Music>(playable) != nullptr, testCase.music);
         EXPECT_EQ(std::dynamic_pointer_cast<VostrelSonvik::Sound>(playable) != nullptr, !testCase.music);
     }
@@ -92,30 +92,34 @@ TEST_F(DrovikAudioPlayerTest, MalformedDescriptionsRaiseTheJsonLibraryErrors)
                                    "or a literal";
     const std::string emptyInput = "[json.exception.parse_error.101] parse error at line 1, column 1: " + endOfInput;
     const struct {
-        const char *description; // nullptr: no file at all
+        const char* description; // nullptr: no file at all
         bool parseError;
         std::string message;
     } cases[] = {
-        {nullptr, true, emptyInput},
-        {"", true, emptyInput},
-        {"  \n", true, "[json.exception.parse_error.101] parse error at line 2, column 1: " + endOfInput},
-        {"{\"path\": ", true, "[json.exception.parse_error.101] parse error at line 1, column 10: " + endOfInput},
-        {"{path: 1}", true, "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error while "
-                            "parsing object key - invalid literal; last read: '{p'; expected string literal"},
-        {"{\"path\": \"\xff\"}", true, "[json.exception.parse_error.101] parse error at line 1, column 11: syntax "
-                                       "error while parsing value - invalid string: ill-formed UTF-8 byte; last "
-                                       "read: '\"\xff'"},
-        {"{\"length\": 1e999}", false, "[json.exception.out_of_range.406] number overflow parsing '1e999'"},
-        {"{}", false, "[json.exception.type_error.302] type must be string, but is null"},
-        {"{\"length\": 1}", false, "[json.exception.type_error.302] type must be string, but is null"},
-        {"{\"path\": 7}", false, "[json.exception.type_error.302] type must be string, but is number"},
-        {"{\"path\": [\"a.wav\"]}", false, "[json.exception.type_error.302] type must be string, but is array"},
-        {"null", false, "[json.exception.type_error.302] type must be string, but is null"},
-        {"[\"path\"]", false, "[json.exception.type_error.305] cannot use operator[] with a string argument with array"},
-        {"\"path\"", false, "[json.exception.type_error.305] cannot use operator[] with a string argument with string"},
-        {"42", false, "[json.exception.type_error.305] cannot use operator[] with a string argument with number"},
+        { nullptr, true, emptyInput },
+        { "", true, emptyInput },
+        { "  \n", true, "[json.exception.parse_error.101] parse error at line 2, column 1: " + endOfInput },
+        { "{\"path\": ", true, "[json.exception.parse_error.101] parse error at line 1, column 10: " + endOfInput },
+        { "{path: 1}", true,
+          "[json.exception.parse_error.101] parse error at line 1, column 2: syntax error while "
+          "parsing object key - invalid literal; last read: '{p'; expected string literal" },
+        { "{\"path\": \"\xff\"}", true,
+          "[json.exception.parse_error.101] parse error at line 1, column 11: syntax "
+          "error while parsing value - invalid string: ill-formed UTF-8 byte; last "
+          "read: '\"\xff'" },
+        { "{\"length\": 1e999}", false, "[json.exception.out_of_range.406] number overflow parsing '1e999'" },
+        { "{}", false, "[json.exception.type_error.302] type must be string, but is null" },
+        { "{\"length\": 1}", false, "[json.exception.type_error.302] type must be string, but is null" },
+        { "{\"path\": 7}", false, "[json.exception.type_error.302] type must be string, but is number" },
+        { "{\"path\": [\"a.wav\"]}", false, "[json.exception.type_error.302] type must be string, but is array" },
+        { "null", false, "[json.exception.type_error.302] type must be string, but is null" },
+        { "[\"path\"]", false,
+          "[json.exception.type_error.305] cannot use operator[] with a string argument with array" },
+        { "\"path\"", false,
+          "[json.exception.type_error.305] cannot use operator[] with a string argument with string" },
+        { "42", false, "[json.exception.type_error.305] cannot use operator[] with a string argument with number" },
     };
-    for (const auto &testCase : cases) {
+    for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.description ? testCase.description : "(no file)");
         std::remove(descriptionPath.c_str());
         if (testCase.description) {
@@ -124,8 +128,8 @@ TEST_F(DrovikAudioPlayerTest, MalformedDescriptionsRaiseTheJsonLibraryErrors)
         try {
             player->play(text(descriptionPath));
             ADD_FAILURE() << "no exception";
-        } catch (const nlohmann::json::exception &error) {
-            EXPECT_EQ(dynamic_cast<const nlohmann::json::parse_error *>(&error) != nullptr, testCase.parseError);
+        } catch (const nlohmann::json::exception& error) {
+            EXPECT_EQ(dynamic_cast<const nlohmann::json::parse_error*>(&error) != nullptr, testCase.parseError);
             EXPECT_EQ(error.what(), testCase.message);
         }
         EXPECT_TRUE(player->playables.empty());
@@ -135,10 +139,10 @@ TEST_F(DrovikAudioPlayerTest, MalformedDescriptionsRaiseTheJsonLibraryErrors)
 TEST_F(DrovikAudioPlayerTest, AudioThatCannotBeLoadedRaisesTheLibraryErrorAndIsTriedAgain)
 {
     const auto missing = (scratch.path / "missing.wav").string();
-    describe(nlohmann::json({{"path", missing}, {"length", 1}}).dump());
+    describe(nlohmann::json({ { "path", missing }, { "length", 1 } }).dump());
     EXPECT_THAT([&] { player->play(text(descriptionPath)); },
                 testing::ThrowsMessage<std::runtime_error>(testing::StrEq("Can't load sound")));
-    describe(nlohmann::json({{"path", missing}, {"length", 185}}).dump());
+    describe(nlohmann::json({ { "path", missing }, { "length", 185 } }).dump());
     EXPECT_THAT([&] { player->play(text(descriptionPath)); },
                 testing::ThrowsMessage<std::runtime_error>(testing::StrEq("Can't load music")));
     EXPECT_TRUE(player->playables.empty());
@@ -162,7 +166,7 @@ TEST_F(DrovikAudioPlayerTest, PlayingANameTwiceReadsItsDescriptionOnce)
 
 TEST_F(DrovikAudioPlayerTest, PlaysMusicAndStopLeavesItPlaying)
 {
-    describe(nlohmann::json({{"path", oggPath}, {"length", 185}}).dump());
+    describe(nlohmann::json({ { "path", oggPath }, { "length", 185 } }).dump());
     player->play(text(descriptionPath));
     EXPECT_EQ(Mix_PlayingMusic(), 1);
     player->stop(text(descriptionPath));
@@ -215,9 +219,8 @@ TEST(DrovikAudioPlayerWithoutDeviceTest, StaysSilentAndRefusesToPlay)
 
     ScratchFolder scratch;
     const auto name = text((scratch.path / "never-read.json").string());
-    EXPECT_THAT([&] { player->play(name); },
-                testing::ThrowsMessage<std::runtime_error>(
-                    testing::StrEq("Can't play audio - sound system is not initialized")));
+    EXPECT_THAT([&] { player->play(name); }, testing::ThrowsMessage<std::runtime_error>(
+                                                 testing::StrEq("Can't play audio - sound system is not initialized")));
     EXPECT_NO_THROW(player->stop(name));
     EXPECT_TRUE(player->playables.empty());
 }

@@ -23,13 +23,13 @@ public:
 class DrovikFreeCameraControllerTest : public testing::Test {
 protected:
     std::shared_ptr<DrovikInputController> input = std::make_shared<DrovikInputController>();
-    std::shared_ptr<VostrelCore::Object> camera =
-        VostrelEngine::GameToolkit::Factory::makeObject(std::make_shared<std::string>("Camera"),
-                                                        std::make_shared<std::string>("camera"),
-                                                        1, 2, 3, 1, 1, 1, 0, 0.5f, 0)
-            .sharedPointer();
-    std::shared_ptr<DrovikFreeCameraController> controller =
-        std::make_shared<DrovikFreeCameraController>(input, camera);
+    std::shared_ptr<VostrelCore::Object> camera
+        = VostrelEngine::GameToolkit::Factory::makeObject(std::make_shared<std::string>("Camera"),
+                                                          std::make_shared<std::string>("camera"), 1, 2, 3, 1, 1, 1, 0,
+                                                          0.5f, 0)
+              .sharedPointer();
+    std::shared_ptr<DrovikFreeCameraController> controller
+        = std::make_shared<DrovikFreeCameraController>(input, camera);
 };
 
 struct KeyCase {
@@ -41,14 +41,14 @@ struct KeyCase {
 TEST_F(DrovikFreeCameraControllerTest, EachKeyMovesOrTurnsByItsStep)
 {
     const std::vector<KeyCase> cases = {
-        {"left", &DrovikInputController::leftKeyPressed, 0.8f, 2, 3, 0.5f},
-        {"right", &DrovikInputController::rightKeyPressed, 1.2f, 2, 3, 0.5f},
-        {"up", &DrovikInputController::upKeyPressed, 1, 2, 2.8f, 0.5f},
-        {"down", &DrovikInputController::downKeyPressed, 1, 2, 3.2f, 0.5f},
-        {"shoot", &DrovikInputController::shootKeyPressed, 1, 2.01f, 3, 0.5f},
-        {"rotate left", &DrovikInputController::rotateLeftKeyPressed, 1, 2, 3, 0.3f},
-        {"rotate right", &DrovikInputController::rotateRightKeyPressed, 1, 2, 3, 0.7f},
-        {"jump", &DrovikInputController::jumpKeyPressed, 1, 2, 3, 0.5f},
+        { "left", &DrovikInputController::leftKeyPressed, 0.8f, 2, 3, 0.5f },
+        { "right", &DrovikInputController::rightKeyPressed, 1.2f, 2, 3, 0.5f },
+        { "up", &DrovikInputController::upKeyPressed, 1, 2, 2.8f, 0.5f },
+        { "down", &DrovikInputController::downKeyPressed, 1, 2, 3.2f, 0.5f },
+        { "shoot", &DrovikInputController::shootKeyPressed, 1, 2.01f, 3, 0.5f },
+        { "rotate left", &DrovikInputController::rotateLeftKeyPressed, 1, 2, 3, 0.3f },
+        { "rotate right", &DrovikInputController::rotateRightKeyPressed, 1, 2, 3, 0.7f },
+        { "jump", &DrovikInputController::jumpKeyPressed, 1, 2, 3, 0.5f },
     };
     for (const auto& testCase : cases) {
         SCOPED_TRACE(testCase.name);

@@ -21,13 +21,12 @@ TEST(DrovikRectangleTest, KeepsItsValuesAsTruncatedIntegerComponents)
     EXPECT_EQ(rectangle.width(), 10);
     EXPECT_EQ(rectangle.height(), 20);
 
-    const char* identifiers[] = {"x", "y", "width", "height"};
-    const int values[] = {1, -2, 10, 20};
+    const char* identifiers[] = { "x", "y", "width", "height" };
+    const int values[] = { 1, -2, 10, 20 };
     ASSERT_EQ(rectangle.components->size(), 4);
     for (unsigned int index = 0; index < 4; index++) {
         SCOPED_TRACE(identifiers[index]);
-        auto component =
-            std::dynamic_pointer_cast<DrovikIntegerComponent>(rectangle.components->objectAtIndex(index));
+        auto component = std::dynamic_pointer_cast<DrovikIntegerComponent>(rectangle.components->objectAtIndex(index));
         ASSERT_NE(component, nullptr);
         EXPECT_EQ(*component->getClassIdentifier(), identifiers[index]);
         EXPECT_EQ(*component->getInstanceIdentifier(), identifiers[index]);
@@ -60,11 +59,11 @@ TEST(DrovikRectangleTest, PointTestIncludesTheEdgesAndWidensRightAndDownOnly)
         bool inside;
     };
     const PointCase cases[] = {
-        {10, 20, 0, 0, true},     {40, 20, 0, 0, true},     {10, 60, 0, 0, true},
-        {40, 60, 0, 0, true},     {25, 40, 0, 0, true},     {9.99f, 40, 0, 0, false},
-        {40.01f, 40, 0, 0, false}, {25, 19.99f, 0, 0, false}, {25, 60.01f, 0, 0, false},
-        {45, 65, 5, 5, true},     {45.5f, 40, 5, 5, false}, {9, 40, 5, 5, false},
-        {25, 19, 5, 5, false},
+        { 10, 20, 0, 0, true },      { 40, 20, 0, 0, true },      { 10, 60, 0, 0, true },
+        { 40, 60, 0, 0, true },      { 25, 40, 0, 0, true },      { 9.99f, 40, 0, 0, false },
+        { 40.01f, 40, 0, 0, false }, { 25, 19.99f, 0, 0, false }, { 25, 60.01f, 0, 0, false },
+        { 45, 65, 5, 5, true },      { 45.5f, 40, 5, 5, false },  { 9, 40, 5, 5, false },
+        { 25, 19, 5, 5, false },
     };
     for (const auto& point : cases) {
         SCOPED_TRACE(testing::Message() << point.px << ", " << point.py << " extra " << point.extraWidth << ", "

@@ -17,9 +17,6 @@
 #include <thread>
 #include <vector>
 
-using VostrelEngine::GameToolkit::GameController;
-using VostrelEngine::GameToolkit::MainGameController;
-using VostrelEngine::GameToolkit::QuitSignals;
 using testing::_;
 using testing::InSequence;
 using testing::Invoke;
@@ -27,6 +24,9 @@ using testing::NiceMock;
 using testing::StrEq;
 using testing::StrictMock;
 using testing::ThrowsMessage;
+using VostrelEngine::GameToolkit::GameController;
+using VostrelEngine::GameToolkit::MainGameController;
+using VostrelEngine::GameToolkit::QuitSignals;
 
 namespace {
 
@@ -301,9 +301,9 @@ TEST_F(MainGameControllerTest, WithoutIOSystemTheNewControllerIsCurrentButReceiv
 
 TEST_F(MainGameControllerTest, StepRunsTheCurrentControllerAndNeedsOne)
 {
-    EXPECT_THAT([&] { main->step(); },
-                ThrowsMessage<std::runtime_error>(StrEq(" VostrelEngine::GameToolkit::MainGameController exception - "
-                                                        "current controller is null, state machine is not initialized?")));
+    EXPECT_THAT([&] { main->step(); }, ThrowsMessage<std::runtime_error>(
+                                           StrEq(" VostrelEngine::GameToolkit::MainGameController exception - "
+                                                 "current controller is null, state machine is not initialized?")));
     main->setIOSystem(ioSystem);
     main->setControllerForState(editor, 1);
     EXPECT_CALL(*editor, setGameData(_));

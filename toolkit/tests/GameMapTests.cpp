@@ -26,9 +26,9 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #include <malloc.h>
 #endif
 
-using VostrelEngine::GameToolkit::GameMap;
 using testing::StrEq;
 using testing::ThrowsMessage;
+using VostrelEngine::GameToolkit::GameMap;
 
 namespace {
 
@@ -62,33 +62,21 @@ std::size_t statusBytes(const std::string& field)
     return 0;
 }
 
-std::size_t residentBytes()
-{
-    return statusBytes("VmRSS");
-}
+std::size_t residentBytes() { return statusBytes("VmRSS"); }
 
 // Peak resident size since the last resetPeakResidentBytes().
-std::size_t peakResidentBytes()
-{
-    return statusBytes("VmHWM");
-}
+std::size_t peakResidentBytes() { return statusBytes("VmHWM"); }
 
-void resetPeakResidentBytes()
-{
-    std::ofstream("/proc/self/clear_refs") << "5";
-}
+void resetPeakResidentBytes() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
-std::shared_ptr<VostrelCore::Object> tile()
-{
-    return std::make_shared<VostrelCore::Object>();
-}
+std::shared_ptr<VostrelCore::Object> tile() { return std::make_shared<VostrelCore::Object>(); }
 
 TEST(GameMapTest, AcceptsSizesFromZeroToTheCapacity)
 {
     struct Size {
         int width, height;
     };
-    for (auto [width, height] : {Size{0, 0}, Size{4096, 4096}, Size{1, 4096}, Size{4096, 0}}) {
+    for (auto [width, height] : { Size { 0, 0 }, Size { 4096, 4096 }, Size { 1, 4096 }, Size { 4096, 0 } }) {
         SCOPED_TRACE(testing::Message() << width << " by " << height);
         auto map = std::make_shared<GameMap>(width, height);
         EXPECT_EQ(map->width, width);
@@ -104,12 +92,12 @@ TEST(GameMapTest, RejectsNegativeAndOversizedSizesWithTheirText)
         const char* message;
     };
     const Rejected cases[] = {
-        {4097, 10, "GameMap can't be more than 4096or less than zero; GameMap width = 4097"},
-        {-1, 10, "GameMap can't be more than 4096or less than zero; GameMap width = -1"},
-        {INT_MIN, 10, "GameMap can't be more than 4096or less than zero; GameMap width = -2147483648"},
-        {10, 5000, "GameMap can't be more than 4096or less than zero; GameMap height = 5000"},
-        {10, -1, "GameMap can't be more than 4096or less than zero; GameMap height = -1"},
-        {-5, 5000, "GameMap can't be more than 4096or less than zero; GameMap width = -5"},
+        { 4097, 10, "GameMap can't be more than 4096or less than zero; GameMap width = 4097" },
+        { -1, 10, "GameMap can't be more than 4096or less than zero; GameMap width = -1" },
+        { INT_MIN, 10, "GameMap can't be more than 4096or less than zero; GameMap width = -2147483648" },
+        { 10, 5000, "GameMap can't be more than 4096or less than zero; GameMap height = 5000" },
+        { 10, -1, "GameMap can't be more than 4096or less than zero; GameMap height = -1" },
+        { -5, 5000, "GameMap can't be more than 4096or less than zero; GameMap width = -5" },
     };
     for (const auto& rejected : cases) {
         SCOPED_TRACE(rejected.message);
@@ -138,8 +126,8 @@ TEST(GameMapTest, IgnoresCellsOutsideTheCapacity)
 {
     auto map = std::make_shared<GameMap>(4096, 4096);
     map->addTile(tile());
-    for (auto [x, y] : {std::pair{4096, 0}, std::pair{0, 4096}, std::pair{-1, 0}, std::pair{0, -1},
-                        std::pair{INT_MIN, INT_MAX}}) {
+    for (auto [x, y] : { std::pair { 4096, 0 }, std::pair { 0, 4096 }, std::pair { -1, 0 }, std::pair { 0, -1 },
+                         std::pair { INT_MIN, INT_MAX } }) {
         map->setTileAtXY(5, x, y);
     }
     map->setTileAtXY(2, 4095, 4095);

@@ -32,17 +32,17 @@ struct Key {
 };
 
 const std::vector<Key> keys = {
-    {"jump", &DrovikInputController::jumpKeyPressed, &DrovikInputController::isJumpKeyPressed},
-    {"crouch", &DrovikInputController::crouchKeyPressed, &DrovikInputController::isCrouchKeyPressed},
-    {"left", &DrovikInputController::leftKeyPressed, &DrovikInputController::isLeftKeyPressed},
-    {"right", &DrovikInputController::rightKeyPressed, &DrovikInputController::isRightKeyPressed},
-    {"up", &DrovikInputController::upKeyPressed, &DrovikInputController::isUpKeyPressed},
-    {"down", &DrovikInputController::downKeyPressed, &DrovikInputController::isDownKeyPressed},
-    {"rotate left", &DrovikInputController::rotateLeftKeyPressed, &DrovikInputController::isRotateLeftKeyPressed},
-    {"rotate right", &DrovikInputController::rotateRightKeyPressed, &DrovikInputController::isRotateRightKeyPressed},
-    {"use", &DrovikInputController::useKeyPressed, &DrovikInputController::isUseKeyPressed},
-    {"shoot", &DrovikInputController::shootKeyPressed, &DrovikInputController::isShootKeyPressed},
-    {"exit", &DrovikInputController::exitKeyPressed, &DrovikInputController::isExitKeyPressed},
+    { "jump", &DrovikInputController::jumpKeyPressed, &DrovikInputController::isJumpKeyPressed },
+    { "crouch", &DrovikInputController::crouchKeyPressed, &DrovikInputController::isCrouchKeyPressed },
+    { "left", &DrovikInputController::leftKeyPressed, &DrovikInputController::isLeftKeyPressed },
+    { "right", &DrovikInputController::rightKeyPressed, &DrovikInputController::isRightKeyPressed },
+    { "up", &DrovikInputController::upKeyPressed, &DrovikInputController::isUpKeyPressed },
+    { "down", &DrovikInputController::downKeyPressed, &DrovikInputController::isDownKeyPressed },
+    { "rotate left", &DrovikInputController::rotateLeftKeyPressed, &DrovikInputController::isRotateLeftKeyPressed },
+    { "rotate right", &DrovikInputController::rotateRightKeyPressed, &DrovikInputController::isRotateRightKeyPressed },
+    { "use", &DrovikInputController::useKeyPressed, &DrovikInputController::isUseKeyPressed },
+    { "shoot", &DrovikInputController::shootKeyPressed, &DrovikInputController::isShootKeyPressed },
+    { "exit", &DrovikInputController::exitKeyPressed, &DrovikInputController::isExitKeyPressed },
 };
 
 using VoxmereTesting::text;
@@ -67,7 +67,8 @@ TEST(DrovikInputControllerTest, EachGetterReadsItsOwnFlag)
         DrovikInputController input;
         input.*pressed.flag = true;
         for (const auto& key : keys) {
-            EXPECT_EQ((input.*key.getter)(), key.flag == pressed.flag) << pressed.name << " pressed, " << key.name << " read";
+            EXPECT_EQ((input.*key.getter)(), key.flag == pressed.flag)
+                << pressed.name << " pressed, " << key.name << " read";
         }
     }
 }
@@ -82,7 +83,7 @@ TEST(DrovikInputControllerTest, ClearKeysReleasesKeysButKeepsPointerWheelAndTouc
     input.pointerYdiff = -3;
     input.wheelY = 1.5f;
     input.touches->addObject(std::make_shared<DrovikTouch>(text("1"), 10, 20));
-    input.shortcuts = {DrovikShortcut::undo, DrovikShortcut::redo};
+    input.shortcuts = { DrovikShortcut::undo, DrovikShortcut::redo };
     input.keyWentDown = true;
 
     input.clearKeys();
@@ -119,7 +120,7 @@ TEST(DrovikTouchTest, IdentifierIsClassAndInstanceAndCopyIsANewTouch)
 TEST(ToolkitWindowTest, GetInitializedAnnouncesItselfAndReportsTheFlag)
 {
     VostrelEngine::GameToolkit::Window window;
-    for (bool initialized : {false, true}) {
+    for (bool initialized : { false, true }) {
         window.initialized = initialized;
         testing::internal::CaptureStdout();
         EXPECT_EQ(window.getInitialized(), initialized);

@@ -49,11 +49,12 @@ TEST_F(ObjectsContextTest, AddNotifiesInSubscriptionOrderAfterTheObjectIsIn)
 {
     context->subscribe(first);
     context->subscribe(second);
-    auto seesCubeInside = [&](std::shared_ptr<DrovikObjectsContext> notifying, std::shared_ptr<VostrelCore::Object> object) {
-        EXPECT_EQ(notifying, context);
-        EXPECT_EQ(object, cube);
-        EXPECT_EQ(context->size(), 1);
-    };
+    auto seesCubeInside
+        = [&](std::shared_ptr<DrovikObjectsContext> notifying, std::shared_ptr<VostrelCore::Object> object) {
+              EXPECT_EQ(notifying, context);
+              EXPECT_EQ(object, cube);
+              EXPECT_EQ(context->size(), 1);
+          };
     InSequence order;
     EXPECT_CALL(*first, objectsContextObjectAdded(_, _)).WillOnce(Invoke(seesCubeInside));
     EXPECT_CALL(*second, objectsContextObjectAdded(_, _)).WillOnce(Invoke(seesCubeInside));

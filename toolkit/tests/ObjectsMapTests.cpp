@@ -12,10 +12,10 @@
 #include <stdexcept>
 #include <string>
 
-using VostrelEngine::GameToolkit::Factory;
-using VostrelEngine::GameToolkit::ObjectsMap;
 using testing::StrEq;
 using testing::ThrowsMessage;
+using VostrelEngine::GameToolkit::Factory;
+using VostrelEngine::GameToolkit::ObjectsMap;
 
 namespace {
 
@@ -44,8 +44,8 @@ TEST_F(ObjectsMapTest, CellKeysAreXMinusY)
         int x, y;
         const char* key;
     };
-    for (auto [x, y, key] : {KeyCase{3, 4, "3-4"}, KeyCase{-2, 7, "-2-7"}, KeyCase{0, -1, "0--1"},
-                             KeyCase{INT_MIN, INT_MAX, "-2147483648-2147483647"}}) {
+    for (auto [x, y, key] : { KeyCase { 3, 4, "3-4" }, KeyCase { -2, 7, "-2-7" }, KeyCase { 0, -1, "0--1" },
+                              KeyCase { INT_MIN, INT_MAX, "-2147483648-2147483647" } }) {
         EXPECT_EQ(map.tileIndexAtXY(x, y), key);
     }
 }

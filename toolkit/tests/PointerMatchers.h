@@ -5,9 +5,6 @@
 namespace VostrelEngineGameToolkitTests {
 
 // Matches by address, so that an expectation does not keep the context (and through it the mock) alive.
-MATCHER_P(Is, pointer, "")
-{
-    return arg.get() == pointer;
-}
+MATCHER_P(Is, pointer, "") { return arg.get() == pointer; }
 
 } // namespace VostrelEngineGameToolkitTests

@@ -26,7 +26,7 @@ struct SignalCase {
 
 const char* const whole = "written before\nexit handlers ran\n";
 
-class QuitSignalsEnd : public testing::TestWithParam<SignalCase> {};
+class QuitSignalsEnd : public testing::TestWithParam<SignalCase> { };
 
 TEST_P(QuitSignalsEnd, ComesAfterTheExitHandlersAndTheLastOutput)
 {

@@ -8,11 +8,11 @@
 #include <memory>
 #include <string>
 
+using testing::StrEq;
+using testing::ThrowsMessage;
 using VostrelEngine::GameToolkit::Factory;
 using VostrelEngine::GameToolkit::SkyboxController;
 using VostrelEngine::GameToolkit::SkyboxControllerDelegate;
-using testing::StrEq;
-using testing::ThrowsMessage;
 
 namespace {
 
@@ -67,10 +67,8 @@ TEST(SkyboxControllerTest, BothObjectsNeedAPosition)
     auto placed = objectAt("placed", 0, 0, 0);
     const char* missing = "Object::getComponent - there is no component with class identifier: Position";
 
-    EXPECT_THAT([&] { SkyboxController(positionless, placed, {}); },
-                ThrowsMessage<std::runtime_error>(StrEq(missing)));
-    EXPECT_THAT([&] { SkyboxController(placed, positionless, {}); },
-                ThrowsMessage<std::runtime_error>(StrEq(missing)));
+    EXPECT_THAT([&] { SkyboxController(positionless, placed, {}); }, ThrowsMessage<std::runtime_error>(StrEq(missing)));
+    EXPECT_THAT([&] { SkyboxController(placed, positionless, {}); }, ThrowsMessage<std::runtime_error>(StrEq(missing)));
 }
 
 TEST(SkyboxControllerTest, NeedsASharedOwnerToTellItsDelegate)

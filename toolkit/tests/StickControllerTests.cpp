@@ -16,13 +16,10 @@ protected:
         return touch;
     }
 
-    void lift(std::shared_ptr<DrovikTouch> touch)
-    {
-        input->touches->removeObject(touch);
-    }
+    void lift(std::shared_ptr<DrovikTouch> touch) { input->touches->removeObject(touch); }
 
     std::shared_ptr<DrovikInputController> input = std::make_shared<DrovikInputController>();
-    StickController sticks{input};
+    StickController sticks { input };
 };
 
 void expectDeflection(const std::shared_ptr<DrovikStick>& stick, int x, int y)
@@ -71,7 +68,8 @@ TEST_F(StickControllerTest, TheRightHalfStartsAtX512)
         int x;
         bool left;
     };
-    for (auto [x, left] : {HalfCase{0, true}, HalfCase{511, true}, HalfCase{512, false}, HalfCase{1023, false}}) {
+    for (auto [x, left] :
+         { HalfCase { 0, true }, HalfCase { 511, true }, HalfCase { 512, false }, HalfCase { 1023, false } }) {
         SCOPED_TRACE(x);
         input->clearTouches();
         sticks.step();

@@ -13,9 +13,9 @@
 #include <unistd.h>
 #include <vector>
 
-using VostrelEngine::GameToolkit::Factory;
 using testing::StrEq;
 using testing::ThrowsMessage;
+using VostrelEngine::GameToolkit::Factory;
 
 namespace {
 
@@ -46,19 +46,19 @@ struct Accessor {
 };
 
 const std::vector<Accessor> accessors = {
-    {"Position", [](auto object) { DrovikUtils::getObjectPosition(object); }},
-    {"Rotation", [](auto object) { DrovikUtils::getObjectRotation(object); }},
-    {"Scale", [](auto object) { DrovikUtils::getObjectScale(object); }},
-    {"Brightness", [](auto object) { DrovikUtils::getObjectBrightness(object); }},
-    {"Surface Material", [](auto object) { DrovikUtils::getObjectSurfaceMaterial(object); }},
-    {"3D Serialized Model", [](auto object) { DrovikUtils::getSerializedModel(object); }},
-    {"3D Model", [](auto object) { DrovikUtils::getModelFilePathForObject(object); }},
-    {"Text", [](auto object) { DrovikUtils::getText(object); }},
-    {"Relative screen position", [](auto object) { DrovikUtils::getObjectRelativeScreenPosition(object); }},
-    {"Sprite", [](auto object) { DrovikUtils::getSpritePath(object); }},
-    {"Sprite", [](auto object) { DrovikUtils::getCurrentFrame(object); }},
-    {"Sprite", [](auto object) { DrovikUtils::getFramesCount(object); }},
-    {"Sprite", [](auto object) { DrovikUtils::updateObjectAnimationTick(object); }},
+    { "Position", [](auto object) { DrovikUtils::getObjectPosition(object); } },
+    { "Rotation", [](auto object) { DrovikUtils::getObjectRotation(object); } },
+    { "Scale", [](auto object) { DrovikUtils::getObjectScale(object); } },
+    { "Brightness", [](auto object) { DrovikUtils::getObjectBrightness(object); } },
+    { "Surface Material", [](auto object) { DrovikUtils::getObjectSurfaceMaterial(object); } },
+    { "3D Serialized Model", [](auto object) { DrovikUtils::getSerializedModel(object); } },
+    { "3D Model", [](auto object) { DrovikUtils::getModelFilePathForObject(object); } },
+    { "Text", [](auto object) { DrovikUtils::getText(object); } },
+    { "Relative screen position", [](auto object) { DrovikUtils::getObjectRelativeScreenPosition(object); } },
+    { "Sprite", [](auto object) { DrovikUtils::getSpritePath(object); } },
+    { "Sprite", [](auto object) { DrovikUtils::getCurrentFrame(object); } },
+    { "Sprite", [](auto object) { DrovikUtils::getFramesCount(object); } },
+    { "Sprite", [](auto object) { DrovikUtils::updateObjectAnimationTick(object); } },
 };
 
 TEST(DrovikUtilsTest, EveryAccessorRejectsAMissingComponentByName)
@@ -66,8 +66,8 @@ TEST(DrovikUtilsTest, EveryAccessorRejectsAMissingComponentByName)
     for (const auto& accessor : accessors) {
         auto object = std::make_shared<VostrelCore::Object>();
         EXPECT_THAT([&] { accessor.read(object); },
-                    ThrowsMessage<std::runtime_error>(
-                        StrEq("Object::getComponent - there is no component with class identifier: " + accessor.identifier)));
+                    ThrowsMessage<std::runtime_error>(StrEq(
+                        "Object::getComponent - there is no component with class identifier: " + accessor.identifier)));
     }
 }
 
@@ -80,7 +80,8 @@ TEST(DrovikUtilsTest, EveryAccessorRejectsADoubledComponentByName)
         EXPECT_THAT([&] { accessor.read(object); },
                     ThrowsMessage<std::runtime_error>(
                         StrEq("Object::getComponent - trying to get component from many components with same class "
-                              "identifier: " + accessor.identifier)));
+                              "identifier: "
+                              + accessor.identifier)));
     }
 }
 
@@ -122,7 +123,8 @@ TEST(DrovikUtilsTest, MoveObjectGoesAlongTheRotationAboutY)
         float expectedX;
         float expectedY;
     };
-    for (auto move : {Move{0, 2, 0}, Move{static_cast<float>(M_PI / 2), 0, -2}, Move{static_cast<float>(M_PI), -2, 0}}) {
+    for (auto move :
+         { Move { 0, 2, 0 }, Move { static_cast<float>(M_PI / 2), 0, -2 }, Move { static_cast<float>(M_PI), -2, 0 } }) {
         auto object = sceneObject();
         DrovikUtils::getObjectPosition(object)->z = 7;
         DrovikUtils::getObjectRotation(object)->y = move.angle;
@@ -153,8 +155,8 @@ TEST(DrovikUtilsTest, MoveObjectReportsTheFirstMissingOfPositionRotationSpeed)
         bool speed;
         const char* reported;
     };
-    for (auto c : {Case{false, false, false, "Position"}, Case{false, true, false, "Position"},
-                   Case{false, false, true, "Position"}, Case{true, false, false, "Rotation"}}) {
+    for (auto c : { Case { false, false, false, "Position" }, Case { false, true, false, "Position" },
+                    Case { false, false, true, "Position" }, Case { true, false, false, "Rotation" } }) {
         auto object = std::make_shared<VostrelCore::Object>();
         if (c.position) {
             object->addComponent(DrovikFactory::makePositionComponent(0, 0, 0));
@@ -165,10 +167,10 @@ TEST(DrovikUtilsTest, MoveObjectReportsTheFirstMissingOfPositionRotationSpeed)
         if (c.speed) {
             object->addComponent(DrovikFactory::makeSpeedComponent(1));
         }
-        EXPECT_THAT([&] { DrovikUtils::moveObject(object); },
-                    ThrowsMessage<std::runtime_error>(StrEq(
-                        std::string("Object::getComponent - there is no component with class identifier: ") +
-                        c.reported)))
+        EXPECT_THAT(
+            [&] { DrovikUtils::moveObject(object); },
+            ThrowsMessage<std::runtime_error>(StrEq(
+                std::string("Object::getComponent - there is no component with class identifier: ") + c.reported)))
             << c.position << c.rotation << c.speed;
     }
 }
@@ -248,9 +250,9 @@ TEST(DrovikUtilsTest, PlatformPathResolvesAgainstTheWorkingDirectory)
 TEST(DrovikUtilsTest, PlatformPathOfAMissingFileNamesWhatWasResolved)
 {
     testing::internal::CaptureStdout();
-    EXPECT_THAT([] { DrovikUtils::platformPath("no-such-directory/no-such-file"); },
-                ThrowsMessage<std::runtime_error>(
-                    StrEq("Cannot resolve path: " + currentDirectory() + "/no-such-directory")));
+    EXPECT_THAT(
+        [] { DrovikUtils::platformPath("no-such-directory/no-such-file"); },
+        ThrowsMessage<std::runtime_error>(StrEq("Cannot resolve path: " + currentDirectory() + "/no-such-directory")));
     testing::internal::GetCapturedStdout();
 }
 

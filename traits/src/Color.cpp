@@ -14,7 +14,7 @@ bool Color::isEqualTo(std::shared_ptr<Color> other)
 std::string Color::asString()
 {
     return "red: " + std::to_string(red) + " green: " + std::to_string(green) + " blue: " + std::to_string(blue)
-        + " alpha: " + std::to_string(alpha);
+           + " alpha: " + std::to_string(alpha);
 }
 
 } // namespace VostrelEngine::CommonTraits

@@ -8,10 +8,10 @@ namespace VostrelEngine::CommonTraits {
 
 namespace {
 
-std::size_t pixelCount(int width, int height)
-{
-    return width > 0 && height > 0 ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) : 0;
-}
+    std::size_t pixelCount(int width, int height)
+    {
+        return width > 0 && height > 0 ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) : 0;
+    }
 
 } // namespace
 
@@ -26,26 +26,17 @@ Image::Image(int width, int height, std::vector<Color> values)
     , values(std::move(values))
 {
     if (this->values.size() != pixelCount(width, height)) {
-        VostrelCore::Utils::throwRuntimeException("Can't make image of " + std::to_string(width) + " by " +
-                                                  std::to_string(height) + " pixels from " +
-                                                  std::to_string(this->values.size()) + " colours");
+        VostrelCore::Utils::throwRuntimeException("Can't make image of " + std::to_string(width) + " by "
+                                                  + std::to_string(height) + " pixels from "
+                                                  + std::to_string(this->values.size()) + " colours");
     }
 }
 
-int Image::getWidth()
-{
-    return width;
-}
+int Image::getWidth() { return width; }
 
-int Image::getHeight()
-{
-    return height;
-}
+int Image::getHeight() { return height; }
 
-void Image::throwOutside(const char* message)
-{
-    VostrelCore::Utils::throwRuntimeException(message);
-}
+void Image::throwOutside(const char* message) { VostrelCore::Utils::throwRuntimeException(message); }
 
 void Image::holdObjects()
 {
@@ -70,8 +61,8 @@ std::shared_ptr<Color> Image::getColorAtXY(int x, int y)
 void Image::setColorAtXY(std::shared_ptr<Color> color, int x, int y)
 {
     if (x < 0 || x >= width || y < 0 || y >= height) {
-        VostrelCore::Utils::throwRuntimeException(
-            "Can't set color outside of image size" + std::to_string(x) + " " + std::to_string(y));
+        VostrelCore::Utils::throwRuntimeException("Can't set color outside of image size" + std::to_string(x) + " "
+                                                  + std::to_string(y));
     }
     holdObjects();
     const std::size_t index = x + static_cast<std::size_t>(y) * width;

@@ -4,11 +4,11 @@
 namespace VostrelCommonTraits {
 
 namespace {
-bool isReverseDomainCharacter(char character)
-{
-    return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') || character == '.';
-}
-}
+    bool isReverseDomainCharacter(char character)
+    {
+        return (character >= 'a' && character <= 'z') || (character >= 'A' && character <= 'Z') || character == '.';
+    }
+} // namespace
 
 Path::Path(std::string path)
 {

@@ -10,9 +10,7 @@ PelmoMaterial::PelmoMaterial(SDL_Surface* surface)
 {
 }
 
-PelmoMaterial::PelmoMaterial(const PelmoMaterial&)
-{
-}
+PelmoMaterial::PelmoMaterial(const PelmoMaterial&) { }
 
 PelmoMaterial::~PelmoMaterial()
 {

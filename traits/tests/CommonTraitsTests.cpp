@@ -39,8 +39,9 @@ TEST(ImageTest, StartsOpaqueBlackWithOwnColours)
 TEST(ImageTest, OutsidePixelsAreErrors)
 {
     Image image(2, 1);
-    for (auto [x, y] : std::vector<std::pair<int, int>>{ { 0, 1 }, { -1, 0 }, { 2, 0 }, { 0, -1 } }) {
-        EXPECT_EQ(messageOf([&] { image.getColorAtXY(x, y); }), "Can't get color outside of image size") << x << "," << y;
+    for (auto [x, y] : std::vector<std::pair<int, int>> { { 0, 1 }, { -1, 0 }, { 2, 0 }, { 0, -1 } }) {
+        EXPECT_EQ(messageOf([&] { image.getColorAtXY(x, y); }), "Can't get color outside of image size")
+            << x << "," << y;
     }
     Image square(2, 2);
     auto red = std::make_shared<Color>(255, 0, 0, 255);
@@ -103,10 +104,10 @@ TEST(PathTest, AcceptsLettersAndDotsOnly)
     for (const char* accepted : { "com.voxmere.screenshots.perfect.graphics", "", "...", ".Leading.and.trailing." }) {
         EXPECT_EQ(VostrelCommonTraits::Path(accepted).path, accepted);
     }
-    for (const char* rejected : { "com.voxmere.screenshots.perfect.graphics1", "com/voxmere", "com voxmere", "com-voxmere",
-             "com_voxmere", "caf\xc3\xa9" }) {
+    for (const char* rejected : { "com.voxmere.screenshots.perfect.graphics1", "com/voxmere", "com voxmere",
+                                  "com-voxmere", "com_voxmere", "caf\xc3\xa9" }) {
         EXPECT_EQ(messageOf([&] { VostrelCommonTraits::Path path(rejected); }),
-            std::string(rejected) + "is not in reverse-domain-format");
+                  std::string(rejected) + "is not in reverse-domain-format");
     }
 }
 

@@ -14,14 +14,14 @@ class Music : public Playable {
 public:
     explicit Music(std::shared_ptr<std::string> path);
     // The music is owned: a copy would free it twice.
-    Music(const Music &) = delete;
-    Music &operator=(const Music &) = delete;
+    Music(const Music&) = delete;
+    Music& operator=(const Music&) = delete;
     ~Music() override;
 
     void play() override;
     void stop() override;
 
-    Mix_Music *music = nullptr;
+    Mix_Music* music = nullptr;
 };
 
 } // namespace VostrelSonvik

@@ -17,14 +17,14 @@ public:
 
     explicit Sound(std::shared_ptr<std::string> path);
     // The chunk is owned: a copy would free it twice.
-    Sound(const Sound &) = delete;
-    Sound &operator=(const Sound &) = delete;
+    Sound(const Sound&) = delete;
+    Sound& operator=(const Sound&) = delete;
     ~Sound() override;
 
     void play() override;
     void stop() override;
 
-    Mix_Chunk *chunk = nullptr;
+    Mix_Chunk* chunk = nullptr;
 };
 
 } // namespace VostrelSonvik

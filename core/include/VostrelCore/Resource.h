@@ -5,7 +5,6 @@
 namespace VostrelCore {
 
 // Base of every loaded resource kept by a ResourcesManager.
-class Resource : public Object {
-};
+class Resource : public Object { };
 
 } // namespace VostrelCore

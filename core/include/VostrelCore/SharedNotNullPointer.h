@@ -8,8 +8,7 @@
 namespace VostrelCore::Utils {
 
 // A shared pointer that is checked once, when it is made, and can then be used without null checks.
-template <typename T>
-class SharedNotNullPointer {
+template <typename T> class SharedNotNullPointer {
 public:
     SharedNotNullPointer(std::shared_ptr<T> pointer)
         : pointer(std::move(pointer))
@@ -34,16 +33,14 @@ private:
 
 namespace Shortcuts {
 
-template <typename T>
-SharedNotNullPointer<T> toNotNull(std::shared_ptr<T> pointer)
-{
-    return SharedNotNullPointer<T>(std::move(pointer));
-}
+    template <typename T> SharedNotNullPointer<T> toNotNull(std::shared_ptr<T> pointer)
+    {
+        return SharedNotNullPointer<T>(std::move(pointer));
+    }
 
 } // namespace Shortcuts
 
-template <typename T, typename... Args>
-SharedNotNullPointer<T> MakeSharedNotNullPointer(Args&&... args)
+template <typename T, typename... Args> SharedNotNullPointer<T> MakeSharedNotNullPointer(Args&&... args)
 {
     return SharedNotNullPointer<T>(std::make_shared<T>(std::forward<Args>(args)...));
 }

@@ -48,8 +48,9 @@ private:
 
     // The unit cube's text, written once.
     static std::shared_ptr<std::string> unitCubeText();
-    std::shared_ptr<VostrelCore::Object> makeCubeWithSurface(
-        int x, int y, int z, std::shared_ptr<VostrelEngine::GameToolkit::SurfaceMaterial> surfaceMaterial);
+    std::shared_ptr<VostrelCore::Object>
+    makeCubeWithSurface(int x, int y, int z,
+                        std::shared_ptr<VostrelEngine::GameToolkit::SurfaceMaterial> surfaceMaterial);
     // Corners in writing order; the triangles number them from 0.
     void putFace(const std::array<Corner, 4>& corners, const std::array<Triangle, 2>& triangles);
     DrovikSerializedModel& model();

@@ -25,7 +25,7 @@ struct CellHash {
     {
         const auto bits = [](int value) { return static_cast<std::uint64_t>(static_cast<std::uint32_t>(value)); };
         return std::hash<std::uint64_t> {}((bits(cell.x) * 0x9E3779B97F4A7C15ull) ^ (bits(cell.y) << 21)
-                                          ^ (bits(cell.z) * 0xC2B2AE3D27D4EB4Full));
+                                           ^ (bits(cell.z) * 0xC2B2AE3D27D4EB4Full));
     }
 };
 

@@ -19,4 +19,4 @@ struct AnimationTransformationMatrix {
     std::vector<std::shared_ptr<PelmoVertexWeight>> vertexWeights;
 };
 
-}
+} // namespace Pelmo

@@ -128,7 +128,7 @@ private:
     // The batch that takes the object this frame, with the colour of its texture, or null when it is drawn one
     // by one. Uploading a waiting texture to find its colour sets textureFilled.
     OGLNewAgeRendererBatch* batchFor(const std::shared_ptr<PelmoObject>& object, int layer,
-        const std::array<std::uint8_t, 4>*& colour, bool& textureFilled);
+                                     const std::array<std::uint8_t, 4>*& colour, bool& textureFilled);
     void drawBatch(OGLNewAgeRendererBatch& batch, const glm::mat4& viewMatrix);
     // Buffers are freed with their last element, not a frame later.
     void dropBatchesHoldingAlone(std::shared_ptr<OGLNewAgeRendererPool::Geometry>& geometry);
@@ -151,14 +151,14 @@ private:
 
     FrameSource shownSource;
     // Set by SDL's event watch, which runs wherever events are pumped. Nothing is shown before the first frame.
-    std::atomic<bool> windowContentsLost {true};
+    std::atomic<bool> windowContentsLost { true };
     std::size_t shownFrames = 0;
 
     // Looked up once after linking; the program never changes.
     struct ShaderLocations {
         int vertex = -1;
         int uvIn = -1;
-        int boneInfo[4] = {-1, -1, -1, -1};
+        int boneInfo[4] = { -1, -1, -1, -1 };
         int projectionMatrix = -1;
         int viewMatrix = -1;
         int modelMatrix = -1;
@@ -173,4 +173,4 @@ private:
 
 // GL debug output: every message except those of type GL_DEBUG_TYPE_OTHER goes to standard output.
 void Pelmo_openGLDebugCallback(unsigned int source, unsigned int type, unsigned int id, unsigned int severity,
-    int length, const char* message, const void* userParam);
+                               int length, const char* message, const void* userParam);

@@ -25,7 +25,7 @@ public:
     // Where the instanced program reads its inputs.
     struct Locations {
         int vertex = -1;
-        int boneInfo[4] = {-1, -1, -1, -1};
+        int boneInfo[4] = { -1, -1, -1, -1 };
         // Per vertex: 1 + the box side it belongs to, 0 when the mesh is not a box.
         int side = -1;
         int modelMatrix = -1;
@@ -37,7 +37,7 @@ public:
 
     // Needs a current GL context; the vertex array and buffers are made here once.
     OGLNewAgeRendererBatch(std::shared_ptr<OGLNewAgeRendererPool::Geometry> geometry, const PelmoMesh& mesh,
-        int vertexStride, const Locations& locations);
+                           int vertexStride, const Locations& locations);
     OGLNewAgeRendererBatch(const OGLNewAgeRendererBatch&) = delete;
     OGLNewAgeRendererBatch& operator=(const OGLNewAgeRendererBatch&) = delete;
     ~OGLNewAgeRendererBatch();

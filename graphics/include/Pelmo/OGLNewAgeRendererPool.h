@@ -20,7 +20,8 @@ public:
     // A texture with its mipmaps, uploaded once per distinct picture.
     class Texture {
     public:
-        Texture(std::shared_ptr<OGLNewAgeRendererPool> pool, std::map<std::string, std::weak_ptr<Texture>>::iterator entry);
+        Texture(std::shared_ptr<OGLNewAgeRendererPool> pool,
+                std::map<std::string, std::weak_ptr<Texture>>::iterator entry);
         Texture(const Texture&) = delete;
         Texture& operator=(const Texture&) = delete;
         ~Texture();
@@ -37,8 +38,8 @@ public:
 
     class Geometry {
     public:
-        Geometry(std::shared_ptr<OGLNewAgeRendererPool> pool, std::map<std::string, std::weak_ptr<Geometry>>::iterator entry,
-            const PelmoMesh& mesh);
+        Geometry(std::shared_ptr<OGLNewAgeRendererPool> pool,
+                 std::map<std::string, std::weak_ptr<Geometry>>::iterator entry, const PelmoMesh& mesh);
         Geometry(const Geometry&) = delete;
         Geometry& operator=(const Geometry&) = delete;
         ~Geometry();

@@ -23,8 +23,8 @@ public:
     void updateGlData();
     // Rebuilds the animation matrices from the bones and gives the vertices their weights.
     void populateAnimationTransformationMatrices();
-    std::shared_ptr<Pelmo::AnimationTransformationMatrix> animationTransformationMatrixWithName(
-        std::shared_ptr<std::string> name);
+    std::shared_ptr<Pelmo::AnimationTransformationMatrix>
+    animationTransformationMatrixWithName(std::shared_ptr<std::string> name);
 
     std::vector<std::shared_ptr<PelmoVertex>> vertices;
     // Three per triangle, counter-clockwise when seen from the visible side.

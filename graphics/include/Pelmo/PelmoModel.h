@@ -20,8 +20,9 @@ public:
     virtual std::shared_ptr<std::string> serializeIntoString();
     // Reads a model text into a new model; this model is not changed. Throws std::runtime_error
     // on malformed structure and the standard conversion errors on malformed numbers.
-    virtual std::shared_ptr<PelmoModel> deserializeFromString(std::shared_ptr<std::string> text,
-                                                              VostrelCore::Utils::SharedNotNullPointer<MaterialLibrary> materialLibrary);
+    virtual std::shared_ptr<PelmoModel>
+    deserializeFromString(std::shared_ptr<std::string> text,
+                          VostrelCore::Utils::SharedNotNullPointer<MaterialLibrary> materialLibrary);
 
     // Whether the model can be drawn; prints why not.
     bool isValid();

@@ -10,6 +10,7 @@
 class PelmoModelLoaderPelmo {
 public:
     // Reads the whole file as model text; a missing file reads as an empty text.
-    static std::shared_ptr<PelmoModel> loadModel(std::shared_ptr<std::string> path,
-                                                 VostrelCore::Utils::SharedNotNullPointer<MaterialLibrary> materialLibrary);
+    static std::shared_ptr<PelmoModel>
+    loadModel(std::shared_ptr<std::string> path,
+              VostrelCore::Utils::SharedNotNullPointer<MaterialLibrary> materialLibrary);
 };

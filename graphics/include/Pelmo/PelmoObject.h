@@ -22,8 +22,9 @@ public:
     virtual std::shared_ptr<std::string> serializeIntoString();
     // A new object: the first line is the whole model text, the next three are scale, rotation
     // and position; so only texts with a one-line model text read back.
-    virtual std::shared_ptr<PelmoObject> deserializeFromString(std::shared_ptr<std::string> text,
-                                                               VostrelCore::Utils::SharedNotNullPointer<MaterialLibrary> materialLibrary);
+    virtual std::shared_ptr<PelmoObject>
+    deserializeFromString(std::shared_ptr<std::string> text,
+                          VostrelCore::Utils::SharedNotNullPointer<MaterialLibrary> materialLibrary);
     // A new object with an empty model and the default placement; the file is not read.
     virtual std::shared_ptr<PelmoObject> deserializeFromFile(std::shared_ptr<std::string> path);
 

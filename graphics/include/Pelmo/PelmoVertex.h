@@ -24,6 +24,6 @@ public:
     // In the order they were set.
     std::vector<float> weights;
     // A vertex without bones follows matrix 0, the identity, with weight 1.
-    std::array<float, 4> shaderWeights = {1, 0, 0, 0};
-    std::array<int, 4> shaderMatrixIndices = {0, 0, 0, 0};
+    std::array<float, 4> shaderWeights = { 1, 0, 0, 0 };
+    std::array<int, 4> shaderMatrixIndices = { 0, 0, 0, 0 };
 };

@@ -4,7 +4,11 @@
 #include <string>
 
 struct PelmoVertexWeight {
-    PelmoVertexWeight(int vertexID, float weight) : vertexID(vertexID), weight(weight) {}
+    PelmoVertexWeight(int vertexID, float weight)
+        : vertexID(vertexID)
+        , weight(weight)
+    {
+    }
 
     // depth tabs, then I "," W; no line feed.
     std::shared_ptr<std::string> serializeIntoString(int depth);

@@ -12,7 +12,7 @@ inline std::pair<int, int> windowSize(SDL_Window* window)
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    return {width, height};
+    return { width, height };
 }
 
 } // namespace VoxmereTesting

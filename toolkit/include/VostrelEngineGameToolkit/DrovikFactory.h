@@ -28,7 +28,7 @@ public:
     static std::shared_ptr<DrovikSerializedModel> makeSerializedModelComponent(std::shared_ptr<std::string> text);
     static std::shared_ptr<DrovikSprite> makeSpriteComponent(std::shared_ptr<std::string> path);
     static std::shared_ptr<VostrelEngine::GameToolkit::SurfaceMaterial> makeSurfaceMaterialComponent(int width,
-                                                                                                      int height);
+                                                                                                     int height);
     // No identifiers.
     static std::shared_ptr<VostrelEngine::GameToolkit::BooleanComponent> makeBooleanComponent();
     static std::shared_ptr<DrovikRectangle> makeRectangle(int x, int y, int width, int height);
@@ -39,13 +39,9 @@ public:
 
     // An object with, in this order: a sprite, a model reference and a serialized model for those of the
     // three that are given, then position, scale, speed, rotation and brightness 1.
-    static std::shared_ptr<VostrelCore::Object> makeOnSceneObject(std::shared_ptr<std::string> classIdentifier,
-                                                                  std::shared_ptr<std::string> instanceIdentifier,
-                                                                  std::shared_ptr<std::string> spritePath,
-                                                                  std::shared_ptr<std::string> modelPath,
-                                                                  std::shared_ptr<std::string> serializedModel,
-                                                                  float x, float y, float z,
-                                                                  float scaleX, float scaleY, float scaleZ,
-                                                                  float rotationX, float rotationY, float rotationZ,
-                                                                  int speed);
+    static std::shared_ptr<VostrelCore::Object>
+    makeOnSceneObject(std::shared_ptr<std::string> classIdentifier, std::shared_ptr<std::string> instanceIdentifier,
+                      std::shared_ptr<std::string> spritePath, std::shared_ptr<std::string> modelPath,
+                      std::shared_ptr<std::string> serializedModel, float x, float y, float z, float scaleX,
+                      float scaleY, float scaleZ, float rotationX, float rotationY, float rotationZ, int speed);
 };

@@ -39,8 +39,7 @@ public:
     std::shared_ptr<VostrelCore::Object> objectWithInstanceIdentifier(std::shared_ptr<std::string> instanceIdentifier);
 
 private:
-    template <typename Notification>
-    void notifyDelegates(Notification notification);
+    template <typename Notification> void notifyDelegates(Notification notification);
     void notifyAdded(const std::shared_ptr<VostrelCore::Object>& object);
 
     std::vector<std::shared_ptr<DrovikObjectContextDelegate>> delegates;

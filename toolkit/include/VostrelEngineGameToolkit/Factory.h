@@ -25,10 +25,9 @@ public:
     static std::shared_ptr<DrovikSerializedModel> makeSerializedModel();
     // A scene object without sprite, model or serialized model, standing still.
     static VostrelCore::Utils::SharedNotNullPointer<VostrelCore::Object>
-    makeObject(std::shared_ptr<std::string> classIdentifier, std::shared_ptr<std::string> instanceIdentifier,
-               float x, float y, float z,
-               float scaleX, float scaleY, float scaleZ,
-               float rotationX, float rotationY, float rotationZ);
+    makeObject(std::shared_ptr<std::string> classIdentifier, std::shared_ptr<std::string> instanceIdentifier, float x,
+               float y, float z, float scaleX, float scaleY, float scaleZ, float rotationX, float rotationY,
+               float rotationZ);
 };
 
 } // namespace VostrelEngine::GameToolkit

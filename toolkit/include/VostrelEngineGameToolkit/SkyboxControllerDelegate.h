@@ -14,7 +14,8 @@ public:
 
     // After every step.
     virtual void skyboxControllerDidUpdate(std::shared_ptr<SkyboxController> skyboxController,
-                                           std::shared_ptr<VostrelCore::Object> skybox) = 0;
+                                           std::shared_ptr<VostrelCore::Object> skybox)
+        = 0;
 };
 
 } // namespace VostrelEngine::GameToolkit

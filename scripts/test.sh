@@ -63,6 +63,7 @@ stage() {
 test_time_limit=600
 
 stage install bash scripts/install-dependencies.sh
+stage format bash scripts/check-format.sh
 
 stage build bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 stage tests bash scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$(nproc)" \

@@ -120,7 +120,7 @@ int Converter::convert(const std::string& input, const std::string& output)
         throwRuntimeException("not writing " + output + " over itself with less than it holds");
     }
 
-    const VoxmereFormats::Scene& scene = reading.scene;
+    const VoxmereScene::Scene& scene = reading.scene;
     std::string summary = std::to_string(scene.size()) + " cubes";
     if (picture) {
         ScenePicture::write(scene, output);

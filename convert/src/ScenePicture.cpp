@@ -65,7 +65,7 @@ namespace {
     }
 
     // Every cube shrunk about the box's centre to fit sceneRadius; the camera looks at the centre.
-    void addCubes(const VoxmereFormats::Scene& scene, DrovikObjectsContext& context)
+    void addCubes(const VoxmereScene::Scene& scene, DrovikObjectsContext& context)
     {
         const auto bounds = scene.bounds();
         if (!bounds) {
@@ -151,7 +151,7 @@ namespace {
 
 } // namespace
 
-void ScenePicture::write(const VoxmereFormats::Scene& scene, const std::filesystem::path& path)
+void ScenePicture::write(const VoxmereScene::Scene& scene, const std::filesystem::path& path)
 {
     requireDisplay();
     std::shared_ptr<VostrelEngine::CommonTraits::Image> frame;

@@ -26,7 +26,7 @@ namespace {
         return !written.owner_before(object) && !object.owner_before(written);
     }
 
-    VoxmereFormats::Cube cubeOf(const std::shared_ptr<VostrelCore::Object>& object)
+    VoxmereScene::Cube cubeOf(const std::shared_ptr<VostrelCore::Object>& object)
     {
         SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(object)->material->surface;
         auto position = DrovikUtils::getObjectPosition(object);
@@ -82,7 +82,7 @@ void SceneSerializer::updateWrittenCubes()
     std::vector<std::weak_ptr<VostrelCore::Object>> objects;
     objects.reserve(writtenObjects.size() + 1);
     // The editor keeps one cube a cell, so the cubes are written as they stand, without a scene's cell index.
-    std::vector<VoxmereFormats::Cube> cubes;
+    std::vector<VoxmereScene::Cube> cubes;
     cubes.reserve(writtenCubes.size() + 1);
     std::size_t unmet = 0;
     for (const auto& object : context->orderedObjects()) {

@@ -32,7 +32,7 @@ namespace {
     // quicker to ask than the scene's index, and the scene's index elsewhere.
     class Occupancy {
     public:
-        Occupancy(const std::vector<Cube>& cubes, const Scene& scene)
+        Occupancy(const std::vector<VoxmereScene::Cube>& cubes, const VoxmereScene::Scene& scene)
             : scene(scene)
         {
             const auto bounds = scene.bounds();
@@ -50,7 +50,7 @@ namespace {
                 }
             }
             filled.resize(static_cast<std::size_t>(volume));
-            for (const Cube& cube : cubes) {
+            for (const VoxmereScene::Cube& cube : cubes) {
                 filled[*indexOf({ cube.cell.x, cube.cell.y, cube.cell.z })] = true;
             }
         }
@@ -80,19 +80,19 @@ namespace {
             return static_cast<std::size_t>(index);
         }
 
-        const Scene& scene;
+        const VoxmereScene::Scene& scene;
         std::array<int, 3> lowest {};
         std::array<std::int64_t, 3> extent {};
         std::vector<bool> filled;
     };
 
-    std::vector<UnitFace> visibleFaces(const std::vector<Cube>& cubes, const Scene& scene,
-                                       std::vector<Color>& partColors)
+    std::vector<UnitFace> visibleFaces(const std::vector<VoxmereScene::Cube>& cubes, const VoxmereScene::Scene& scene,
+                                       std::vector<VoxmereScene::Color>& partColors)
     {
         const Occupancy occupancy(cubes, scene);
         std::unordered_map<std::uint32_t, std::uint32_t> partOfColor;
         std::vector<UnitFace> faces;
-        for (const Cube& cube : cubes) {
+        for (const VoxmereScene::Cube& cube : cubes) {
             const auto [found, added]
                 = partOfColor.try_emplace(cube.color.rgb(), static_cast<std::uint32_t>(partColors.size()));
             if (added) {
@@ -189,15 +189,15 @@ namespace {
 
 } // namespace
 
-Mesh GreedyMesher::mesh(const Scene& scene)
+Mesh GreedyMesher::mesh(const VoxmereScene::Scene& scene)
 {
-    std::vector<Color> partColors;
+    std::vector<VoxmereScene::Color> partColors;
     std::vector<UnitFace> faces = visibleFaces(scene.cubes(), scene, partColors);
     std::sort(faces.begin(), faces.end(),
               [](const UnitFace& one, const UnitFace& other) { return one.key() < other.key(); });
 
     Mesh mesh;
-    for (const Color color : partColors) {
+    for (const VoxmereScene::Color color : partColors) {
         mesh.parts.push_back({ color, {} });
     }
     std::vector<bool> used(faces.size());

@@ -26,7 +26,7 @@ namespace {
         std::int64_t lowest;
         std::int64_t highest;
     };
-    constexpr Range cellRange { -cellLimit, cellLimit };
+    constexpr Range cellRange { -VoxmereScene::cellLimit, VoxmereScene::cellLimit };
     constexpr Range channelRange { INT_MIN, INT_MAX };
 
     // Empty when the value does not fit the range; non-numbers raise the library's own type error. Fractions
@@ -202,7 +202,7 @@ namespace {
                 changes.push_back("cell " + cell);
             }
             if (entry.removes) {
-                const Cell& at = entry.cube.cell;
+                const VoxmereScene::Cell& at = entry.cube.cell;
                 changes.push_back("removes the cube at " + std::to_string(at.x) + "," + std::to_string(at.y) + ","
                                   + std::to_string(at.z) + " that another entry placed");
             } else if (const std::string color = conversion(rawCube, values, 3, true); !color.empty()) {

@@ -16,9 +16,9 @@ namespace {
 
 } // namespace
 
-std::string JsonSceneWriter::write(const Scene& scene) { return write(scene.cubes()); }
+std::string JsonSceneWriter::write(const VoxmereScene::Scene& scene) { return write(scene.cubes()); }
 
-std::string JsonSceneWriter::write(std::span<const Cube> cubes)
+std::string JsonSceneWriter::write(std::span<const VoxmereScene::Cube> cubes)
 {
     static constexpr std::string_view opening = "{\"cubes\": [";
     static constexpr std::string_view closing = "]}";
@@ -27,7 +27,7 @@ std::string JsonSceneWriter::write(std::span<const Cube> cubes)
     std::string text(opening.size() + cubes.size() * longestEntry + closing.size(), '\0');
     char* end = text.data();
     end = std::copy(opening.begin(), opening.end(), end);
-    for (const Cube& cube : cubes) {
+    for (const VoxmereScene::Cube& cube : cubes) {
         *end++ = '[';
         for (const int value : { cube.cell.x, cube.cell.y, cube.cell.z, int { cube.color.red },
                                  int { cube.color.green }, int { cube.color.blue } }) {

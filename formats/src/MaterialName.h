@@ -1,6 +1,6 @@
 #pragma once
 
-#include <VoxmereFormats/Color.h>
+#include <VoxmereScene/Color.h>
 
 #include <cstdio>
 #include <string>
@@ -8,7 +8,7 @@
 namespace VoxmereFormats {
 
 // "colour_rrggbb", the name of the material of a colour in every mesh format.
-inline std::string materialName(Color color)
+inline std::string materialName(VoxmereScene::Color color)
 {
     char name[16];
     std::snprintf(name, sizeof name, "colour_%06x", static_cast<unsigned>(color.rgb()));

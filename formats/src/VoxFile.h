@@ -1,6 +1,6 @@
 #pragma once
 
-#include <VoxmereFormats/Color.h>
+#include <VoxmereScene/Color.h>
 
 #include <array>
 #include <cstdint>
@@ -48,7 +48,7 @@ struct Node {
 struct VoxFile {
     std::vector<Model> models;
     // Colour index i is entry i; index 0 is empty.
-    std::array<Color, 256> palette {};
+    std::array<VoxmereScene::Color, 256> palette {};
     std::map<std::int32_t, Node> nodes;
 };
 

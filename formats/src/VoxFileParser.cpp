@@ -2,7 +2,7 @@
 
 #include "ByteReader.h"
 
-#include <VoxmereFormats/Cell.h>
+#include <VoxmereScene/Cell.h>
 
 #include <VostrelCore/ThrowRuntimeException.h>
 
@@ -26,9 +26,9 @@ namespace {
 
     // The palette a file without an RGBA chunk has: a 6 by 6 by 6 colour cube without black, then ramps of
     // red, green, blue and grey in the steps the cube leaves out.
-    std::array<Color, 256> defaultPalette()
+    std::array<VoxmereScene::Color, 256> defaultPalette()
     {
-        std::array<Color, 256> palette {};
+        std::array<VoxmereScene::Color, 256> palette {};
         std::size_t index = 1;
         for (int red = 5; red >= 0; red--) {
             for (int green = 5; green >= 0; green--) {

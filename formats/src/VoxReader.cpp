@@ -128,15 +128,17 @@ namespace {
             return world;
         }
 
-        void placeCube(const VoxCell& cell, Color color)
+        void placeCube(const VoxCell& cell, VoxmereScene::Color color)
         {
             for (const std::int64_t value : cell) {
-                if (value < -cellLimit || value > cellLimit) {
-                    throwRuntimeException("a cube lies beyond cell " + std::to_string(cellLimit) + " on an axis");
+                if (value < -VoxmereScene::cellLimit || value > VoxmereScene::cellLimit) {
+                    throwRuntimeException("a cube lies beyond cell " + std::to_string(VoxmereScene::cellLimit)
+                                          + " on an axis");
                 }
             }
-            const Cube cube { { static_cast<int>(cell[0]), static_cast<int>(cell[1]), static_cast<int>(cell[2]) },
-                              color };
+            const VoxmereScene::Cube cube {
+                { static_cast<int>(cell[0]), static_cast<int>(cell[1]), static_cast<int>(cell[2]) }, color
+            };
             if (!result.scene.place(cube)) {
                 sharedCells++;
             }

@@ -21,11 +21,11 @@ namespace {
     // Colour indexes 1 to 255 for the scene's colours.
     class Palette {
     public:
-        explicit Palette(const std::vector<Cube>& cubes)
+        explicit Palette(const std::vector<VoxmereScene::Cube>& cubes)
         {
-            std::vector<std::pair<Color, std::size_t>> uses;
+            std::vector<std::pair<VoxmereScene::Color, std::size_t>> uses;
             std::unordered_map<std::uint32_t, std::size_t> useOfColor;
-            for (const Cube& cube : cubes) {
+            for (const VoxmereScene::Cube& cube : cubes) {
                 const auto [found, added] = useOfColor.try_emplace(cube.color.rgb(), uses.size());
                 if (added) {
                     uses.push_back({ cube.color, 0 });
@@ -36,7 +36,7 @@ namespace {
             std::stable_sort(uses.begin(), uses.end(),
                              [](const auto& one, const auto& other) { return one.second > other.second; });
             for (std::size_t index = 0; index < uses.size(); index++) {
-                const Color color = uses[index].first;
+                const VoxmereScene::Color color = uses[index].first;
                 if (index < paletteSize) {
                     colors.push_back(color);
                     indexOfColor[color.rgb()] = static_cast<std::uint8_t>(index + 1);
@@ -48,16 +48,16 @@ namespace {
             distinctColors = uses.size();
         }
 
-        std::uint8_t indexOf(Color color) const { return indexOfColor.at(color.rgb()); }
+        std::uint8_t indexOf(VoxmereScene::Color color) const { return indexOfColor.at(color.rgb()); }
 
-        std::vector<Color> colors;
+        std::vector<VoxmereScene::Color> colors;
         std::size_t distinctColors = 0;
         std::size_t changedCubes = 0;
 
     private:
-        std::uint8_t nearest(Color color) const
+        std::uint8_t nearest(VoxmereScene::Color color) const
         {
-            const auto distance = [&](Color other) {
+            const auto distance = [&](VoxmereScene::Color other) {
                 const int red = color.red - other.red;
                 const int green = color.green - other.green;
                 const int blue = color.blue - other.blue;
@@ -82,13 +82,13 @@ namespace {
     };
 
     // The scene in blocks of 256 cells a side from its lowest corner, each block's cubes a model.
-    std::vector<Model> splitIntoModels(const std::vector<Cube>& cubes, const Palette& palette)
+    std::vector<Model> splitIntoModels(const std::vector<VoxmereScene::Cube>& cubes, const Palette& palette)
     {
         std::vector<VoxCell> cells;
         cells.reserve(cubes.size());
         VoxCell lowest { std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max(),
                          std::numeric_limits<std::int64_t>::max() };
-        for (const Cube& cube : cubes) {
+        for (const VoxmereScene::Cube& cube : cubes) {
             cells.push_back(toVox(cube.cell));
             for (int axis = 0; axis < 3; axis++) {
                 lowest[axis] = std::min(lowest[axis], cells.back()[axis]);
@@ -239,7 +239,8 @@ namespace {
     {
         writer.chunk("RGBA", [&] {
             for (std::size_t entry = 0; entry < 256; entry++) {
-                const Color color = entry < palette.colors.size() ? palette.colors[entry] : Color {};
+                const VoxmereScene::Color color
+                    = entry < palette.colors.size() ? palette.colors[entry] : VoxmereScene::Color {};
                 writer.byte(color.red);
                 writer.byte(color.green);
                 writer.byte(color.blue);
@@ -250,9 +251,9 @@ namespace {
 
 } // namespace
 
-VoxWriting VoxWriter::write(const Scene& scene)
+VoxWriting VoxWriter::write(const VoxmereScene::Scene& scene)
 {
-    const std::vector<Cube> cubes = scene.cubes();
+    const std::vector<VoxmereScene::Cube> cubes = scene.cubes();
     const Palette palette(cubes);
     std::vector<Model> models = splitIntoModels(cubes, palette);
     if (models.empty()) {

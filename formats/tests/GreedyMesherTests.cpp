@@ -8,10 +8,10 @@
 
 namespace {
 
-using VoxmereFormats::Cell;
 using VoxmereFormats::Face;
 using VoxmereFormats::GreedyMesher;
-using VoxmereFormats::Scene;
+using VoxmereScene::Cell;
+using VoxmereScene::Scene;
 
 std::array<int, 3> minus(const std::array<int, 3>& one, const std::array<int, 3>& other)
 {
@@ -24,13 +24,15 @@ std::array<int, 3> cross(const std::array<int, 3>& a, const std::array<int, 3>& 
 }
 
 // Faces of cubes that no neighbour covers, counted cube by cube.
-std::size_t visibleUnitFaces(const Scene& scene)
+std::size_t visibleUnitFaces(const VoxmereScene::Scene& scene)
 {
     std::size_t faces = 0;
     for (const auto& cube : scene.cubes()) {
         const auto [x, y, z] = cube.cell;
-        for (const Cell neighbour : { Cell { x + 1, y, z }, Cell { x - 1, y, z }, Cell { x, y + 1, z },
-                                      Cell { x, y - 1, z }, Cell { x, y, z + 1 }, Cell { x, y, z - 1 } }) {
+        for (const VoxmereScene::Cell neighbour :
+             { VoxmereScene::Cell { x + 1, y, z }, VoxmereScene::Cell { x - 1, y, z },
+               VoxmereScene::Cell { x, y + 1, z }, VoxmereScene::Cell { x, y - 1, z },
+               VoxmereScene::Cell { x, y, z + 1 }, VoxmereScene::Cell { x, y, z - 1 } }) {
             faces += scene.contains(neighbour) ? 0 : 1;
         }
     }
@@ -43,7 +45,7 @@ class GreedyMesherTest : public testing::TestWithParam<SmallScenes::SmallScene> 
 // an empty cell, corners counter-clockwise seen from outside.
 TEST_P(GreedyMesherTest, CoversTheVisibleFacesWithOutwardRectanglesOfTheirColour)
 {
-    const Scene scene = GetParam().make();
+    const VoxmereScene::Scene scene = GetParam().make();
 
     const auto mesh = GreedyMesher::mesh(scene);
 
@@ -68,8 +70,9 @@ TEST_P(GreedyMesherTest, CoversTheVisibleFacesWithOutwardRectanglesOfTheirColour
                     behind[axis] -= 1;
                 }
             }
-            const Cell inside { behind[0], behind[1], behind[2] };
-            const Cell outside { inside.x + face.normal[0], inside.y + face.normal[1], inside.z + face.normal[2] };
+            const VoxmereScene::Cell inside { behind[0], behind[1], behind[2] };
+            const VoxmereScene::Cell outside { inside.x + face.normal[0], inside.y + face.normal[1],
+                                               inside.z + face.normal[2] };
             ASSERT_NE(scene.cubeAt(inside), nullptr);
             EXPECT_EQ(scene.cubeAt(inside)->color, part.color);
             EXPECT_FALSE(scene.contains(outside));
@@ -103,6 +106,6 @@ TEST(GreedyMesher, ColoursCyclingAlongTheRowsMergeOnlyWhereTheyRepeat)
     EXPECT_EQ(mesh.triangleCount(), 2u * (4 * 16 + 2));
 }
 
-TEST(GreedyMesher, AnEmptySceneHasNoFaces) { EXPECT_EQ(GreedyMesher::mesh(Scene()).faceCount(), 0u); }
+TEST(GreedyMesher, AnEmptySceneHasNoFaces) { EXPECT_EQ(GreedyMesher::mesh(VoxmereScene::Scene()).faceCount(), 0u); }
 
 } // namespace

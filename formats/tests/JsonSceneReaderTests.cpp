@@ -15,7 +15,7 @@ namespace {
 using testing::ElementsAre;
 using VoxmereFormats::JsonSceneEntry;
 using VoxmereFormats::JsonSceneReader;
-using VoxmereFormats::Scene;
+using VoxmereScene::Scene;
 
 struct ReaderCase {
     const char* name;

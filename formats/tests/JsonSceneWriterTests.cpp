@@ -7,11 +7,11 @@ namespace {
 
 using VoxmereFormats::JsonSceneReader;
 using VoxmereFormats::JsonSceneWriter;
-using VoxmereFormats::Scene;
+using VoxmereScene::Scene;
 
 TEST(JsonSceneWriter, WritesTheEditorsLayout)
 {
-    Scene scene;
+    VoxmereScene::Scene scene;
     EXPECT_EQ(JsonSceneWriter::write(scene), R"({"cubes": []})");
 
     scene.place({ { 0, 0, -6 }, { 255, 255, 0 } });
@@ -23,7 +23,7 @@ TEST(JsonSceneWriter, WritesTheEditorsLayout)
 
 TEST(JsonSceneWriter, WhatItWritesReadsBackUnchanged)
 {
-    Scene scene;
+    VoxmereScene::Scene scene;
     for (int index = 0; index < 300; index++) {
         scene.place({ { index % 7 - 3, index / 7 % 5, -index }, { static_cast<std::uint8_t>(index), 3, 250 } });
     }

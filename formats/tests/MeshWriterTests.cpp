@@ -20,11 +20,11 @@ using testing::HasSubstr;
 using VoxmereFormats::GltfWriter;
 using VoxmereFormats::GreedyMesher;
 using VoxmereFormats::ObjWriter;
-using VoxmereFormats::Scene;
+using VoxmereScene::Scene;
 
-Scene twoColours()
+VoxmereScene::Scene twoColours()
 {
-    Scene scene;
+    VoxmereScene::Scene scene;
     scene.place({ { 0, 0, 0 }, { 255, 0, 0 } });
     scene.place({ { 0, 1, 0 }, { 0, 128, 255 } });
     return scene;
@@ -113,7 +113,7 @@ TEST(GltfWriter, GltfEmbedsTheSameBufferAsBase64)
 
 TEST(GltfWriter, AnEmptySceneIsADocumentWithoutMeshes)
 {
-    const auto json = nlohmann::json::parse(GltfWriter::writeGltf(GreedyMesher::mesh(Scene())));
+    const auto json = nlohmann::json::parse(GltfWriter::writeGltf(GreedyMesher::mesh(VoxmereScene::Scene())));
 
     EXPECT_EQ(json["asset"]["version"], "2.0");
     EXPECT_FALSE(json.contains("meshes"));

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <VoxmereFormats/Scene.h>
+#include <VoxmereScene/Scene.h>
 
 #include <string>
 #include <vector>
 
 // "x,y,z:red,green,blue" of every cube, in scene order: readable in a failed comparison.
-inline std::vector<std::string> cubesOf(const VoxmereFormats::Scene& scene)
+inline std::vector<std::string> cubesOf(const VoxmereScene::Scene& scene)
 {
     std::vector<std::string> cubes;
     for (const auto& cube : scene.cubes()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <VoxmereFormats/Scene.h>
+#include <VoxmereScene/Scene.h>
 
 #include <cstdint>
 #include <functional>
@@ -10,23 +10,23 @@
 // The scenes every format is tried with, and what the mesh of each must hold.
 namespace SmallScenes {
 
-using VoxmereFormats::Scene;
+using VoxmereScene::Scene;
 
 struct SmallScene {
     const char* name;
-    std::function<Scene()> make;
+    std::function<VoxmereScene::Scene()> make;
     std::size_t triangles;
 };
 
-inline VoxmereFormats::Color color(int index)
+inline VoxmereScene::Color color(int index)
 {
     return { static_cast<std::uint8_t>(index * 37), static_cast<std::uint8_t>(index * 11),
              static_cast<std::uint8_t>(200 - index) };
 }
 
-inline Scene block(int side, const std::function<VoxmereFormats::Color(int, int, int)>& colorOf)
+inline VoxmereScene::Scene block(int side, const std::function<VoxmereScene::Color(int, int, int)>& colorOf)
 {
-    Scene scene;
+    VoxmereScene::Scene scene;
     for (int x = 0; x < side; x++) {
         for (int y = 0; y < side; y++) {
             for (int z = 0; z < side; z++) {
@@ -37,9 +37,9 @@ inline Scene block(int side, const std::function<VoxmereFormats::Color(int, int,
     return scene;
 }
 
-inline Scene checkerboard(int side)
+inline VoxmereScene::Scene checkerboard(int side)
 {
-    Scene scene;
+    VoxmereScene::Scene scene;
     for (int x = 0; x < side; x++) {
         for (int y = 0; y < side; y++) {
             for (int z = 0; z < side; z++) {
@@ -57,14 +57,14 @@ inline std::vector<SmallScene> smallScenes()
     return {
         { "OneCube",
           [] {
-              Scene scene;
+              VoxmereScene::Scene scene;
               scene.place({ { 0, 0, -6 }, color(1) });
               return scene;
           },
           12 },
         { "TwoTouchingCubesOfOneColour",
           [] {
-              Scene scene;
+              VoxmereScene::Scene scene;
               scene.place({ { 0, 0, 0 }, color(1) });
               scene.place({ { 1, 0, 0 }, color(1) });
               return scene;
@@ -72,7 +72,7 @@ inline std::vector<SmallScene> smallScenes()
           12 },
         { "TwoTouchingCubesOfTwoColours",
           [] {
-              Scene scene;
+              VoxmereScene::Scene scene;
               scene.place({ { 0, 0, 0 }, color(1) });
               scene.place({ { 0, 1, 0 }, color(2) });
               return scene;
@@ -84,7 +84,7 @@ inline std::vector<SmallScene> smallScenes()
         // two deep, without (2, 0, 1).
         { "LShapeWithAHole",
           [] {
-              Scene scene;
+              VoxmereScene::Scene scene;
               for (int z = 0; z < 2; z++) {
                   for (int x = 0; x < 3; x++) {
                       if (x != 2 || z != 1) {
@@ -100,7 +100,7 @@ inline std::vector<SmallScene> smallScenes()
           28 },
         { "257CellsInARow",
           [] {
-              Scene scene;
+              VoxmereScene::Scene scene;
               for (int x = 0; x < 257; x++) {
                   scene.place({ { x - 100, 5, -3 }, color(4) });
               }
@@ -110,7 +110,7 @@ inline std::vector<SmallScene> smallScenes()
         // Too far apart for a map of every cell between them.
         { "TwoCubesFarApart",
           [] {
-              Scene scene;
+              VoxmereScene::Scene scene;
               scene.place({ { -16777216, 0, 5 }, color(5) });
               scene.place({ { 16777216, 0, 5 }, color(5) });
               scene.place({ { 16777215, 0, 5 }, color(5) });
@@ -119,7 +119,7 @@ inline std::vector<SmallScene> smallScenes()
           24 },
         { "300Colours",
           [] {
-              Scene scene;
+              VoxmereScene::Scene scene;
               for (int index = 0; index < 300; index++) {
                   scene.place(
                       { { index % 20, index / 20, 0 },

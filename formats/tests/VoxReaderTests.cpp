@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every prefix of a good file, and every byte of it changed, is either read or refused: nothing else.
 TEST(VoxReader, CutOrChangedFilesAreReadOrRefusedCleanly)
 {
-    VoxmereFormats::Scene scene;
+    VoxmereScene::Scene scene;
     for (int x = 0; x < 300; x += 7) {
         scene.place({ { x, x % 3, -x % 5 }, { static_cast<std::uint8_t>(x), 1, 2 } });
     }

@@ -12,9 +12,9 @@
 namespace {
 
 using testing::UnorderedElementsAreArray;
-using VoxmereFormats::Scene;
 using VoxmereFormats::VoxReader;
 using VoxmereFormats::VoxWriter;
+using VoxmereScene::Scene;
 
 std::size_t chunksOf(const std::string& bytes, const std::string& id)
 {
@@ -29,7 +29,7 @@ class VoxWriterTest : public testing::TestWithParam<SmallScenes::SmallScene> { }
 
 TEST_P(VoxWriterTest, WhatItWritesReadsBackToTheSameCellsAndColours)
 {
-    const Scene scene = GetParam().make();
+    const VoxmereScene::Scene scene = GetParam().make();
     const auto writing = VoxWriter::write(scene);
 
     const auto reading = VoxReader::read(writing.bytes);
@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(Scenes, VoxWriterTest, testing::ValuesIn(SmallScenes::s
 
 TEST(VoxWriter, MoreColoursThanThePaletteTakeTheNearestAndSaySo)
 {
-    Scene scene;
+    VoxmereScene::Scene scene;
     for (int index = 0; index < 300; index++) {
         // Red steps 0 to 255 with green 0, then 0 to 43 with green 100.
         scene.place({ { index, 0, 0 },
@@ -65,19 +65,19 @@ TEST(VoxWriter, MoreColoursThanThePaletteTakeTheNearestAndSaySo)
     for (const auto& cube : scene.cubes()) {
         const auto* read = reading.scene.cubeAt(cube.cell);
         ASSERT_NE(read, nullptr);
-        const bool kept = cube.cell.x < 254 || cube.color == VoxmereFormats::Color { 43, 100, 9 };
+        const bool kept = cube.cell.x < 254 || cube.color == VoxmereScene::Color { 43, 100, 9 };
         // The colours dropped are the last ones seen among those used once: red 254 and 255, nearest to red
         // 253, and green 100, nearest to the colour used twice.
-        const VoxmereFormats::Color expected = kept                ? cube.color
-                                               : cube.cell.x < 256 ? VoxmereFormats::Color { 253, 0, 9 }
-                                                                   : VoxmereFormats::Color { 43, 100, 9 };
+        const VoxmereScene::Color expected = kept                ? cube.color
+                                             : cube.cell.x < 256 ? VoxmereScene::Color { 253, 0, 9 }
+                                                                 : VoxmereScene::Color { 43, 100, 9 };
         EXPECT_EQ(read->color, expected) << cube.cell.x;
     }
 }
 
 TEST(VoxWriter, SplitsWideScenesIntoModelsOf256CellsASide)
 {
-    Scene scene;
+    VoxmereScene::Scene scene;
     for (int x = 0; x < 513; x++) {
         scene.place({ { x, 0, 0 }, { 1, 2, 3 } });
     }
@@ -94,7 +94,7 @@ TEST(VoxWriter, SplitsWideScenesIntoModelsOf256CellsASide)
 // Up is y here and z there: a tower of two cubes is a model 1 wide, 1 deep and 2 high.
 TEST(VoxWriter, KeepsUpUp)
 {
-    Scene scene;
+    VoxmereScene::Scene scene;
     scene.place({ { 0, 0, 0 }, { 1, 2, 3 } });
     scene.place({ { 0, 1, 0 }, { 1, 2, 3 } });
 
@@ -107,7 +107,7 @@ TEST(VoxWriter, KeepsUpUp)
 
 TEST(VoxWriter, AnEmptySceneIsAnEmptyModel)
 {
-    const auto bytes = VoxWriter::write(Scene()).bytes;
+    const auto bytes = VoxWriter::write(VoxmereScene::Scene()).bytes;
 
     EXPECT_EQ(bytes.substr(0, 8), "VOX " + VoxBytes::int32(200));
     EXPECT_TRUE(VoxReader::read(bytes).scene.empty());

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <VoxmereFormats/Scene.h>
+#include <VoxmereScene/Scene.h>
 
 #include <filesystem>
 
@@ -14,7 +14,7 @@ public:
     static constexpr int height = 576;
 
     // Throws when there is no X display or the file cannot be written; the file is replaced whole or not at all.
-    static void write(const VoxmereFormats::Scene& scene, const std::filesystem::path& path);
+    static void write(const VoxmereScene::Scene& scene, const std::filesystem::path& path);
 };
 
 } // namespace VoxmereConvert

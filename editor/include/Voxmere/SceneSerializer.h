@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace VoxmereFormats {
+namespace VoxmereScene {
 struct Cube;
 }
 
@@ -54,7 +54,7 @@ private:
 
     // The placed cubes of the last text, in scene order, and what was written for each.
     std::vector<std::weak_ptr<VostrelCore::Object>> writtenObjects;
-    std::vector<VoxmereFormats::Cube> writtenCubes;
+    std::vector<VoxmereScene::Cube> writtenCubes;
 };
 
 } // namespace Voxmere

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <VoxmereFormats/Mesh.h>
-#include <VoxmereFormats/Scene.h>
+#include <VoxmereScene/Scene.h>
 
 namespace VoxmereFormats {
 
@@ -9,7 +9,7 @@ namespace VoxmereFormats {
 // one colour in one plane merged into rectangles, each grown first along a row and then over the rows.
 class GreedyMesher {
 public:
-    static Mesh mesh(const Scene& scene);
+    static Mesh mesh(const VoxmereScene::Scene& scene);
 };
 
 } // namespace VoxmereFormats

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <VoxmereFormats/Cube.h>
+#include <VoxmereScene/Cube.h>
 #include <VoxmereFormats/SceneReading.h>
 
 #include <functional>
@@ -12,7 +12,7 @@ namespace VoxmereFormats {
 // One entry of the text that places or removes a cube; index counts every element of "cubes".
 struct JsonSceneEntry {
     int index = 0;
-    Cube cube;
+    VoxmereScene::Cube cube;
     // The cell holds a cube of an earlier entry, which this one removes.
     bool removes = false;
 };

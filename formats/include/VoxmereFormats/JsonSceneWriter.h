@@ -1,6 +1,6 @@
 #pragma once
 
-#include <VoxmereFormats/Scene.h>
+#include <VoxmereScene/Scene.h>
 
 #include <span>
 #include <string>
@@ -11,9 +11,9 @@ namespace VoxmereFormats {
 // space, the cubes in scene order.
 class JsonSceneWriter {
 public:
-    static std::string write(const Scene& scene);
+    static std::string write(const VoxmereScene::Scene& scene);
     // The same for cubes already in order, one a cell, without building a scene of them.
-    static std::string write(std::span<const Cube> cubes);
+    static std::string write(std::span<const VoxmereScene::Cube> cubes);
 };
 
 } // namespace VoxmereFormats

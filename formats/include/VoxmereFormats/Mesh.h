@@ -1,6 +1,6 @@
 #pragma once
 
-#include <VoxmereFormats/Color.h>
+#include <VoxmereScene/Color.h>
 
 #include <array>
 #include <cstddef>
@@ -16,7 +16,7 @@ struct Face {
 
 // The faces of one colour.
 struct MeshPart {
-    Color color;
+    VoxmereScene::Color color;
     std::vector<Face> faces;
 };
 

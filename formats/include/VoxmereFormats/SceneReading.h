@@ -1,6 +1,6 @@
 #pragma once
 
-#include <VoxmereFormats/Scene.h>
+#include <VoxmereScene/Scene.h>
 
 #include <string>
 #include <vector>
@@ -9,7 +9,7 @@ namespace VoxmereFormats {
 
 // What a reader took from a file, and what it could not take as written.
 struct SceneReading {
-    Scene scene;
+    VoxmereScene::Scene scene;
     // One line for every entry that was skipped or changed, and for what ended the reading early.
     std::vector<std::string> notes;
     // False when an error ended the reading before the end; the scene holds what came before it.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <VoxmereFormats/Scene.h>
+#include <VoxmereScene/Scene.h>
 
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@ struct VoxWriting {
 // colour nearest to its own.
 class VoxWriter {
 public:
-    static VoxWriting write(const Scene& scene);
+    static VoxWriting write(const VoxmereScene::Scene& scene);
 };
 
 } // namespace VoxmereFormats

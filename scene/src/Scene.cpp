@@ -1,8 +1,8 @@
-#include <VoxmereFormats/Scene.h>
+#include <VoxmereScene/Scene.h>
 
 #include <algorithm>
 
-namespace VoxmereFormats {
+namespace VoxmereScene {
 
 bool Scene::place(const Cube& cube)
 {
@@ -69,4 +69,4 @@ void Scene::compact()
     }
 }
 
-} // namespace VoxmereFormats
+} // namespace VoxmereScene

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace VoxmereFormats {
+namespace VoxmereScene {
 
 // A float position holds every cell up to here exactly, so the editor places no cube beyond it.
 constexpr std::int64_t cellLimit = 16777216;
@@ -29,4 +29,4 @@ struct CellHash {
     }
 };
 
-} // namespace VoxmereFormats
+} // namespace VoxmereScene

@@ -1,13 +1,13 @@
-#include <VoxmereFormats/Scene.h>
+#include <VoxmereScene/Scene.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 namespace {
 
-using VoxmereFormats::Cell;
-using VoxmereFormats::Cube;
-using VoxmereFormats::Scene;
+using VoxmereScene::Cell;
+using VoxmereScene::Cube;
+using VoxmereScene::Scene;
 
 Cube cube(int x, int y, int z, std::uint8_t red = 1) { return { { x, y, z }, { red, 2, 3 } }; }
 

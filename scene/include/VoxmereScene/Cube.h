@@ -1,9 +1,9 @@
 #pragma once
 
-#include <VoxmereFormats/Cell.h>
-#include <VoxmereFormats/Color.h>
+#include <VoxmereScene/Cell.h>
+#include <VoxmereScene/Color.h>
 
-namespace VoxmereFormats {
+namespace VoxmereScene {
 
 struct Cube {
     Cell cell;
@@ -12,4 +12,4 @@ struct Cube {
     friend bool operator==(const Cube&, const Cube&) = default;
 };
 
-} // namespace VoxmereFormats
+} // namespace VoxmereScene

@@ -3,7 +3,7 @@
 #include <compare>
 #include <cstdint>
 
-namespace VoxmereFormats {
+namespace VoxmereScene {
 
 struct Color {
     std::uint8_t red = 0;
@@ -17,4 +17,4 @@ struct Color {
     std::uint32_t rgb() const { return (std::uint32_t { red } << 16) | (std::uint32_t { green } << 8) | blue; }
 };
 
-} // namespace VoxmereFormats
+} // namespace VoxmereScene

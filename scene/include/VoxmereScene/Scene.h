@@ -1,13 +1,13 @@
 #pragma once
 
-#include <VoxmereFormats/Cube.h>
+#include <VoxmereScene/Cube.h>
 
 #include <cstddef>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
-namespace VoxmereFormats {
+namespace VoxmereScene {
 
 // The smallest box of cells that holds every cube, both corners included.
 struct Bounds {
@@ -41,4 +41,4 @@ private:
     std::unordered_map<Cell, std::size_t, CellHash> slotOfCell;
 };
 
-} // namespace VoxmereFormats
+} // namespace VoxmereScene

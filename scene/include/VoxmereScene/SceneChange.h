@@ -1,0 +1,20 @@
+#pragma once
+
+#include <VoxmereScene/Cell.h>
+#include <VoxmereScene/Color.h>
+
+#include <optional>
+
+namespace VoxmereScene {
+
+// What one edit does to one cell: its colour before and after, none for a free cell. A placement has no
+// colour before, a removal none after, a repaint both.
+struct SceneChange {
+    Cell cell;
+    std::optional<Color> before;
+    std::optional<Color> after;
+
+    friend bool operator==(const SceneChange&, const SceneChange&) = default;
+};
+
+} // namespace VoxmereScene

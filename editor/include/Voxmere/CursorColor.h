@@ -7,6 +7,8 @@ struct CursorColor {
     int red = 0;
     int green = 0;
     int blue = 0;
+
+    friend bool operator==(const CursorColor&, const CursorColor&) = default;
 };
 
 } // namespace Voxmere

@@ -26,7 +26,7 @@ namespace {
     }
 
     // One swatch at x in the band, with its grey rim, framed in white when it is the current colour.
-    void paintSwatch(SDL_Surface* surface, int x, const CursorColor& color, bool framed)
+    void paintSwatch(SDL_Surface* surface, int x, const VoxmereScene::Color& color, bool framed)
     {
         const SDL_PixelFormat* format = surface->format;
         constexpr int padding = PaletteStrip::padding;
@@ -44,8 +44,7 @@ namespace {
         fill(surface, x - 1, padding - 1, swatchWidth + 2, swatchHeight + 2,
              SDL_MapRGBA(format, rimGrey, rimGrey, rimGrey, SDL_ALPHA_OPAQUE));
         fill(surface, x, padding, swatchWidth, swatchHeight,
-             SDL_MapRGBA(format, static_cast<Uint8>(color.red), static_cast<Uint8>(color.green),
-                         static_cast<Uint8>(color.blue), SDL_ALPHA_OPAQUE));
+             SDL_MapRGBA(format, color.red, color.green, color.blue, SDL_ALPHA_OPAQUE));
     }
 
     // Adds the overlay to the scene the first time, updates it after.
@@ -63,7 +62,7 @@ namespace {
 } // namespace
 
 PaletteStrip::PaletteStrip(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
-                           std::vector<CursorColor> palette, int windowWidth, int windowHeight)
+                           std::vector<VoxmereScene::Color> palette, int windowWidth, int windowHeight)
     : objectsContext(objectsContext.sharedPointer())
     , palette(std::move(palette))
 {
@@ -74,7 +73,7 @@ PaletteStrip::PaletteStrip(VostrelCore::Utils::SharedNotNullPointer<DrovikObject
                               windowHeight - bottomMargin - height);
 }
 
-void PaletteStrip::show(int currentIndex, const std::optional<CursorColor>& ninth)
+void PaletteStrip::show(int currentIndex, const std::optional<VoxmereScene::Color>& ninth)
 {
     if (ninth) {
         showNinth(*ninth, currentIndex == static_cast<int>(palette.size()));
@@ -92,7 +91,7 @@ void PaletteStrip::show(int currentIndex, const std::optional<CursorColor>& nint
 }
 
 // A band of its own just right of the strip's, so that the eight stay where they were.
-void PaletteStrip::showNinth(const CursorColor& color, bool current)
+void PaletteStrip::showNinth(const VoxmereScene::Color& color, bool current)
 {
     if (shownNinth && *shownNinth == color && ninthShownCurrent == current) {
         return;

@@ -29,7 +29,7 @@ void PrintTo(const Rgba& color, std::ostream* stream)
     *stream << "(" << color.red << ", " << color.green << ", " << color.blue << ", " << color.alpha << ")";
 }
 
-const std::vector<Voxmere::CursorColor> palette = { { 255, 255, 255 }, { 255, 0, 0 }, { 0, 0, 0 } };
+const std::vector<VoxmereScene::Color> palette = { { 255, 255, 255 }, { 255, 0, 0 }, { 0, 0, 0 } };
 
 struct StripScene {
     Rgba pixel(int x, int y) { return pixelOf(strip.strip, x, y); }
@@ -105,7 +105,7 @@ TEST(PaletteStrip, ANinthColourGetsAPlaceOfItsOwnBesideTheEightFramedWhileCurren
     scene.strip.show(1);
     EXPECT_EQ(scene.strip.ninthPlace, nullptr) << "no place before there is a ninth colour";
 
-    const Voxmere::CursorColor brown { 0x8B, 0x45, 0x13 };
+    const VoxmereScene::Color brown { 0x8B, 0x45, 0x13 };
     scene.strip.show(3, brown);
     const auto ninth = scene.strip.ninthPlace;
     ASSERT_NE(ninth, nullptr);

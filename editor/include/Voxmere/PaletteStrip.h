@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Voxmere/CursorColor.h>
+#include <VoxmereScene/Color.h>
 
 #include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
 
@@ -19,10 +19,10 @@ namespace Voxmere {
 class PaletteStrip {
 public:
     PaletteStrip(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
-                 std::vector<CursorColor> palette, int windowWidth, int windowHeight);
+                 std::vector<VoxmereScene::Color> palette, int windowWidth, int windowHeight);
 
     // currentIndex: an entry of the palette, or the palette's size when the ninth colour is the current one.
-    void show(int currentIndex, const std::optional<CursorColor>& ninth = std::nullopt);
+    void show(int currentIndex, const std::optional<VoxmereScene::Color>& ninth = std::nullopt);
 
     static constexpr int swatchWidth = 36;
     static constexpr int swatchHeight = 24;
@@ -34,14 +34,14 @@ public:
     int shownIndex = -1;
     // Null until there is a ninth colour.
     std::shared_ptr<VostrelCore::Object> ninthPlace;
-    std::optional<CursorColor> shownNinth;
+    std::optional<VoxmereScene::Color> shownNinth;
     bool ninthShownCurrent = false;
 
 private:
-    void showNinth(const CursorColor& color, bool current);
+    void showNinth(const VoxmereScene::Color& color, bool current);
 
     std::shared_ptr<DrovikObjectsContext> objectsContext;
-    std::vector<CursorColor> palette;
+    std::vector<VoxmereScene::Color> palette;
 };
 
 } // namespace Voxmere

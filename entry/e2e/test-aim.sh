@@ -27,8 +27,8 @@ xdotool key ctrl+z
 wait_for_scene_lines 4
 [ "$(scene_line 4)" = "$opened" ] || fail "undo did not give the red cube back: $(scene_line 4)"
 
+# The press is taken in the poll that reads the pointer's move, so the camera has turned by its release.
 xdotool mousemove --window "$window" 512 318
-wait_for_frames 2
 click_and_wait_for_scene
 [ "$line" = '{"cubes": [[20,0,0,255,0,0],[1,-1,0,255,255,255]]}' ] || fail "placing on the ground: $line"
 

@@ -28,6 +28,7 @@
 
 namespace Voxmere {
 
+class AimAndColorKeys;
 class ControlsHelp;
 class CursorLook;
 class GroundGrid;
@@ -108,6 +109,9 @@ public:
     std::shared_ptr<StatusLine> statusLine;
     // Interactive runs with a font only: F1 shows the controls; a first start hints at it.
     std::shared_ptr<ControlsHelp> controlsHelp;
+    // Aiming at faces, removing, painting and picking there, the nine colours and the typed one; set on the
+    // first step.
+    std::shared_ptr<AimAndColorKeys> aimAndColorKeys;
 
 private:
     void initialize();
@@ -120,6 +124,9 @@ private:
     // Makes the step of the user's; a touch's prints no scene line.
     void toggleCubeAtCursor(bool printsScene);
     void handleShortcuts();
+    void handleAimAndColorShortcut(DrovikShortcut shortcut);
+    void typeIntoColorEntry();
+    VoxmereScene::Cell cursorCell() const;
     void undo();
     void redo();
     // The drawn cube of the cell follows the change.

@@ -70,7 +70,7 @@ std::optional<VoxmereScene::Color> HexColorEntry::take()
 
 std::string HexColorEntry::shownText() const
 {
-    std::string shown = "Colour: " + typed;
+    std::string shown = "Colour in hex: " + typed;
     if (!refusal.empty()) {
         shown += "  \u00b7  " + refusal;
     }

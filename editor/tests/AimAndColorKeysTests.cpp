@@ -112,7 +112,7 @@ TEST(AimAndColorKeys, TheTypedColourBecomesCurrentAndItsEntryIsShownWhileOpen)
     keys.openEntry();
     EXPECT_FALSE(keys.type("#8B4\r"));
     EXPECT_TRUE(keys.entry.isOpen());
-    EXPECT_EQ(keys.entryLine->shownText, "Colour: #8B4  \u00b7  a colour needs six hex digits, not 3");
+    EXPECT_EQ(keys.entryLine->shownText, "Colour in hex: #8B4  \u00b7  a colour needs six hex digits, not 3");
     EXPECT_TRUE(keys.type("513\r"));
     EXPECT_EQ(keys.colors.current(), brown);
     EXPECT_FALSE(keys.entry.isOpen());

@@ -28,7 +28,7 @@ public:
     const std::string& text() const { return typed; }
     // Why Enter did not take the entry; empty once another key is pressed.
     const std::string& problem() const { return refusal; }
-    // What the entry shows: "Colour: #8B45", and the problem after it when there is one.
+    // What the entry shows: "Colour in hex: #8B45", and the problem after it when there is one.
     std::string shownText() const;
 
 private:

@@ -25,6 +25,10 @@ grep -qx "Wrote $work/one.png: 1 cubes, 1024 by 576 pixels" "$work/out.txt" || f
 [ "$("$pngcolours" "$work/one.png" 512,288 0,0 1023,575)" = $'1024 576\n200 30 90\n0 0 0\n0 0 0' ] ||
     fail "one cube: $("$pngcolours" "$work/one.png" 512,288 0,0 1023,575)"
 
+# The extension names the picture in any case.
+"$convert" "$work/one.json" "$work/ONE.PNG" >/dev/null 2>"$work/errors.txt" || fail "ONE.PNG: $(cat "$work/errors.txt")"
+cmp -s "$work/one.png" "$work/ONE.PNG" || fail "ONE.PNG differs from one.png"
+
 "$convert" "$work/empty.json" "$work/empty.png" >/dev/null 2>"$work/errors.txt" || fail "empty: $(cat "$work/errors.txt")"
 [ "$("$pngcolours" "$work/empty.png" 512,288 0,0)" = $'1024 576\n0 0 0\n0 0 0' ] ||
     fail "empty: $("$pngcolours" "$work/empty.png" 512,288 0,0)"

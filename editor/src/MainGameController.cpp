@@ -43,7 +43,9 @@ void MainGameController::switchToEditorState()
     editorController->testRunner = testRunner;
     // Only a test runner takes screenshots; without one no frame is read back.
     ioSystem->keepFramesForScreenshots(testRunner != nullptr);
-    if (sceneFile && VoxmereFormats::sceneFormatOf(sceneFile->path()) == VoxmereFormats::SceneFormat::vox) {
+    const VoxmereFormats::SceneFormat* format
+        = sceneFile ? VoxmereFormats::SceneFormat::of(sceneFile->path()) : nullptr;
+    if (format && format->extension == ".vox") {
         // A .vox home: its cubes are the scene, and it is saved as .vox.
         auto autosave = std::make_shared<VoxSceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
         serializedScene = autosave->sceneText();

@@ -136,7 +136,11 @@ int Converter::convert(const std::string& input, const std::string& output)
         summary
             += ", " + std::to_string(ScenePicture::width) + " by " + std::to_string(ScenePicture::height) + " pixels";
     } else {
-        const VoxmereFormats::SceneWriting writing = outputFormat.write(scene, output);
+        // What the input kept besides its scene fits only a file of its own format.
+        const VoxmereFormats::SceneWriting writing
+            = outputFormat.write(scene, output,
+                                 &outputFormat == &inputFormat ? std::span(reading.otherParts)
+                                                               : std::span<const VoxmereFormats::OtherPart>());
         for (const std::string& text : writing.notes) {
             note(output, text);
         }

@@ -106,6 +106,27 @@ TEST_F(ConverterTest, AFileIsNotWrittenOverItselfWithLessThanItHolds)
     EXPECT_EQ(read("in.json"), scene);
 }
 
+TEST_F(ConverterTest, OtherMembersOfASceneTextAreKeptInSceneTextOnly)
+{
+    write("in.json", R"({"title": "Castle", "cubes": [[1,2,3,4,5,6]]})");
+
+    ASSERT_EQ(convert("in.json", "in.json"), 0) << errors.str();
+    EXPECT_EQ(read("in.json"), R"({"cubes": [[1,2,3,4,5,6]], "title": "Castle"})");
+    ASSERT_EQ(convert("in.json", "in.vox"), 0) << errors.str();
+    ASSERT_EQ(convert("in.vox", "back.json"), 0) << errors.str();
+    EXPECT_EQ(read("back.json"), R"({"cubes": [[1,2,3,4,5,6]]})");
+}
+
+TEST_F(ConverterTest, ATextWithTwoCubesKeysIsNotWrittenOverItself)
+{
+    const std::string twice = R"({"cubes": [[1,1,1,1,1,1]], "cubes": [[2,2,2,2,2,2]]})";
+    write("in.json", twice);
+
+    EXPECT_EQ(convert("in.json", "in.json"), 1);
+    EXPECT_THAT(errors.str(), HasSubstr("The key \"cubes\" appears 2 times; only the last one is read\n"));
+    EXPECT_EQ(read("in.json"), twice);
+}
+
 struct RefusedCase {
     const char* name;
     std::string input;

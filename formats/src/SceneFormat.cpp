@@ -34,12 +34,12 @@ namespace {
         }
     }
 
-    SceneWriting writeJson(const Scene& scene, const Path& path)
+    SceneWriting writeJson(const Scene& scene, const Path& path, std::span<const OtherPart> otherMembers)
     {
-        return { { { path, JsonSceneWriter::write(scene) } }, {}, {} };
+        return { { { path, JsonSceneWriter::write(scene, otherMembers) } }, {}, {} };
     }
 
-    SceneWriting writeVox(const Scene& scene, const Path& path)
+    SceneWriting writeVox(const Scene& scene, const Path& path, std::span<const OtherPart>)
     {
         VoxWriting writing = VoxWriter::write(scene);
         return { { { path, std::move(writing.bytes) } }, std::move(writing.notes), {} };
@@ -47,7 +47,7 @@ namespace {
 
     // The files of a mesh format, made from the scene's surface.
     template <std::vector<WrittenFile> (*files)(const Mesh&, const Path&)>
-    SceneWriting writeMesh(const Scene& scene, const Path& path)
+    SceneWriting writeMesh(const Scene& scene, const Path& path, std::span<const OtherPart>)
     {
         const Mesh mesh = GreedyMesher::mesh(scene);
         return { files(mesh, path),

@@ -38,7 +38,8 @@ struct SceneWriting {
 // One file format, told apart by the file name's extension, in any case.
 struct SceneFormat {
     using Reader = SceneReading (*)(std::string_view bytes);
-    using Writer = SceneWriting (*)(const VoxmereScene::Scene& scene, const std::filesystem::path& path);
+    using Writer = SceneWriting (*)(const VoxmereScene::Scene& scene, const std::filesystem::path& path,
+                                    std::span<const OtherPart> otherParts);
 
     // Lower case, with its dot.
     std::string_view extension;
@@ -55,10 +56,12 @@ struct SceneFormat {
     // Never throws: a file that cannot be read gives a reading that is not finished, with the reason as
     // its last note.
     SceneReading read(std::string_view bytes) const { return reader(bytes); }
-    // The files that hold the scene as a file at path; throws when the scene cannot be written.
-    SceneWriting write(const VoxmereScene::Scene& scene, const std::filesystem::path& path) const
+    // The files that hold the scene as a file at path, with what a reading of this format kept besides the
+    // scene (formats that keep nothing ignore it); throws when the scene cannot be written.
+    SceneWriting write(const VoxmereScene::Scene& scene, const std::filesystem::path& path,
+                       std::span<const OtherPart> otherParts = {}) const
     {
-        return writer(scene, path);
+        return writer(scene, path, otherParts);
     }
 
     // Every format, scene files first, then meshes, then pictures.

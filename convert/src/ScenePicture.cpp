@@ -160,6 +160,8 @@ void ScenePicture::write(const VoxmereScene::Scene& scene, const std::filesystem
         auto ioSystem = std::make_shared<DrovikIOPelmoSystem>();
         ioSystem->preInitialize();
         ioSystem->initialize(windowParams());
+        // As the editor draws them: the sides of a cube apart by the light they get.
+        ioSystem->renderer->shadeFaces(true);
         auto context = std::make_shared<DrovikObjectsContext>();
         context->subscribe(ioSystem);
         addCamera(*context);

@@ -68,7 +68,7 @@ namespace {
             std::vector<Visit> pending { { 0, {}, false } };
             std::set<std::int32_t> onPath;
             std::int64_t visits = 0;
-            std::vector<bool> modelPlaced(file.models.size());
+            std::vector<std::int64_t> placements(file.models.size());
             while (!pending.empty()) {
                 const Visit visit = pending.back();
                 pending.pop_back();
@@ -98,15 +98,22 @@ namespace {
                                               + std::to_string(file.models.size()));
                     } else {
                         placeModel(file.models[static_cast<std::size_t>(child)], placement);
-                        modelPlaced[static_cast<std::size_t>(child)] = true;
+                        placements[static_cast<std::size_t>(child)]++;
                     }
                 }
             }
-            for (std::size_t model = 0; model < modelPlaced.size(); model++) {
-                if (!modelPlaced[model]) {
+            std::int64_t instanced = 0;
+            for (std::size_t model = 0; model < placements.size(); model++) {
+                instanced += placements[model] > 1 ? 1 : 0;
+                if (placements[model] == 0) {
                     result.notes.push_back("Model " + std::to_string(model)
                                            + " is in no shape of the scene graph and is left out");
                 }
+            }
+            // The scene holds the cells of every copy; a .vox written from it repeats them, no longer one model.
+            if (instanced) {
+                result.notes.push_back(std::to_string(instanced)
+                                       + " models are placed more than once: each place is read as cubes of its own");
             }
         }
 

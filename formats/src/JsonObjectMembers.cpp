@@ -1,7 +1,5 @@
 #include "JsonObjectMembers.h"
 
-#include <string>
-
 namespace VoxmereFormats {
 
 namespace {
@@ -14,13 +12,13 @@ namespace {
         {
         }
 
-        std::vector<OtherPart> members()
+        std::vector<JsonMemberText> members()
         {
             if (text.starts_with("\xEF\xBB\xBF")) {
                 at = 3;
             }
             skipSpace();
-            std::vector<OtherPart> found;
+            std::vector<JsonMemberText> found;
             if (at >= text.size() || text[at] != '{') {
                 return found;
             }
@@ -38,8 +36,7 @@ namespace {
                 skipSpace();
                 const std::size_t valueStart = at;
                 skipValue();
-                found.push_back({ std::string(text.substr(keyStart, keyEnd - keyStart)),
-                                  std::string(text.substr(valueStart, at - valueStart)) });
+                found.push_back({ text.substr(keyStart, keyEnd - keyStart), text.substr(valueStart, at - valueStart) });
             }
             return found;
         }
@@ -96,6 +93,6 @@ namespace {
 
 } // namespace
 
-std::vector<OtherPart> JsonObjectMembers::of(std::string_view text) { return Scanner(text).members(); }
+std::vector<JsonMemberText> JsonObjectMembers::of(std::string_view text) { return Scanner(text).members(); }
 
 } // namespace VoxmereFormats

@@ -170,13 +170,13 @@ namespace {
         {
             std::vector<std::string> keys;
             std::map<std::string, int> uses;
-            for (OtherPart& member : JsonObjectMembers::of(text)) {
-                const std::string key = Json::parse(member.name).get<std::string>();
+            for (const JsonMemberText& member : JsonObjectMembers::of(text)) {
+                const std::string key = Json::parse(member.key).get<std::string>();
                 if (uses[key]++ == 0) {
                     keys.push_back(key);
                 }
                 if (key != "cubes") {
-                    result.otherParts.push_back(std::move(member));
+                    result.otherParts.push_back({ std::string(member.key), std::string(member.value) });
                 }
             }
             for (const std::string& key : keys) {

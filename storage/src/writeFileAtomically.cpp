@@ -1,6 +1,7 @@
 #include <VoxmereStorage/writeFileAtomically.h>
 
-#include <VostrelCore/ThrowRuntimeException.h>
+#include <VoxmereStorage/WriteError.h>
+#include <VoxmereStorage/followLinks.h>
 
 #include <atomic>
 #include <cerrno>
@@ -25,7 +26,7 @@ namespace {
 
     [[noreturn]] void fail(const std::filesystem::path& path, int error)
     {
-        VostrelCore::Utils::throwRuntimeException("Cannot write " + path.string() + ": " + std::strerror(error));
+        throw WriteError(path, std::error_code(error, std::generic_category()));
     }
 
     std::filesystem::path folderOf(const std::filesystem::path& path)
@@ -99,11 +100,13 @@ namespace {
         bool renamed = false;
     };
 
-    void keepPermissionsOf(const std::filesystem::path& path, int descriptor)
+    void keepOwnerAndPermissionsOf(const std::filesystem::path& path, int descriptor)
     {
         struct stat existing;
         if (stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-            // Best effort: a file that cannot take the old permissions is still worth saving.
+            // Best effort: a file that cannot take the old owner or permissions is still worth saving. The
+            // owner first, since a change of owner clears the set-user-ID and set-group-ID bits.
+            [[maybe_unused]] const int owned = fchown(descriptor, existing.st_uid, existing.st_gid);
             fchmod(descriptor, existing.st_mode & 07777);
         }
     }
@@ -139,10 +142,12 @@ namespace {
 
 } // namespace
 
-void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes)
+void writeFileAtomically(const std::filesystem::path& requested, std::string_view bytes)
 {
+    // The file a link names is written in its own folder, and the link stays.
+    const auto path = followLinks(requested);
     TemporaryFile temporary(path);
-    keepPermissionsOf(path, temporary.descriptor);
+    keepOwnerAndPermissionsOf(path, temporary.descriptor);
     writeAll(path, temporary.descriptor, bytes);
     if (fsync(temporary.descriptor) != 0) {
         fail(path, errno);
@@ -159,8 +164,9 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     syncFolder(path);
 }
 
-void removeStaleTemporaryFiles(const std::filesystem::path& path)
+void removeStaleTemporaryFiles(const std::filesystem::path& requested)
 {
+    const auto path = followLinks(requested);
     DIR* folder = opendir(folderOf(path).c_str());
     if (!folder) {
         return;

@@ -625,4 +625,70 @@ TEST_F(SceneFileTest, ALockPathThatIsNoRegularFileIsRefusedAtOnce)
     }
 }
 
+// Opens the path as a session does, saves the scene and ends; what it said.
+std::string session(const std::filesystem::path& path, bool loadedWhole, const std::string& saved,
+                    std::string* text = nullptr)
+{
+    std::ostringstream said;
+    std::ostringstream complained;
+    VoxmereStorage::SceneFile file(path, VoxmereStorage::writeFileAtomically, said, complained);
+    if (text) {
+        *text = file.text() ? *file.text() : "(none)";
+    }
+    file.textLoaded(loadedWhole);
+    file.save(saved);
+    file.finish();
+    return said.str() + complained.str();
+}
+
+TEST_F(SceneFileTest, TheNextSessionOnAKeptFileGoesOnInTheNewestSiblingMadeFromIt)
+{
+    const std::string kept = "{\"cubes\": [[1]]}";
+    const std::string day1 = "{\"cubes\": [[1,1,1,1,1,1]]}";
+    const std::string day2 = "{\"cubes\": [[1,1,1,1,1,1],[2,2,2,2,2,2]]}";
+    writeFile(castle(), kept);
+    // A sibling of another file, not made from this one, is left alone.
+    writeFile(recovered(), scene);
+
+    EXPECT_EQ(session(castle(), false, day1), "Scene file " + p(castle())
+                                                  + " was not read whole and is kept as it is; changes are saved to "
+                                                  + p(folder.path / "castle.recovered-2.json") + "\n");
+    std::string text;
+    EXPECT_EQ(session(castle(), true, day2, &text),
+              "Scene file " + p(castle()) + " is kept as it is; its changes of an earlier session are in "
+                  + p(folder.path / "castle.recovered-2.json") + ", and they go on there\n");
+    EXPECT_EQ(text, day1 + "\n");
+    EXPECT_EQ(readFile(folder.path / "castle.recovered-2.json"), day2 + "\n");
+    EXPECT_EQ(readFile(castle()), kept);
+    EXPECT_EQ(readFile(recovered()), scene);
+
+    // Once the kept file itself changes, the sibling is no longer its continuation.
+    writeFile(castle(), kept + " ");
+    session(castle(), false, day1, &text);
+    EXPECT_EQ(text, kept + " ");
+    EXPECT_EQ(readFile(folder.path / "castle.recovered-3.json"), day1 + "\n");
+    EXPECT_EQ(readFile(folder.path / "castle.recovered-2.json"), day2 + "\n");
+}
+
+TEST_F(SceneFileTest, ASiblingInUseOrChangedIsNotWrittenOverByTheNextSession)
+{
+    writeFile(castle(), scene);
+    chmod(castle().c_str(), 0444);
+    session(castle(), true, changed);
+    ASSERT_EQ(readFile(recovered()), changed + "\n");
+    {
+        VoxmereStorage::FileLock otherEditor(recovered());
+        session(castle(), true, scene);
+        EXPECT_EQ(readFile(recovered()), changed + "\n");
+        EXPECT_EQ(readFile(folder.path / "castle.recovered-2.json"), scene + "\n");
+    }
+    // The newest one is taken up; a sibling whose marker is gone is not.
+    std::filesystem::remove(VoxmereStorage::SceneFile::markerPathFor(folder.path / "castle.recovered-2.json"));
+    std::string text;
+    session(castle(), true, scene + " ", &text);
+    EXPECT_EQ(text, changed + "\n");
+    EXPECT_EQ(readFile(recovered()), scene + " \n");
+    EXPECT_EQ(readFile(castle()), scene);
+}
+
 } // namespace

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <stdio.h>
+
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
@@ -142,26 +144,77 @@ namespace {
 
 } // namespace
 
+namespace {
+
+    // The bytes in the fresh file, synced to the disk and checked to be all there.
+    void writeAndSync(const std::filesystem::path& path, TemporaryFile& temporary, std::string_view bytes)
+    {
+        writeAll(path, temporary.descriptor, bytes);
+        if (fsync(temporary.descriptor) != 0) {
+            fail(path, errno);
+        }
+        struct stat written;
+        if (fstat(temporary.descriptor, &written) != 0) {
+            fail(path, errno);
+        }
+        if (static_cast<std::size_t>(written.st_size) != bytes.size()) {
+            fail(path, EIO);
+        }
+        const int closed = close(temporary.descriptor);
+        temporary.descriptor = -1;
+        if (closed != 0) {
+            fail(path, errno);
+        }
+    }
+
+    // False when the name is taken. A file system that cannot rename without replacing gets a second link,
+    // and the fresh name goes with the temporary file.
+    bool giveNewName(TemporaryFile& temporary, const std::filesystem::path& name)
+    {
+        if (renameat2(AT_FDCWD, temporary.name.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+            temporary.renamed = true;
+            return true;
+        }
+        if (errno == EINVAL || errno == ENOSYS) {
+            if (link(temporary.name.c_str(), name.c_str()) == 0) {
+                return true;
+            }
+        }
+        if (errno == EEXIST) {
+            return false;
+        }
+        fail(name, errno);
+    }
+
+} // namespace
+
 void writeFileAtomically(const std::filesystem::path& requested, std::string_view bytes)
 {
     // The file a link names is written in its own folder, and the link stays.
     const auto path = followLinks(requested);
     TemporaryFile temporary(path);
     keepOwnerAndPermissionsOf(path, temporary.descriptor);
-    writeAll(path, temporary.descriptor, bytes);
-    if (fsync(temporary.descriptor) != 0) {
-        fail(path, errno);
-    }
-    const int closed = close(temporary.descriptor);
-    temporary.descriptor = -1;
-    if (closed != 0) {
-        fail(path, errno);
-    }
+    writeAndSync(path, temporary, bytes);
     if (rename(temporary.name.c_str(), path.c_str()) != 0) {
         fail(path, errno);
     }
     temporary.renamed = true;
     syncFolder(path);
+}
+
+std::optional<std::filesystem::path>
+writeNewFileAtomically(const std::filesystem::path& beside, std::string_view bytes,
+                       const std::function<std::optional<std::filesystem::path>()>& nextName)
+{
+    TemporaryFile temporary(beside);
+    writeAndSync(beside, temporary, bytes);
+    while (const auto name = nextName()) {
+        if (giveNewName(temporary, *name)) {
+            syncFolder(*name);
+            return name;
+        }
+    }
+    return std::nullopt;
 }
 
 void removeStaleTemporaryFiles(const std::filesystem::path& requested)

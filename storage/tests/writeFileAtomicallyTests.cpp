@@ -8,6 +8,7 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -182,6 +183,28 @@ TEST(WriteFileAtomicallyLinks, TheLinksTargetIsWrittenInItsFolderAndTheLinkStays
         EXPECT_EQ(listing(folder.path), before);
         EXPECT_EQ(listing(folder.path / "elsewhere"), std::set<std::string>({ "castle.json" }));
     }
+}
+
+TEST(WriteNewFileAtomically, GivesTheFirstFreeNameAndNeverReplacesAFile)
+{
+    ScratchFolder folder;
+    writeFile(folder.path / "castle-1.png", oldScene);
+    std::vector<std::filesystem::path> names = { folder.path / "castle-1.png", folder.path / "castle-2.png" };
+    std::size_t asked = 0;
+    const auto next = [&]() -> std::optional<std::filesystem::path> {
+        return asked < names.size() ? std::optional(names[asked++]) : std::nullopt;
+    };
+
+    EXPECT_EQ(VoxmereStorage::writeNewFileAtomically(folder.path / "castle.png", newScene, next),
+              folder.path / "castle-2.png");
+    EXPECT_EQ(readFile(folder.path / "castle-1.png"), oldScene);
+    EXPECT_EQ(readFile(folder.path / "castle-2.png"), newScene);
+
+    // Every name taken: nothing is made and nothing is left.
+    asked = 0;
+    EXPECT_EQ(VoxmereStorage::writeNewFileAtomically(folder.path / "castle.png", newScene, next), std::nullopt);
+    EXPECT_EQ(listing(folder.path), std::set<std::string>({ "castle-1.png", "castle-2.png" }));
+    EXPECT_EQ(readFile(folder.path / "castle-2.png"), newScene);
 }
 
 TEST(RemoveStaleTemporaryFiles, TakesOnlyTheRegularFilesOfEndedWritersOfThatFile)

@@ -10,7 +10,9 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
+#include <limits>
 #include <optional>
+#include <string>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -365,7 +367,35 @@ void SceneFile::write(std::uint64_t number, std::string_view bytes)
             failure = error.what();
         }
     }
+    if (failure) {
+        unsaved.assign(bytes);
+    } else {
+        std::string().swap(unsaved);
+    }
     saveFinished(number, std::move(failure));
+}
+
+std::optional<std::filesystem::path> SceneFile::keepInFallback(const std::filesystem::path& folder)
+{
+    std::lock_guard file(fileMutex);
+    if (unsaved.empty()) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw WriteError(folder, error);
+    }
+    const auto named = folder / requestedPath.filename();
+    int number = 0;
+    return writeNewFileAtomically(named, unsaved, [&]() -> std::optional<std::filesystem::path> {
+        if (number == std::numeric_limits<int>::max()) {
+            return std::nullopt;
+        }
+        auto next = folder / named.stem();
+        next += "-" + std::to_string(++number) + named.extension().string();
+        return next;
+    });
 }
 
 // Takes the lock when it is not held yet, and leaves a file that must not be written over for a sibling;

@@ -691,4 +691,34 @@ TEST_F(SceneFileTest, ASiblingInUseOrChangedIsNotWrittenOverByTheNextSession)
     EXPECT_EQ(readFile(castle()), scene);
 }
 
+TEST_F(SceneFileTest, TheNewestSceneOfAFailedSaveIsKeptInAFallbackFile)
+{
+    HeldWriter held;
+    VoxmereStorage::SceneFile file(castle(), held.writer());
+    const auto fallbacks = folder.path / "state" / "voxmere";
+    file.save(scene);
+    held.release(ENOSPC);
+    held.waitUntilStarted(1);
+    file.save(changed);
+    held.release(ENOSPC);
+    file.finish();
+
+    EXPECT_EQ(file.keepInFallback(fallbacks), fallbacks / "castle-1.json");
+    EXPECT_EQ(readFile(fallbacks / "castle-1.json"), changed + "\n");
+    EXPECT_EQ(file.keepInFallback(fallbacks), fallbacks / "castle-2.json") << "a fallback is never written over";
+    EXPECT_EQ(listing(fallbacks), std::set<std::string>({ "castle-1.json", "castle-2.json" }));
+
+    HeldWriter healed;
+    VoxmereStorage::SceneFile again(folder.path / "other.json", healed.writer());
+    EXPECT_EQ(again.keepInFallback(fallbacks), std::nullopt) << "nothing was handed over";
+    again.save(scene);
+    healed.release(ENOSPC);
+    again.save(changed);
+    healed.release();
+    again.finish();
+    EXPECT_EQ(again.keepInFallback(fallbacks), std::nullopt) << "the newest save was written";
+    output.take();
+    errors.take();
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 #include <Voxmere/FreeCameraControlsControllerDelegate.h>
 #include <Voxmere/PictureFiles.h>
 #include <Voxmere/TestRunner.h>
+#include <Voxmere/UnsavedQuitGuard.h>
 
 #include <VoxmereHistory/ChangeHistory.h>
 
@@ -100,6 +101,9 @@ public:
     std::shared_ptr<StatusLine> statusLine;
     // Interactive runs with a font only: F1 shows the controls; a first start hints at it.
     std::shared_ptr<ControlsHelp> controlsHelp;
+    // With a scene file: the first request to leave while a save fails keeps the scene in a fallback file.
+    // Made on the first step unless given.
+    std::shared_ptr<UnsavedQuitGuard> quitGuard;
 
 private:
     void initialize();
@@ -111,6 +115,7 @@ private:
     void placeAtCursor();
     void toggleCubeAtCursor();
     void handleShortcuts();
+    void holdBackQuitWhileNotSaved();
     void undo();
     void redo();
     void applyChange(const SceneChange& change, bool undoing);

@@ -75,6 +75,10 @@ public:
     void saveBytes(std::string bytes);
     // Writes the save still waiting, stops the saving thread and releases the lock. Nothing is saved after.
     void finish();
+    // Puts the newest scene handed over, when its save failed, into a new file in folder named after the
+    // path (castle-1.json, castle-2.json, ...; the folder is made when missing), written as the saves are.
+    // The file's path; none when no save failed or a later one was written. Throws a WriteError.
+    std::optional<std::filesystem::path> keepInFallback(const std::filesystem::path& folder);
 
     // From any thread.
     SaveState saveState() const;
@@ -125,6 +129,8 @@ private:
     // The file as read, for the marker of a sibling made because it is kept as it is.
     std::optional<FileIdentity> original;
     bool markerOwed = false;
+    // The newest save's bytes while it failed.
+    std::string unsaved;
 
     // The saves are numbered as they are handed over; a waiting save that a newer one replaces never ends.
     mutable std::mutex stateMutex;

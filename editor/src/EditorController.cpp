@@ -130,6 +130,10 @@ void EditorController::initialize()
             }
         }
     }
+    if (sceneFile && !quitGuard) {
+        quitGuard = std::make_shared<UnsavedQuitGuard>(toNotNull(sceneFile), UnsavedQuitGuard::defaultFallbackFolder(),
+                                                       std::cerr);
+    }
     initialized = true;
 }
 
@@ -165,6 +169,7 @@ void EditorController::step()
         pressedTouch = nullptr;
     }
     handleShortcuts();
+    holdBackQuitWhileNotSaved();
 
     if (!renderer) {
         VostrelCore::Utils::throwRuntimeException("renderer == nullptr");
@@ -183,6 +188,15 @@ void EditorController::step()
     freeCameraControlsController->step();
 }
 
+// The camera's controller ends the process on a request to leave that is still there after this.
+void EditorController::holdBackQuitWhileNotSaved()
+{
+    if (quitGuard && inputController->isExitKeyPressed() && quitGuard->holdsBack()) {
+        inputController->exitKeyPressed = false;
+        inputController->windowCloseRequested = false;
+    }
+}
+
 void EditorController::moveCursorToCameraFront()
 {
     auto cell = freeCameraControlsController->cubeCursorPositionVector().sharedPointer();
@@ -199,7 +213,9 @@ std::string EditorController::statusText() const
     std::ostringstream text;
     text << "Cell " << static_cast<int>(cursor->x) << "," << static_cast<int>(cursor->y) << ","
          << static_cast<int>(cursor->z) << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";
-    if (sceneFile) {
+    if (const std::string warning = quitGuard ? quitGuard->warning() : ""; !warning.empty()) {
+        text << warning;
+    } else if (sceneFile) {
         text << StatusLine::keptText(sceneFile->savePath(), sceneFile->saveState());
     } else {
         text << "not saved: no scene file";

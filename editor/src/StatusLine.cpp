@@ -76,17 +76,18 @@ std::string StatusLine::keptText(const std::filesystem::path& savePath,
 {
     using Stage = VoxmereStorage::SceneFile::SaveState::Stage;
     const std::string name = savePath.filename().string();
+    const std::string why = state.note.empty() ? "" : " (" + state.note + ")";
     switch (state.stage) {
     case Stage::fresh:
-        return name + ", new";
+        return name + ", new" + why;
     case Stage::saved:
-        return name + ", saved";
+        return name + ", saved" + why;
     case Stage::saving:
-        return name + ", saving\u2026";
+        return name + ", saving\u2026" + why;
     case Stage::failed:
         break;
     }
-    return name + ", not saved: " + state.failure;
+    return name + ", not saved: " + state.failure + why;
 }
 
 } // namespace Voxmere

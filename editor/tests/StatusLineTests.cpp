@@ -108,6 +108,8 @@ TEST(StatusLine, SaysWhetherTheNewestChangeIsInTheFile)
         { { Stage::saved, "" }, "castle.json, saved" },
         { { Stage::saving, "" }, "castle.json, saving\u2026" },
         { { Stage::failed, "No space left on device" }, "castle.json, not saved: No space left on device" },
+        { { Stage::saved, "", "castle.json: changed by another program" },
+          "castle.json, saved (castle.json: changed by another program)" },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StatusLine::keptText("/home/me/castle.json", c.state), c.text);

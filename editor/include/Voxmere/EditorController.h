@@ -6,6 +6,7 @@
 #include <Voxmere/FreeCameraControlsControllerDelegate.h>
 #include <Voxmere/PictureFiles.h>
 #include <Voxmere/TestRunner.h>
+#include <Voxmere/UnsavedQuitGuard.h>
 
 #include <VoxmereEditing/SceneEditor.h>
 #include <VoxmereEditing/SceneEditorDelegate.h>
@@ -108,6 +109,9 @@ public:
     std::shared_ptr<StatusLine> statusLine;
     // Interactive runs with a font only: F1 shows the controls; a first start hints at it.
     std::shared_ptr<ControlsHelp> controlsHelp;
+    // With a scene file: the first request to leave while a save fails keeps the scene in a fallback file.
+    // Made on the first step unless given.
+    std::shared_ptr<UnsavedQuitGuard> quitGuard;
 
 private:
     void initialize();
@@ -120,6 +124,7 @@ private:
     // Makes the step of the user's; a touch's prints no scene line.
     void toggleCubeAtCursor(bool printsScene);
     void handleShortcuts();
+    void holdBackQuitWhileNotSaved();
     void undo();
     void redo();
     // The drawn cube of the cell follows the change.

@@ -20,7 +20,6 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -105,13 +104,8 @@ void EditorController::initialize()
             delegate->editorControllerDidLoadScene(self.sharedPointer(), takenAsWritten);
         }
     }
-    // The self-check compares the scene's drawing alone; the benchmark times frames without the aids too.
-    const char* viewAids = std::getenv("VOXMERE_VIEW_AIDS");
-    if (!testRunner && !(viewAids && std::string(viewAids) == "off")) {
+    if (renderSettings.showsViewAids) {
         groundGrid = std::make_shared<GroundGrid>(context);
-        if (renderer) {
-            renderer->shadeFaces(true);
-        }
         paletteStrip = std::make_shared<PaletteStrip>(context, cursorColors, windowWidth, windowHeight);
         if (std::shared_ptr<VoxmereText::TextPainter> painter = VoxmereText::TextPainter::open(statusPointSize)) {
             statusLine = std::make_shared<StatusLine>(context, painter);

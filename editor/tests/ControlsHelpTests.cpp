@@ -5,6 +5,7 @@
 #include <Voxmere/SceneAutosave.h>
 #include <Voxmere/StatusLine.h>
 #include <Voxmere/TestRunner.h>
+#include <Voxmere/renderSettingsForRun.h>
 
 #include <VoxmereStorage/SceneFile.h>
 #include <VoxmereTesting/CoutCapture.h>
@@ -238,6 +239,7 @@ TEST_F(ControlsHelpTest, NothingOfItIsMadeWithATestRunnerAttached)
         void step() override { }
     };
     harness.editor->testRunner = std::make_shared<Runner>();
+    harness.editor->renderSettings = Voxmere::renderSettingsForRun(true, nullptr);
     frame({});
     frame({ .shortcuts = { help }, .keyDown = true });
     frame({ .use = true, .keyDown = true });

@@ -90,6 +90,7 @@ TEST_F(StartedMainGameController, EditorStateHandsOverTheSceneAndTheRunnerAndIsE
     controller->switchToEditorState();
     EXPECT_EQ(controller->state, 1);
     EXPECT_EQ(controller->editorController->testRunner, runner);
+    EXPECT_EQ(controller->editorController->renderSettings, Pelmo::RenderSettings {});
     EXPECT_EQ(controller->editorController->serializedScene, controller->serializedScene);
     EXPECT_EQ(controller->gameController->currentController, controller->editorController);
     auto gameData = controller->gameController->gameData;
@@ -133,7 +134,10 @@ TEST_F(StartedMainGameController, WithoutInputsTheEditorStartsEmptyAndAFrameCanB
     EXPECT_EQ(controller->editorController->serializedScene, nullptr);
 
     // An interactive run keeps no frames for screenshots unless asked to.
-    controller->ioSystem->keepFramesForScreenshots(true);
+    auto settings = controller->editorController->renderSettings;
+    EXPECT_EQ(settings, (Pelmo::RenderSettings { .shadesFaces = true, .keepsFrames = false, .showsViewAids = true }));
+    settings.keepsFrames = true;
+    controller->ioSystem->useRenderSettings(settings);
 
     testing::internal::CaptureStdout();
     controller->doStep();

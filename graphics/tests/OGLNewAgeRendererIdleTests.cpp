@@ -32,7 +32,7 @@ protected:
     void SetUp() override
     {
         OpenRendererTest::SetUp();
-        renderer->keepFramesForScreenshots(false);
+        renderer->useSettings({ .keepsFrames = false });
         // A tile of two colours is not batched: it is drawn one by one.
         SDL_Surface* surface = scene.material(scene.alone)->surface;
         SDL_Rect half { 0, 0, 32, 64 };
@@ -138,7 +138,7 @@ const Change changes[] = {
           scene.renderer.showOverlay("second", std::make_shared<PelmoMaterial>(makeSurface(red)), 100, 10);
       } },
     { "OverlayHidden", [](Scene& scene) { scene.renderer.hideOverlay("label"); } },
-    { "FacesShaded", [](Scene& scene) { scene.renderer.shadeFaces(true); } },
+    { "FacesShaded", [](Scene& scene) { scene.renderer.useSettings({ .shadesFaces = true, .keepsFrames = false }); } },
     { "BatchingTurnedOff", [](Scene& scene) { scene.renderer.batchStaticObjects = false; } },
     { "WindowExposed", [](Scene& scene) { pushWindowEvent(scene.renderer, SDL_WINDOWEVENT_EXPOSED); } },
     { "WindowShownAgain", [](Scene& scene) { pushWindowEvent(scene.renderer, SDL_WINDOWEVENT_RESTORED); } },
@@ -154,7 +154,7 @@ TEST_F(IdleFramesTest, FramesForScreenshotsAreDrawnEvenWhenTheyShowTheSame)
     EXPECT_TRUE(drawsFrame());
     EXPECT_FALSE(drawsFrame());
 
-    renderer->keepFramesForScreenshots(true);
+    renderer->useSettings({});
     EXPECT_TRUE(drawsFrame());
     EXPECT_TRUE(drawsFrame());
 }

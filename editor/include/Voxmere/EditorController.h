@@ -7,6 +7,7 @@
 #include <Voxmere/FreeCameraControlsControllerDelegate.h>
 #include <Voxmere/PictureFiles.h>
 #include <Voxmere/TestRunner.h>
+#include <Voxmere/renderSettingsForRun.h>
 
 #include <VoxmereHistory/ChangeHistory.h>
 
@@ -60,6 +61,8 @@ public:
 
     // Null in an interactive run.
     std::shared_ptr<TestRunner> testRunner;
+    // How the run draws; the view aids are made on the first step when it shows them.
+    Pelmo::RenderSettings renderSettings = renderSettingsForRun(false, nullptr);
     // Scene JSON loaded on the first step; null when there is none.
     std::shared_ptr<std::string> serializedScene;
     // Told of the loaded scene and of every change; null when nothing keeps the scene.

@@ -1,15 +1,11 @@
 #include <Voxmere/EditorController.h>
 
-#include <Voxmere/ControlsHelp.h>
 #include <Voxmere/CubeBuilder.h>
 #include <Voxmere/CursorLook.h>
 #include <Voxmere/Factory.h>
-#include <Voxmere/GroundGrid.h>
-#include <Voxmere/PaletteStrip.h>
 #include <Voxmere/SceneSerializer.h>
 #include <Voxmere/StatusLine.h>
-
-#include <VoxmereText/TextPainter.h>
+#include <Voxmere/ViewAids.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 #include <VostrelEngineGameToolkit/Factory.h>
@@ -41,12 +37,6 @@ namespace {
         { 0, 0, 255 }, // blue
         { 0, 0, 0 }, // black
     };
-
-    constexpr int statusPointSize = 14;
-
-    // The editor's window, in pixels.
-    constexpr int windowWidth = 1024;
-    constexpr int windowHeight = 576;
 
     // The on-screen button, in window pixels, bounds included.
     bool isInButtonArea(const DrovikTouch& touch)
@@ -105,16 +95,8 @@ void EditorController::initialize()
         }
     }
     if (renderSettings.showsViewAids) {
-        groundGrid = std::make_shared<GroundGrid>(context);
-        paletteStrip = std::make_shared<PaletteStrip>(context, cursorColors, windowWidth, windowHeight);
-        if (std::shared_ptr<VoxmereText::TextPainter> painter = VoxmereText::TextPainter::open(statusPointSize)) {
-            statusLine = std::make_shared<StatusLine>(context, painter);
-            controlsHelp = std::make_shared<ControlsHelp>(context, painter, windowWidth, windowHeight);
-            // No scene file yet: a first start.
-            if (sceneFile && sceneFile->isNew()) {
-                controlsHelp->showHint(statusLine->height());
-            }
-        }
+        // No scene file yet: a first start.
+        viewAids = std::make_shared<ViewAids>(context, cursorColors, sceneFile && sceneFile->isNew());
     }
     initialized = true;
 }
@@ -139,8 +121,8 @@ void EditorController::step()
     if (!ioSystem || !ioSystem->inputController) {
         VostrelCore::Utils::throwRuntimeException("ioSystem->inputController.get() == nullptr");
     }
-    if (controlsHelp) {
-        controlsHelp->closeOnAnyKey(*inputController);
+    if (viewAids) {
+        viewAids->takeInput(*inputController);
     }
     if (inputController->touches->size() > 0) {
         handleTouches();
@@ -156,14 +138,8 @@ void EditorController::step()
         VostrelCore::Utils::throwRuntimeException("renderer == nullptr");
     }
     showWhatAClickWillDo();
-    if (groundGrid) {
-        groundGrid->follow(*DrovikUtils::getObjectPosition(camera), *voxelField);
-    }
-    if (paletteStrip) {
-        paletteStrip->show(cursorColorIndex);
-    }
-    if (statusLine) {
-        statusLine->show(statusText());
+    if (viewAids) {
+        viewAids->show(*DrovikUtils::getObjectPosition(camera), *voxelField, cursorColorIndex, statusText());
     }
     render();
     freeCameraControlsController->step();
@@ -263,16 +239,16 @@ void EditorController::handleShortcuts()
             redo();
             break;
         case DrovikShortcut::toggleGrid:
-            if (groundGrid) {
-                groundGrid->toggle();
+            if (viewAids) {
+                viewAids->toggleGrid();
             }
             break;
         case DrovikShortcut::picture:
             picturePending = true;
             break;
         case DrovikShortcut::help:
-            if (controlsHelp) {
-                controlsHelp->open();
+            if (viewAids) {
+                viewAids->openHelp();
             }
             break;
         }
@@ -447,8 +423,8 @@ int EditorController::sceneIndexAfterCubes(std::uint32_t count)
 
 void EditorController::sceneDidChange(std::shared_ptr<std::string> printedScene)
 {
-    if (controlsHelp) {
-        controlsHelp->dropHint();
+    if (viewAids) {
+        viewAids->sceneDidChange();
     }
     if (delegate) {
         delegate->editorControllerDidChangeScene(shared_from_this(),

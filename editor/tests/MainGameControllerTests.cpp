@@ -1,3 +1,4 @@
+#include <Voxmere/ViewAids.h>
 #include <Voxmere/MainGameController.h>
 #include <Voxmere/StatusLine.h>
 #include <VoxmereTesting/ErrorMessage.h>
@@ -121,9 +122,10 @@ TEST_F(StartedMainGameController, AVoxSceneFileIsInTheStatusLineWithItsSaveState
     testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(controller->editorController->sceneFile, controller->sceneFile);
-    ASSERT_NE(controller->editorController->statusLine, nullptr);
-    EXPECT_TRUE(controller->editorController->statusLine->shownText.ends_with("figure.vox, new"))
-        << controller->editorController->statusLine->shownText;
+    ASSERT_NE(controller->editorController->viewAids, nullptr);
+    ASSERT_NE(controller->editorController->viewAids->statusLine, nullptr);
+    EXPECT_TRUE(controller->editorController->viewAids->statusLine->shownText.ends_with("figure.vox, new"))
+        << controller->editorController->viewAids->statusLine->shownText;
     controller->sceneFile->finish();
 }
 

@@ -1,5 +1,6 @@
 #include "EditorHarness.h"
 
+#include <Voxmere/ViewAids.h>
 #include <Voxmere/SceneAutosave.h>
 #include <Voxmere/StatusLine.h>
 
@@ -93,8 +94,9 @@ TEST(StatusLine, TheEditorsLineGivesTheCellTheCubesAndWhereTheSceneIsKept)
     harness.step();
     harness.step();
 
-    ASSERT_NE(harness.editor->statusLine, nullptr);
-    EXPECT_EQ(harness.editor->statusLine->shownText, "Cell 6,0,0  \u00b7  1 cube  \u00b7  not saved: no scene file");
+    ASSERT_NE(harness.editor->viewAids->statusLine, nullptr);
+    EXPECT_EQ(harness.editor->viewAids->statusLine->shownText,
+              "Cell 6,0,0  \u00b7  1 cube  \u00b7  not saved: no scene file");
 }
 
 TEST(StatusLine, SaysWhetherTheNewestChangeIsInTheFile)
@@ -128,7 +130,7 @@ TEST(StatusLine, TheEditorsLineFollowsTheSavesOfItsSceneFile)
     harness.editor->delegate = std::make_shared<Voxmere::SceneAutosave>(toNotNull(sceneFile));
     auto shown = [&harness](VoxmereTesting::InputFrame frame) {
         harness.step(frame);
-        return harness.editor->statusLine->shownText;
+        return harness.editor->viewAids->statusLine->shownText;
     };
 
     // The first frame is drawn before the camera's first step.

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -113,6 +114,8 @@ struct RefusedCase {
     std::string output;
     std::string message;
 };
+
+void PrintTo(const RefusedCase& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 class ConverterRefusalTest : public ConverterTest, public testing::WithParamInterface<RefusedCase> { };
 

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 
 using namespace PelmoTests;
 using namespace std::chrono_literals;
@@ -64,6 +65,8 @@ struct Change {
     const char* name;
     std::function<void(Scene&)> make;
 };
+
+void PrintTo(const Change& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 class IdleFramesChangeTest : public IdleFramesTest, public testing::WithParamInterface<Change> { };
 

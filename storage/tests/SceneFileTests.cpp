@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -90,6 +91,8 @@ struct KeptCase {
     // What is said, with PATH and RECOVERED for the two paths.
     std::string said;
 };
+
+void PrintTo(const KeptCase& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 class KeptFile : public SceneFileTest, public testing::WithParamInterface<KeptCase> { };
 

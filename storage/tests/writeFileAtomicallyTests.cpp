@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ struct WriteCase {
     std::string reason;
     const char* skip = "";
 };
+
+void PrintTo(const WriteCase& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 class WriteFileAtomically : public testing::TestWithParam<WriteCase> { };
 

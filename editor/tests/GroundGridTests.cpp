@@ -1,8 +1,8 @@
 #include "EditorHarness.h"
 
-#include <Voxmere/ViewAids.h>
 #include <Voxmere/CubeBuilder.h>
 #include <Voxmere/GroundGrid.h>
+#include <Voxmere/ViewAids.h>
 
 #include <VostrelEngineGameToolkit/DrovikConstComponents.h>
 #include <VostrelEngineGameToolkit/DrovikUtils.h>

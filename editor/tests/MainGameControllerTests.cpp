@@ -1,6 +1,6 @@
-#include <Voxmere/ViewAids.h>
 #include <Voxmere/MainGameController.h>
 #include <Voxmere/StatusLine.h>
+#include <Voxmere/ViewAids.h>
 #include <VoxmereTesting/ErrorMessage.h>
 #include <VoxmereTesting/ScratchFolder.h>
 #include <VoxmereTesting/WindowSize.h>

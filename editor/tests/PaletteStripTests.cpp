@@ -1,7 +1,7 @@
 #include "EditorHarness.h"
 
-#include <Voxmere/ViewAids.h>
 #include <Voxmere/PaletteStrip.h>
+#include <Voxmere/ViewAids.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -166,6 +167,8 @@ struct RefusedCase {
     std::string output;
     std::string message;
 };
+
+void PrintTo(const RefusedCase& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 class ConverterRefusalTest : public ConverterTest, public testing::WithParamInterface<RefusedCase> { };
 

@@ -1,14 +1,13 @@
 #include <Voxmere/EditorController.h>
 
-#include <Voxmere/ControlsHelp.h>
 #include <Voxmere/CubeBuilder.h>
 #include <Voxmere/CursorLook.h>
 #include <Voxmere/GroundGrid.h>
 #include <Voxmere/PaletteStrip.h>
+#include <Voxmere/Factory.h>
 #include <Voxmere/SceneSerializer.h>
 #include <Voxmere/StatusLine.h>
-
-#include <VoxmereText/TextPainter.h>
+#include <Voxmere/ViewAids.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 #include <VostrelEngineGameToolkit/Factory.h>
@@ -19,7 +18,6 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -41,12 +39,6 @@ namespace {
         { 0, 0, 255 }, // blue
         { 0, 0, 0 }, // black
     };
-
-    constexpr int statusPointSize = 14;
-
-    // The editor's window, in pixels.
-    constexpr int windowWidth = 1024;
-    constexpr int windowHeight = 576;
 
     // The on-screen button, in window pixels, bounds included.
     bool isInButtonArea(const DrovikTouch& touch)
@@ -113,22 +105,9 @@ void EditorController::initialize()
             delegate->editorControllerDidLoadScene(self.sharedPointer(), takenAsWritten);
         }
     }
-    // The self-check compares the scene's drawing alone; the benchmark times frames without the aids too.
-    const char* viewAids = std::getenv("VOXMERE_VIEW_AIDS");
-    if (!testRunner && !(viewAids && std::string(viewAids) == "off")) {
-        groundGrid = std::make_shared<GroundGrid>(context);
-        if (renderer) {
-            renderer->shadeFaces(true);
-        }
-        paletteStrip = std::make_shared<PaletteStrip>(context, cursorColors, windowWidth, windowHeight);
-        if (std::shared_ptr<VoxmereText::TextPainter> painter = VoxmereText::TextPainter::open(statusPointSize)) {
-            statusLine = std::make_shared<StatusLine>(context, painter);
-            controlsHelp = std::make_shared<ControlsHelp>(context, painter, windowWidth, windowHeight);
-            // No scene file yet: a first start.
-            if (sceneFile && sceneFile->isNew()) {
-                controlsHelp->showHint(statusLine->height());
-            }
-        }
+    if (renderSettings.showsViewAids) {
+        // No scene file yet: a first start.
+        viewAids = std::make_shared<ViewAids>(context, cursorColors, sceneFile && sceneFile->isNew());
     }
     if (sceneFile && !quitGuard) {
         quitGuard = std::make_shared<UnsavedQuitGuard>(toNotNull(sceneFile), UnsavedQuitGuard::defaultFallbackFolder(),
@@ -157,8 +136,8 @@ void EditorController::step()
     if (!ioSystem || !ioSystem->inputController) {
         VostrelCore::Utils::throwRuntimeException("ioSystem->inputController.get() == nullptr");
     }
-    if (controlsHelp) {
-        controlsHelp->closeOnAnyKey(*inputController);
+    if (viewAids) {
+        viewAids->takeInput(*inputController);
     }
     if (inputController->touches->size() > 0) {
         handleTouches();
@@ -175,14 +154,8 @@ void EditorController::step()
         VostrelCore::Utils::throwRuntimeException("renderer == nullptr");
     }
     showWhatAClickWillDo();
-    if (groundGrid) {
-        groundGrid->follow(*DrovikUtils::getObjectPosition(camera), *voxelField);
-    }
-    if (paletteStrip) {
-        paletteStrip->show(cursorColorIndex);
-    }
-    if (statusLine) {
-        statusLine->show(statusText());
+    if (viewAids) {
+        viewAids->show(*DrovikUtils::getObjectPosition(camera), *voxelField, cursorColorIndex, statusText());
     }
     render();
     freeCameraControlsController->step();
@@ -285,16 +258,16 @@ void EditorController::handleShortcuts()
             redo();
             break;
         case DrovikShortcut::toggleGrid:
-            if (groundGrid) {
-                groundGrid->toggle();
+            if (viewAids) {
+                viewAids->toggleGrid();
             }
             break;
         case DrovikShortcut::picture:
             picturePending = true;
             break;
         case DrovikShortcut::help:
-            if (controlsHelp) {
-                controlsHelp->open();
+            if (viewAids) {
+                viewAids->openHelp();
             }
             break;
         }
@@ -459,8 +432,8 @@ bool EditorController::isPlacedCube(const std::shared_ptr<VostrelCore::Object>& 
 
 void EditorController::sceneDidChange(std::shared_ptr<std::string> printedScene)
 {
-    if (controlsHelp) {
-        controlsHelp->dropHint();
+    if (viewAids) {
+        viewAids->sceneDidChange();
     }
     if (delegate) {
         delegate->editorControllerDidChangeScene(shared_from_this(),

@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ struct ReadCase {
     std::vector<std::string> cubes;
     std::vector<std::string> notes;
 };
+
+void PrintTo(const ReadCase& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 class VoxReaderTest : public testing::TestWithParam<ReadCase> { };
 
@@ -155,6 +158,8 @@ struct RefusedCase {
     std::string bytes;
     std::string message;
 };
+
+void PrintTo(const RefusedCase& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 class VoxReaderRefusalTest : public testing::TestWithParam<RefusedCase> { };
 

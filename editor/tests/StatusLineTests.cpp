@@ -140,6 +140,8 @@ TEST(StatusLine, ALongNameIsShortenedInTheMiddleAndTheStateKept)
         std::string text;
     } cases[] = {
         { "at the limit", longest, longest + ", saved" },
+        { "a long title", "castle-of-the-north-tower-in-the-long-winter-2026.json",
+          "castle-of-the-north\u2026ong-winter-2026.json, saved" },
         { "one over", "b" + longest, "b" + std::string(18, 'a') + "\u2026" + std::string(16, 'a') + ".vox, saved" },
         { "two hundred", twoHundred,
           "start" + std::string(14, 'x') + "\u2026" + std::string(12, 'x') + "end.json, saved" },

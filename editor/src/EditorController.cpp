@@ -6,10 +6,10 @@
 #include <Voxmere/CursorLook.h>
 #include <Voxmere/GroundGrid.h>
 #include <Voxmere/PaletteStrip.h>
+#include <Voxmere/Factory.h>
 #include <Voxmere/SceneSerializer.h>
 #include <Voxmere/StatusLine.h>
-
-#include <VoxmereText/TextPainter.h>
+#include <Voxmere/ViewAids.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 #include <VostrelEngineGameToolkit/Factory.h>
@@ -20,7 +20,6 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -32,13 +31,8 @@ using VostrelCore::Utils::Shortcuts::toNotNull;
 
 namespace {
 
-    constexpr int statusPointSize = 14;
     // Between the status line and the colour entry under it.
     constexpr int entryGap = 4;
-
-    // The editor's window, in pixels.
-    constexpr int windowWidth = 1024;
-    constexpr int windowHeight = 576;
 
     // The on-screen button, in window pixels, bounds included.
     bool isInButtonArea(const DrovikTouch& touch)
@@ -106,28 +100,18 @@ void EditorController::initialize()
             delegate->editorControllerDidLoadScene(self.sharedPointer(), takenAsWritten);
         }
     }
-    // The self-check compares the scene's drawing alone; the benchmark times frames without the aids too.
-    const char* viewAids = std::getenv("VOXMERE_VIEW_AIDS");
-    std::shared_ptr<VoxmereText::TextPainter> entryPainter;
-    if (!testRunner && !(viewAids && std::string(viewAids) == "off")) {
-        groundGrid = std::make_shared<GroundGrid>(context);
-        if (renderer) {
-            renderer->shadeFaces(true);
-        }
-        paletteStrip = std::make_shared<PaletteStrip>(context, cursorColors, windowWidth, windowHeight);
-        if (std::shared_ptr<VoxmereText::TextPainter> painter = VoxmereText::TextPainter::open(statusPointSize)) {
-            statusLine = std::make_shared<StatusLine>(context, painter);
-            controlsHelp = std::make_shared<ControlsHelp>(context, painter, windowWidth, windowHeight);
-            // No scene file yet: a first start.
-            if (sceneFile && sceneFile->isNew()) {
-                controlsHelp->showHint(statusLine->height());
-            }
-            entryPainter = painter;
-        }
+    if (renderSettings.showsViewAids) {
+        // No scene file yet: a first start.
+        viewAids = std::make_shared<ViewAids>(context, cursorColors, sceneFile && sceneFile->isNew());
     }
+    if (sceneFile && !quitGuard) {
+        quitGuard = std::make_shared<UnsavedQuitGuard>(toNotNull(sceneFile), UnsavedQuitGuard::defaultFallbackFolder(),
+                                                       std::cerr);
+    }
+    const auto statusLine = viewAids ? viewAids->statusLine : nullptr;
     aimAndColorKeys = std::make_shared<AimAndColorKeys>(
-        context, entryPainter, statusLine ? StatusLine::top + statusLine->height() + entryGap : 0,
-        groundGrid != nullptr);
+        context, statusLine ? viewAids->painter : nullptr,
+        statusLine ? StatusLine::top + statusLine->height() + entryGap : 0, viewAids != nullptr);
     initialized = true;
 }
 
@@ -151,8 +135,8 @@ void EditorController::step()
     if (!ioSystem || !ioSystem->inputController) {
         VostrelCore::Utils::throwRuntimeException("ioSystem->inputController.get() == nullptr");
     }
-    if (controlsHelp) {
-        controlsHelp->closeOnAnyKey(*inputController);
+    if (viewAids) {
+        viewAids->takeInput(*inputController);
     }
     if (inputController->touches->size() > 0) {
         handleTouches();
@@ -164,24 +148,29 @@ void EditorController::step()
     }
     handleShortcuts();
     typeIntoColorEntry();
+    holdBackQuitWhileNotSaved();
 
     if (!renderer) {
         VostrelCore::Utils::throwRuntimeException("renderer == nullptr");
     }
     showWhatAClickWillDo();
-    if (groundGrid) {
-        groundGrid->follow(*DrovikUtils::getObjectPosition(camera), *voxelField);
-    }
-    if (paletteStrip) {
+    if (viewAids) {
         const auto& colors = aimAndColorKeys->colors;
-        paletteStrip->show(colors.isNinthCurrent() ? static_cast<int>(cursorColors.size()) : cursorColorIndex,
-                           colors.ninth());
-    }
-    if (statusLine) {
-        statusLine->show(statusText());
+        viewAids->show(*DrovikUtils::getObjectPosition(camera), *voxelField,
+                       colors.isNinthCurrent() ? static_cast<int>(cursorColors.size()) : cursorColorIndex,
+                       colors.ninth(), statusText());
     }
     render();
     freeCameraControlsController->step();
+}
+
+// The camera's controller ends the process on a request to leave that is still there after this.
+void EditorController::holdBackQuitWhileNotSaved()
+{
+    if (quitGuard && inputController->isExitKeyPressed() && quitGuard->holdsBack()) {
+        inputController->exitKeyPressed = false;
+        inputController->windowCloseRequested = false;
+    }
 }
 
 void EditorController::moveCursorToCameraFront()
@@ -214,7 +203,9 @@ std::string EditorController::statusText() const
     std::ostringstream text;
     text << "Cell " << static_cast<int>(cursor->x) << "," << static_cast<int>(cursor->y) << ","
          << static_cast<int>(cursor->z) << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";
-    if (sceneFile) {
+    if (const std::string warning = quitGuard ? quitGuard->warning() : ""; !warning.empty()) {
+        text << warning;
+    } else if (sceneFile) {
         text << StatusLine::keptText(sceneFile->savePath(), sceneFile->saveState());
     } else {
         text << "not saved: no scene file";
@@ -285,16 +276,16 @@ void EditorController::handleShortcuts()
             redo();
             break;
         case DrovikShortcut::toggleGrid:
-            if (groundGrid) {
-                groundGrid->toggle();
+            if (viewAids) {
+                viewAids->toggleGrid();
             }
             break;
         case DrovikShortcut::picture:
             picturePending = true;
             break;
         case DrovikShortcut::help:
-            if (controlsHelp) {
-                controlsHelp->open();
+            if (viewAids) {
+                viewAids->openHelp();
             }
             break;
         case DrovikShortcut::removeAimed:
@@ -330,8 +321,8 @@ void EditorController::handleAimAndColorShortcut(DrovikShortcut shortcut)
     }
     if (shortcut == DrovikShortcut::openColorEntry) {
         // The entry takes the hint's place under the status line.
-        if (controlsHelp) {
-            controlsHelp->dropHint();
+        if (viewAids && viewAids->controlsHelp) {
+            viewAids->controlsHelp->dropHint();
         }
         aimAndColorKeys->openEntry();
         return;
@@ -508,8 +499,8 @@ bool EditorController::isPlacedCube(const std::shared_ptr<VostrelCore::Object>& 
 
 void EditorController::sceneDidChange(std::shared_ptr<std::string> printedScene)
 {
-    if (controlsHelp) {
-        controlsHelp->dropHint();
+    if (viewAids) {
+        viewAids->sceneDidChange();
     }
     if (delegate) {
         delegate->editorControllerDidChangeScene(shared_from_this(),

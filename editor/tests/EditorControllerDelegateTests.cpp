@@ -5,6 +5,8 @@
 #include <Voxmere/EditorControllerDelegate.h>
 #include <Voxmere/PaletteStrip.h>
 #include <Voxmere/StatusLine.h>
+#include <Voxmere/ViewAids.h>
+#include <Voxmere/renderSettingsForRun.h>
 #include <VoxmereTesting/CoutCapture.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
@@ -150,8 +152,10 @@ TEST_F(AimAndColorKeysInTheEditorTest, AimPutsTheCursorBeforeTheFaceAndTheStatus
     EXPECT_EQ(cursorCell(), (VoxmereScene::Cell { 6, 0, 0 }));
     frames({ { .shortcuts = { DrovikShortcut::toggleAim } }, {} });
     EXPECT_EQ(cursorCell(), (VoxmereScene::Cell { 19, 0, 0 }));
-    ASSERT_NE(harness.editor->statusLine, nullptr);
-    EXPECT_THAT(harness.editor->statusLine->shownText, testing::EndsWith("not saved: no scene file  \u00b7  aim"));
+    ASSERT_NE(harness.editor->viewAids, nullptr);
+    ASSERT_NE(harness.editor->viewAids->statusLine, nullptr);
+    EXPECT_THAT(harness.editor->viewAids->statusLine->shownText,
+                testing::EndsWith("not saved: no scene file  \u00b7  aim"));
     ASSERT_NE(harness.editor->aimAndColorKeys->mark->shown, nullptr);
 
     frames({ { .use = true }, {} });
@@ -159,7 +163,7 @@ TEST_F(AimAndColorKeysInTheEditorTest, AimPutsTheCursorBeforeTheFaceAndTheStatus
                                                              R"([19,0,0,255,255,255]]})"));
     frames({ { .shortcuts = { DrovikShortcut::toggleAim } }, {} });
     EXPECT_EQ(cursorCell(), (VoxmereScene::Cell { 6, 0, 0 }));
-    EXPECT_THAT(harness.editor->statusLine->shownText, testing::EndsWith("not saved: no scene file"));
+    EXPECT_THAT(harness.editor->viewAids->statusLine->shownText, testing::EndsWith("not saved: no scene file"));
     EXPECT_EQ(harness.editor->aimAndColorKeys->mark->shown, nullptr);
 }
 
@@ -193,9 +197,9 @@ TEST_F(AimAndColorKeysInTheEditorTest, PickedAndTypedColoursAreTheNinthAndTheWhe
              { .shortcuts = { DrovikShortcut::pickColor } },
              {} });
     EXPECT_EQ(harness.editor->cursorColor, brown);
-    ASSERT_NE(harness.editor->paletteStrip, nullptr);
-    EXPECT_EQ(harness.editor->paletteStrip->shownNinth, brown);
-    EXPECT_EQ(harness.editor->paletteStrip->shownIndex, 8) << "none of the eight framed";
+    ASSERT_NE(harness.editor->viewAids, nullptr);
+    EXPECT_EQ(harness.editor->viewAids->paletteStrip->shownNinth, brown);
+    EXPECT_EQ(harness.editor->viewAids->paletteStrip->shownIndex, 8) << "none of the eight framed";
 
     frames({ { .wheelY = 1 }, {} });
     EXPECT_EQ(harness.editor->cursorColorIndex, 2) << "yellow was current before the pick";
@@ -216,12 +220,9 @@ TEST_F(AimAndColorKeysInTheEditorTest, PickedAndTypedColoursAreTheNinthAndTheWhe
     EXPECT_EQ(harness.editor->cursorColor, (Color { 10, 11, 12 }));
 }
 
-TEST_F(AimAndColorKeysInTheEditorTest, WithATestRunnerAttachedNothingOfThemIsDrawn)
+TEST_F(AimAndColorKeysInTheEditorTest, InTheSelfCheckNothingOfThemIsDrawn)
 {
-    struct Runner : Voxmere::TestRunner {
-        void step() override { }
-    };
-    harness.editor->testRunner = std::make_shared<Runner>();
+    harness.editor->renderSettings = Voxmere::renderSettingsForRun(true, nullptr);
     frames({ {},
              { .shortcuts = { DrovikShortcut::toggleAim } },
              { .shortcuts = { DrovikShortcut::openColorEntry } },

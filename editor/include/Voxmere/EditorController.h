@@ -6,6 +6,8 @@
 #include <Voxmere/FreeCameraControlsControllerDelegate.h>
 #include <Voxmere/PictureFiles.h>
 #include <Voxmere/TestRunner.h>
+#include <Voxmere/UnsavedQuitGuard.h>
+#include <Voxmere/renderSettingsForRun.h>
 
 #include <VoxmereEditing/SceneEditor.h>
 #include <VoxmereEditing/SceneEditorDelegate.h>
@@ -29,12 +31,9 @@
 namespace Voxmere {
 
 class AimAndColorKeys;
-class ControlsHelp;
 class CursorLook;
-class GroundGrid;
-class PaletteStrip;
-class StatusLine;
 class SceneSerializer;
+class ViewAids;
 
 // The editor's game controller. On its first step it builds the camera, the camera controls, the palette,
 // the cursor cube and the scene given as text; then every step moves the cursor to the cell in front of
@@ -69,6 +68,8 @@ public:
 
     // Null in an interactive run.
     std::shared_ptr<TestRunner> testRunner;
+    // How the run draws; the view aids are made on the first step when it shows them.
+    Pelmo::RenderSettings renderSettings = renderSettingsForRun(false, nullptr);
     // Scene JSON loaded on the first step; null when there is none.
     std::shared_ptr<std::string> serializedScene;
     // Told of the loaded scene and of every change; null when nothing keeps the scene.
@@ -96,19 +97,17 @@ public:
     std::shared_ptr<VoxmereEditing::SceneEditor> sceneEditor;
     // Shows over the cursor whether a click places or removes; set on the first step.
     std::shared_ptr<CursorLook> cursorLook;
-    // Interactive runs only; G shows and hides it.
-    std::shared_ptr<GroundGrid> groundGrid;
     // F12 was pressed: this frame is drawn without the cursor and saved.
     bool picturePending = false;
     // Where pictures go; when none is given, the first picture makes voxmere-1.png, voxmere-2.png, ... in
     // the working folder.
     std::shared_ptr<PictureFiles> pictureFiles;
-    // Interactive runs only: the palette at the bottom of the window, the current colour marked.
-    std::shared_ptr<PaletteStrip> paletteStrip;
-    // Interactive runs with a font only: the cursor's cell, the number of cubes and where the scene is kept.
-    std::shared_ptr<StatusLine> statusLine;
-    // Interactive runs with a font only: F1 shows the controls; a first start hints at it.
-    std::shared_ptr<ControlsHelp> controlsHelp;
+    // Runs that show them only: the grid (G shows and hides it), the palette strip, the status line with the
+    // cursor's cell, the number of cubes and where the scene is kept, and the controls (F1) with their hint.
+    std::shared_ptr<ViewAids> viewAids;
+    // With a scene file: the first request to leave while a save fails keeps the scene in a fallback file.
+    // Made on the first step unless given.
+    std::shared_ptr<UnsavedQuitGuard> quitGuard;
     // Aiming at faces, removing, painting and picking there, the nine colours and the typed one; set on the
     // first step.
     std::shared_ptr<AimAndColorKeys> aimAndColorKeys;
@@ -127,6 +126,7 @@ private:
     void handleAimAndColorShortcut(DrovikShortcut shortcut);
     void typeIntoColorEntry();
     VoxmereScene::Cell cursorCell() const;
+    void holdBackQuitWhileNotSaved();
     void undo();
     void redo();
     // The drawn cube of the cell follows the change.

@@ -496,21 +496,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SceneFileTest, TheLockOfAFolderMadeLaterIsTakenAtTheFirstSave)
 {
     const auto path = folder.path / "later" / "castle.json";
-    VoxmereStorage::SceneFile file(path);
-    std::filesystem::create_directory(path.parent_path());
-    file.save(scene);
-    file.finish();
-    EXPECT_EQ(readFile(path), scene + "\n");
-
-    VoxmereStorage::SceneFile again(folder.path / "later" / "other.json");
     SignallingWriter signalling;
-    VoxmereStorage::SceneFile held(folder.path / "later" / "held.json", signalling.writer());
-    held.save(scene);
+    VoxmereStorage::SceneFile file(path, signalling.writer());
+    std::filesystem::create_directory(path.parent_path());
+    EXPECT_FALSE(VoxmereStorage::FileLock(path).inUse()) << "nothing to lock before the folder was there";
+
+    file.save(scene);
     signalling.waitForWrite();
-    EXPECT_TRUE(VoxmereStorage::FileLock(folder.path / "later" / "held.json").inUse())
-        << "the save went on without the lock";
+    EXPECT_TRUE(VoxmereStorage::FileLock(path).inUse()) << "the save went on without the lock";
+    file.finish();
+
+    EXPECT_EQ(readFile(path), scene + "\n");
+    EXPECT_EQ(file.saveState(), saved);
     output.take();
-    errors.take();
 }
 
 TEST_F(SceneFileTest, WithoutTheLockNoSaveGoesOverTheFile)

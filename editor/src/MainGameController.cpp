@@ -3,11 +3,13 @@
 #include <Voxmere/PictureFiles.h>
 #include <Voxmere/SceneAutosave.h>
 #include <Voxmere/VoxSceneAutosave.h>
+#include <Voxmere/renderSettingsForRun.h>
 
 #include <VoxmereFormats/SceneFormat.h>
 
 #include <VostrelCore/ThrowRuntimeException.h>
 
+#include <cstdlib>
 #include <iostream>
 
 namespace Voxmere {
@@ -41,9 +43,12 @@ void MainGameController::switchToEditorState()
     }
     state = editorState;
     editorController->testRunner = testRunner;
-    // Only a test runner takes screenshots; without one no frame is read back.
-    ioSystem->keepFramesForScreenshots(testRunner != nullptr);
-    if (sceneFile && VoxmereFormats::sceneFormatOf(sceneFile->path()) == VoxmereFormats::SceneFormat::vox) {
+    const auto settings = renderSettingsForRun(testRunner != nullptr, std::getenv("VOXMERE_VIEW_AIDS"));
+    ioSystem->useRenderSettings(settings);
+    editorController->renderSettings = settings;
+    const VoxmereFormats::SceneFormat* format
+        = sceneFile ? VoxmereFormats::SceneFormat::of(sceneFile->path()) : nullptr;
+    if (format && format->extension == ".vox") {
         // A .vox home: its cubes are the scene, and it is saved as .vox.
         auto autosave = std::make_shared<VoxSceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
         serializedScene = autosave->sceneText();

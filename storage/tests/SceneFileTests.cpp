@@ -14,6 +14,7 @@
 #include <mutex>
 #include <optional>
 #include <semaphore>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -97,6 +98,8 @@ struct KeptCase {
     // What is said, with PATH and RECOVERED for the two paths.
     std::string said;
 };
+
+void PrintTo(const KeptCase& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 class KeptFile : public SceneFileTest, public testing::WithParamInterface<KeptCase> { };
 

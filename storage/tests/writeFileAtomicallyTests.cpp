@@ -9,6 +9,7 @@
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -32,6 +33,8 @@ struct WriteCase {
     std::string reason;
     const char* skip = "";
 };
+
+void PrintTo(const WriteCase& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 class WriteFileAtomically : public testing::TestWithParam<WriteCase> { };
 

@@ -172,14 +172,19 @@ void SceneFile::save(std::string sceneText)
 
 void SceneFile::saveBytes(std::string bytes)
 {
+    saveMadeBy([bytes = std::move(bytes)]() mutable { return std::move(bytes); });
+}
+
+void SceneFile::saveMadeBy(std::function<std::string()> makeBytes)
+{
     std::uint64_t number;
     {
         std::lock_guard guard(stateMutex);
         number = ++savesAsked;
     }
-    saver.post([this, number, path = savingPath, text = std::move(bytes)] {
+    saver.post([this, number, path = savingPath, makeBytes = std::move(makeBytes)] {
         try {
-            writer(path, text);
+            writer(path, makeBytes());
             saveFinished(number, std::nullopt);
         } catch (const std::exception& error) {
             std::cerr << "Scene not saved: " << error.what() << std::endl;

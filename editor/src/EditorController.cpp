@@ -107,12 +107,7 @@ void EditorController::initialize()
     objectsContext->addObject(cursorCube);
     cursorLook = std::make_shared<CursorLook>(context, toNotNull(cursorCube));
 
-    if (serializedScene) {
-        const bool takenAsWritten = sceneSerializer->deserialize(toNotNull(serializedScene));
-        if (delegate) {
-            delegate->editorControllerDidLoadScene(self.sharedPointer(), takenAsWritten);
-        }
-    }
+    loadScene();
     // The self-check compares the scene's drawing alone; the benchmark times frames without the aids too.
     const char* viewAids = std::getenv("VOXMERE_VIEW_AIDS");
     if (!testRunner && !(viewAids && std::string(viewAids) == "off")) {
@@ -131,6 +126,27 @@ void EditorController::initialize()
         }
     }
     initialized = true;
+}
+
+void EditorController::loadScene()
+{
+    bool takenAsWritten;
+    if (openedScene) {
+        sceneEditor = std::make_shared<VoxmereEditing::SceneEditor>(std::move(*openedScene));
+        openedScene.reset();
+        sceneEditor->delegate = shared_from_this();
+        for (const auto& cube : sceneEditor->scene().cubes()) {
+            drawChange({ cube.cell, std::nullopt, cube.color });
+        }
+        takenAsWritten = openedSceneWhole;
+    } else if (serializedScene) {
+        takenAsWritten = sceneSerializer->deserialize(toNotNull(serializedScene));
+    } else {
+        return;
+    }
+    if (delegate) {
+        delegate->editorControllerDidLoadScene(shared_from_this(), takenAsWritten);
+    }
 }
 
 void EditorController::step()
@@ -432,7 +448,10 @@ void EditorController::sceneEditorDidChange(VoxmereEditing::SceneEditor&,
     for (const auto& change : applied) {
         drawChange(change);
     }
-    sceneDidChange(stepPrintsScene ? sceneSerializer->serialize().sharedPointer() : nullptr);
+    if (stepPrintsScene) {
+        sceneSerializer->serialize();
+    }
+    sceneDidChange(applied);
 }
 
 bool EditorController::isPlacedCube(const std::shared_ptr<VostrelCore::Object>& object) const
@@ -441,14 +460,13 @@ bool EditorController::isPlacedCube(const std::shared_ptr<VostrelCore::Object>& 
     return object != cursorCube && objectClass && *objectClass == "Cube";
 }
 
-void EditorController::sceneDidChange(std::shared_ptr<std::string> printedScene)
+void EditorController::sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied)
 {
     if (controlsHelp) {
         controlsHelp->dropHint();
     }
     if (delegate) {
-        delegate->editorControllerDidChangeScene(shared_from_this(),
-                                                 printedScene ? toNotNull(printedScene) : sceneSerializer->sceneText());
+        delegate->editorControllerDidChangeScene(shared_from_this(), sceneEditor->scene(), applied);
     }
 }
 

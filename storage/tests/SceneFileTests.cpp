@@ -19,6 +19,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -78,6 +79,31 @@ TEST_F(SceneFileTest, AnExistingFileIsReadAndReplacedByTheSaves)
     EXPECT_EQ(output.take(), "");
     EXPECT_EQ(file.savePath(), castle());
     EXPECT_EQ(readFile(castle()), changed + "\n");
+}
+
+TEST_F(SceneFileTest, BytesMadeOnTheSavingThreadAreWrittenAndAFailureToMakeThemIsAFailedSave)
+{
+    std::optional<std::thread::id> maker;
+    {
+        VoxmereStorage::SceneFile file(castle());
+        file.saveMadeBy([&] {
+            maker = std::this_thread::get_id();
+            return scene;
+        });
+        file.finish();
+        EXPECT_EQ(file.saveState().stage, VoxmereStorage::SceneFile::SaveState::Stage::saved);
+    }
+    ASSERT_TRUE(maker.has_value());
+    EXPECT_NE(*maker, std::this_thread::get_id());
+    EXPECT_EQ(readFile(castle()), scene);
+
+    VoxmereStorage::SceneFile file(castle());
+    file.textLoaded(true);
+    file.saveMadeBy([]() -> std::string { throw std::runtime_error("no room for the colours"); });
+    file.finish();
+    EXPECT_EQ(file.saveState(), failed("no room for the colours"));
+    EXPECT_EQ(errors.take(), "Scene not saved: no room for the colours\n");
+    EXPECT_EQ(readFile(castle()), scene) << "a failed save leaves the file as it was";
 }
 
 TEST_F(SceneFileTest, RelativePathsAreResolvedAgainstTheWorkingFolder)

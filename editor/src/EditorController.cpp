@@ -94,12 +94,7 @@ void EditorController::initialize()
     objectsContext->addObject(cursorCube);
     cursorLook = std::make_shared<CursorLook>(context, toNotNull(cursorCube));
 
-    if (serializedScene) {
-        const bool takenAsWritten = sceneSerializer->deserialize(toNotNull(serializedScene));
-        if (delegate) {
-            delegate->editorControllerDidLoadScene(self.sharedPointer(), takenAsWritten);
-        }
-    }
+    loadScene();
     if (renderSettings.showsViewAids) {
         // No scene file yet: a first start.
         viewAids = std::make_shared<ViewAids>(context, cursorColors, sceneFile && sceneFile->isNew());
@@ -113,6 +108,27 @@ void EditorController::initialize()
         context, statusLine ? viewAids->painter : nullptr,
         statusLine ? StatusLine::top + statusLine->height() + entryGap : 0, viewAids != nullptr);
     initialized = true;
+}
+
+void EditorController::loadScene()
+{
+    bool takenAsWritten;
+    if (openedScene) {
+        sceneEditor = std::make_shared<VoxmereEditing::SceneEditor>(std::move(*openedScene));
+        openedScene.reset();
+        sceneEditor->delegate = shared_from_this();
+        for (const auto& cube : sceneEditor->scene().cubes()) {
+            drawChange({ cube.cell, std::nullopt, cube.color });
+        }
+        takenAsWritten = openedSceneWhole;
+    } else if (serializedScene) {
+        takenAsWritten = sceneSerializer->deserialize(toNotNull(serializedScene));
+    } else {
+        return;
+    }
+    if (delegate) {
+        delegate->editorControllerDidLoadScene(shared_from_this(), takenAsWritten);
+    }
 }
 
 void EditorController::step()
@@ -488,7 +504,10 @@ void EditorController::sceneEditorDidChange(VoxmereEditing::SceneEditor&,
     for (const auto& change : applied) {
         drawChange(change);
     }
-    sceneDidChange(stepPrintsScene ? sceneSerializer->serialize().sharedPointer() : nullptr);
+    if (stepPrintsScene) {
+        sceneSerializer->serialize();
+    }
+    sceneDidChange(applied);
 }
 
 bool EditorController::isPlacedCube(const std::shared_ptr<VostrelCore::Object>& object) const
@@ -497,14 +516,13 @@ bool EditorController::isPlacedCube(const std::shared_ptr<VostrelCore::Object>& 
     return object != cursorCube && objectClass && *objectClass == "Cube";
 }
 
-void EditorController::sceneDidChange(std::shared_ptr<std::string> printedScene)
+void EditorController::sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied)
 {
     if (viewAids) {
         viewAids->sceneDidChange();
     }
     if (delegate) {
-        delegate->editorControllerDidChangeScene(shared_from_this(),
-                                                 printedScene ? toNotNull(printedScene) : sceneSerializer->sceneText());
+        delegate->editorControllerDidChangeScene(shared_from_this(), sceneEditor->scene(), applied);
     }
 }
 

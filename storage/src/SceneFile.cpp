@@ -339,12 +339,28 @@ void SceneFile::save(std::string sceneText)
 
 void SceneFile::saveBytes(std::string bytes)
 {
+    saveMadeBy([bytes = std::move(bytes)]() mutable { return std::move(bytes); });
+}
+
+void SceneFile::saveMadeBy(std::function<std::string()> makeBytes)
+{
     std::uint64_t number;
     {
         std::lock_guard guard(stateMutex);
         number = ++savesAsked;
     }
-    saver.post([this, number, text = std::move(bytes)] { write(number, text); });
+    saver.post([this, number, makeBytes = std::move(makeBytes)] {
+        std::string bytes;
+        try {
+            bytes = makeBytes();
+        } catch (const std::exception& error) {
+            // Nothing was written: the file stays as it was, and the save counts as failed.
+            errors << "Scene not saved: " << error.what() << std::endl;
+            saveFinished(number, error.what());
+            return;
+        }
+        write(number, bytes);
+    });
 }
 
 // On the saving thread.

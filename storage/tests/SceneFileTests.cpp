@@ -19,6 +19,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -78,6 +79,31 @@ TEST_F(SceneFileTest, AnExistingFileIsReadAndReplacedByTheSaves)
     EXPECT_EQ(output.take(), "");
     EXPECT_EQ(file.savePath(), castle());
     EXPECT_EQ(readFile(castle()), changed + "\n");
+}
+
+TEST_F(SceneFileTest, BytesMadeOnTheSavingThreadAreWrittenAndAFailureToMakeThemIsAFailedSave)
+{
+    std::optional<std::thread::id> maker;
+    {
+        VoxmereStorage::SceneFile file(castle());
+        file.saveMadeBy([&] {
+            maker = std::this_thread::get_id();
+            return scene;
+        });
+        file.finish();
+        EXPECT_EQ(file.saveState().stage, VoxmereStorage::SceneFile::SaveState::Stage::saved);
+    }
+    ASSERT_TRUE(maker.has_value());
+    EXPECT_NE(*maker, std::this_thread::get_id());
+    EXPECT_EQ(readFile(castle()), scene);
+
+    VoxmereStorage::SceneFile file(castle());
+    file.textLoaded(true);
+    file.saveMadeBy([]() -> std::string { throw std::runtime_error("no room for the colours"); });
+    file.finish();
+    EXPECT_EQ(file.saveState(), failed("no room for the colours"));
+    EXPECT_EQ(errors.take(), "Scene not saved: no room for the colours\n");
+    EXPECT_EQ(readFile(castle()), scene) << "a failed save leaves the file as it was";
 }
 
 TEST_F(SceneFileTest, RelativePathsAreResolvedAgainstTheWorkingFolder)
@@ -499,21 +525,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SceneFileTest, TheLockOfAFolderMadeLaterIsTakenAtTheFirstSave)
 {
     const auto path = folder.path / "later" / "castle.json";
-    VoxmereStorage::SceneFile file(path);
-    std::filesystem::create_directory(path.parent_path());
-    file.save(scene);
-    file.finish();
-    EXPECT_EQ(readFile(path), scene + "\n");
-
-    VoxmereStorage::SceneFile again(folder.path / "later" / "other.json");
     SignallingWriter signalling;
-    VoxmereStorage::SceneFile held(folder.path / "later" / "held.json", signalling.writer());
-    held.save(scene);
+    VoxmereStorage::SceneFile file(path, signalling.writer());
+    std::filesystem::create_directory(path.parent_path());
+    EXPECT_FALSE(VoxmereStorage::FileLock(path).inUse()) << "nothing to lock before the folder was there";
+
+    file.save(scene);
     signalling.waitForWrite();
-    EXPECT_TRUE(VoxmereStorage::FileLock(folder.path / "later" / "held.json").inUse())
-        << "the save went on without the lock";
+    EXPECT_TRUE(VoxmereStorage::FileLock(path).inUse()) << "the save went on without the lock";
+    file.finish();
+
+    EXPECT_EQ(readFile(path), scene + "\n");
+    EXPECT_EQ(file.saveState(), saved);
     output.take();
-    errors.take();
 }
 
 TEST_F(SceneFileTest, WithoutTheLockNoSaveGoesOverTheFile)

@@ -13,6 +13,7 @@
 #include <VoxmereEditing/SceneEditorDelegate.h>
 
 #include <VoxmereScene/Color.h>
+#include <VoxmereScene/Scene.h>
 #include <VoxmereScene/SceneChange.h>
 
 #include <VoxmereStorage/SceneFile.h>
@@ -55,10 +56,9 @@ public:
     void removeOrAddCubeAt(int x, int y, int z, int red, int green, int blue);
     // A cube the user placed or the scene brought, not the cursor or its outlines.
     bool isPlacedCube(const std::shared_ptr<VostrelCore::Object>& object) const;
-    // Tells the delegate that the user changed the scene (a placement, a removal, an undo or a redo); the
-    // text is the scene as just printed, or null to have it written for the delegate alone (touch
-    // placements print none).
-    void sceneDidChange(std::shared_ptr<std::string> printedScene = nullptr);
+    // Tells the delegate that a step of the user's (a placement, a removal, an undo or a redo) made these
+    // changes to the scene.
+    void sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied);
     // Announces the camera's new position and rotation to the scene.
     void freeCameraControlsControllerDidFinish(std::shared_ptr<FreeCameraControlsController> controller) override;
     // Adds, removes and repaints the drawn cubes of the changed cells, prints the scene line (but for a touch)
@@ -72,6 +72,10 @@ public:
     Pelmo::RenderSettings renderSettings = renderSettingsForRun(false, nullptr);
     // Scene JSON loaded on the first step; null when there is none.
     std::shared_ptr<std::string> serializedScene;
+    // A scene read from its file, opened on the first step instead of the text; none when there is none.
+    std::optional<VoxmereScene::Scene> openedScene;
+    // The opened scene is its file's, whole and as written.
+    bool openedSceneWhole = true;
     // Told of the loaded scene and of every change; null when nothing keeps the scene.
     std::shared_ptr<EditorControllerDelegate> delegate;
     // Where the delegate keeps the scene, for the status line; null when nowhere.
@@ -114,6 +118,8 @@ public:
 
 private:
     void initialize();
+    // Loads the opened scene or the scene text, and tells the delegate how it went.
+    void loadScene();
     void moveCursorToCameraFront();
     void showWhatAClickWillDo();
     std::string statusText() const;

@@ -73,6 +73,9 @@ public:
     void save(std::string sceneText);
     // The same for a file that is not text: the bytes as they are, without a line end.
     void saveBytes(std::string bytes);
+    // The same with the bytes made on the saving thread, when the save is written; a waiting save that a
+    // newer one replaces is never made. What the maker throws fails the save as a write would.
+    void saveMadeBy(std::function<std::string()> makeBytes);
     // Writes the save still waiting, stops the saving thread and releases the lock. Nothing is saved after.
     void finish();
     // Puts the newest scene handed over, when its save failed, into a new file in folder named after the

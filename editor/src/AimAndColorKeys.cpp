@@ -30,11 +30,8 @@ namespace {
 } // namespace
 
 AimAndColorKeys::AimAndColorKeys(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
-                                 std::shared_ptr<VoxmereText::TextPainter> painter, int entryTop, bool marksAim)
+                                 std::shared_ptr<VoxmereText::TextPainter> painter, int entryTop)
 {
-    if (marksAim) {
-        mark = std::make_shared<AimMark>(objectsContext);
-    }
     if (painter) {
         entryLine = std::make_shared<StatusLine>(objectsContext, painter, "colour entry", entryTop);
     }
@@ -51,13 +48,6 @@ std::optional<VoxmereScene::Cell> AimAndColorKeys::aim(const VoxmereScene::Scene
                                                        const VoxmereEditing::Aim::Vector& direction, int groundHeight)
 {
     target = aiming ? VoxmereEditing::Aim::find(scene, from, direction, groundHeight) : std::nullopt;
-    if (mark) {
-        if (target) {
-            mark->show(target->cube, target->freeCell);
-        } else {
-            mark->hide();
-        }
-    }
     if (!target) {
         return std::nullopt;
     }

@@ -26,14 +26,15 @@ AimMark::AimMark(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> 
 {
 }
 
-void AimMark::show(const std::optional<VoxmereScene::Cell>& cube, const VoxmereScene::Cell& freeCell)
+void AimMark::show(const std::optional<VoxmereEditing::Aim::Target>& target)
 {
-    if (!cube) {
+    if (!target || !target->cube) {
         hide();
         return;
     }
-    const int from[3] = { cube->x, cube->y, cube->z };
-    const int to[3] = { freeCell.x, freeCell.y, freeCell.z };
+    const VoxmereScene::Cell& cube = *target->cube;
+    const int from[3] = { cube.x, cube.y, cube.z };
+    const int to[3] = { target->freeCell.x, target->freeCell.y, target->freeCell.z };
     int axis = 0;
     while (axis < 2 && from[axis] == to[axis]) {
         axis++;

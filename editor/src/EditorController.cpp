@@ -1,6 +1,7 @@
 #include <Voxmere/EditorController.h>
 
 #include <Voxmere/AimAndColorKeys.h>
+#include <Voxmere/AimMark.h>
 #include <Voxmere/ControlsHelp.h>
 #include <Voxmere/CubeBuilder.h>
 #include <Voxmere/CursorLook.h>
@@ -104,9 +105,9 @@ void EditorController::initialize()
                                                        std::cerr);
     }
     const auto statusLine = viewAids ? viewAids->statusLine : nullptr;
-    aimAndColorKeys = std::make_shared<AimAndColorKeys>(
-        context, statusLine ? viewAids->painter : nullptr,
-        statusLine ? StatusLine::top + statusLine->height() + entryGap : 0, viewAids != nullptr);
+    aimAndColorKeys
+        = std::make_shared<AimAndColorKeys>(context, statusLine ? viewAids->painter : nullptr,
+                                            statusLine ? StatusLine::top + statusLine->height() + entryGap : 0);
     initialized = true;
 }
 
@@ -203,6 +204,9 @@ void EditorController::moveCursorToCameraFront()
         position->x = static_cast<float>(aimed->x);
         position->y = static_cast<float>(aimed->y);
         position->z = static_cast<float>(aimed->z);
+    }
+    if (viewAids) {
+        viewAids->aimMark->show(aimAndColorKeys->target);
     }
 }
 
@@ -390,7 +394,7 @@ void EditorController::render()
     picturePending = false;
     // The picture shows the work, not the tools: the cursor and its outlines leave the scene for this frame.
     std::vector<std::shared_ptr<VostrelCore::Object>> tools = { cursorCube };
-    const auto aimMark = aimAndColorKeys->mark ? aimAndColorKeys->mark->shown : nullptr;
+    const auto aimMark = viewAids ? viewAids->aimMark->shown : nullptr;
     for (const auto& outline : { cursorLook->cage.object, cursorLook->edges.object, aimMark }) {
         if (outline) {
             tools.push_back(outline);

@@ -1,5 +1,6 @@
 #include <Voxmere/ViewAids.h>
 
+#include <Voxmere/AimMark.h>
 #include <Voxmere/ControlsHelp.h>
 #include <Voxmere/GroundGrid.h>
 #include <Voxmere/PaletteStrip.h>
@@ -22,6 +23,7 @@ namespace {
 ViewAids::ViewAids(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
                    const std::vector<VoxmereScene::Color>& palette, bool firstStart)
     : groundGrid(std::make_shared<GroundGrid>(objectsContext))
+    , aimMark(std::make_shared<AimMark>(objectsContext))
     , paletteStrip(std::make_shared<PaletteStrip>(objectsContext, palette, windowWidth, windowHeight))
 {
     painter = VoxmereText::TextPainter::open(statusPointSize);

@@ -33,7 +33,7 @@ struct KeysScene {
     std::optional<Cell> aimAhead() { return keys.aim(scene, { 0.5, 0.5, 0.5 }, { 0, 0, -1 }, -1); }
 
     VoxmereTesting::EditorHarness harness;
-    AimAndColorKeys keys { toNotNull(harness.context), nullptr, 40, true };
+    AimAndColorKeys keys { toNotNull(harness.context), nullptr, 40 };
     VoxmereScene::Scene scene;
     VoxmereTesting::CoutCapture output;
 };
@@ -42,7 +42,7 @@ TEST(AimAndColorKeys, WithoutAimTheKeysActOnTheCursorCell)
 {
     KeysScene fixture;
     EXPECT_EQ(fixture.aimAhead(), std::nullopt) << "the cursor keeps its usual cell";
-    EXPECT_EQ(fixture.keys.mark->shown, nullptr);
+    EXPECT_EQ(fixture.keys.target, std::nullopt);
 
     const Cell cursor { 6, 0, 0 };
     EXPECT_THAT(fixture.keys.removal(fixture.scene, cursor), ElementsAre(SceneChange { cursor, almostBlack, {} }));
@@ -61,7 +61,7 @@ TEST(AimAndColorKeys, WhileAimingTheyActOnTheCubeAimedAt)
     KeysScene fixture;
     fixture.keys.toggleAim();
     EXPECT_EQ(fixture.aimAhead(), (Cell { 0, 0, -19 }));
-    ASSERT_NE(fixture.keys.mark->shown, nullptr);
+    EXPECT_EQ(fixture.keys.target, (VoxmereEditing::Aim::Target { Cell { 0, 0, -20 }, { 0, 0, -19 } }));
 
     const Cell cursor { 0, 0, -19 };
     EXPECT_THAT(fixture.keys.removal(fixture.scene, cursor),
@@ -75,13 +75,12 @@ TEST(AimAndColorKeys, WhileAimingTheyActOnTheCubeAimedAt)
 
     // Looking down at the ground: a cell to place in, no cube to act on.
     EXPECT_EQ(fixture.keys.aim(fixture.scene, { 0.5, 3.5, 0.25 }, { 0, -1, -1 }, -1), (Cell { 0, -1, -4 }));
-    EXPECT_EQ(fixture.keys.mark->shown, nullptr);
     EXPECT_THAT(fixture.keys.removal(fixture.scene, { 0, -1, -4 }), IsEmpty());
     EXPECT_THAT(fixture.keys.painting(fixture.scene, { 0, -1, -4 }), IsEmpty());
 
     fixture.keys.toggleAim();
     EXPECT_EQ(fixture.aimAhead(), std::nullopt);
-    EXPECT_EQ(fixture.keys.mark->shown, nullptr) << "the mark goes with the aim";
+    EXPECT_EQ(fixture.keys.target, std::nullopt) << "nothing is aimed at without aim";
     EXPECT_EQ(fixture.output.take(), "Aim on\nSelected color 7\nPicked color #8B4513\nNothing to remove\n"
                                      "Nothing to paint\nAim off\n");
 }
@@ -105,9 +104,8 @@ TEST(AimAndColorKeys, TheTypedColourBecomesCurrentAndItsEntryIsShownWhileOpen)
     VoxmereTesting::EditorHarness harness;
     std::shared_ptr<VoxmereText::TextPainter> painter = VoxmereText::TextPainter::open(14);
     ASSERT_NE(painter, nullptr);
-    AimAndColorKeys keys { toNotNull(harness.context), painter, 40, false };
+    AimAndColorKeys keys { toNotNull(harness.context), painter, 40 };
     VoxmereTesting::CoutCapture output;
-    EXPECT_EQ(keys.mark, nullptr);
 
     keys.openEntry();
     EXPECT_FALSE(keys.type("#8B4\r"));

@@ -18,6 +18,7 @@ namespace {
 using testing::ElementsAre;
 using VostrelCore::Utils::Shortcuts::toNotNull;
 using Voxmere::AimMark;
+using VoxmereEditing::Aim;
 
 std::array<float, 3> positionOf(const std::shared_ptr<VostrelCore::Object>& object)
 {
@@ -36,7 +37,7 @@ TEST(AimMark, FramesTheFaceTurnedTowardsTheFreeCell)
     VoxmereTesting::EditorHarness harness;
     AimMark mark { toNotNull(harness.context) };
 
-    mark.show(VoxmereScene::Cell { 3, -2, 5 }, { 3, -1, 5 });
+    mark.show(Aim::Target { VoxmereScene::Cell { 3, -2, 5 }, { 3, -1, 5 } });
     ASSERT_NE(mark.shown, nullptr);
     EXPECT_EQ(*mark.shown->getInstanceIdentifier(), "aim mark y");
     EXPECT_EQ(positionOf(mark.shown), (std::array<float, 3> { 3, -0.99f, 5 })) << "just over the top face";
@@ -46,15 +47,16 @@ TEST(AimMark, FramesTheFaceTurnedTowardsTheFreeCell)
     SDL_GetRGBA(*static_cast<Uint32*>(surface->pixels), surface->format, &red, &green, &blue, &alpha);
     EXPECT_EQ((std::array<int, 4> { red, green, blue, alpha }), (std::array<int, 4> { 255, 170, 0, 255 }));
 
-    mark.show(VoxmereScene::Cell { 3, -2, 5 }, { 2, -2, 5 });
+    mark.show(Aim::Target { VoxmereScene::Cell { 3, -2, 5 }, { 2, -2, 5 } });
     EXPECT_EQ(*mark.shown->getInstanceIdentifier(), "aim mark x");
     EXPECT_EQ(positionOf(mark.shown), (std::array<float, 3> { 2.97f, -2, 5 })) << "just off the low x face";
-    mark.show(VoxmereScene::Cell { 0, 0, -4 }, { 0, 0, -5 });
+    mark.show(Aim::Target { VoxmereScene::Cell { 0, 0, -4 }, { 0, 0, -5 } });
     EXPECT_EQ(positionOf(mark.shown), (std::array<float, 3> { 0, 0, -4.03f }));
-    mark.show(VoxmereScene::Cell { 0, 0, -4 }, { 0, 0, -3 });
+    mark.show(Aim::Target { VoxmereScene::Cell { 0, 0, -4 }, { 0, 0, -3 } });
     EXPECT_EQ(positionOf(mark.shown), (std::array<float, 3> { 0, 0, -2.99f }));
-    mark.show(std::nullopt, { 1, 1, 1 });
-    EXPECT_EQ(mark.shown, nullptr);
+    mark.show(Aim::Target { std::nullopt, { 1, 1, 1 } });
+    EXPECT_EQ(mark.shown, nullptr) << "the ground has no face to frame";
+    mark.show(std::nullopt);
     mark.hide();
 
     EXPECT_THAT(harness.renderer->calls,

@@ -2,6 +2,7 @@
 
 #include <Voxmere/EditorController.h>
 #include <Voxmere/AimAndColorKeys.h>
+#include <Voxmere/AimMark.h>
 #include <Voxmere/EditorControllerDelegate.h>
 #include <Voxmere/PaletteStrip.h>
 #include <Voxmere/StatusLine.h>
@@ -196,7 +197,7 @@ TEST_F(AimAndColorKeysInTheEditorTest, AimPutsTheCursorBeforeTheFaceAndTheStatus
     ASSERT_NE(harness.editor->viewAids->statusLine, nullptr);
     EXPECT_THAT(harness.editor->viewAids->statusLine->shownText,
                 testing::EndsWith("not saved: no scene file  \u00b7  aim"));
-    ASSERT_NE(harness.editor->aimAndColorKeys->mark->shown, nullptr);
+    ASSERT_NE(harness.editor->viewAids->aimMark->shown, nullptr);
 
     frames({ { .use = true }, {} });
     EXPECT_THAT(delegate->calls, ElementsAre("loaded whole", R"(changed {"cubes": [[20,0,0,139,69,19],[30,0,0,1,2,3],)"
@@ -204,7 +205,7 @@ TEST_F(AimAndColorKeysInTheEditorTest, AimPutsTheCursorBeforeTheFaceAndTheStatus
     frames({ { .shortcuts = { DrovikShortcut::toggleAim } }, {} });
     EXPECT_EQ(cursorCell(), (VoxmereScene::Cell { 6, 0, 0 }));
     EXPECT_THAT(harness.editor->viewAids->statusLine->shownText, testing::EndsWith("not saved: no scene file"));
-    EXPECT_EQ(harness.editor->aimAndColorKeys->mark->shown, nullptr);
+    EXPECT_EQ(harness.editor->viewAids->aimMark->shown, nullptr);
 }
 
 TEST_F(AimAndColorKeysInTheEditorTest, PaintingAndRemovingAreOneStepEachPrintedAndHandedOverOnce)
@@ -267,7 +268,6 @@ TEST_F(AimAndColorKeysInTheEditorTest, InTheSelfCheckNothingOfThemIsDrawn)
              { .shortcuts = { DrovikShortcut::toggleAim } },
              { .shortcuts = { DrovikShortcut::openColorEntry } },
              {} });
-    EXPECT_EQ(harness.editor->aimAndColorKeys->mark, nullptr);
     EXPECT_EQ(harness.editor->aimAndColorKeys->entryLine, nullptr);
     EXPECT_THAT(harness.renderer->calls, testing::Not(testing::Contains(testing::HasSubstr("aim mark"))));
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <Voxmere/AimMark.h>
 #include <Voxmere/StatusLine.h>
 
 #include <VoxmereEditing/Aim.h>
@@ -29,15 +28,16 @@ namespace Voxmere {
 // What the aiming and colour keys do, for the editor's controller to apply: aiming on and off and the cell it
 // gives the cursor, the removal, paint and pick of the cube aimed at (without aim: in the cursor cell), the
 // colour choice of the palette's eight and a ninth, and the typed colour with its entry under the status line.
+// The view aids frame the face aimed at.
 class AimAndColorKeys {
 public:
-    // Without a painter the entry works unseen; without marking the aimed face is not framed.
+    // Without a painter the entry works unseen.
     AimAndColorKeys(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
-                    std::shared_ptr<VoxmereText::TextPainter> painter, int entryTop, bool marksAim);
+                    std::shared_ptr<VoxmereText::TextPainter> painter, int entryTop);
 
     void toggleAim();
-    // Once a frame: while aiming, the free cell the line of sight gives the cursor, with the aimed face
-    // framed; none when not aiming or when the line meets nothing, for the cursor's usual cell.
+    // Once a frame: while aiming, the free cell the line of sight gives the cursor; none when not aiming or
+    // when the line meets nothing, for the cursor's usual cell.
     std::optional<VoxmereScene::Cell> aim(const VoxmereScene::Scene& scene, const VoxmereEditing::Aim::Vector& from,
                                           const VoxmereEditing::Aim::Vector& direction, int groundHeight);
 
@@ -60,8 +60,6 @@ public:
     VoxmereEditing::HexColorEntry entry;
     // What the line of sight met this frame; none when not aiming.
     std::optional<VoxmereEditing::Aim::Target> target;
-    // Null when the aim is not marked.
-    std::shared_ptr<AimMark> mark;
     // Null without a painter.
     std::shared_ptr<StatusLine> entryLine;
 

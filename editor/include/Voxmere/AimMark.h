@@ -1,6 +1,6 @@
 #pragma once
 
-#include <VoxmereScene/Cell.h>
+#include <VoxmereEditing/Aim.h>
 
 #include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
 
@@ -20,8 +20,9 @@ class AimMark {
 public:
     explicit AimMark(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext);
 
-    // The free cell lies beside the cube along one axis. None takes the mark out of the scene.
-    void show(const std::optional<VoxmereScene::Cell>& cube, const VoxmereScene::Cell& freeCell);
+    // Once a frame: the target's cube and its free cell beside it along one axis. A target without a cube, or
+    // none, takes the mark out of the scene.
+    void show(const std::optional<VoxmereEditing::Aim::Target>& target);
     void hide();
 
     static constexpr int red = 255;

@@ -21,13 +21,15 @@ class TextPainter;
 
 namespace Voxmere {
 
+class AimMark;
 class ControlsHelp;
 class GroundGrid;
 class PaletteStrip;
 class StatusLine;
 
-// What the editor draws to help the eye and not as part of the scene: the ground grid and the palette strip, and
-// with a font the status line and the controls help with its hint. Made only in runs that show them.
+// What the editor draws to help the eye and not as part of the scene: the ground grid, the palette strip and the
+// frame of the face aimed at, and with a font the status line and the controls help with its hint. Made only in runs
+// that show them.
 class ViewAids {
 public:
     // A first start (no scene file yet) hints at the help under the status line.
@@ -47,6 +49,8 @@ public:
     void sceneDidChange();
 
     std::shared_ptr<GroundGrid> groundGrid;
+    // Frames the face aimed at.
+    std::shared_ptr<AimMark> aimMark;
     std::shared_ptr<PaletteStrip> paletteStrip;
     // Null without a font.
     std::shared_ptr<VoxmereText::TextPainter> painter;

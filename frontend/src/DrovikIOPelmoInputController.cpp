@@ -136,7 +136,9 @@ void DrovikIOPelmoInputController::handleKeyDown(const SDL_KeyboardEvent& event)
     } else if (auto shortcut = shortcutForKey(event)) {
         shortcuts.push_back(*shortcut);
         // The keys that follow within the same poll type into the entry already.
-        textEntryOpen = *shortcut == DrovikShortcut::openColorEntry;
+        if (*shortcut == DrovikShortcut::openColorEntry) {
+            textEntryOpen = true;
+        }
         // Whoever undoes expects the view to stay put while the chord is held.
         if ((*shortcut == DrovikShortcut::undo || *shortcut == DrovikShortcut::redo) && (key.mod & KMOD_LCTRL)) {
             crouchKeyPressed = false;

@@ -1,24 +1,40 @@
 #include <Voxmere/SceneAutosave.h>
 
-#include <VoxmereFormats/JsonSceneReader.h>
-#include <VoxmereFormats/JsonSceneWriter.h>
 #include <VoxmereFormats/SceneFormat.h>
-#include <VoxmereFormats/VoxReader.h>
-#include <VoxmereFormats/VoxWriter.h>
+
+#include <VoxmereHistory/ChangeHistory.h>
 
 #include <iostream>
-#include <stdexcept>
+#include <mutex>
 #include <utility>
 
 namespace Voxmere {
+
+struct SceneAutosave::Saved {
+    const VoxmereFormats::SceneFormat* format = nullptr;
+    // What the file held besides its scene, written back as it was.
+    std::vector<VoxmereFormats::OtherPart> otherParts;
+    std::mutex mutex;
+    // The changes not yet in the scene, with the place in the order of each placed cube.
+    std::vector<RecordedChange> pending;
+    // On the saving thread only.
+    VoxmereScene::Scene scene;
+    std::string lastNote;
+
+    std::string bytes(const std::string& savePath);
+};
+
+std::shared_ptr<VoxmereStorage::SceneFile> SceneAutosave::openFile(const std::filesystem::path& path)
+{
+    return std::make_shared<VoxmereStorage::SceneFile>(path, VoxmereStorage::writeFileAtomically, std::cout, std::cerr,
+                                                       VoxmereFormats::SceneFormat::ofSceneFile(path).screen);
+}
 
 SceneAutosave::SceneAutosave(VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile)
     : sceneFile(std::move(sceneFile))
     , saved(std::make_shared<Saved>())
 {
-    const VoxmereFormats::SceneFormat* format
-        = VoxmereFormats::SceneFormat::of(this->sceneFile.sharedPointer()->path());
-    saved->vox = format && format->extension == ".vox";
+    saved->format = &VoxmereFormats::SceneFormat::ofSceneFile(this->sceneFile.sharedPointer()->path());
     opened = read();
     if (opened) {
         saved->scene = *opened;
@@ -32,25 +48,21 @@ std::optional<VoxmereScene::Scene> SceneAutosave::read()
     if (!bytes) {
         return std::nullopt;
     }
-    if (!saved->vox) {
-        auto reading = VoxmereFormats::JsonSceneReader(std::cout).read(*bytes);
-        readWhole = reading.unchanged();
-        return std::move(reading.scene);
-    }
-    try {
-        auto reading = VoxmereFormats::VoxReader::read(*bytes);
+    const VoxmereFormats::SceneFormat& format = *saved->format;
+    auto reading = format.read(*bytes, &std::cout);
+    if (!format.notesInTrace) {
         for (const std::string& note : reading.notes) {
             std::cout << "Scene file " << file->path().string() << ": " << note << std::endl;
         }
-        readWhole = reading.unchanged();
-        return std::move(reading.scene);
-    } catch (const std::runtime_error& error) {
-        std::cout << "Scene file " << file->path().string() << ": " << error.what() << std::endl;
-        // The editor loads nothing, so it will not say how the load went.
-        readWhole = false;
+    }
+    readWhole = reading.unchanged();
+    saved->otherParts = std::move(reading.otherParts);
+    if (!reading.finished && reading.scene.empty()) {
+        // Nothing to load, so the editor will not say how the load went.
         file->textLoaded(false);
         return std::nullopt;
     }
+    return std::move(reading.scene);
 }
 
 std::optional<VoxmereScene::Scene> SceneAutosave::takeOpenedScene() { return std::exchange(opened, std::nullopt); }
@@ -94,17 +106,19 @@ std::string SceneAutosave::Saved::bytes(const std::string& savePath)
             scene.place({ cell, *after });
         }
     }
-    if (!vox) {
-        return VoxmereFormats::JsonSceneWriter::write(scene) + "\n";
-    }
-    auto writing = VoxmereFormats::VoxWriter::write(scene);
+    auto writing = format->write(scene, savePath, otherParts);
     const std::string note = writing.notes.empty() ? "" : writing.notes.front();
     if (note != lastNote && !note.empty()) {
         // One write, so that the line is not cut by what the editor's thread writes meanwhile.
         std::cout << ("Scene file " + savePath + ": " + note + "\n") << std::flush;
     }
     lastNote = note;
-    return std::move(writing.bytes);
+    // Scene files are one file.
+    std::string& bytes = writing.files.front().bytes;
+    if (format->text) {
+        bytes.push_back('\n');
+    }
+    return std::move(bytes);
 }
 
 } // namespace Voxmere

@@ -12,7 +12,7 @@ click_and_check_saved() {
     wait_for_file "$1" "$line"
 }
 
-printf 'not a scene {' >"$work/corrupt.json"
+printf '{not a scene' >"$work/corrupt.json"
 cp "$work/corrupt.json" "$work/corrupt.copy"
 start_editor "@corrupt.json"
 wait_for_window

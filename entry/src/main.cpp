@@ -4,6 +4,7 @@
 #include "runReportingExceptions.h"
 
 #include <Voxmere/MainGameController.h>
+#include <Voxmere/SceneAutosave.h>
 
 #include <VoxmereStorage/SceneFile.h>
 
@@ -54,7 +55,7 @@ void takeScene(const std::string& argument, Voxmere::MainGameController& control
         controller.serializedScene = std::make_shared<std::string>(readStandardInput());
     } else if (argument.size() > 1 && argument[0] == '@') {
         // The editor opens the file's scene, read in its format.
-        controller.sceneFile = std::make_shared<VoxmereStorage::SceneFile>(argument.substr(1));
+        controller.sceneFile = Voxmere::SceneAutosave::openFile(argument.substr(1));
         sceneFileAtExit = controller.sceneFile;
         std::atexit(finishSceneFile);
     } else {

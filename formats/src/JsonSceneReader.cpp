@@ -109,9 +109,9 @@ namespace {
         return written + " taken as " + taken;
     }
 
-    Json parseScene(const std::string& text)
+    Json parseScene(std::string_view text)
     {
-        return Json::parse(text, [](int depth, Json::parse_event_t event, Json&) {
+        return Json::parse(text.begin(), text.end(), [](int depth, Json::parse_event_t event, Json&) {
             if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)
                 && depth >= nestingLimit) {
                 VostrelCore::Utils::throwRuntimeException("Scene JSON is nested deeper than "
@@ -130,7 +130,7 @@ namespace {
         {
         }
 
-        SceneReading read(const std::string& text)
+        SceneReading read(std::string_view text)
         {
             try {
                 readScene(parseScene(text), text);
@@ -146,7 +146,7 @@ namespace {
         }
 
     private:
-        void readScene(Json scene, const std::string& text)
+        void readScene(Json scene, std::string_view text)
         {
             trace("Deserialize JSON: ", scene);
             if (scene.is_object()) {
@@ -166,7 +166,7 @@ namespace {
 
         // The members besides "cubes" go into the reading as written; a key given twice is reported, as the
         // parse keeps only its last value.
-        void keepOtherMembers(const std::string& text)
+        void keepOtherMembers(std::string_view text)
         {
             std::vector<std::string> keys;
             std::map<std::string, int> uses;
@@ -276,7 +276,7 @@ JsonSceneReader::JsonSceneReader(std::ostream& log)
 {
 }
 
-SceneReading JsonSceneReader::read(const std::string& text, const EntryTaken& entryTaken) const
+SceneReading JsonSceneReader::read(std::string_view text, const EntryTaken& entryTaken) const
 {
     return Reading(log, entryTaken).read(text);
 }

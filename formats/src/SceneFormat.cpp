@@ -20,9 +20,13 @@ namespace {
     using VoxmereScene::Scene;
     using Path = std::filesystem::path;
 
-    SceneReading readJson(std::string_view bytes) { return JsonSceneReader().read(std::string(bytes)); }
+    SceneReading readJson(std::string_view bytes, std::ostream* trace)
+    {
+        return (trace ? JsonSceneReader(*trace) : JsonSceneReader()).read(bytes);
+    }
 
-    SceneReading readVox(std::string_view bytes)
+    // What has no trace.
+    SceneReading readVox(std::string_view bytes, std::ostream*)
     {
         try {
             return VoxReader::read(bytes);
@@ -32,6 +36,36 @@ namespace {
             refused.notes.push_back(error.what());
             return refused;
         }
+    }
+
+    // Files of 1 GiB and more are refused: far more cubes than the editor can hold.
+    constexpr std::uintmax_t largestSceneFile = std::uintmax_t { 1 } << 30;
+
+    std::string sizeRefusal(std::uintmax_t size)
+    {
+        return size < largestSceneFile ? ""
+                                       : std::to_string(size) + " bytes, and a scene file has less than "
+                                             + std::to_string(largestSceneFile);
+    }
+
+    // White space, then the object's brace.
+    std::string screenJson(std::uintmax_t size, std::string_view start)
+    {
+        if (std::string refusal = sizeRefusal(size); !refusal.empty()) {
+            return refusal;
+        }
+        const auto first = start.find_first_not_of(" \t\n\r");
+        return first == std::string_view::npos || start[first] == '{' ? "" : "it does not start with {";
+    }
+
+    std::string screenVox(std::uintmax_t size, std::string_view start)
+    {
+        if (std::string refusal = sizeRefusal(size); !refusal.empty()) {
+            return refusal;
+        }
+        constexpr std::string_view magic = "VOX ";
+        // A shorter file is the reader's to tell about.
+        return magic.starts_with(start.substr(0, magic.size())) ? "" : "it does not start with \"VOX \"";
     }
 
     SceneWriting writeJson(const Scene& scene, const Path& path, std::span<const OtherPart> otherMembers)
@@ -75,10 +109,10 @@ namespace {
 
     constexpr std::array<SceneFormat, 6> formats { {
         { ".json", "Voxmere's scene text", "Voxmere's scene text (read and written)", SceneContent::scene, readJson,
-          writeJson },
+          writeJson, screenJson, true, true },
         { ".vox", "MagicaVoxel",
           "MagicaVoxel (read and written; more than 255 colours take the nearest palette colours)", SceneContent::scene,
-          readVox, writeVox },
+          readVox, writeVox, screenVox },
         { ".obj", "Wavefront OBJ", "Wavefront OBJ with its .mtl beside it (written)", SceneContent::mesh, nullptr,
           writeMesh<objFiles> },
         { ".glb", "glTF 2.0 binary", "glTF 2.0 binary (written)", SceneContent::mesh, nullptr, writeMesh<glbFiles> },
@@ -105,6 +139,12 @@ const SceneFormat* SceneFormat::of(const std::filesystem::path& path)
     const auto found = std::find_if(formats.begin(), formats.end(),
                                     [&](const SceneFormat& format) { return format.extension == extension; });
     return found == formats.end() ? nullptr : &*found;
+}
+
+const SceneFormat& SceneFormat::ofSceneFile(const std::filesystem::path& path)
+{
+    const SceneFormat* format = of(path);
+    return format && format->content == SceneContent::scene ? *format : *of("scene.json");
 }
 
 } // namespace VoxmereFormats

@@ -160,11 +160,13 @@ namespace {
 
 } // namespace
 
-SceneFile::SceneFile(const std::filesystem::path& path, Writer writer, std::ostream& output, std::ostream& errors)
+SceneFile::SceneFile(const std::filesystem::path& path, Writer writer, std::ostream& output, std::ostream& errors,
+                     Screen screen)
     : requestedPath(resolve(path))
     , writer(std::move(writer))
     , output(output)
     , errors(errors)
+    , screen(std::move(screen))
     , savingPath(requestedPath)
     , shownSavePath(requestedPath)
 {
@@ -179,7 +181,9 @@ SceneFile::SceneFile(const std::filesystem::path& path, Writer writer, std::ostr
     if (lock->held()) {
         removeStaleTemporaryFiles(requestedPath);
     }
-    if (!readText()) {
+    if (const std::string refusal = screened(); !refusal.empty()) {
+        divert("is kept as it is: it cannot be a scene (" + refusal + ")", output);
+    } else if (!readText()) {
         divert("is kept as it is", output);
     } else if (lock->inUse()) {
         divert("is in use by another editor", output);
@@ -198,6 +202,28 @@ SceneFile::SceneFile(const std::filesystem::path& path, Writer writer, std::ostr
 }
 
 SceneFile::~SceneFile() { finish(); }
+
+// Why the screen refuses the regular file at the path; empty when it does not, or there is no such file. What
+// cannot be opened or looked at is left to the reading, which says why.
+std::string SceneFile::screened() const
+{
+    if (!screen) {
+        return "";
+    }
+    const int descriptor = open(requestedPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) {
+        return "";
+    }
+    struct stat status;
+    std::string start;
+    std::string refusal;
+    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
+        && readFrom(descriptor, start, screenedLength) == 0) {
+        refusal = screen(static_cast<std::uintmax_t>(status.st_size), start);
+    }
+    close(descriptor);
+    return refusal;
+}
 
 // False when there is a file that cannot be read; no file at all is a new scene.
 bool SceneFile::readText()

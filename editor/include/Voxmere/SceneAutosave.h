@@ -2,29 +2,33 @@
 
 #include <Voxmere/EditorControllerDelegate.h>
 
-#include <VoxmereHistory/ChangeHistory.h>
-
 #include <VoxmereStorage/SceneFile.h>
 
 #include <VoxmereScene/Scene.h>
 
 #include <VostrelCore/SharedNotNullPointer.h>
 
+#include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace Voxmere {
 
-// Keeps the editor's scene in its file, in the file's format: the editor's JSON text, or a MagicaVoxel .vox
-// file for a .vox path. Reads the file's scene when made; then saves after every change. The file's bytes
-// are made on the saving thread from a copy of the scene of its own, which takes each step's changes, so
-// that a step costs the editor only as much as its changes. A file that cannot be read whole, or only with
-// cubes left out, is never written over: the saves go to a recovered sibling, as for any scene file.
+// Keeps the editor's scene in its file, in the format the file's extension names (the editor's JSON text
+// for a name that names no format of scene files). Reads the file's scene when made; then saves after every
+// change, with what the file held besides its scene (the other members of a scene text) as it was. The
+// file's bytes are made on the saving thread from a copy of the scene of its own, which takes each step's
+// changes, so that a step costs the editor only as much as its changes. A file that cannot be read whole, or
+// only with cubes or other parts left out, is never written over: the saves go to a recovered sibling, as
+// for any scene file.
 class SceneAutosave : public EditorControllerDelegate {
 public:
+    // The editor's scene file at path. A regular file that cannot be a file of its format (far too large, or
+    // starting as none does) is refused before it is read, and kept as it is.
+    static std::shared_ptr<VoxmereStorage::SceneFile> openFile(const std::filesystem::path& path);
+
     // What reading refuses or leaves out is said on standard output.
     explicit SceneAutosave(VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile);
 
@@ -35,9 +39,8 @@ public:
     bool openedWhole() const { return readWhole; }
 
     void editorControllerDidLoadScene(std::shared_ptr<EditorController> controller, bool takenAsWritten) override;
-    // For a .vox file, more colours than a palette holds are saved as the nearest palette colours; the first
-    // save that changes colours, and any later one that changes a different number, says so on standard
-    // output.
+    // When the format cannot hold every colour (more than a .vox palette holds), what its writer notes is said
+    // on standard output by the first save that notes it, and by any later one that notes something else.
     void editorControllerDidChangeScene(std::shared_ptr<EditorController> controller, const VoxmereScene::Scene& scene,
                                         const std::vector<VoxmereScene::SceneChange>& applied) override;
 
@@ -45,17 +48,7 @@ public:
 
 private:
     // The copy of the scene that the saves are made from, shared with the saves still waiting.
-    struct Saved {
-        bool vox = false;
-        std::mutex mutex;
-        // The changes not yet in the scene, with the place in the order of each placed cube.
-        std::vector<RecordedChange> pending;
-        // On the saving thread only.
-        VoxmereScene::Scene scene;
-        std::string lastNote;
-
-        std::string bytes(const std::string& savePath);
-    };
+    struct Saved;
 
     std::optional<VoxmereScene::Scene> read();
 

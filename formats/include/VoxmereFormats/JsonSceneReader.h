@@ -6,6 +6,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 namespace VoxmereFormats {
 
@@ -34,7 +35,7 @@ public:
 
     // Never throws. entryTaken, when given, is called for every entry that places or removes, in order,
     // before the reading's scene takes it; what it throws ends the reading like a bad entry.
-    SceneReading read(const std::string& text, const EntryTaken& entryTaken = {}) const;
+    SceneReading read(std::string_view text, const EntryTaken& entryTaken = {}) const;
 
 private:
     std::ostream* log = nullptr;

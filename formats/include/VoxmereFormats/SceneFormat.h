@@ -3,7 +3,9 @@
 #include <VoxmereFormats/SceneReading.h>
 #include <VoxmereScene/Scene.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -37,9 +39,14 @@ struct SceneWriting {
 
 // One file format, told apart by the file name's extension, in any case.
 struct SceneFormat {
-    using Reader = SceneReading (*)(std::string_view bytes);
+    // Writes what the reading says as it reads to the trace, when given one and the format has one.
+    using Reader = SceneReading (*)(std::string_view bytes, std::ostream* trace);
     using Writer = SceneWriting (*)(const VoxmereScene::Scene& scene, const std::filesystem::path& path,
                                     std::span<const OtherPart> otherParts);
+    // Why a file of size bytes that starts with start (its first bytes, up to startLength) cannot be a file of
+    // the format; empty when it may be one. Only what no reading could take is refused.
+    using Screen = std::string (*)(std::uintmax_t size, std::string_view start);
+    static constexpr std::size_t startLength = 4096;
 
     // Lower case, with its dot.
     std::string_view extension;
@@ -51,11 +58,18 @@ struct SceneFormat {
     Reader reader;
     // Empty for pictures.
     Writer writer;
+    // Empty for formats that are only written.
+    Screen screen = nullptr;
+    // Text, which the editor's scene file ends with a line end.
+    bool text = false;
+    // A reading given a trace writes its notes there too, among the rest; otherwise they are only in the
+    // reading.
+    bool notesInTrace = false;
 
     bool readable() const { return reader != nullptr; }
     // Never throws: a file that cannot be read gives a reading that is not finished, with the reason as
     // its last note.
-    SceneReading read(std::string_view bytes) const { return reader(bytes); }
+    SceneReading read(std::string_view bytes, std::ostream* trace = nullptr) const { return reader(bytes, trace); }
     // The files that hold the scene as a file at path, with what a reading of this format kept besides the
     // scene (formats that keep nothing ignore it); throws when the scene cannot be written.
     SceneWriting write(const VoxmereScene::Scene& scene, const std::filesystem::path& path,
@@ -68,6 +82,9 @@ struct SceneFormat {
     static std::span<const SceneFormat> all();
     // The format the path's extension names, or nullptr.
     static const SceneFormat* of(const std::filesystem::path& path);
+    // The format of the editor's scene file at path: its extension's, or the scene text when that names no
+    // format of scene files.
+    static const SceneFormat& ofSceneFile(const std::filesystem::path& path);
 };
 
 } // namespace VoxmereFormats

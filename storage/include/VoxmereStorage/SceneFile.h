@@ -32,6 +32,11 @@ class SceneFile {
 public:
     // Replaces the file with the bytes, whole or not at all; throws a WriteError when it cannot.
     using Writer = std::function<void(const std::filesystem::path& path, std::string_view bytes)>;
+    // Looks at a regular file before it is read: given its size in bytes and its first bytes (up to
+    // screenedLength), why it cannot be a scene, or empty when it may be one. A file it refuses is not read
+    // and kept as it is.
+    using Screen = std::function<std::string(std::uintmax_t size, std::string_view start)>;
+    static constexpr std::size_t screenedLength = 4096;
 
     // What became of the scene handed to the saves.
     struct SaveState {
@@ -54,10 +59,10 @@ public:
         bool operator==(const SaveState&) const = default;
     };
 
-    // Resolves the path against the working folder, takes the file's lock and reads it. Never throws for
-    // what it finds at the path.
+    // Resolves the path against the working folder, takes the file's lock and reads it, unless the screen,
+    // when given, refuses it. Never throws for what it finds at the path.
     explicit SceneFile(const std::filesystem::path& path, Writer writer = writeFileAtomically,
-                       std::ostream& output = std::cout, std::ostream& errors = std::cerr);
+                       std::ostream& output = std::cout, std::ostream& errors = std::cerr, Screen screen = {});
     // Finishes.
     ~SceneFile();
     SceneFile(const SceneFile&) = delete;
@@ -97,6 +102,7 @@ public:
     static std::filesystem::path markerPathFor(const std::filesystem::path& sibling);
 
 private:
+    std::string screened() const;
     bool readText();
     void readOnce();
     bool continueNewestSibling();
@@ -116,6 +122,7 @@ private:
     Writer writer;
     std::ostream& output;
     std::ostream& errors;
+    Screen screen;
     std::shared_ptr<std::string> fileText;
     bool noFile = false;
 

@@ -29,6 +29,15 @@ int main(int argc, char** argv)
                    + transform(2, 6, { { "_t", "10 0 -1" } }) + group(6, { 8 }) + transform(8, 9, { { "_t", "0 5 0" } })
                    + shape(9, 0) + transform(4, 5, { { "_t", "-5 0 0" } }) + shape(5, 1) + palette(),
                200) },
+        // What the scene cannot hold: layers, materials, render settings, a hidden second instance of the model.
+        { "not-held", file(size(1, 1, 1) + voxels({ { 0, 0, 0, 2 } }) + transform(0, 1, {}) + group(1, { 2, 4 })
+                               + transform(2, 3, {}) + shape(3, 0)
+                               + chunk("nTRN", int32(4) + attributes({ { "_hidden", "1" } }) + int32(5) + int32(-1)
+                                                   + int32(0) + int32(1) + attributes({ { "_t", "0 3 0" } }))
+                               + shape(5, 0) + chunk("LAYR", int32(0) + attributes({}) + int32(-1))
+                               + chunk("MATL", int32(2) + attributes({ { "_type", "_metal" } }))
+                               + chunk("rOBJ", attributes({ { "_type", "_bg_c" } })) + palette(),
+                           200) },
     };
     for (const auto& [name, bytes] : fixtures) {
         const std::string path = std::string(argv[1]) + "/" + name + ".vox";

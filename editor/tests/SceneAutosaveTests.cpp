@@ -102,6 +102,35 @@ TEST_F(SceneAutosaveTest, AJsonFileIsReadAsTheEditorsTextAndEveryStepIsSavedInTh
     EXPECT_EQ(output.take(), "");
 }
 
+TEST_F(SceneAutosaveTest, TheOtherMembersOfAJsonFileAreSavedAsTheyWere)
+{
+    std::ofstream(json) << R"({ "title" : "Castle\u00e9", "cubes": [[0,0,-6,1,2,3]], "camera": {"at": [0, 1.50, 2]} })";
+    open(json);
+    EXPECT_TRUE(autosave->openedWhole());
+    autosave->editorControllerDidLoadScene(nullptr, true);
+    editor->apply({ place(1, { 4, 5, 6 }) });
+    editor->apply({ remove(0) });
+    finish();
+
+    EXPECT_EQ(fileBytes(json), R"({"cubes": [[1,0,-6,4,5,6]], "title": "Castle\u00e9", "camera": {"at": [0, 1.50, 2]}})"
+                               "\n");
+}
+
+TEST_F(SceneAutosaveTest, AJsonFileWithAKeyGivenTwiceIsKeptAndTheChangesGoBesideIt)
+{
+    const std::string twice = R"({"cubes": [[0,0,-6,1,2,3]], "cubes": [[1,0,-6,4,5,6]]})";
+    std::ofstream(json) << twice;
+    open(json);
+    EXPECT_THAT(output.take(), HasSubstr("The key \"cubes\" appears 2 times; only the last one is read\n"));
+    EXPECT_FALSE(autosave->openedWhole());
+    autosave->editorControllerDidLoadScene(nullptr, true);
+    editor->apply({ place(2, { 7, 8, 9 }) });
+    finish();
+
+    EXPECT_EQ(fileBytes(json), twice);
+    EXPECT_EQ(fileBytes(folder / "castle.recovered.json"), "{\"cubes\": [[1,0,-6,4,5,6],[2,0,-6,7,8,9]]}\n");
+}
+
 TEST_F(SceneAutosaveTest, AVoxFileIsSavedAsVoxAndOpensAgain)
 {
     open(vox);

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -113,6 +115,89 @@ TEST(SceneFormat, AFileThatCannotBeReadIsAnUnfinishedReadingWithItsReason)
         EXPECT_FALSE(reading.finished) << test.extension << " " << test.bytes;
         ASSERT_FALSE(reading.notes.empty()) << test.extension;
         EXPECT_THAT(reading.notes.back(), testing::HasSubstr(test.reason)) << test.extension;
+    }
+}
+
+struct ScreenCase {
+    const char* name;
+    const char* extension;
+    std::uintmax_t size;
+    std::string start;
+    // Empty when the file may be one of the format.
+    const char* refusal;
+};
+
+class SceneFormatScreenTest : public testing::TestWithParam<ScreenCase> { };
+
+// A file is refused only for what its reading would not take either.
+TEST_P(SceneFormatScreenTest, RefusesOnlyWhatCannotBeAFileOfTheFormat)
+{
+    const ScreenCase& test = GetParam();
+    const SceneFormat& format = *SceneFormat::of("in" + std::string(test.extension));
+    ASSERT_NE(format.screen, nullptr);
+    const std::string refusal = format.screen(test.size, test.start);
+    EXPECT_EQ(refusal, test.refusal);
+    if (!refusal.empty() && test.size == test.start.size()) {
+        EXPECT_FALSE(format.read(test.start).unchanged());
+    }
+}
+
+constexpr std::uintmax_t gibibyte = std::uintmax_t { 1 } << 30;
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, SceneFormatScreenTest,
+    testing::Values(ScreenCase { "JsonObject", ".json", 15, "{\"cubes\": [  ]}", "" },
+                    ScreenCase { "JsonAfterWhiteSpace", ".json", 17, " \t\r\n{\"cubes\": []}", "" },
+                    ScreenCase { "JsonEmpty", ".json", 0, "", "" },
+                    ScreenCase { "JsonOnlyWhiteSpaceSoFar", ".json", 1 << 20, "   ", "" },
+                    ScreenCase { "JsonWords", ".json", 13, "not a scene {", "it does not start with {" },
+                    ScreenCase { "JsonArray", ".json", 5, "[1,2]", "it does not start with {" },
+                    ScreenCase { "JsonLargest", ".json", gibibyte - 1, "{", "" },
+                    ScreenCase { "JsonTooLarge", ".json", gibibyte, "{",
+                                 "1073741824 bytes, and a scene file has less than 1073741824" },
+                    ScreenCase { "Vox", ".vox", 8, std::string("VOX \x96\0\0\0", 8), "" },
+                    ScreenCase { "VoxShorterThanItsMark", ".vox", 2, "VO", "" },
+                    ScreenCase { "VoxEmpty", ".vox", 0, "", "" },
+                    ScreenCase { "VoxOtherMark", ".vox", 8, "RIFF\0\0\0\0", "it does not start with \"VOX \"" },
+                    ScreenCase { "VoxLowerCaseMark", ".vox", 4, "vox ", "it does not start with \"VOX \"" },
+                    ScreenCase { "VoxTooLarge", ".vox", 3 * gibibyte, "VOX ",
+                                 "3221225472 bytes, and a scene file has less than 1073741824" }),
+    [](const testing::TestParamInfo<ScreenCase>& info) { return info.param.name; });
+
+TEST(SceneFormat, OnlyTheReadFormatsHaveAScreen)
+{
+    for (const SceneFormat& format : SceneFormat::all()) {
+        EXPECT_EQ(format.screen != nullptr, format.readable()) << format.extension;
+    }
+}
+
+TEST(SceneFormat, ASceneFileIsInItsExtensionsSceneFormatOrElseSceneText)
+{
+    const struct {
+        const char* path;
+        const char* extension;
+    } cases[] = { { "castle.json", ".json" }, { "FIGURE.VOX", ".vox" }, { "castle.txt", ".json" },
+                  { "castle", ".json" },      { "mesh.obj", ".json" },  { "shot.png", ".json" } };
+    for (const auto& test : cases) {
+        EXPECT_EQ(SceneFormat::ofSceneFile(test.path).extension, test.extension) << test.path;
+    }
+}
+
+// The scene text's reading says what it takes as it reads, its notes among the rest.
+TEST(SceneFormat, AReadingWritesItsTraceWhenTheFormatHasOne)
+{
+    for (const SceneFormat& format : SceneFormat::all()) {
+        if (!format.readable()) {
+            continue;
+        }
+        std::ostringstream trace;
+        const auto reading
+            = format.read(format.extension == ".json" ? "{\"cubes\": [[1,2,3,1.5,0,0]]}" : "VOX ", &trace);
+        ASSERT_FALSE(reading.notes.empty()) << format.extension;
+        EXPECT_EQ(trace.str().find(reading.notes.back()) != std::string::npos, format.notesInTrace)
+            << format.extension << ": " << trace.str();
+        // A format without a trace writes nothing.
+        EXPECT_EQ(trace.str().empty(), !format.notesInTrace) << format.extension;
     }
 }
 

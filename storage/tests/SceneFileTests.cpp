@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <condition_variable>
+#include <cstdint>
 #include <functional>
 #include <iostream>
 #include <memory>
@@ -19,7 +20,9 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -202,6 +205,53 @@ TEST_F(SceneFileTest, AFileThatCannotBeReadIsReportedWithTheReason)
     EXPECT_EQ(file.text(), nullptr);
     EXPECT_EQ(output.take(), "Scene file " + p(castle()) + " cannot be read: Permission denied\nScene file "
                                  + p(castle()) + " is kept as it is; changes are saved to " + p(recovered()) + "\n");
+}
+
+TEST_F(SceneFileTest, AFileTheScreenRefusesIsNotReadAndKept)
+{
+    // Larger than a screen's look, so that only its start is seen.
+    const std::string text = "not a scene " + std::string(VoxmereStorage::SceneFile::screenedLength * 3, 'x');
+    writeFile(castle(), text);
+    std::vector<std::pair<std::uintmax_t, std::string>> looks;
+    {
+        VoxmereStorage::SceneFile file(castle(), VoxmereStorage::writeFileAtomically, std::cout, std::cerr,
+                                       [&](std::uintmax_t size, std::string_view start) {
+                                           looks.emplace_back(size, start);
+                                           return start.starts_with("not") ? "it does not start with {" : "";
+                                       });
+        EXPECT_EQ(file.text(), nullptr);
+        EXPECT_EQ(file.savePath(), recovered());
+        file.textLoaded(false);
+        file.save(scene);
+    }
+
+    EXPECT_EQ(looks, (std::vector<std::pair<std::uintmax_t, std::string>> {
+                         { text.size(), text.substr(0, VoxmereStorage::SceneFile::screenedLength) } }));
+    EXPECT_EQ(output.take(), "Scene file " + p(castle())
+                                 + " is kept as it is: it cannot be a scene (it does not start with {); changes are "
+                                   "saved to "
+                                 + p(recovered()) + "\n");
+    EXPECT_EQ(readFile(castle()), text);
+    EXPECT_EQ(readFile(recovered()), scene + "\n");
+}
+
+TEST_F(SceneFileTest, TheScreenLooksOnlyAtRegularFilesThatAreThere)
+{
+    int looks = 0;
+    const auto screen = [&](std::uintmax_t, std::string_view) {
+        looks++;
+        return std::string();
+    };
+    {
+        VoxmereStorage::SceneFile missing(castle(), VoxmereStorage::writeFileAtomically, std::cout, std::cerr, screen);
+        EXPECT_TRUE(missing.isNew());
+    }
+    writeFile(castle(), scene);
+    VoxmereStorage::SceneFile file(castle(), VoxmereStorage::writeFileAtomically, std::cout, std::cerr, screen);
+    ASSERT_NE(file.text(), nullptr);
+    EXPECT_EQ(*file.text(), scene);
+    EXPECT_EQ(file.savePath(), castle());
+    EXPECT_EQ(looks, 1);
 }
 
 TEST_F(SceneFileTest, AFileInUseByAnotherEditorIsReadButNotWritten)

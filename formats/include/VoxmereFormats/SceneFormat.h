@@ -62,8 +62,8 @@ struct SceneFormat {
     Screen screen = nullptr;
     // Text, which the editor's scene file ends with a line end.
     bool text = false;
-    // A reading given a trace writes its notes there too, among the rest; otherwise they are only in the
-    // reading.
+    // A reading given a trace tells there what its notes say, in the trace's words, among the rest; otherwise
+    // the notes are only in the reading.
     bool notesInTrace = false;
 
     bool readable() const { return reader != nullptr; }

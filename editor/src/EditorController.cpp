@@ -216,7 +216,19 @@ VoxmereScene::Cell EditorController::cursorCell() const
     return { static_cast<int>(cursor->x), static_cast<int>(cursor->y), static_cast<int>(cursor->z) };
 }
 
-std::string EditorController::statusText() const
+std::vector<VoxmereScene::SceneChange> EditorController::withKeptColors(std::vector<VoxmereScene::SceneChange> step)
+{
+    if (delegate) {
+        for (auto& change : step) {
+            if (change.after) {
+                change.after = delegate->editorControllerKeptColor(shared_from_this(), *change.after);
+            }
+        }
+    }
+    return step;
+}
+
+std::string EditorController::statusText()
 {
     auto cursor = DrovikUtils::getObjectPosition(cursorCube);
     const auto cubes = voxelField->cubes.size();
@@ -226,7 +238,12 @@ std::string EditorController::statusText() const
     if (const std::string warning = quitGuard ? quitGuard->warning() : ""; !warning.empty()) {
         text << warning;
     } else if (sceneFile) {
-        text << StatusLine::keptText(sceneFile->savePath(), sceneFile->saveState());
+        auto state = sceneFile->saveState();
+        if (const std::string note = delegate ? delegate->editorControllerColorNote(shared_from_this()) : "";
+            !note.empty()) {
+            state.note += (state.note.empty() ? "" : "; ") + note;
+        }
+        text << StatusLine::keptText(sceneFile->savePath(), state);
     } else {
         text << "not saved: no scene file";
     }
@@ -281,7 +298,7 @@ void EditorController::toggleCubeAtCursor(bool printsScene)
     const VoxmereScene::Cell cell = cursorCell();
     const bool taken = sceneEditor->scene().contains(cell);
     stepPrintsScene = printsScene;
-    sceneEditor->apply({ { cell, std::nullopt, taken ? std::nullopt : std::optional(cursorColor) } });
+    sceneEditor->apply(withKeptColors({ { cell, std::nullopt, taken ? std::nullopt : std::optional(cursorColor) } }));
     stepPrintsScene = true;
 }
 
@@ -312,7 +329,7 @@ void EditorController::handleShortcuts()
             sceneEditor->apply(aimAndColorKeys->removal(sceneEditor->scene(), cursorCell()));
             break;
         case DrovikShortcut::paint:
-            sceneEditor->apply(aimAndColorKeys->painting(sceneEditor->scene(), cursorCell()));
+            sceneEditor->apply(withKeptColors(aimAndColorKeys->painting(sceneEditor->scene(), cursorCell())));
             break;
         case DrovikShortcut::toggleAim:
         case DrovikShortcut::pickColor:

@@ -1,6 +1,7 @@
 #include <Voxmere/SceneAutosave.h>
 
 #include <VoxmereFormats/SceneFormat.h>
+#include <VoxmereFormats/VoxPalette.h>
 
 #include <VoxmereHistory/ChangeHistory.h>
 
@@ -38,6 +39,9 @@ SceneAutosave::SceneAutosave(VostrelCore::Utils::SharedNotNullPointer<VoxmereSto
     opened = read();
     if (opened) {
         saved->scene = *opened;
+        for (const auto& cube : opened->cubes()) {
+            countColors({ cube.cell, std::nullopt, cube.color });
+        }
     }
 }
 
@@ -75,6 +79,9 @@ void SceneAutosave::editorControllerDidLoadScene(std::shared_ptr<EditorControlle
 void SceneAutosave::editorControllerDidChangeScene(std::shared_ptr<EditorController>, const VoxmereScene::Scene& scene,
                                                    const std::vector<VoxmereScene::SceneChange>& applied)
 {
+    for (const auto& change : applied) {
+        countColors(change);
+    }
     {
         std::lock_guard guard(saved->mutex);
         for (const auto& change : applied) {
@@ -87,6 +94,43 @@ void SceneAutosave::editorControllerDidChangeScene(std::shared_ptr<EditorControl
     const auto file = sceneFile.sharedPointer();
     // Every save takes all the changes waiting, so a save that a newer one replaces loses none.
     file->saveMadeBy([saved = saved, savePath = file->savePath().string()] { return saved->bytes(savePath); });
+}
+
+void SceneAutosave::countColors(const VoxmereScene::SceneChange& change)
+{
+    if (!saved->format->palette) {
+        return;
+    }
+    if (change.before && --colorUses[*change.before] == 0) {
+        colorUses.erase(*change.before);
+    }
+    if (change.after) {
+        colorUses[*change.after]++;
+    }
+}
+
+// The scene's colours are those of its file's palette: every colour that found no room was given its nearest.
+VoxmereScene::Color SceneAutosave::editorControllerKeptColor(std::shared_ptr<EditorController>,
+                                                             VoxmereScene::Color color)
+{
+    if (!saved->format->palette) {
+        return color;
+    }
+    std::vector<VoxmereScene::Cube> oneOfEach;
+    for (const auto& [used, count] : colorUses) {
+        oneOfEach.push_back({ {}, used });
+    }
+    const VoxmereScene::Color kept = VoxmereFormats::VoxPalette(oneOfEach).savedColor(color);
+    nearestColorUsed = kept != color;
+    return kept;
+}
+
+std::string SceneAutosave::editorControllerColorNote(std::shared_ptr<EditorController>)
+{
+    if (nearestColorUsed && colorUses.size() < VoxmereFormats::VoxPalette::size) {
+        nearestColorUsed = false;
+    }
+    return nearestColorUsed ? "palette full: nearest colour used" : "";
 }
 
 std::string SceneAutosave::Saved::bytes(const std::string& savePath)

@@ -172,6 +172,61 @@ TEST_F(SceneAutosaveTest, SaysOnceThatColoursBeyondThePaletteChange)
                                    "nearest palette colour\n");
 }
 
+TEST_F(SceneAutosaveTest, WhileAVoxPaletteIsFullANewColourIsKeptAsTheNearestOneAndSavedSo)
+{
+    std::vector<SceneChange> reds;
+    for (int index = 0; index < 255; index++) {
+        reds.push_back(place(index, { static_cast<std::uint8_t>(index), 0, 0 }));
+    }
+    open(vox);
+    editor->apply(reds);
+    finish();
+    output.take();
+
+    open(vox);
+    EXPECT_TRUE(autosave->openedWhole());
+    const Color white { 255, 255, 255 };
+    const struct {
+        const char* name;
+        Color color;
+        Color kept;
+    } cases[] = { { "InThePalette", { 10, 0, 0 }, { 10, 0, 0 } },
+                  { "NearestIsTheBrightestRed", white, { 254, 0, 0 } },
+                  { "NearestIsBlack", { 0, 3, 4 }, { 0, 0, 0 } } };
+    for (const auto& test : cases) {
+        EXPECT_EQ(autosave->editorControllerKeptColor(nullptr, test.color), test.kept) << test.name;
+    }
+    editor->apply({ place(300, autosave->editorControllerKeptColor(nullptr, white)) });
+    EXPECT_EQ(autosave->editorControllerColorNote(nullptr), "palette full: nearest colour used");
+    waitForTheSave();
+    EXPECT_EQ(VoxmereFormats::VoxReader::read(fileBytes(vox)).scene.cubeAt({ 300, 0, -6 })->color,
+              (Color { 254, 0, 0 }))
+        << "saved as drawn";
+
+    // One colour gone: room for the next.
+    editor->apply({ remove(0) });
+    EXPECT_EQ(autosave->editorControllerColorNote(nullptr), "");
+    EXPECT_EQ(autosave->editorControllerKeptColor(nullptr, white), white);
+    editor->apply({ place(301, white) });
+    EXPECT_EQ(autosave->editorControllerKeptColor(nullptr, { 1, 2, 3 }), (Color { 1, 0, 0 })) << "full again";
+    finish();
+    EXPECT_EQ(VoxmereFormats::VoxReader::read(fileBytes(vox)).scene.cubeAt({ 301, 0, -6 })->color, white);
+    EXPECT_EQ(output.take(), "") << "no cube changed colour in the file";
+}
+
+TEST_F(SceneAutosaveTest, AJsonFileKeepsEveryColour)
+{
+    open(json);
+    std::vector<SceneChange> step;
+    for (int index = 0; index < 300; index++) {
+        step.push_back(place(index, { static_cast<std::uint8_t>(index), 0, 0 }));
+    }
+    editor->apply(step);
+    EXPECT_EQ(autosave->editorControllerKeptColor(nullptr, { 255, 255, 255 }), (Color { 255, 255, 255 }));
+    EXPECT_EQ(autosave->editorControllerColorNote(nullptr), "");
+    finish();
+}
+
 TEST_F(SceneAutosaveTest, AFileItCannotReadIsKeptAndTheChangesGoBesideIt)
 {
     std::ofstream(vox, std::ios::binary) << "VOX \x96";

@@ -112,7 +112,7 @@ namespace {
           writeJson, screenJson, true, true },
         { ".vox", "MagicaVoxel",
           "MagicaVoxel (read and written; more than 255 colours take the nearest palette colours)", SceneContent::scene,
-          readVox, writeVox, screenVox },
+          readVox, writeVox, screenVox, false, false, true },
         { ".obj", "Wavefront OBJ", "Wavefront OBJ with its .mtl beside it (written)", SceneContent::mesh, nullptr,
           writeMesh<objFiles> },
         { ".glb", "glTF 2.0 binary", "glTF 2.0 binary (written)", SceneContent::mesh, nullptr, writeMesh<glbFiles> },

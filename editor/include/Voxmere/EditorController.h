@@ -120,7 +120,9 @@ private:
     void loadScene();
     void moveCursorToCameraFront();
     void showWhatAClickWillDo();
-    std::string statusText() const;
+    std::string statusText();
+    // The colours of the step as its delegate keeps them.
+    std::vector<VoxmereScene::SceneChange> withKeptColors(std::vector<VoxmereScene::SceneChange> step);
     void handleTouches();
     void handleUseKeyAndButton();
     void placeAtCursor();

@@ -4,6 +4,7 @@
 #include <VoxmereScene/SceneChange.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace Voxmere {
@@ -24,6 +25,14 @@ public:
                                                 const VoxmereScene::Scene& scene,
                                                 const std::vector<VoxmereScene::SceneChange>& applied)
         = 0;
+    // The colour that a cube given this colour now is kept in, which the editor gives it instead; its own
+    // unless the place the scene is kept in cannot hold it.
+    virtual VoxmereScene::Color editorControllerKeptColor(std::shared_ptr<EditorController>, VoxmereScene::Color color)
+    {
+        return color;
+    }
+    // What the status line adds about the kept colours; empty when nothing.
+    virtual std::string editorControllerColorNote(std::shared_ptr<EditorController>) { return ""; }
 };
 
 } // namespace Voxmere

@@ -8,7 +8,9 @@
 
 #include <VostrelCore/SharedNotNullPointer.h>
 
+#include <cstddef>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,6 +46,13 @@ public:
     void editorControllerDidChangeScene(std::shared_ptr<EditorController> controller, const VoxmereScene::Scene& scene,
                                         const std::vector<VoxmereScene::SceneChange>& applied) override;
 
+    // For a format with a palette: while the palette is full, a colour not in it is kept as the nearest
+    // palette colour, so that the cube is drawn as it is saved. Costs as much as the palette, not the scene.
+    VoxmereScene::Color editorControllerKeptColor(std::shared_ptr<EditorController> controller,
+                                                  VoxmereScene::Color color) override;
+    // "palette full: nearest colour used" once a colour was kept as another, while the palette stays full.
+    std::string editorControllerColorNote(std::shared_ptr<EditorController> controller) override;
+
     VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile;
 
 private:
@@ -52,7 +61,12 @@ private:
 
     std::optional<VoxmereScene::Scene> read();
 
+    void countColors(const VoxmereScene::SceneChange& change);
+
     bool readWhole = true;
+    // For a format with a palette: the cubes of each colour of the editor's scene.
+    std::map<VoxmereScene::Color, std::size_t> colorUses;
+    bool nearestColorUsed = false;
     std::optional<VoxmereScene::Scene> opened;
     std::shared_ptr<Saved> saved;
 };

@@ -65,6 +65,9 @@ struct SceneFormat {
     // A reading given a trace tells there what its notes say, in the trace's words, among the rest; otherwise
     // the notes are only in the reading.
     bool notesInTrace = false;
+    // Colours go into a palette (VoxmereFormats::VoxPalette): a cube whose colour finds no room there is saved
+    // in the nearest palette colour.
+    bool palette = false;
 
     bool readable() const { return reader != nullptr; }
     // Never throws: a file that cannot be read gives a reading that is not finished, with the reason as

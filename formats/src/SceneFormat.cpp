@@ -25,7 +25,7 @@ namespace {
         return (trace ? JsonSceneReader(*trace) : JsonSceneReader()).read(bytes);
     }
 
-    // What has no trace.
+    // Says nothing as it reads: its notes are all in the reading.
     SceneReading readVox(std::string_view bytes, std::ostream*)
     {
         try {
@@ -48,11 +48,14 @@ namespace {
                                              + std::to_string(largestSceneFile);
     }
 
-    // White space, then the object's brace.
+    // A byte order mark, white space, then the object's brace, as the reader takes them.
     std::string screenJson(std::uintmax_t size, std::string_view start)
     {
         if (std::string refusal = sizeRefusal(size); !refusal.empty()) {
             return refusal;
+        }
+        if (start.starts_with("\xEF\xBB\xBF")) {
+            start.remove_prefix(3);
         }
         const auto first = start.find_first_not_of(" \t\n\r");
         return first == std::string_view::npos || start[first] == '{' ? "" : "it does not start with {";

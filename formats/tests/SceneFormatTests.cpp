@@ -148,6 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
     Starts, SceneFormatScreenTest,
     testing::Values(ScreenCase { "JsonObject", ".json", 15, "{\"cubes\": [  ]}", "" },
                     ScreenCase { "JsonAfterWhiteSpace", ".json", 17, " \t\r\n{\"cubes\": []}", "" },
+                    ScreenCase { "JsonAfterByteOrderMark", ".json", 16, "\xEF\xBB\xBF{\"cubes\": []}", "" },
+                    ScreenCase { "JsonByteOrderMarkOnly", ".json", 3, "\xEF\xBB\xBF", "" },
                     ScreenCase { "JsonEmpty", ".json", 0, "", "" },
                     ScreenCase { "JsonOnlyWhiteSpaceSoFar", ".json", 1 << 20, "   ", "" },
                     ScreenCase { "JsonWords", ".json", 13, "not a scene {", "it does not start with {" },

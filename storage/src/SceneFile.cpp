@@ -181,7 +181,7 @@ SceneFile::SceneFile(const std::filesystem::path& path, Writer writer, std::ostr
     if (lock->held()) {
         removeStaleTemporaryFiles(requestedPath);
     }
-    if (const std::string refusal = screened(); !refusal.empty()) {
+    if (const std::string refusal = screened(requestedPath); !refusal.empty()) {
         divert("is kept as it is: it cannot be a scene (" + refusal + ")", output);
     } else if (!readText()) {
         divert("is kept as it is", output);
@@ -203,14 +203,14 @@ SceneFile::SceneFile(const std::filesystem::path& path, Writer writer, std::ostr
 
 SceneFile::~SceneFile() { finish(); }
 
-// Why the screen refuses the regular file at the path; empty when it does not, or there is no such file. What
+// Why the screen refuses the regular file at path; empty when it does not, or there is no such file. What
 // cannot be opened or looked at is left to the reading, which says why.
-std::string SceneFile::screened() const
+std::string SceneFile::screened(const std::filesystem::path& path) const
 {
     if (!screen) {
         return "";
     }
-    const int descriptor = open(requestedPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         return "";
     }
@@ -277,7 +277,8 @@ bool SceneFile::continueNewestSibling()
         }
         auto siblingLock = std::make_unique<FileLock>(sibling);
         std::string text;
-        if (!siblingLock->held() || readWhole(sibling, text, status) != 0 || keptReason(sibling, status)) {
+        if (!siblingLock->held() || !screened(sibling).empty() || readWhole(sibling, text, status) != 0
+            || keptReason(sibling, status)) {
             continue;
         }
         lock = std::move(siblingLock);

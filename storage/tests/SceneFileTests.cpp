@@ -768,6 +768,26 @@ TEST_F(SceneFileTest, ASiblingInUseOrChangedIsNotWrittenOverByTheNextSession)
     EXPECT_EQ(readFile(castle()), scene);
 }
 
+TEST_F(SceneFileTest, ASiblingTheScreenRefusesIsNotTakenUpByTheNextSession)
+{
+    writeFile(castle(), scene);
+    chmod(castle().c_str(), 0444);
+    session(castle(), true, changed);
+    ASSERT_EQ(readFile(recovered()), changed + "\n");
+    writeFile(recovered(), "not a scene");
+
+    std::ostringstream said;
+    VoxmereStorage::SceneFile file(castle(), VoxmereStorage::writeFileAtomically, said, said,
+                                   [](std::uintmax_t, std::string_view start) {
+                                       return start.starts_with("not") ? "it does not start with {" : "";
+                                   });
+    ASSERT_NE(file.text(), nullptr);
+    EXPECT_EQ(*file.text(), scene);
+    EXPECT_EQ(file.savePath(), folder.path / "castle.recovered-2.json");
+    file.finish();
+    EXPECT_EQ(readFile(recovered()), "not a scene");
+}
+
 TEST_F(SceneFileTest, TheNewestSceneOfAFailedSaveIsKeptInAFallbackFile)
 {
     HeldWriter held;

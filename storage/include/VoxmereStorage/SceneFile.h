@@ -34,7 +34,7 @@ public:
     using Writer = std::function<void(const std::filesystem::path& path, std::string_view bytes)>;
     // Looks at a regular file before it is read: given its size in bytes and its first bytes (up to
     // screenedLength), why it cannot be a scene, or empty when it may be one. A file it refuses is not read
-    // and kept as it is.
+    // and kept as it is; a sibling of an earlier session that it refuses is not taken up.
     using Screen = std::function<std::string(std::uintmax_t size, std::string_view start)>;
     static constexpr std::size_t screenedLength = 4096;
 
@@ -102,7 +102,7 @@ public:
     static std::filesystem::path markerPathFor(const std::filesystem::path& sibling);
 
 private:
-    std::string screened() const;
+    std::string screened(const std::filesystem::path& path) const;
     bool readText();
     void readOnce();
     bool continueNewestSibling();

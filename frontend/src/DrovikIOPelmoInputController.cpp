@@ -35,6 +35,17 @@ void DrovikIOPelmoInputController::pollKey()
         throw std::runtime_error("window is nullptr");
     }
 
+#ifdef __EMSCRIPTEN__
+    // A web page cannot move the pointer: it asks for the pointer lock, which the browser grants at a click on
+    // the page (and Escape gives back), and reads the movements.
+    SDL_GetRelativeMouseState(&pointerXdiff, &pointerYdiff);
+    if (!cursorHidden) {
+        SDL_SetRelativeMouseMode(SDL_TRUE);
+        cursorHidden = true;
+    }
+    int width = 0;
+    int height = 0;
+#else
     // Before the cursor is hidden the pointer may be anywhere, so its first position is not a movement.
     int mouseX = 0;
     int mouseY = 0;
@@ -56,6 +67,7 @@ void DrovikIOPelmoInputController::pollKey()
         SDL_ShowCursor(0);
         cursorHidden = true;
     }
+#endif
 
     SDL_GetWindowSize(window, &width, &height);
     wheelY = 0;
@@ -124,7 +136,10 @@ void DrovikIOPelmoInputController::handleKeyDown(const SDL_KeyboardEvent& event)
     const SDL_Keysym& key = event.keysym;
     keyWentDown = keyWentDown || !event.repeat;
     if (key.sym == SDLK_ESCAPE) {
+#ifndef __EMSCRIPTEN__
+        // A web page is not quit: there Escape only gives the pointer back, as browsers do.
         exitKeyPressed = true;
+#endif
     } else if (auto shortcut = shortcutForKey(event)) {
         shortcuts.push_back(*shortcut);
         // Whoever undoes expects the view to stay put while the chord is held.

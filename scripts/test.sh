@@ -68,6 +68,7 @@ stage format bash scripts/check-format.sh
 stage build bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 stage tests bash scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$(nproc)" \
     --timeout "$test_time_limit"
+stage "browser test" bash scripts/test-web.sh
 
 stage "sanitizer build" bash scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVOXMERE_SANITIZE=ON \
     -DVOXMERE_BENCHMARKS=OFF

@@ -68,6 +68,7 @@ if [ "$(cat "$deps/built" 2>/dev/null)" != "$stamp" ]; then
   ln -s /usr/include/glm /usr/include/nlohmann "$deps/system-headers/"
   rm -rf "$deps/src" "$deps/build"
   echo "$stamp" >"$deps/built"
+  echo "The SDL libraries took $SECONDS s"
 fi
 
 launcher=()
@@ -77,4 +78,5 @@ fi
 emcmake cmake -G Ninja -S . -B "$out" -DCMAKE_BUILD_TYPE=Release -DVOXMERE_WEB=ON -DVOXMERE_WEB_DEPS="$deps" \
   -DVOXMERE_TESTS=OFF -DVOXMERE_BENCHMARKS=OFF "${launcher[@]}" >/dev/null
 cmake --build "$out" -j "$jobs" --target voxmere-editor
+echo "Built in $SECONDS s:"
 ls -l "$out"/index.html "$out"/index.js "$out"/index.wasm "$out"/index.data

@@ -1,11 +1,15 @@
 // The page's side of the editor: its scene file lives in the browser's storage (IndexedDB) between visits,
 // files move in through a file input or a drop and out as downloads, and pictures are downloaded as saved.
-var Module = typeof Module !== 'undefined' ? Module : {};
 (function () {
   var folder = '/scenes';
   var defaultScene = 'scene.json';
   // The scene to open: the one picked last (its name kept in the page's address), else the default.
-  var picked = decodeURIComponent(location.hash.replace(/^#scene=/, ''));
+  var picked = '';
+  try {
+    picked = decodeURIComponent(location.hash.replace(/^#scene=/, ''));
+  } catch (error) {
+    console.error('Not a scene name: ' + location.hash);
+  }
   var sceneName = /^[^/]+\.(json|vox)$/i.test(picked) ? picked : defaultScene;
   var scenePath = folder + '/' + sceneName;
   Module.arguments = ['@' + scenePath];
@@ -58,7 +62,29 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     link.remove();
     setTimeout(function () { URL.revokeObjectURL(link.href); }, 0);
   }
-  Module.downloadScene = function () { download(scenePath); };
+  // The scene as it is kept, or converted into another format.
+  Module.downloadScene = function (extension) {
+    if (scenePath.toLowerCase().endsWith('.' + extension)) {
+      download(scenePath);
+      return;
+    }
+    var converted = '/tmp/' + sceneName.replace(/\.[^.]*$/, '') + '.' + extension;
+    if (ccall('exportScene', 'number', ['string', 'string'], [scenePath, converted]) === 0) {
+      download(converted);
+      FS.unlink(converted);
+    }
+  };
+
+  // A kept file is never replaced by one opened under its name: the new one gets a number (castle-2.json).
+  function freePath(name) {
+    var dot = name.lastIndexOf('.');
+    for (var number = 1; ; number++) {
+      var candidate = number === 1 ? name : name.slice(0, dot) + '-' + number + name.slice(dot);
+      if (!FS.analyzePath(folder + '/' + candidate).exists) {
+        return candidate;
+      }
+    }
+  }
 
   // Opens a file from the disk: it is kept beside the others under its own name and the page starts again on it.
   Module.openFile = function (file) {
@@ -67,14 +93,10 @@ var Module = typeof Module !== 'undefined' ? Module : {};
       return;
     }
     file.arrayBuffer().then(function (buffer) {
-      var path = folder + '/' + file.name;
-      if (path === scenePath) {
-        console.error('The open scene is ' + file.name + ' already; rename the file to open it beside it');
-        return;
-      }
-      FS.writeFile(path, new Uint8Array(buffer));
+      var name = freePath(file.name);
+      FS.writeFile(folder + '/' + name, new Uint8Array(buffer));
       FS.syncfs(false, function () {
-        location.hash = 'scene=' + encodeURIComponent(file.name);
+        location.hash = 'scene=' + encodeURIComponent(name);
         location.reload();
       });
     });
@@ -85,7 +107,9 @@ var Module = typeof Module !== 'undefined' ? Module : {};
     console.log(line);
     var saved = picture.exec(line);
     if (saved) {
+      // Downloaded, the picture need not take room in the browser's storage.
       download(saved[1]);
+      FS.unlink(saved[1]);
     }
   };
   Module.printErr = function (line) { console.error(line); };

@@ -3,6 +3,9 @@
 #include <VostrelEngineGameToolkit/DrovikTouch.h>
 
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include <algorithm>
 #include <cinttypes>
@@ -36,12 +39,13 @@ void DrovikIOPelmoInputController::pollKey()
     }
 
 #ifdef __EMSCRIPTEN__
-    // A web page cannot move the pointer: it asks for the pointer lock, which the browser grants at a click on
-    // the page (and Escape gives back), and reads the movements.
+    // A web page cannot move the pointer: a click on the picture takes the pointer lock (Escape gives it back, as
+    // browsers do), and while it is held the pointer's movements turn the view.
     SDL_GetRelativeMouseState(&pointerXdiff, &pointerYdiff);
-    if (!cursorHidden) {
-        SDL_SetRelativeMouseMode(SDL_TRUE);
-        cursorHidden = true;
+    EmscriptenPointerlockChangeEvent lock;
+    if (emscripten_get_pointerlock_status(&lock) != EMSCRIPTEN_RESULT_SUCCESS || !lock.isActive) {
+        pointerXdiff = 0;
+        pointerYdiff = 0;
     }
     int width = 0;
     int height = 0;
@@ -101,6 +105,14 @@ void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width
         handleKeyUp(event.key.keysym);
         break;
     case SDL_MOUSEBUTTONDOWN:
+#ifdef __EMSCRIPTEN__
+        // Only clicks on the picture come here. The browser grants the lock when the button comes up; later
+        // clicks after an Escape take it again by themselves.
+        if (!cursorHidden) {
+            SDL_SetRelativeMouseMode(SDL_TRUE);
+            cursorHidden = true;
+        }
+#endif
         shootKeyPressed = true;
         keyWentDown = true;
         break;

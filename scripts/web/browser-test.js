@@ -1,5 +1,5 @@
 // The browser build in headless Chromium: the first frame's cursor cube and status line, a colour step of the
-// wheel, a click that places a cube, undo and redo by keys, and the cube back after a reload from the scene kept
+// wheel, a click that places a cube and takes the pointer lock for mouse look, undo and redo by keys, and the cube back after a reload from the scene kept
 // in the browser's storage; then a scene file opened through the page's file input, and downloaded again.
 // Waits for printed lines, drawn frames and browser events only, each up to a time limit.
 // node browser-test.js URL CHROMIUM SCRATCH_FOLDER
@@ -130,7 +130,22 @@ async function run(browser) {
   if (placed !== `serializedString:{"cubes": [${yellowCube}]}`) {
     fail('the click placed: ' + placed);
   }
-  await waitForPixels('the yellow cube at the cursor', [centre], ([colour]) => colour[0] > 150 && colour[1] > 150 && colour[2] < 100);
+  const yellow = ([colour]) => colour[0] > 150 && colour[1] > 150 && colour[2] < 100;
+  await waitForPixels('the yellow cube at the cursor', [centre], yellow);
+
+  // The click took the pointer lock, and the pointer's movements now turn the view: the cursor moves to another
+  // cell, which the status line names.
+  const deadline = Date.now() + waitLimit;
+  while (!(await page.evaluate(() => document.pointerLockElement === Module.canvas))) {
+    if (Date.now() > deadline) {
+      fail('the click did not take the pointer lock');
+    }
+    await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
+  }
+  const cellLine = await pixels(statusText);
+  await page.mouse.move(40, 0);
+  await waitForPixels('the status line after the pointer turned the view', statusText,
+    (seen) => JSON.stringify(seen) !== JSON.stringify(cellLine));
 
   // Undo and redo by keys; the redo is saved and kept in the browser.
   for (const [key, scene] of [['z', '{"cubes": []}'], ['y', `{"cubes": [${yellowCube}]}`]]) {
@@ -151,7 +166,7 @@ async function run(browser) {
   if (!kept.includes(yellowCube)) {
     fail('the scene kept in the browser: ' + kept);
   }
-  await waitForPixels('the yellow cube after the reload', [centre], ([colour]) => colour[0] > 150 && colour[1] > 150 && colour[2] < 100);
+  await waitForPixels('the yellow cube after the reload', [centre], yellow);
 
   // A scene file from the disk: the page starts again on it, with its blue cube at the cursor.
   const opened = path.join(scratch, 'blue.json');
@@ -163,24 +178,37 @@ async function run(browser) {
   await waitForLines(/^ARGUMENT:@\/scenes\/blue\.json$/, 1, mark);
   await waitForPixels('the blue cube of the opened file', [centre], ([colour]) => colour[2] > 150 && colour[0] < 60 && colour[1] < 60);
 
-  // Downloaded as it is kept.
+  // Downloaded as it is kept, and converted.
   const downloads = path.join(scratch, 'downloads');
   const session = await page.createCDPSession();
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
-  const downloaded = new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error('the scene was not downloaded')), waitLimit);
-    session.on('Browser.downloadProgress', (event) => {
-      if (event.state === 'completed') {
-        clearTimeout(timer);
-        resolve();
-      }
+  const download = async (extension) => {
+    const done = new Promise((resolve, reject) => {
+      const timer = setTimeout(() => reject(new Error(`the scene was not downloaded as .${extension}`)), waitLimit);
+      const progress = (event) => {
+        if (event.state === 'completed') {
+          clearTimeout(timer);
+          session.off('Browser.downloadProgress', progress);
+          resolve();
+        }
+      };
+      session.on('Browser.downloadProgress', progress);
     });
-  });
-  await page.click('#download');
-  await downloaded;
-  const saved = fs.readFileSync(path.join(downloads, 'blue.json'), 'utf8');
-  if (saved !== blueScene) {
-    fail('the downloaded scene: ' + saved);
+    await page.select('#format', extension);
+    await page.click('#download');
+    await done;
+    return fs.readFileSync(path.join(downloads, 'blue.' + extension));
+  };
+  const json = (await download('json')).toString('utf8');
+  if (json !== blueScene) {
+    fail('the downloaded scene: ' + json);
+  }
+  // The files' own magic numbers; the converter's tests check the rest.
+  for (const [extension, magic] of [['vox', 'VOX '], ['glb', 'glTF']]) {
+    const head = (await download(extension)).subarray(0, 4).toString('latin1');
+    if (head !== magic) {
+      fail(`the .${extension} download begins with ${JSON.stringify(head)}`);
+    }
   }
   console.log('PASS');
 }

@@ -34,17 +34,7 @@ probe=$build/frameprobe.so
 
 # block SIDE: the scene JSON of a SIDE-cube block
 block() {
-    awk -v side="$1" 'BEGIN {
-        split("255 255 255|255 255 0|0 255 255|0 255 0|255 0 255|255 0 0|0 0 255|0 0 0", palette, "|")
-        printf "{\"cubes\": ["
-        n = 0
-        for (x = 6; x < 6 + side; x++) for (y = 0; y < side; y++) for (z = 0; z < side; z++) {
-            split(palette[n % 8 + 1], c, " ")
-            printf "%s[%d,%d,%d,%d,%d,%d]", (n ? "," : ""), x, y, z, c[1], c[2], c[3]
-            n++
-        }
-        printf "]}"
-    }'
+    awk -v side="$1" -f "$root/scripts/bench/block.awk"
 }
 block 16 >"$work/block16.json"
 block 32 >"$work/block32.json"

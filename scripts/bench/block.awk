@@ -1,0 +1,13 @@
+# The scene JSON of a block of side^3 cubes in cells (6..5+side, 0..side-1, 0..side-1), standing in front of the
+# starting camera; colours cycle through the palette. awk -v side=16 -f block.awk
+BEGIN {
+    split("255 255 255|255 255 0|0 255 255|0 255 0|255 0 255|255 0 0|0 0 255|0 0 0", palette, "|")
+    printf "{\"cubes\": ["
+    n = 0
+    for (x = 6; x < 6 + side; x++) for (y = 0; y < side; y++) for (z = 0; z < side; z++) {
+        split(palette[n % 8 + 1], c, " ")
+        printf "%s[%d,%d,%d,%d,%d,%d]", (n ? "," : ""), x, y, z, c[1], c[2], c[3]
+        n++
+    }
+    printf "]}"
+}

@@ -1,6 +1,7 @@
 // The browser build in headless Chromium: the first frame's cursor cube and status line, a colour step of the
-// wheel, a click that places a cube and takes the pointer lock for mouse look, undo and redo by keys, and the cube back after a reload from the scene kept
-// in the browser's storage; then a scene file opened through the page's file input, and downloaded again.
+// wheel, a click that places a cube and takes the pointer lock for mouse look, undo and redo by keys, and the
+// cube back after a reload from the scene kept in the browser's storage; then a scene file opened through the
+// page's file input, downloaded again in each format, and a picture taken with F12 and downloaded.
 // Waits for printed lines, drawn frames and browser events only, each up to a time limit.
 // node browser-test.js URL CHROMIUM SCRATCH_FOLDER
 const fs = require('fs');
@@ -182,9 +183,10 @@ async function run(browser) {
   const downloads = path.join(scratch, 'downloads');
   const session = await page.createCDPSession();
   await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
-  const download = async (extension) => {
+  // Until the download that the action starts is complete.
+  const downloaded = async (what, action) => {
     const done = new Promise((resolve, reject) => {
-      const timer = setTimeout(() => reject(new Error(`the scene was not downloaded as .${extension}`)), waitLimit);
+      const timer = setTimeout(() => reject(new Error(`${what} was not downloaded`)), waitLimit);
       const progress = (event) => {
         if (event.state === 'completed') {
           clearTimeout(timer);
@@ -194,9 +196,14 @@ async function run(browser) {
       };
       session.on('Browser.downloadProgress', progress);
     });
-    await page.select('#format', extension);
-    await page.click('#download');
+    await action();
     await done;
+  };
+  const download = async (extension) => {
+    await downloaded(`the scene as .${extension}`, async () => {
+      await page.select('#format', extension);
+      await page.click('#download');
+    });
     return fs.readFileSync(path.join(downloads, 'blue.' + extension));
   };
   const json = (await download('json')).toString('utf8');
@@ -209,6 +216,12 @@ async function run(browser) {
     if (head !== magic) {
       fail(`the .${extension} download begins with ${JSON.stringify(head)}`);
     }
+  }
+  // F12's picture, saved beside the scene file, comes down as a PNG file.
+  await downloaded('the F12 picture', () => page.keyboard.press('F12'));
+  const picture = fs.readFileSync(path.join(downloads, 'blue-1.png'));
+  if (!picture.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]))) {
+    fail('the F12 download is not a PNG file');
   }
   console.log('PASS');
 }

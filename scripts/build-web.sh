@@ -48,7 +48,7 @@ if [ "$(cat "$deps/built" 2>/dev/null)" != "$stamp" ]; then
     local source=$1
     shift
     emcmake cmake -G Ninja -S "$deps/src/$source" -B "$deps/build/$source" -DCMAKE_BUILD_TYPE=Release \
-      -DCMAKE_INSTALL_PREFIX="$deps" -DSDL2_DIR="$deps/lib/cmake/SDL2" -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null
+      -DCMAKE_INSTALL_PREFIX="$deps" -DBUILD_SHARED_LIBS=OFF "$@" >/dev/null
     cmake --build "$deps/build/$source" -j "$jobs" >/dev/null
     cmake --install "$deps/build/$source" >/dev/null
   }
@@ -59,10 +59,11 @@ if [ "$(cat "$deps/built" 2>/dev/null)" != "$stamp" ]; then
   for format in AVIF BMP GIF JPG JXL LBM PCX PNM QOI SVG TGA TIF WEBP XCF XPM XV; do
     other_formats+=("-DSDL2IMAGE_$format=OFF")
   done
-  configure SDL_image-release-2.6.3 -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
+  sdl=-DSDL2_DIR=$deps/lib/cmake/SDL2
+  configure SDL_image-release-2.6.3 "$sdl" -DSDL2IMAGE_SAMPLES=OFF -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON \
     -DSDL2IMAGE_DEPS_SHARED=OFF -DSDL2IMAGE_PNG=ON "${other_formats[@]}"
   # Its own FreeType, no HarfBuzz.
-  configure SDL_ttf-release-2.20.1 -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=ON -DSDL2TTF_HARFBUZZ=OFF
+  configure SDL_ttf-release-2.20.1 "$sdl" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=ON -DSDL2TTF_HARFBUZZ=OFF
   # The header-only libraries from the system, without the rest of /usr/include.
   mkdir -p "$deps/system-headers"
   ln -s /usr/include/glm /usr/include/nlohmann "$deps/system-headers/"

@@ -94,7 +94,8 @@ async function run(browser) {
       await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
     }
   };
-  const near = (colour, wanted, tolerance = 12) => colour.every((value, index) => Math.abs(value - wanted[index]) <= tolerance);
+  const near = (colour, wanted, tolerance = 12) =>
+    colour.every((value, index) => Math.abs(value - wanted[index]) <= tolerance);
   const white = (colour) => colour.every((value) => value >= 200);
   const dark = (colour) => colour.every((value) => value <= 40);
 
@@ -177,12 +178,14 @@ async function run(browser) {
   const input = await page.$('#open');
   await input.uploadFile(opened);
   await waitForLines(/^ARGUMENT:@\/scenes\/blue\.json$/, 1, mark);
-  await waitForPixels('the blue cube of the opened file', [centre], ([colour]) => colour[2] > 150 && colour[0] < 60 && colour[1] < 60);
+  const blue = ([colour]) => colour[2] > 150 && colour[0] < 60 && colour[1] < 60;
+  await waitForPixels('the blue cube of the opened file', [centre], blue);
 
   // Downloaded as it is kept, and converted.
   const downloads = path.join(scratch, 'downloads');
   const session = await page.createCDPSession();
-  await session.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
+  await session.send('Browser.setDownloadBehavior',
+    { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
   // Until the download that the action starts is complete.
   const downloaded = async (what, action) => {
     const done = new Promise((resolve, reject) => {

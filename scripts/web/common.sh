@@ -27,5 +27,9 @@ trap 'kill "$server_pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 mkfifo "$work/announced"
 bash scripts/serve-web.sh 0 build-web >"$work/announced" 2>"$work/server.log" &
 server_pid=$!
-read -r -t 30 announcement <"$work/announced" || { cat "$work/server.log"; echo "FAIL: the server did not start"; exit 1; }
+if ! read -r -t 30 announcement <"$work/announced"; then
+  cat "$work/server.log"
+  echo "FAIL: the server did not start"
+  exit 1
+fi
 url=${announcement##* }

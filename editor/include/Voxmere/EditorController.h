@@ -31,6 +31,7 @@
 
 namespace Voxmere {
 
+class AimAndColorKeys;
 class CursorLook;
 class SceneSerializer;
 class ViewAids;
@@ -53,8 +54,6 @@ public:
     // Removes the cube of the cell, or places a new one of that colour when the cell is free, as part of the
     // scene as opened: loading goes through here, and the history records none of it.
     void removeOrAddCubeAt(int x, int y, int z, int red, int green, int blue);
-    // A cube the user placed or the scene brought, not the cursor or its outlines.
-    bool isPlacedCube(const std::shared_ptr<VostrelCore::Object>& object) const;
     // Tells the delegate that a step of the user's (a placement, a removal, an undo or a redo) made these
     // changes to the scene.
     void sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied);
@@ -111,6 +110,9 @@ public:
     // With a scene file: the first request to leave while a save fails keeps the scene in a fallback file.
     // Made on the first step unless given.
     std::shared_ptr<UnsavedQuitGuard> quitGuard;
+    // Aiming at faces, removing, painting and picking there, the nine colours and the typed one; set on the
+    // first step.
+    std::shared_ptr<AimAndColorKeys> aimAndColorKeys;
 
 private:
     void initialize();
@@ -125,6 +127,9 @@ private:
     // Makes the step of the user's; a touch's prints no scene line.
     void toggleCubeAtCursor(bool printsScene);
     void handleShortcuts();
+    void handleAimAndColorShortcut(DrovikShortcut shortcut);
+    void typeIntoColorEntry();
+    VoxmereScene::Cell cursorCell() const;
     void holdBackQuitWhileNotSaved();
     void undo();
     void redo();

@@ -9,4 +9,25 @@ enum class DrovikShortcut {
     picture,
     // Shows the controls.
     help,
+
+    // Aiming at faces and choosing colours.
+    toggleAim,
+    // Removes the cube aimed at, or the one in the cursor cell.
+    removeAimed,
+    // Takes the colour of that cube.
+    pickColor,
+    // Gives that cube the current colour.
+    paint,
+    // Opens the entry for a typed colour; the input controller then types every key into it.
+    openColorEntry,
+    // The palette's eight entries, then the picked or typed colour.
+    color1,
+    color2,
+    color3,
+    color4,
+    color5,
+    color6,
+    color7,
+    color8,
+    color9,
 };

@@ -286,6 +286,34 @@ TEST_F(EditorControllerTest, ToggleWritesItsTraceAndIgnoresTheSecondColour)
                             "objectsContext->removeObject(cube);\n");
 }
 
+TEST_F(EditorControllerTest, AStepOfSeveralChangesIsDrawnPrintedOnceAndUndoneWhole)
+{
+    harness.editor->serializedScene = std::make_shared<std::string>(R"({"cubes": [[1,2,3,255,0,0],[4,5,6,0,0,255]]})");
+    frames({ {} });
+    takeOutput();
+    const VoxmereScene::Color green { 0, 255, 0 };
+
+    EXPECT_TRUE(harness.editor->sceneEditor->apply({ { { 7, 0, 0 }, std::nullopt, green },
+                                                     { { 1, 2, 3 }, std::nullopt, green },
+                                                     { { 4, 5, 6 }, std::nullopt, std::nullopt } }));
+    const std::string applied = takeOutput();
+    EXPECT_EQ(occurrences(applied, "serializedString:"), 1);
+    EXPECT_EQ(occurrences(applied, "serializedString:{\"cubes\": [[1,2,3,0,255,0],[7,0,0,0,255,0]]}\n"), 1)
+        << "the repainted cube keeps its place";
+    EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(1, 2, 3)), (Rgb { 0, 255, 0 }));
+    EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(7, 0, 0)), (Rgb { 0, 255, 0 }));
+    EXPECT_EQ(harness.editor->voxelField->cubeAtXYZ(4, 5, 6), nullptr);
+
+    frames({ { .shortcuts = { DrovikShortcut::undo } } });
+    const std::string undone = takeOutput();
+    EXPECT_EQ(occurrences(undone, "Undo 3 changes\n"), 1);
+    EXPECT_EQ(occurrences(undone, "serializedString:{\"cubes\": [[1,2,3,255,0,0],[4,5,6,0,0,255]]}\n"), 1);
+    EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(1, 2, 3)), (Rgb { 255, 0, 0 }));
+    EXPECT_EQ(harness.editor->voxelField->cubeAtXYZ(7, 0, 0), nullptr);
+    EXPECT_EQ(harness.editor->voxelField->cubes.size(), 2u);
+    EXPECT_THAT(callsStartingWith("removed"), testing::Contains("removed 7,0,0"));
+}
+
 TEST_F(EditorControllerTest, ACubeAtTheOriginSharesTheCursorsNameButNotItsPlace)
 {
     frames({ {} });

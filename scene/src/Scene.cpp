@@ -84,7 +84,10 @@ std::optional<Scene::Order> Scene::orderOf(const Cell& cell) const
 
 std::vector<Cube> Scene::cubes() const
 {
-    settle();
+    // The dead slots are only skipped: dropping them would renumber every cell.
+    if (settledEnd < slots.size()) {
+        settle();
+    }
     std::vector<Cube> cubes;
     cubes.reserve(size());
     for (const Slot& slot : slots) {

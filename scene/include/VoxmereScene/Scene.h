@@ -52,8 +52,8 @@ private:
         bool live;
     };
 
-    // Sorts the cubes put back since the last time into place and drops the holes. Logically const: the
-    // scene holds the same cubes in the same order after it.
+    // Sorts the cubes put back since the last time into place and drops the dead slots, renumbering every
+    // cell. Logically const: the scene holds the same cubes in the same order after it.
     void settle() const;
 
     // In order up to settledEnd; after it, cubes put back at their old places, in any order, and cubes

@@ -26,6 +26,18 @@ std::uint64_t Box::volume() const
     return cells;
 }
 
+std::uint64_t Box::cellsOnSides() const
+{
+    const std::uint64_t cells = volume();
+    if (cells == std::numeric_limits<std::uint64_t>::max() || width() <= 2 || height() <= 2 || depth() <= 2) {
+        return cells;
+    }
+    return cells
+           - Box({ lowestCell.x + 1, lowestCell.y + 1, lowestCell.z + 1 },
+                 { highestCell.x - 1, highestCell.y - 1, highestCell.z - 1 })
+                 .volume();
+}
+
 bool Box::contains(const Cell& cell) const
 {
     return cell.x >= lowestCell.x && cell.x <= highestCell.x && cell.y >= lowestCell.y && cell.y <= highestCell.y

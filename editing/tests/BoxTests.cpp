@@ -39,6 +39,8 @@ TEST(Box, TheVolumeOfABoxAcrossEveryIntStopsAtTheLargestCount)
     constexpr int most = std::numeric_limits<int>::max();
     EXPECT_EQ(Box({ least, least, least }, { most, most, most }).volume(), std::numeric_limits<std::uint64_t>::max());
     EXPECT_EQ(Box({ least, 0, 0 }, { most, 0, 1 }).volume(), std::uint64_t { 1 } << 33);
+    EXPECT_EQ(Box({ least, least, least }, { most, most, most }).cellsOnSides(),
+              std::numeric_limits<std::uint64_t>::max());
 }
 
 TEST(Box, EveryCellIsVisitedOnceAndTheSidesAreTheCellsOnAFace)
@@ -76,6 +78,7 @@ TEST(Box, EveryCellIsVisitedOnceAndTheSidesAreTheCellsOnAFace)
             }
         }
         EXPECT_EQ(sides, expected);
+        EXPECT_EQ(box.cellsOnSides(), expected.size());
     }
 }
 

@@ -19,6 +19,8 @@ public:
     std::int64_t depth() const { return std::int64_t { highestCell.z } - lowestCell.z + 1; }
     // How many cells the box holds; the largest count there is for a box that holds more.
     std::uint64_t volume() const;
+    // How many of its cells lie on its six sides; the largest count there is for a box that holds more.
+    std::uint64_t cellsOnSides() const;
     bool contains(const VoxmereScene::Cell& cell) const;
 
     // Visits every cell, x fastest, then z, then y (the bottom layer first).

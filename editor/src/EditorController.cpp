@@ -3,7 +3,6 @@
 #include <Voxmere/ControlsHelp.h>
 #include <Voxmere/CubeBuilder.h>
 #include <Voxmere/CursorLook.h>
-#include <Voxmere/Factory.h>
 #include <Voxmere/GroundGrid.h>
 #include <Voxmere/PaletteStrip.h>
 #include <Voxmere/SceneSerializer.h>
@@ -32,7 +31,7 @@ using VostrelCore::Utils::Shortcuts::toNotNull;
 
 namespace {
 
-    const std::vector<CursorColor> palette = {
+    const std::vector<VoxmereScene::Color> palette = {
         { 255, 255, 255 }, // white
         { 255, 255, 0 }, // yellow
         { 0, 255, 255 }, // cyan
@@ -55,20 +54,28 @@ namespace {
         return touch.x >= 480 && touch.x <= 645 && touch.y >= 160 && touch.y <= 309;
     }
 
-    SceneChange removalOf(const std::shared_ptr<VostrelCore::Object>& cube, int x, int y, int z,
-                          std::uint32_t cubesBefore)
+    // What undoing or redoing the step does, as the history's trace says it.
+    std::string stepText(const std::vector<VoxmereScene::SceneChange>& step, bool undoing)
     {
-        SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(cube)->material->surface;
-        Uint8 red, green, blue;
-        SDL_GetRGB(Factory::getPixel(surface, 0, 0), surface->format, &red, &green, &blue);
-        return { x, y, z, red, green, blue, false, cubesBefore };
+        std::ostringstream text;
+        text << (undoing ? "Undo" : "Redo");
+        if (step.size() != 1) {
+            text << " " << step.size() << " changes";
+            return text.str();
+        }
+        const auto& [cell, before, after] = step.front();
+        // Undoing a placement removes the cube, undoing a removal places it.
+        const bool placing = after && !before;
+        const char* kind = before && after ? " repaint at " : (placing != undoing ? " placement at " : " removal at ");
+        text << kind << cell.x << "," << cell.y << "," << cell.z;
+        return text.str();
     }
 
 } // namespace
 
 EditorController::EditorController()
     : voxelField(std::make_shared<Field3D>())
-    , changeHistory(std::make_shared<ChangeHistory>())
+    , sceneEditor(std::make_shared<VoxmereEditing::SceneEditor>())
 {
 }
 
@@ -76,6 +83,7 @@ void EditorController::initialize()
 {
     auto self = toNotNull(shared_from_this());
     auto context = toNotNull(objectsContext);
+    sceneEditor->delegate = self.sharedPointer();
     sceneSerializer = std::make_shared<SceneSerializer>(context, self);
 
     cursorColors = palette;
@@ -214,8 +222,7 @@ void EditorController::handleTouches()
     std::cout << "nowTouch:" << std::endl << touch->x << std::endl << touch->y << std::endl;
     if (!pressedTouch && isInButtonArea(*touch)) {
         pressedTouch = touch;
-        toggleCubeAtCursor();
-        sceneDidChange();
+        toggleCubeAtCursor(false);
         changeColorForward();
     }
     if (placementPending && !inputController->useKeyPressed && !inputController->shootKeyPressed) {
@@ -236,26 +243,19 @@ void EditorController::handleUseKeyAndButton()
 // The use key or the mouse button has just been released.
 void EditorController::placeAtCursor()
 {
-    toggleCubeAtCursor();
-    sceneDidChange(sceneSerializer->serialize().sharedPointer());
+    toggleCubeAtCursor(true);
     placementPending = false;
 }
 
-// A change of the user's, so it goes into the history.
-void EditorController::toggleCubeAtCursor()
+void EditorController::toggleCubeAtCursor(bool printsScene)
 {
     auto cursor = DrovikUtils::getObjectPosition(cursorCube);
-    const int x = static_cast<int>(cursor->x);
-    const int y = static_cast<int>(cursor->y);
-    const int z = static_cast<int>(cursor->z);
-    if (auto cube = voxelField->cubeAtXYZ(x, y, z)) {
-        changeHistory->record(removalOf(cube, x, y, z, cubesBefore(cube)));
-    } else {
-        changeHistory->record({ x, y, z, static_cast<std::uint8_t>(cursorColor.red),
-                                static_cast<std::uint8_t>(cursorColor.green),
-                                static_cast<std::uint8_t>(cursorColor.blue), true });
-    }
-    removeOrAddCubeAt(x, y, z, cursorColor.red, cursorColor.green, cursorColor.blue);
+    const VoxmereScene::Cell cell { static_cast<int>(cursor->x), static_cast<int>(cursor->y),
+                                    static_cast<int>(cursor->z) };
+    const bool taken = sceneEditor->scene().contains(cell);
+    stepPrintsScene = printsScene;
+    sceneEditor->apply({ { cell, std::nullopt, taken ? std::nullopt : std::optional(cursorColor) } });
+    stepPrintsScene = true;
 }
 
 void EditorController::handleShortcuts()
@@ -287,8 +287,9 @@ void EditorController::handleShortcuts()
 
 void EditorController::undo()
 {
-    if (auto change = changeHistory->undo()) {
-        applyChange(*change, true);
+    if (const auto step = sceneEditor->nextUndo()) {
+        std::cout << stepText(*step, true) << std::endl;
+        sceneEditor->undo();
     } else {
         std::cout << "Nothing to undo" << std::endl;
     }
@@ -296,24 +297,12 @@ void EditorController::undo()
 
 void EditorController::redo()
 {
-    if (auto change = changeHistory->redo()) {
-        applyChange(*change, false);
+    if (const auto step = sceneEditor->nextRedo()) {
+        std::cout << stepText(*step, false) << std::endl;
+        sceneEditor->redo();
     } else {
         std::cout << "Nothing to redo" << std::endl;
     }
-}
-
-// Every change toggles its cell, and the history hands them back in reverse order, so toggling the cell again
-// takes the change back or makes it again. A removal taken back returns the cube to its place in the order,
-// so that undoing every change gives back the opened scene as it was written.
-void EditorController::applyChange(const SceneChange& change, bool undoing)
-{
-    std::cout << (undoing ? "Undo" : "Redo") << (change.placed ? " placement at " : " removal at ") << change.x << ","
-              << change.y << "," << change.z << std::endl;
-    const bool restoresRemoval = undoing && !change.placed;
-    toggleCubeAt(change.x, change.y, change.z, change.red, change.green, change.blue,
-                 restoresRemoval ? std::optional(change.cubesBefore) : std::nullopt);
-    sceneDidChange(sceneSerializer->serialize().sharedPointer());
 }
 
 void EditorController::render()
@@ -380,75 +369,76 @@ void EditorController::applyCursorColor()
     cursorColor = cursorColors[cursorColorIndex];
     auto material = DrovikUtils::getObjectSurfaceMaterial(cursorCube)->material;
     SDL_Surface* surface = material->surface;
-    SDL_FillRect(surface, nullptr,
-                 SDL_MapRGB(surface->format, static_cast<Uint8>(cursorColor.red), static_cast<Uint8>(cursorColor.green),
-                            static_cast<Uint8>(cursorColor.blue)));
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, cursorColor.red, cursorColor.green, cursorColor.blue));
     material->needsTextureUpdate = true;
 }
 
 void EditorController::removeOrAddCubeAt(int x, int y, int z, int red, int green, int blue)
 {
-    toggleCubeAt(x, y, z, red, green, blue, std::nullopt);
+    const VoxmereScene::Cell cell { x, y, z };
+    const VoxmereScene::Cube* cube = sceneEditor->scene().cubeAt(cell);
+    const VoxmereScene::SceneChange change
+        = cube ? VoxmereScene::SceneChange { cell, cube->color, std::nullopt }
+               : VoxmereScene::SceneChange { cell, std::nullopt,
+                                             VoxmereScene::Color { static_cast<std::uint8_t>(red),
+                                                                   static_cast<std::uint8_t>(green),
+                                                                   static_cast<std::uint8_t>(blue) } };
+    drawChange(change);
+    sceneEditor->load({ change });
 }
 
-// A new cube goes after cubesBefore of the scene's cubes, or after all of them.
-void EditorController::toggleCubeAt(int x, int y, int z, int red, int green, int blue,
-                                    std::optional<std::uint32_t> cubesBefore)
+// The drawn cubes stand in the voxel field by cell, so a change finds its cube without a walk. A repaint
+// draws the cell anew; the scene keeps its place in the order, which is what the scene text follows.
+void EditorController::drawChange(const VoxmereScene::SceneChange& change)
 {
-    std::cout << "removeOrAddCubeAtFront()" << std::endl;
+    const auto& [cell, before, after] = change;
+    const bool repaint = before && after;
+    if (!repaint) {
+        std::cout << "removeOrAddCubeAtFront()" << std::endl;
+    }
     if (!objectsContext) {
         VostrelCore::Utils::throwRuntimeException("objectsContext is null");
     }
-    std::cout << "EditorController::removeOrAddCubeAtFront()" << std::endl;
-    if (auto cube = voxelField->cubeAtXYZ(x, y, z)) {
-        voxelField->removeCubeAtXYZ(x, y, z);
+    if (!repaint) {
+        std::cout << "EditorController::removeOrAddCubeAtFront()" << std::endl;
+    }
+    if (auto cube = voxelField->cubeAtXYZ(cell.x, cell.y, cell.z)) {
+        voxelField->removeCubeAtXYZ(cell.x, cell.y, cell.z);
         objectsContext->removeObject(cube);
-        std::cout << "objectsContext->removeObject(cube);" << std::endl;
+        if (!after) {
+            std::cout << "objectsContext->removeObject(cube);" << std::endl;
+            return;
+        }
+    }
+    if (!after) {
         return;
     }
-    auto cube = std::make_shared<CubeBuilder>()->makeCube(x, y, z, red, green, blue);
-    voxelField->addCubeAtXYZ(cube, x, y, z);
+    auto cube
+        = std::make_shared<CubeBuilder>()->makeCube(cell.x, cell.y, cell.z, after->red, after->green, after->blue);
+    voxelField->addCubeAtXYZ(cube, cell.x, cell.y, cell.z);
     auto position = DrovikUtils::getObjectPosition(cube);
-    position->x = static_cast<float>(x);
-    position->y = static_cast<float>(y);
-    position->z = static_cast<float>(z);
-    if (cubesBefore) {
-        objectsContext->insertObjectAtIndex(cube, sceneIndexAfterCubes(*cubesBefore));
-    } else {
-        objectsContext->addObject(cube);
+    position->x = static_cast<float>(cell.x);
+    position->y = static_cast<float>(cell.y);
+    position->z = static_cast<float>(cell.z);
+    objectsContext->addObject(cube);
+    if (!repaint) {
+        std::cout << "objectsContext->addObject(cube);" << std::endl;
     }
-    std::cout << "objectsContext->addObject(cube);" << std::endl;
+}
+
+void EditorController::sceneEditorDidChange(VoxmereEditing::SceneEditor&,
+                                            const std::vector<VoxmereScene::SceneChange>& applied)
+{
+    for (const auto& change : applied) {
+        drawChange(change);
+    }
+    sceneDidChange(stepPrintsScene ? sceneSerializer->serialize().sharedPointer() : nullptr);
 }
 
 bool EditorController::isPlacedCube(const std::shared_ptr<VostrelCore::Object>& object) const
 {
     const auto objectClass = object->getClassIdentifier();
     return object != cursorCube && objectClass && *objectClass == "Cube";
-}
-
-std::uint32_t EditorController::cubesBefore(const std::shared_ptr<VostrelCore::Object>& cube)
-{
-    std::uint32_t count = 0;
-    for (int index = 0; index < objectsContext->size(); index++) {
-        auto object = objectsContext->objectAtIndex(index);
-        if (object == cube) {
-            break;
-        }
-        count += isPlacedCube(object);
-    }
-    return count;
-}
-
-// The position in the scene's objects of the cube that has `count` cubes before it; the end when there is none.
-int EditorController::sceneIndexAfterCubes(std::uint32_t count)
-{
-    std::uint32_t seen = 0;
-    for (int index = 0; index < objectsContext->size(); index++) {
-        if (isPlacedCube(objectsContext->objectAtIndex(index)) && seen++ == count) {
-            return index;
-        }
-    }
-    return objectsContext->size();
 }
 
 void EditorController::sceneDidChange(std::shared_ptr<std::string> printedScene)

@@ -29,7 +29,7 @@ void PrintTo(const Rgba& color, std::ostream* stream)
     *stream << "(" << color.red << ", " << color.green << ", " << color.blue << ", " << color.alpha << ")";
 }
 
-const std::vector<Voxmere::CursorColor> palette = { { 255, 255, 255 }, { 255, 0, 0 }, { 0, 0, 0 } };
+const std::vector<VoxmereScene::Color> palette = { { 255, 255, 255 }, { 255, 0, 0 }, { 0, 0, 0 } };
 
 struct StripScene {
     Rgba pixel(int x, int y)

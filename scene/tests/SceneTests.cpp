@@ -48,6 +48,62 @@ TEST(Scene, RemovingKeepsTheOrderOfTheRestThroughManyRemovals)
     EXPECT_EQ(cubes.back(), cube(0, 0, 0));
 }
 
+TEST(Scene, ARemovedCubePutBackAtItsOrderTakesItsOldPlace)
+{
+    Scene scene;
+    for (int x = 0; x < 5; x++) {
+        scene.place(cube(x, 0, 0));
+    }
+    const auto second = scene.orderOf({ 1, 0, 0 });
+    const auto fourth = scene.orderOf({ 3, 0, 0 });
+    ASSERT_TRUE(second && fourth);
+    EXPECT_EQ(scene.orderOf({ 9, 0, 0 }), std::nullopt);
+    scene.remove({ 1, 0, 0 });
+    scene.remove({ 3, 0, 0 });
+    EXPECT_FALSE(scene.place(cube(7, 0, 0), *scene.orderOf({ 4, 0, 0 }))) << "the place is taken";
+    EXPECT_FALSE(scene.place(cube(2, 0, 0), *fourth)) << "the cell is taken";
+
+    EXPECT_TRUE(scene.place(cube(3, 0, 0, 8), *fourth));
+    EXPECT_TRUE(scene.place(cube(1, 0, 0), *second));
+    scene.place(cube(5, 0, 0));
+
+    EXPECT_THAT(scene.cubes(), testing::ElementsAre(cube(0, 0, 0), cube(1, 0, 0), cube(2, 0, 0), cube(3, 0, 0, 8),
+                                                    cube(4, 0, 0), cube(5, 0, 0)));
+}
+
+TEST(Scene, ARepaintKeepsTheCubesPlace)
+{
+    Scene scene;
+    scene.place(cube(1, 0, 0));
+    scene.place(cube(2, 0, 0));
+    EXPECT_TRUE(scene.repaint({ 1, 0, 0 }, { 9, 8, 7 }));
+    EXPECT_FALSE(scene.repaint({ 3, 0, 0 }, { 9, 8, 7 }));
+
+    EXPECT_THAT(scene.cubes(), testing::ElementsAre(Cube { { 1, 0, 0 }, { 9, 8, 7 } }, cube(2, 0, 0)));
+    EXPECT_EQ(scene.cubeAt({ 1, 0, 0 })->color, (VoxmereScene::Color { 9, 8, 7 }));
+}
+
+TEST(Scene, ACopyIsASceneOfItsOwn)
+{
+    Scene scene;
+    scene.place(cube(1, 0, 0));
+    scene.place(cube(2, 0, 0));
+    Scene copy = scene;
+    scene.remove({ 1, 0, 0 });
+    scene.repaint({ 2, 0, 0 }, { 5, 5, 5 });
+    copy.place(cube(3, 0, 0));
+
+    EXPECT_THAT(copy.cubes(), testing::ElementsAre(cube(1, 0, 0), cube(2, 0, 0), cube(3, 0, 0)));
+    EXPECT_EQ(copy.cubeAt({ 2, 0, 0 })->color.red, 1);
+    EXPECT_TRUE(copy.remove({ 1, 0, 0 }));
+    Scene moved = std::move(copy);
+    EXPECT_THAT(moved.cubes(), testing::ElementsAre(cube(2, 0, 0), cube(3, 0, 0)));
+    EXPECT_EQ(moved.cubeAt({ 3, 0, 0 })->cell, (Cell { 3, 0, 0 }));
+    copy = moved;
+    EXPECT_THAT(scene.cubes(), testing::ElementsAre(Cube { { 2, 0, 0 }, { 5, 5, 5 } }));
+    EXPECT_EQ(copy.size(), 2u);
+}
+
 TEST(Scene, BoundsHoldEveryCube)
 {
     Scene scene;

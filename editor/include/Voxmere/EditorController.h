@@ -1,6 +1,5 @@
 #pragma once
 
-#include <Voxmere/CursorColor.h>
 #include <Voxmere/EditorControllerDelegate.h>
 #include <Voxmere/Field3D.h>
 #include <Voxmere/FreeCameraControlsController.h>
@@ -8,7 +7,11 @@
 #include <Voxmere/PictureFiles.h>
 #include <Voxmere/TestRunner.h>
 
-#include <VoxmereHistory/ChangeHistory.h>
+#include <VoxmereEditing/SceneEditor.h>
+#include <VoxmereEditing/SceneEditorDelegate.h>
+
+#include <VoxmereScene/Color.h>
+#include <VoxmereScene/SceneChange.h>
 
 #include <VoxmereStorage/SceneFile.h>
 
@@ -18,7 +21,6 @@
 
 #include <VostrelCore/Object.h>
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,16 +40,18 @@ class SceneSerializer;
 // the camera, applies the wheel to the colour, places or removes a cube when the use key or the mouse
 // button is released or the on-screen button is touched, undoes and redoes on the shortcuts, shows the controls
 // on F1, renders (saving the frame without the cursor as a picture when asked), and lets the camera controls
-// run.
+// run. Every edit is a step of its scene editor; the drawn cubes follow what the scene editor tells.
 // Must be created through std::make_shared.
 class EditorController : public VostrelEngine::GameToolkit::GameController,
                          public std::enable_shared_from_this<EditorController>,
-                         public FreeCameraControlsControllerDelegate {
+                         public FreeCameraControlsControllerDelegate,
+                         public VoxmereEditing::SceneEditorDelegate {
 public:
     EditorController();
 
     void step() override;
-    // Removes the cube of the cell, or places a new one of that colour when the cell is free.
+    // Removes the cube of the cell, or places a new one of that colour when the cell is free, as part of the
+    // scene as opened: loading goes through here, and the history records none of it.
     void removeOrAddCubeAt(int x, int y, int z, int red, int green, int blue);
     // A cube the user placed or the scene brought, not the cursor or its outlines.
     bool isPlacedCube(const std::shared_ptr<VostrelCore::Object>& object) const;
@@ -57,6 +61,10 @@ public:
     void sceneDidChange(std::shared_ptr<std::string> printedScene = nullptr);
     // Announces the camera's new position and rotation to the scene.
     void freeCameraControlsControllerDidFinish(std::shared_ptr<FreeCameraControlsController> controller) override;
+    // Adds, removes and repaints the drawn cubes of the changed cells, prints the scene line (but for a touch)
+    // and tells the delegate, once for the step.
+    void sceneEditorDidChange(VoxmereEditing::SceneEditor& editor,
+                              const std::vector<VoxmereScene::SceneChange>& applied) override;
 
     // Null in an interactive run.
     std::shared_ptr<TestRunner> testRunner;
@@ -73,18 +81,18 @@ public:
     std::shared_ptr<SceneSerializer> sceneSerializer;
     // An ordinary cube kept in the scene but never in the voxel field, so placing never removes it.
     std::shared_ptr<VostrelCore::Object> cursorCube;
-    CursorColor cursorColor;
+    VoxmereScene::Color cursorColor;
     int cursorColorIndex = 0;
     std::shared_ptr<Field3D> voxelField;
     std::shared_ptr<VostrelCore::Object> camera;
     std::shared_ptr<FreeCameraControlsController> freeCameraControlsController;
     std::shared_ptr<DrovikInputController> inputController;
-    std::vector<CursorColor> cursorColors;
+    std::vector<VoxmereScene::Color> cursorColors;
     bool initialized = false;
     // The touch that pressed the on-screen button; null when no touch is active.
     std::shared_ptr<DrovikTouch> pressedTouch;
-    // The user's placements and removals since the scene was opened; loading records nothing.
-    std::shared_ptr<ChangeHistory> changeHistory;
+    // The scene and the user's steps since it was opened, for undo and redo; loading records nothing.
+    std::shared_ptr<VoxmereEditing::SceneEditor> sceneEditor;
     // Shows over the cursor whether a click places or removes; set on the first step.
     std::shared_ptr<CursorLook> cursorLook;
     // Interactive runs only; G shows and hides it.
@@ -109,19 +117,21 @@ private:
     void handleTouches();
     void handleUseKeyAndButton();
     void placeAtCursor();
-    void toggleCubeAtCursor();
+    // Makes the step of the user's; a touch's prints no scene line.
+    void toggleCubeAtCursor(bool printsScene);
     void handleShortcuts();
     void undo();
     void redo();
-    void applyChange(const SceneChange& change, bool undoing);
-    void toggleCubeAt(int x, int y, int z, int red, int green, int blue, std::optional<std::uint32_t> cubesBefore);
-    std::uint32_t cubesBefore(const std::shared_ptr<VostrelCore::Object>& cube);
-    int sceneIndexAfterCubes(std::uint32_t count);
+    // The drawn cube of the cell follows the change.
+    void drawChange(const VoxmereScene::SceneChange& change);
     void render();
     void savePicture();
     void changeColorForward();
     void changeColorBackward();
     void applyCursorColor();
+
+    // The step being made prints the scene line.
+    bool stepPrintsScene = true;
 };
 
 } // namespace Voxmere

@@ -47,15 +47,17 @@ std::vector<SceneChange> Mirror::withReflection(const Scene& scene, std::vector<
     std::vector<SceneChange> reflected;
     for (const SceneChange& change : step) {
         const Cell cell = reflect(change.cell);
-        const Cube* cube = scene.cubeAt(cell);
         if (!withinCellLimit(cell)) {
             continue;
         }
-        if (!change.before && change.after && !cube) {
+        // What the change does is read from the scene, since a step may leave the colours before unsaid.
+        const bool placing = change.after && !scene.contains(change.cell);
+        const Cube* cube = scene.cubeAt(cell);
+        if (placing && !cube) {
             reflected.push_back({ cell, std::nullopt, change.after });
         } else if (!change.after && cube) {
             reflected.push_back({ cell, cube->color, std::nullopt });
-        } else if (change.before && change.after && cube && cube->color != *change.after) {
+        } else if (change.after && !placing && cube && cube->color != *change.after) {
             reflected.push_back({ cell, cube->color, change.after });
         }
     }

@@ -31,6 +31,7 @@ public:
 
     // A step of single cells (placements, removals, repaints) with each change done again in the reflected
     // cell as far as that cell allows: a placement where it is free, a removal or repaint where a cube is.
+    // Whether a change places or repaints is read from the scene, as the step's colours before may be unsaid.
     std::vector<VoxmereScene::SceneChange> withReflection(const VoxmereScene::Scene& scene,
                                                           std::vector<VoxmereScene::SceneChange> step) const;
 

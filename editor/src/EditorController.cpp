@@ -1,5 +1,6 @@
 #include <Voxmere/EditorController.h>
 
+#include <Voxmere/BoxCommands.h>
 #include <Voxmere/ControlsHelp.h>
 #include <Voxmere/CubeBuilder.h>
 #include <Voxmere/CursorLook.h>
@@ -130,6 +131,7 @@ void EditorController::initialize()
             }
         }
     }
+    boxCommands = std::make_shared<BoxCommands>(toNotNull(sceneEditor), testRunner ? nullptr : objectsContext);
     initialized = true;
 }
 
@@ -173,6 +175,8 @@ void EditorController::step()
     if (groundGrid) {
         groundGrid->follow(*DrovikUtils::getObjectPosition(camera), *voxelField);
     }
+    boxCommands->show(cursorCell(), *DrovikUtils::getObjectPosition(camera),
+                      groundGrid ? DrovikUtils::getObjectPosition(groundGrid->grid)->y : GroundGrid::highestPlane);
     if (paletteStrip) {
         paletteStrip->show(cursorColorIndex);
     }
@@ -192,13 +196,23 @@ void EditorController::moveCursorToCameraFront()
     position->z = cell->z;
 }
 
+VoxmereScene::Cell EditorController::cursorCell() const
+{
+    auto cursor = DrovikUtils::getObjectPosition(cursorCube);
+    return { static_cast<int>(cursor->x), static_cast<int>(cursor->y), static_cast<int>(cursor->z) };
+}
+
 std::string EditorController::statusText() const
 {
     auto cursor = DrovikUtils::getObjectPosition(cursorCube);
     const auto cubes = voxelField->cubes.size();
     std::ostringstream text;
     text << "Cell " << static_cast<int>(cursor->x) << "," << static_cast<int>(cursor->y) << ","
-         << static_cast<int>(cursor->z) << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";
+         << static_cast<int>(cursor->z);
+    if (const auto boxes = boxCommands->tools().statusText(cursorCell()); !boxes.empty()) {
+        text << "  \u00b7  " << boxes;
+    }
+    text << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";
     if (sceneFile) {
         text << StatusLine::keptText(sceneFile->savePath(), sceneFile->saveState());
     } else {
@@ -254,13 +268,17 @@ void EditorController::toggleCubeAtCursor(bool printsScene)
                                     static_cast<int>(cursor->z) };
     const bool taken = sceneEditor->scene().contains(cell);
     stepPrintsScene = printsScene;
-    sceneEditor->apply({ { cell, std::nullopt, taken ? std::nullopt : std::optional(cursorColor) } });
+    sceneEditor->apply(
+        boxCommands->mirrored({ { cell, std::nullopt, taken ? std::nullopt : std::optional(cursorColor) } }));
     stepPrintsScene = true;
 }
 
 void EditorController::handleShortcuts()
 {
     for (auto shortcut : inputController->shortcuts) {
+        if (boxCommands->handle(shortcut, cursorCell(), cursorColor)) {
+            continue;
+        }
         switch (shortcut) {
         case DrovikShortcut::undo:
             undo();
@@ -281,8 +299,11 @@ void EditorController::handleShortcuts()
                 controlsHelp->open();
             }
             break;
+        default:
+            break;
         }
     }
+    boxCommands->dropMarkOnEscape(*inputController);
 }
 
 void EditorController::undo()

@@ -167,6 +167,9 @@ std::optional<DrovikShortcut> DrovikIOPelmoInputController::shortcutForKey(const
         if (key.sym == SDLK_g && !event.repeat) {
             return DrovikShortcut::toggleGrid;
         }
+        if (!event.repeat) {
+            return boxShortcutForKey(key.sym);
+        }
         return std::nullopt;
     }
     if (key.sym == SDLK_z) {
@@ -176,6 +179,30 @@ std::optional<DrovikShortcut> DrovikIOPelmoInputController::shortcutForKey(const
         return DrovikShortcut::redo;
     }
     return std::nullopt;
+}
+
+std::optional<DrovikShortcut> DrovikIOPelmoInputController::boxShortcutForKey(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_b:
+        return DrovikShortcut::markBox;
+    case SDLK_f:
+        return DrovikShortcut::fillBox;
+    case SDLK_x:
+        return DrovikShortcut::removeAimed;
+    case SDLK_r:
+        return DrovikShortcut::paint;
+    case SDLK_h:
+        return DrovikShortcut::hollowBox;
+    case SDLK_c:
+        return DrovikShortcut::copyBox;
+    case SDLK_v:
+        return DrovikShortcut::paste;
+    case SDLK_m:
+        return DrovikShortcut::cycleMirror;
+    default:
+        return std::nullopt;
+    }
 }
 
 bool* DrovikIOPelmoInputController::flagForKey(SDL_Keycode key)

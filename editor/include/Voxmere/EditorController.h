@@ -28,6 +28,7 @@
 
 namespace Voxmere {
 
+class BoxCommands;
 class ControlsHelp;
 class CursorLook;
 class GroundGrid;
@@ -108,10 +109,13 @@ public:
     std::shared_ptr<StatusLine> statusLine;
     // Interactive runs with a font only: F1 shows the controls; a first start hints at it.
     std::shared_ptr<ControlsHelp> controlsHelp;
+    // The keys for boxes, copies and the mirror; set on the first step, drawn in interactive runs only.
+    std::shared_ptr<BoxCommands> boxCommands;
 
 private:
     void initialize();
     void moveCursorToCameraFront();
+    VoxmereScene::Cell cursorCell() const;
     void showWhatAClickWillDo();
     std::string statusText() const;
     void handleTouches();

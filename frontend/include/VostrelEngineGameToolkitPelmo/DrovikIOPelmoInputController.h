@@ -33,6 +33,7 @@ private:
     void handleKeyDown(const SDL_KeyboardEvent& event);
     void handleKeyUp(const SDL_Keysym& key);
     static std::optional<DrovikShortcut> shortcutForKey(const SDL_KeyboardEvent& event);
+    static std::optional<DrovikShortcut> boxShortcutForKey(SDL_Keycode key);
     bool* flagForKey(SDL_Keycode key);
 
     // Left Ctrl went into an undo or redo chord: it does not sink the camera again until it is released.

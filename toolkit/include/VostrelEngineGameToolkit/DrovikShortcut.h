@@ -9,4 +9,18 @@ enum class DrovikShortcut {
     picture,
     // Shows the controls.
     help,
+
+    // Building in boxes (b, f, x and r with a box marked, h, c, v, m).
+    // Marks the cursor's cell as a corner of the box.
+    markBox,
+    fillBox,
+    // Removes the aimed cube, or with a box marked clears the box.
+    removeAimed,
+    // Paints the aimed cube, or with a box marked paints the box.
+    paint,
+    hollowBox,
+    copyBox,
+    paste,
+    // Off, mirror across x, across z, off.
+    cycleMirror,
 };

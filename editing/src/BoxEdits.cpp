@@ -48,8 +48,11 @@ std::vector<SceneChange> hollowBox(const Scene& scene, const Box& box, Color col
 std::vector<SceneChange> clearBox(const Scene& scene, const Box& box)
 {
     std::vector<SceneChange> step;
-    for (const Cube& cube : cubesInBox(scene, box)) {
-        step.push_back({ cube.cell, cube.color, std::nullopt });
+    const auto inside = cubesInBox(scene, box);
+    step.reserve(inside.size());
+    // Newest first, as taking a step back removes them, which is what drawn scenes take out fastest.
+    for (auto cube = inside.rbegin(); cube != inside.rend(); cube++) {
+        step.push_back({ cube->cell, cube->color, std::nullopt });
     }
     return step;
 }

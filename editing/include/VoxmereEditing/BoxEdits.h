@@ -18,7 +18,7 @@ std::vector<VoxmereScene::SceneChange> fillBox(const VoxmereScene::Scene& scene,
 // A cube for every free cell of the box's six sides; the inside stays as it is.
 std::vector<VoxmereScene::SceneChange> hollowBox(const VoxmereScene::Scene& scene, const Box& box,
                                                  VoxmereScene::Color color);
-// Every cube of the box removed.
+// Every cube of the box removed, in the reverse of the order they are found in.
 std::vector<VoxmereScene::SceneChange> clearBox(const VoxmereScene::Scene& scene, const Box& box);
 // Every cube of the box in the colour; cubes of that colour already are left out.
 std::vector<VoxmereScene::SceneChange> paintBox(const VoxmereScene::Scene& scene, const Box& box,

@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -61,6 +63,31 @@ void placementAndRemoval(benchmark::State& state)
     }
 }
 BENCHMARK(placementAndRemoval)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
+
+// The same, less the time its two scene lines take when written again right after.
+void placementAndRemovalApartFromSceneLines(benchmark::State& state)
+{
+    EditorBesideBlock scene(static_cast<int>(state.range(0)));
+    using Clock = std::chrono::steady_clock;
+    for (auto _ : state) {
+        const auto started = Clock::now();
+        scene.pressAndReleaseUse();
+        scene.pressAndReleaseUse();
+        const auto placed = Clock::now();
+        scene.harness.editor->sceneSerializer->serialize();
+        scene.harness.editor->sceneSerializer->serialize();
+        const auto written = Clock::now();
+        const std::chrono::duration<double> apart = (placed - started) - (written - placed);
+        state.SetIterationTime(std::max(apart.count(), 0.0));
+        scene.harness.renderer->calls.clear();
+    }
+}
+BENCHMARK(placementAndRemovalApartFromSceneLines)
+    ->Arg(16)
+    ->Arg(32)
+    ->Arg(64)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 // The two scene lines of one placement and removal.
 void sceneLines(benchmark::State& state)

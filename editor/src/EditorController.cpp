@@ -1,15 +1,14 @@
 #include <Voxmere/EditorController.h>
 
 #include <Voxmere/BoxCommands.h>
-#include <Voxmere/ControlsHelp.h>
 #include <Voxmere/CubeBuilder.h>
 #include <Voxmere/CursorLook.h>
 #include <Voxmere/GroundGrid.h>
 #include <Voxmere/PaletteStrip.h>
+#include <Voxmere/Factory.h>
 #include <Voxmere/SceneSerializer.h>
 #include <Voxmere/StatusLine.h>
-
-#include <VoxmereText/TextPainter.h>
+#include <Voxmere/ViewAids.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 #include <VostrelEngineGameToolkit/Factory.h>
@@ -20,7 +19,6 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -42,12 +40,6 @@ namespace {
         { 0, 0, 255 }, // blue
         { 0, 0, 0 }, // black
     };
-
-    constexpr int statusPointSize = 14;
-
-    // The editor's window, in pixels.
-    constexpr int windowWidth = 1024;
-    constexpr int windowHeight = 576;
 
     // The on-screen button, in window pixels, bounds included.
     bool isInButtonArea(const DrovikTouch& touch)
@@ -108,31 +100,38 @@ void EditorController::initialize()
     objectsContext->addObject(cursorCube);
     cursorLook = std::make_shared<CursorLook>(context, toNotNull(cursorCube));
 
-    if (serializedScene) {
-        const bool takenAsWritten = sceneSerializer->deserialize(toNotNull(serializedScene));
-        if (delegate) {
-            delegate->editorControllerDidLoadScene(self.sharedPointer(), takenAsWritten);
-        }
+    loadScene();
+    if (renderSettings.showsViewAids) {
+        // No scene file yet: a first start.
+        viewAids = std::make_shared<ViewAids>(context, cursorColors, sceneFile && sceneFile->isNew());
     }
-    // The self-check compares the scene's drawing alone; the benchmark times frames without the aids too.
-    const char* viewAids = std::getenv("VOXMERE_VIEW_AIDS");
-    if (!testRunner && !(viewAids && std::string(viewAids) == "off")) {
-        groundGrid = std::make_shared<GroundGrid>(context);
-        if (renderer) {
-            renderer->shadeFaces(true);
-        }
-        paletteStrip = std::make_shared<PaletteStrip>(context, cursorColors, windowWidth, windowHeight);
-        if (std::shared_ptr<VoxmereText::TextPainter> painter = VoxmereText::TextPainter::open(statusPointSize)) {
-            statusLine = std::make_shared<StatusLine>(context, painter);
-            controlsHelp = std::make_shared<ControlsHelp>(context, painter, windowWidth, windowHeight);
-            // No scene file yet: a first start.
-            if (sceneFile && sceneFile->isNew()) {
-                controlsHelp->showHint(statusLine->height());
-            }
-        }
+    if (sceneFile && !quitGuard) {
+        quitGuard = std::make_shared<UnsavedQuitGuard>(toNotNull(sceneFile), UnsavedQuitGuard::defaultFallbackFolder(),
+                                                       std::cerr);
     }
     boxCommands = std::make_shared<BoxCommands>(toNotNull(sceneEditor), testRunner ? nullptr : objectsContext);
     initialized = true;
+}
+
+void EditorController::loadScene()
+{
+    bool takenAsWritten;
+    if (openedScene) {
+        sceneEditor = std::make_shared<VoxmereEditing::SceneEditor>(std::move(*openedScene));
+        openedScene.reset();
+        sceneEditor->delegate = shared_from_this();
+        for (const auto& cube : sceneEditor->scene().cubes()) {
+            drawChange({ cube.cell, std::nullopt, cube.color });
+        }
+        takenAsWritten = openedSceneWhole;
+    } else if (serializedScene) {
+        takenAsWritten = sceneSerializer->deserialize(toNotNull(serializedScene));
+    } else {
+        return;
+    }
+    if (delegate) {
+        delegate->editorControllerDidLoadScene(shared_from_this(), takenAsWritten);
+    }
 }
 
 void EditorController::step()
@@ -155,8 +154,8 @@ void EditorController::step()
     if (!ioSystem || !ioSystem->inputController) {
         VostrelCore::Utils::throwRuntimeException("ioSystem->inputController.get() == nullptr");
     }
-    if (controlsHelp) {
-        controlsHelp->closeOnAnyKey(*inputController);
+    if (viewAids) {
+        viewAids->takeInput(*inputController);
     }
     if (inputController->touches->size() > 0) {
         handleTouches();
@@ -167,24 +166,29 @@ void EditorController::step()
         pressedTouch = nullptr;
     }
     handleShortcuts();
+    holdBackQuitWhileNotSaved();
 
     if (!renderer) {
         VostrelCore::Utils::throwRuntimeException("renderer == nullptr");
     }
     showWhatAClickWillDo();
-    if (groundGrid) {
-        groundGrid->follow(*DrovikUtils::getObjectPosition(camera), *voxelField);
+    if (viewAids) {
+        viewAids->show(*DrovikUtils::getObjectPosition(camera), *voxelField, cursorColorIndex, statusText());
     }
     boxCommands->show(cursorCell(), *DrovikUtils::getObjectPosition(camera),
-                      groundGrid ? DrovikUtils::getObjectPosition(groundGrid->grid)->y : GroundGrid::highestPlane);
-    if (paletteStrip) {
-        paletteStrip->show(cursorColorIndex);
-    }
-    if (statusLine) {
-        statusLine->show(statusText());
-    }
+                      viewAids ? DrovikUtils::getObjectPosition(viewAids->groundGrid->grid)->y
+                               : GroundGrid::highestPlane);
     render();
     freeCameraControlsController->step();
+}
+
+// The camera's controller ends the process on a request to leave that is still there after this.
+void EditorController::holdBackQuitWhileNotSaved()
+{
+    if (quitGuard && inputController->isExitKeyPressed() && quitGuard->holdsBack()) {
+        inputController->exitKeyPressed = false;
+        inputController->windowCloseRequested = false;
+    }
 }
 
 void EditorController::moveCursorToCameraFront()
@@ -213,7 +217,9 @@ std::string EditorController::statusText() const
         text << "  \u00b7  " << boxes;
     }
     text << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";
-    if (sceneFile) {
+    if (const std::string warning = quitGuard ? quitGuard->warning() : ""; !warning.empty()) {
+        text << warning;
+    } else if (sceneFile) {
         text << StatusLine::keptText(sceneFile->savePath(), sceneFile->saveState());
     } else {
         text << "not saved: no scene file";
@@ -287,16 +293,16 @@ void EditorController::handleShortcuts()
             redo();
             break;
         case DrovikShortcut::toggleGrid:
-            if (groundGrid) {
-                groundGrid->toggle();
+            if (viewAids) {
+                viewAids->toggleGrid();
             }
             break;
         case DrovikShortcut::picture:
             picturePending = true;
             break;
         case DrovikShortcut::help:
-            if (controlsHelp) {
-                controlsHelp->open();
+            if (viewAids) {
+                viewAids->openHelp();
             }
             break;
         default:
@@ -453,7 +459,10 @@ void EditorController::sceneEditorDidChange(VoxmereEditing::SceneEditor&,
     for (const auto& change : applied) {
         drawChange(change);
     }
-    sceneDidChange(stepPrintsScene ? sceneSerializer->serialize().sharedPointer() : nullptr);
+    if (stepPrintsScene) {
+        sceneSerializer->serialize();
+    }
+    sceneDidChange(applied);
 }
 
 bool EditorController::isPlacedCube(const std::shared_ptr<VostrelCore::Object>& object) const
@@ -462,14 +471,13 @@ bool EditorController::isPlacedCube(const std::shared_ptr<VostrelCore::Object>& 
     return object != cursorCube && objectClass && *objectClass == "Cube";
 }
 
-void EditorController::sceneDidChange(std::shared_ptr<std::string> printedScene)
+void EditorController::sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied)
 {
-    if (controlsHelp) {
-        controlsHelp->dropHint();
+    if (viewAids) {
+        viewAids->sceneDidChange();
     }
     if (delegate) {
-        delegate->editorControllerDidChangeScene(shared_from_this(),
-                                                 printedScene ? toNotNull(printedScene) : sceneSerializer->sceneText());
+        delegate->editorControllerDidChangeScene(shared_from_this(), sceneEditor->scene(), applied);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <Voxmere/EditorController.h>
 #include <Voxmere/EditorControllerDelegate.h>
 #include <Voxmere/StatusLine.h>
+#include <Voxmere/ViewAids.h>
 #include <VoxmereTesting/CoutCapture.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
@@ -23,8 +24,8 @@ using VoxmereTesting::InputFrame;
 
 struct CountingDelegate : Voxmere::EditorControllerDelegate {
     void editorControllerDidLoadScene(std::shared_ptr<Voxmere::EditorController>, bool) override { }
-    void editorControllerDidChangeScene(std::shared_ptr<Voxmere::EditorController>,
-                                        VostrelCore::Utils::SharedNotNullPointer<std::string>) override
+    void editorControllerDidChangeScene(std::shared_ptr<Voxmere::EditorController>, const VoxmereScene::Scene&,
+                                        const std::vector<VoxmereScene::SceneChange>&) override
     {
         changes++;
     }
@@ -81,10 +82,10 @@ TEST_F(BoxCommandsTest, AFloorIsOneStepPrintedAndSavedOnceAndOneUndoTakesItBack)
 {
     frameAt(6, 0, 0, { .shortcuts = { DrovikShortcut::markBox } });
     frameAt(21, 0, 15);
-    ASSERT_NE(harness.editor->statusLine, nullptr);
-    EXPECT_TRUE(harness.editor->statusLine->shownText.starts_with(
+    ASSERT_NE(harness.editor->viewAids->statusLine, nullptr);
+    EXPECT_TRUE(harness.editor->viewAids->statusLine->shownText.starts_with(
         "Cell 21,0,15  \u00b7  box 16\u00d71\u00d716  \u00b7  0 cubes"))
-        << harness.editor->statusLine->shownText;
+        << harness.editor->viewAids->statusLine->shownText;
     harness.renderer->calls.clear();
     frameAt(21, 0, 15, { .shortcuts = { DrovikShortcut::fillBox } });
     EXPECT_EQ(cubes(), 256u);

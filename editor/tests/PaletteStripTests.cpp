@@ -1,6 +1,7 @@
 #include "EditorHarness.h"
 
 #include <Voxmere/PaletteStrip.h>
+#include <Voxmere/ViewAids.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 
@@ -103,8 +104,8 @@ TEST(PaletteStrip, TheEditorShowsItOnlyWithoutATestRunner)
     VoxmereTesting::EditorHarness harness;
     harness.step({ .wheelY = 1 });
     harness.step();
-    ASSERT_NE(harness.editor->paletteStrip, nullptr);
-    EXPECT_EQ(harness.editor->paletteStrip->shownIndex, 1);
+    ASSERT_NE(harness.editor->viewAids->paletteStrip, nullptr);
+    EXPECT_EQ(harness.editor->viewAids->paletteStrip->shownIndex, 1);
 }
 
 } // namespace

@@ -53,8 +53,8 @@ void takeScene(const std::string& argument, Voxmere::MainGameController& control
     if (argument == "-") {
         controller.serializedScene = std::make_shared<std::string>(readStandardInput());
     } else if (argument.size() > 1 && argument[0] == '@') {
+        // The editor opens the file's scene, read in its format.
         controller.sceneFile = std::make_shared<VoxmereStorage::SceneFile>(argument.substr(1));
-        controller.serializedScene = controller.sceneFile->text();
         sceneFileAtExit = controller.sceneFile;
         std::atexit(finishSceneFile);
     } else {

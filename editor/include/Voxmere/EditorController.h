@@ -6,11 +6,14 @@
 #include <Voxmere/FreeCameraControlsControllerDelegate.h>
 #include <Voxmere/PictureFiles.h>
 #include <Voxmere/TestRunner.h>
+#include <Voxmere/UnsavedQuitGuard.h>
+#include <Voxmere/renderSettingsForRun.h>
 
 #include <VoxmereEditing/SceneEditor.h>
 #include <VoxmereEditing/SceneEditorDelegate.h>
 
 #include <VoxmereScene/Color.h>
+#include <VoxmereScene/Scene.h>
 #include <VoxmereScene/SceneChange.h>
 
 #include <VoxmereStorage/SceneFile.h>
@@ -29,12 +32,9 @@
 namespace Voxmere {
 
 class BoxCommands;
-class ControlsHelp;
 class CursorLook;
-class GroundGrid;
-class PaletteStrip;
-class StatusLine;
 class SceneSerializer;
+class ViewAids;
 
 // The editor's game controller. On its first step it builds the camera, the camera controls, the palette,
 // the cursor cube and the scene given as text; then every step moves the cursor to the cell in front of
@@ -56,10 +56,9 @@ public:
     void removeOrAddCubeAt(int x, int y, int z, int red, int green, int blue);
     // A cube the user placed or the scene brought, not the cursor or its outlines.
     bool isPlacedCube(const std::shared_ptr<VostrelCore::Object>& object) const;
-    // Tells the delegate that the user changed the scene (a placement, a removal, an undo or a redo); the
-    // text is the scene as just printed, or null to have it written for the delegate alone (touch
-    // placements print none).
-    void sceneDidChange(std::shared_ptr<std::string> printedScene = nullptr);
+    // Tells the delegate that a step of the user's (a placement, a removal, an undo or a redo) made these
+    // changes to the scene.
+    void sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied);
     // Announces the camera's new position and rotation to the scene.
     void freeCameraControlsControllerDidFinish(std::shared_ptr<FreeCameraControlsController> controller) override;
     // Adds, removes and repaints the drawn cubes of the changed cells, prints the scene line (but for a touch)
@@ -69,8 +68,14 @@ public:
 
     // Null in an interactive run.
     std::shared_ptr<TestRunner> testRunner;
+    // How the run draws; the view aids are made on the first step when it shows them.
+    Pelmo::RenderSettings renderSettings = renderSettingsForRun(false, nullptr);
     // Scene JSON loaded on the first step; null when there is none.
     std::shared_ptr<std::string> serializedScene;
+    // A scene read from its file, opened on the first step instead of the text; none when there is none.
+    std::optional<VoxmereScene::Scene> openedScene;
+    // The opened scene is its file's, whole and as written.
+    bool openedSceneWhole = true;
     // Told of the loaded scene and of every change; null when nothing keeps the scene.
     std::shared_ptr<EditorControllerDelegate> delegate;
     // Where the delegate keeps the scene, for the status line; null when nowhere.
@@ -96,24 +101,24 @@ public:
     std::shared_ptr<VoxmereEditing::SceneEditor> sceneEditor;
     // Shows over the cursor whether a click places or removes; set on the first step.
     std::shared_ptr<CursorLook> cursorLook;
-    // Interactive runs only; G shows and hides it.
-    std::shared_ptr<GroundGrid> groundGrid;
     // F12 was pressed: this frame is drawn without the cursor and saved.
     bool picturePending = false;
     // Where pictures go; when none is given, the first picture makes voxmere-1.png, voxmere-2.png, ... in
     // the working folder.
     std::shared_ptr<PictureFiles> pictureFiles;
-    // Interactive runs only: the palette at the bottom of the window, the current colour marked.
-    std::shared_ptr<PaletteStrip> paletteStrip;
-    // Interactive runs with a font only: the cursor's cell, the number of cubes and where the scene is kept.
-    std::shared_ptr<StatusLine> statusLine;
-    // Interactive runs with a font only: F1 shows the controls; a first start hints at it.
-    std::shared_ptr<ControlsHelp> controlsHelp;
+    // Runs that show them only: the grid (G shows and hides it), the palette strip, the status line with the
+    // cursor's cell, the number of cubes and where the scene is kept, and the controls (F1) with their hint.
+    std::shared_ptr<ViewAids> viewAids;
+    // With a scene file: the first request to leave while a save fails keeps the scene in a fallback file.
+    // Made on the first step unless given.
+    std::shared_ptr<UnsavedQuitGuard> quitGuard;
     // The keys for boxes, copies and the mirror; set on the first step, drawn in interactive runs only.
     std::shared_ptr<BoxCommands> boxCommands;
 
 private:
     void initialize();
+    // Loads the opened scene or the scene text, and tells the delegate how it went.
+    void loadScene();
     void moveCursorToCameraFront();
     VoxmereScene::Cell cursorCell() const;
     void showWhatAClickWillDo();
@@ -124,6 +129,7 @@ private:
     // Makes the step of the user's; a touch's prints no scene line.
     void toggleCubeAtCursor(bool printsScene);
     void handleShortcuts();
+    void holdBackQuitWhileNotSaved();
     void undo();
     void redo();
     // The drawn cube of the cell follows the change.

@@ -5,9 +5,13 @@
 
 #include "../tests/EditorHarness.h"
 
+#include <Voxmere/SceneAutosave.h>
 #include <Voxmere/SceneSerializer.h>
 
+#include <VoxmereStorage/SceneFile.h>
+
 #include <VoxmereTesting/CoutToFile.h>
+#include <VoxmereTesting/ScratchFolder.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 
@@ -15,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -88,6 +93,50 @@ BENCHMARK(placementAndRemovalApartFromSceneLines)
     ->Arg(64)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The same with the scene kept in a file, as "@PATH" keeps it: the block is opened from the file, and every
+// change is handed to the saves, which run on a thread of their own.
+void placementAndRemovalWithSceneFile(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    const VoxmereTesting::ScratchFolder folder;
+    const auto path = folder.path / "block.json";
+    {
+        std::ofstream file(path);
+        file << "{\"cubes\": [";
+        for (int x = 8; x < 8 + side; x++) {
+            for (int y = 0; y < side; y++) {
+                for (int z = 0; z < side; z++) {
+                    file << (x > 8 || y > 0 || z > 0 ? ",[" : "[") << x << "," << y << "," << z << ",0,0,255]";
+                }
+            }
+        }
+        file << "]}\n";
+    }
+    const VoxmereTesting::CoutToFile trace("PlacementBenchmark.stdout.txt");
+    auto sceneFile = std::make_shared<VoxmereStorage::SceneFile>(path);
+    VoxmereTesting::EditorHarness harness;
+    harness.editor->sceneFile = sceneFile;
+    harness.editor->delegate
+        = std::make_shared<Voxmere::SceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
+    harness.editor->serializedScene = sceneFile->text();
+    harness.step();
+    harness.step();
+    for (auto _ : state) {
+        harness.step({ .use = true });
+        harness.step();
+        harness.step({ .use = true });
+        harness.step();
+        state.PauseTiming();
+        if (harness.editor->voxelField->cubes.size() != static_cast<std::size_t>(side) * side * side) {
+            state.SkipWithError("the key did not place and remove one cube");
+        }
+        harness.renderer->calls.clear();
+        state.ResumeTiming();
+    }
+    sceneFile->finish();
+}
+BENCHMARK(placementAndRemovalWithSceneFile)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 
 // The two scene lines of one placement and removal.
 void sceneLines(benchmark::State& state)

@@ -465,12 +465,6 @@ void EditorController::sceneEditorDidChange(VoxmereEditing::SceneEditor&,
     sceneDidChange(applied);
 }
 
-bool EditorController::isPlacedCube(const std::shared_ptr<VostrelCore::Object>& object) const
-{
-    const auto objectClass = object->getClassIdentifier();
-    return object != cursorCube && objectClass && *objectClass == "Cube";
-}
-
 void EditorController::sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied)
 {
     if (viewAids) {

@@ -3,6 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <map>
+#include <random>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using VoxmereScene::Cell;
@@ -102,6 +108,59 @@ TEST(Scene, ACopyIsASceneOfItsOwn)
     copy = moved;
     EXPECT_THAT(scene.cubes(), testing::ElementsAre(Cube { { 2, 0, 0 }, { 5, 5, 5 } }));
     EXPECT_EQ(copy.size(), 2u);
+}
+
+// Placements, removals, cubes put back at their old places and repaints in a long mixed run, against a plain
+// map from order to cube: the order stays right across the tidying that removals and readings bring.
+TEST(Scene, TheOrderHoldsThroughALongRunOfEveryKindOfChange)
+{
+    Scene scene;
+    std::map<Scene::Order, Cube> expected;
+    std::vector<std::pair<Cube, Scene::Order>> removed;
+    std::mt19937 random(7);
+    for (int step = 0; step < 20000; step++) {
+        const auto kind = random() % 10;
+        if (kind < 4 || expected.empty()) {
+            const Cube placed = cube(step, static_cast<int>(random() % 8), static_cast<std::uint8_t>(step % 200));
+            if (scene.place(placed)) {
+                expected.emplace(*scene.orderOf(placed.cell), placed);
+            }
+        } else if (kind < 7) {
+            auto victim = expected.begin();
+            std::advance(victim, random() % expected.size());
+            ASSERT_EQ(scene.orderOf(victim->second.cell), victim->first) << "step " << step;
+            ASSERT_TRUE(scene.remove(victim->second.cell)) << "step " << step;
+            removed.emplace_back(victim->second, victim->first);
+            expected.erase(victim);
+        } else if (kind < 9 && !removed.empty()) {
+            const auto index = random() % removed.size();
+            const auto [back, order] = removed[index];
+            removed.erase(removed.begin() + static_cast<std::ptrdiff_t>(index));
+            if (!scene.contains(back.cell)) {
+                ASSERT_TRUE(scene.place(back, order)) << "step " << step;
+                expected.emplace(order, back);
+            }
+        } else if (!expected.empty()) {
+            auto& painted
+                = std::next(expected.begin(), static_cast<std::ptrdiff_t>(random() % expected.size()))->second;
+            painted.color = { 250, 1, static_cast<std::uint8_t>(step % 256) };
+            ASSERT_TRUE(scene.repaint(painted.cell, painted.color));
+        }
+        if (step % 997 == 0 || step == 19999) {
+            std::vector<Cube> inOrder;
+            for (const auto& [order, kept] : expected) {
+                inOrder.push_back(kept);
+            }
+            ASSERT_EQ(scene.cubes(), inOrder) << "step " << step;
+            ASSERT_EQ(scene.size(), inOrder.size());
+        }
+        if (!expected.empty() && step % 13 == 0) {
+            const auto& [order, kept] = *expected.begin();
+            EXPECT_FALSE(scene.place(cube(-1, -1, 0), order)) << "a live cube's place, step " << step;
+            ASSERT_NE(scene.cubeAt(kept.cell), nullptr);
+            EXPECT_EQ(*scene.cubeAt(kept.cell), kept);
+        }
+    }
 }
 
 TEST(Scene, BoundsHoldEveryCube)

@@ -1,6 +1,9 @@
 #include <Voxmere/EditorController.h>
 
+#include <Voxmere/AimAndColorKeys.h>
+#include <Voxmere/AimMark.h>
 #include <Voxmere/BoxCommands.h>
+#include <Voxmere/ControlsHelp.h>
 #include <Voxmere/CubeBuilder.h>
 #include <Voxmere/CursorLook.h>
 #include <Voxmere/GroundGrid.h>
@@ -30,16 +33,8 @@ using VostrelCore::Utils::Shortcuts::toNotNull;
 
 namespace {
 
-    const std::vector<VoxmereScene::Color> palette = {
-        { 255, 255, 255 }, // white
-        { 255, 255, 0 }, // yellow
-        { 0, 255, 255 }, // cyan
-        { 0, 255, 0 }, // green
-        { 255, 0, 255 }, // magenta
-        { 255, 0, 0 }, // red
-        { 0, 0, 255 }, // blue
-        { 0, 0, 0 }, // black
-    };
+    // Between the status line and the colour entry under it.
+    constexpr int entryGap = 4;
 
     // The on-screen button, in window pixels, bounds included.
     bool isInButtonArea(const DrovikTouch& touch)
@@ -79,7 +74,8 @@ void EditorController::initialize()
     sceneEditor->delegate = self.sharedPointer();
     sceneSerializer = std::make_shared<SceneSerializer>(context, self);
 
-    cursorColors = palette;
+    using VoxmereEditing::ColorChoice;
+    cursorColors.assign(ColorChoice::palette.begin(), ColorChoice::palette.end());
     cursorColor = cursorColors[0];
 
     camera = VostrelEngine::GameToolkit::Factory::makeObject(std::make_shared<std::string>("camera"),
@@ -109,6 +105,10 @@ void EditorController::initialize()
         quitGuard = std::make_shared<UnsavedQuitGuard>(toNotNull(sceneFile), UnsavedQuitGuard::defaultFallbackFolder(),
                                                        std::cerr);
     }
+    const auto statusLine = viewAids ? viewAids->statusLine : nullptr;
+    aimAndColorKeys
+        = std::make_shared<AimAndColorKeys>(context, statusLine ? viewAids->painter : nullptr,
+                                            statusLine ? StatusLine::top + statusLine->height() + entryGap : 0);
     boxCommands = std::make_shared<BoxCommands>(toNotNull(sceneEditor), testRunner ? nullptr : objectsContext);
     initialized = true;
 }
@@ -166,6 +166,7 @@ void EditorController::step()
         pressedTouch = nullptr;
     }
     handleShortcuts();
+    typeIntoColorEntry();
     holdBackQuitWhileNotSaved();
 
     if (!renderer) {
@@ -173,7 +174,10 @@ void EditorController::step()
     }
     showWhatAClickWillDo();
     if (viewAids) {
-        viewAids->show(*DrovikUtils::getObjectPosition(camera), *voxelField, cursorColorIndex, statusText());
+        const auto& colors = aimAndColorKeys->colors;
+        viewAids->show(*DrovikUtils::getObjectPosition(camera), *voxelField,
+                       colors.isNinthCurrent() ? static_cast<int>(cursorColors.size()) : cursorColorIndex,
+                       colors.ninth(), statusText());
     }
     boxCommands->show(cursorCell(), *DrovikUtils::getObjectPosition(camera),
                       viewAids ? DrovikUtils::getObjectPosition(viewAids->groundGrid->grid)->y
@@ -198,6 +202,17 @@ void EditorController::moveCursorToCameraFront()
     position->x = cell->x;
     position->y = cell->y;
     position->z = cell->z;
+    const glm::vec3 from = DrovikUtils::getObjectPosition(camera)->vec3();
+    const glm::vec3 front = freeCameraControlsController->viewFront();
+    if (const auto aimed = aimAndColorKeys->aim(sceneEditor->scene(), { from.x, from.y, from.z },
+                                                { front.x, front.y, front.z }, GroundGrid::planeHeight(*voxelField))) {
+        position->x = static_cast<float>(aimed->x);
+        position->y = static_cast<float>(aimed->y);
+        position->z = static_cast<float>(aimed->z);
+    }
+    if (viewAids) {
+        viewAids->aimMark->show(aimAndColorKeys->target);
+    }
 }
 
 VoxmereScene::Cell EditorController::cursorCell() const
@@ -223,6 +238,9 @@ std::string EditorController::statusText() const
         text << StatusLine::keptText(sceneFile->savePath(), sceneFile->saveState());
     } else {
         text << "not saved: no scene file";
+    }
+    if (aimAndColorKeys->aiming) {
+        text << "  \u00b7  aim";
     }
     return text.str();
 }
@@ -269,9 +287,7 @@ void EditorController::placeAtCursor()
 
 void EditorController::toggleCubeAtCursor(bool printsScene)
 {
-    auto cursor = DrovikUtils::getObjectPosition(cursorCube);
-    const VoxmereScene::Cell cell { static_cast<int>(cursor->x), static_cast<int>(cursor->y),
-                                    static_cast<int>(cursor->z) };
+    const VoxmereScene::Cell cell = cursorCell();
     const bool taken = sceneEditor->scene().contains(cell);
     stepPrintsScene = printsScene;
     sceneEditor->apply(
@@ -305,11 +321,64 @@ void EditorController::handleShortcuts()
                 viewAids->openHelp();
             }
             break;
+        case DrovikShortcut::removeAimed:
+            sceneEditor->apply(boxCommands->mirrored(aimAndColorKeys->removal(sceneEditor->scene(), cursorCell())));
+            break;
+        case DrovikShortcut::paint:
+            sceneEditor->apply(boxCommands->mirrored(aimAndColorKeys->painting(sceneEditor->scene(), cursorCell())));
+            break;
+        case DrovikShortcut::toggleAim:
+        case DrovikShortcut::pickColor:
+        case DrovikShortcut::openColorEntry:
+        case DrovikShortcut::color1:
+        case DrovikShortcut::color2:
+        case DrovikShortcut::color3:
+        case DrovikShortcut::color4:
+        case DrovikShortcut::color5:
+        case DrovikShortcut::color6:
+        case DrovikShortcut::color7:
+        case DrovikShortcut::color8:
+        case DrovikShortcut::color9:
+            handleAimAndColorShortcut(shortcut);
+            break;
         default:
             break;
         }
     }
     boxCommands->dropMarkOnEscape(*inputController);
+}
+
+// The keys that change no cube.
+void EditorController::handleAimAndColorShortcut(DrovikShortcut shortcut)
+{
+    if (shortcut == DrovikShortcut::toggleAim) {
+        aimAndColorKeys->toggleAim();
+        return;
+    }
+    if (shortcut == DrovikShortcut::openColorEntry) {
+        // The entry takes the hint's place under the status line.
+        if (viewAids && viewAids->controlsHelp) {
+            viewAids->controlsHelp->dropHint();
+        }
+        aimAndColorKeys->openEntry();
+        return;
+    }
+    const bool changed = shortcut == DrovikShortcut::pickColor
+                             ? aimAndColorKeys->pick(sceneEditor->scene(), cursorCell())
+                             : aimAndColorKeys->select(static_cast<std::size_t>(shortcut)
+                                                       - static_cast<std::size_t>(DrovikShortcut::color1));
+    if (changed) {
+        applyCursorColor();
+    }
+}
+
+// While the colour entry is open the input controller types every key into it; the entry says when it closes.
+void EditorController::typeIntoColorEntry()
+{
+    if (aimAndColorKeys->type(inputController->typedText)) {
+        applyCursorColor();
+    }
+    inputController->textEntryOpen = aimAndColorKeys->entry.isOpen();
 }
 
 void EditorController::undo()
@@ -341,7 +410,8 @@ void EditorController::render()
     picturePending = false;
     // The picture shows the work, not the tools: the cursor and its outlines leave the scene for this frame.
     std::vector<std::shared_ptr<VostrelCore::Object>> tools = { cursorCube };
-    for (const auto& outline : { cursorLook->cage.object, cursorLook->edges.object }) {
+    const auto aimMark = viewAids ? viewAids->aimMark->shown : nullptr;
+    for (const auto& outline : { cursorLook->cage.object, cursorLook->edges.object, aimMark }) {
         if (outline) {
             tools.push_back(outline);
         }
@@ -374,26 +444,21 @@ void EditorController::savePicture()
 void EditorController::changeColorForward()
 {
     std::cout << "Change color forward" << std::endl;
-    cursorColorIndex = cursorColorIndex + 1;
-    if (cursorColorIndex >= static_cast<int>(cursorColors.size())) {
-        cursorColorIndex = 0;
-    }
+    aimAndColorKeys->step(1);
     applyCursorColor();
 }
 
 void EditorController::changeColorBackward()
 {
     std::cout << "Change color backward" << std::endl;
-    cursorColorIndex = cursorColorIndex - 1;
-    if (cursorColorIndex < 0) {
-        cursorColorIndex = static_cast<int>(cursorColors.size()) - 1;
-    }
+    aimAndColorKeys->step(-1);
     applyCursorColor();
 }
 
 void EditorController::applyCursorColor()
 {
-    cursorColor = cursorColors[cursorColorIndex];
+    cursorColor = aimAndColorKeys->colors.current();
+    cursorColorIndex = static_cast<int>(aimAndColorKeys->colors.paletteIndex());
     auto material = DrovikUtils::getObjectSurfaceMaterial(cursorCube)->material;
     SDL_Surface* surface = material->surface;
     SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, cursorColor.red, cursorColor.green, cursorColor.blue));

@@ -158,10 +158,14 @@ void FreeCameraControlsController::rotateByPointerIfNeeded()
 VostrelCore::Utils::SharedNotNullPointer<DrovikVector> FreeCameraControlsController::cubeCursorPositionVector()
 {
     auto camera = cameraObject.sharedPointer();
-    const glm::vec3 front = viewDirection(*DrovikUtils::getObjectRotation(camera)).front;
-    const glm::vec3 cursor = DrovikUtils::getObjectPosition(camera)->vec3() + cursorDistance * front;
+    const glm::vec3 cursor = DrovikUtils::getObjectPosition(camera)->vec3() + cursorDistance * viewFront();
     return VostrelCore::Utils::Shortcuts::toNotNull(
         DrovikVector::vectorXYZ(std::trunc(cursor.x), std::trunc(cursor.y), std::trunc(cursor.z)));
+}
+
+glm::vec3 FreeCameraControlsController::viewFront()
+{
+    return viewDirection(*DrovikUtils::getObjectRotation(cameraObject.sharedPointer())).front;
 }
 
 void FreeCameraControlsController::notifyDelegate()

@@ -91,7 +91,7 @@ void GroundGrid::follow(const DrovikVector& cameraPosition, const Field3D& field
     auto position = DrovikUtils::getObjectPosition(grid);
     const float x = std::floor(cameraPosition.x);
     const float z = std::floor(cameraPosition.z);
-    const float y = static_cast<float>(std::min(highestPlane, field.lowestY().value_or(highestPlane)));
+    const auto y = static_cast<float>(planeHeight(field));
     if (position->x == x && position->y == y && position->z == z) {
         return;
     }
@@ -101,6 +101,11 @@ void GroundGrid::follow(const DrovikVector& cameraPosition, const Field3D& field
     if (shown) {
         objectsContext->updateObject(grid);
     }
+}
+
+int GroundGrid::planeHeight(const Field3D& field)
+{
+    return std::min(highestPlane, field.lowestY().value_or(highestPlane));
 }
 
 void GroundGrid::toggle()

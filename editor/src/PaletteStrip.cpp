@@ -25,6 +25,40 @@ namespace {
         SDL_FillRect(surface, &rectangle, color);
     }
 
+    // One swatch at x in the band, with its grey rim, framed in white when it is the current colour.
+    void paintSwatch(SDL_Surface* surface, int x, const VoxmereScene::Color& color, bool framed)
+    {
+        const SDL_PixelFormat* format = surface->format;
+        constexpr int padding = PaletteStrip::padding;
+        constexpr int swatchWidth = PaletteStrip::swatchWidth;
+        constexpr int swatchHeight = PaletteStrip::swatchHeight;
+        if (framed) {
+            // A white frame in the band round the swatch, clear of it.
+            fill(surface, x - markerReach, padding - markerReach, swatchWidth + 2 * markerReach,
+                 swatchHeight + 2 * markerReach, SDL_MapRGBA(format, 255, 255, 255, SDL_ALPHA_OPAQUE));
+            fill(surface, x - markerReach + markerWidth, padding - markerReach + markerWidth,
+                 swatchWidth + 2 * (markerReach - markerWidth), swatchHeight + 2 * (markerReach - markerWidth),
+                 SDL_MapRGBA(format, 0, 0, 0, SDL_ALPHA_OPAQUE));
+        }
+        // A grey rim, so that black shows on the dark band too.
+        fill(surface, x - 1, padding - 1, swatchWidth + 2, swatchHeight + 2,
+             SDL_MapRGBA(format, rimGrey, rimGrey, rimGrey, SDL_ALPHA_OPAQUE));
+        fill(surface, x, padding, swatchWidth, swatchHeight,
+             SDL_MapRGBA(format, color.red, color.green, color.blue, SDL_ALPHA_OPAQUE));
+    }
+
+    // Adds the overlay to the scene the first time, updates it after.
+    void showPainted(DrovikObjectsContext& objectsContext, const std::shared_ptr<VostrelCore::Object>& overlay,
+                     bool isNew)
+    {
+        DrovikUtils::getObjectSurfaceMaterial(overlay)->material->needsTextureUpdate = true;
+        if (isNew) {
+            objectsContext.addObject(overlay);
+        } else {
+            objectsContext.updateObject(overlay);
+        }
+    }
+
 } // namespace
 
 PaletteStrip::PaletteStrip(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
@@ -39,40 +73,43 @@ PaletteStrip::PaletteStrip(VostrelCore::Utils::SharedNotNullPointer<DrovikObject
                               windowHeight - bottomMargin - height);
 }
 
-void PaletteStrip::show(int currentIndex)
+void PaletteStrip::show(int currentIndex, const std::optional<VoxmereScene::Color>& ninth)
 {
+    if (ninth) {
+        showNinth(*ninth, currentIndex == static_cast<int>(palette.size()));
+    }
     if (currentIndex == shownIndex) {
         return;
     }
-    auto material = DrovikUtils::getObjectSurfaceMaterial(strip)->material;
-    SDL_Surface* surface = material->surface;
-    const SDL_PixelFormat* format = surface->format;
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(format, 0, 0, 0, bandAlpha));
+    SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(strip)->material->surface;
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, bandAlpha));
     for (int index = 0; index < static_cast<int>(palette.size()); index++) {
-        const int x = padding + index * (swatchWidth + gap);
-        if (index == currentIndex) {
-            // A white frame in the band round the swatch, clear of it.
-            fill(surface, x - markerReach, padding - markerReach, swatchWidth + 2 * markerReach,
-                 swatchHeight + 2 * markerReach, SDL_MapRGBA(format, 255, 255, 255, SDL_ALPHA_OPAQUE));
-            fill(surface, x - markerReach + markerWidth, padding - markerReach + markerWidth,
-                 swatchWidth + 2 * (markerReach - markerWidth), swatchHeight + 2 * (markerReach - markerWidth),
-                 SDL_MapRGBA(format, 0, 0, 0, SDL_ALPHA_OPAQUE));
-        }
-        // A grey rim, so that black shows on the dark band too.
-        fill(surface, x - 1, padding - 1, swatchWidth + 2, swatchHeight + 2,
-             SDL_MapRGBA(format, rimGrey, rimGrey, rimGrey, SDL_ALPHA_OPAQUE));
-        const VoxmereScene::Color& color = palette[index];
-        fill(surface, x, padding, swatchWidth, swatchHeight,
-             SDL_MapRGBA(format, static_cast<Uint8>(color.red), static_cast<Uint8>(color.green),
-                         static_cast<Uint8>(color.blue), SDL_ALPHA_OPAQUE));
+        paintSwatch(surface, padding + index * (swatchWidth + gap), palette[index], index == currentIndex);
     }
-    material->needsTextureUpdate = true;
-    if (shownIndex < 0) {
-        objectsContext->addObject(strip);
-    } else {
-        objectsContext->updateObject(strip);
-    }
+    showPainted(*objectsContext, strip, shownIndex < 0);
     shownIndex = currentIndex;
+}
+
+// A band of its own just right of the strip's, so that the eight stay where they were.
+void PaletteStrip::showNinth(const VoxmereScene::Color& color, bool current)
+{
+    if (shownNinth && *shownNinth == color && ninthShownCurrent == current) {
+        return;
+    }
+    const bool isNew = !ninthPlace;
+    if (isNew) {
+        auto stripPosition = DrovikUtils::getObjectPosition(strip);
+        const int stripWidth = DrovikUtils::getObjectSurfaceMaterial(strip)->material->surface->w;
+        ninthPlace = makeScreenOverlay("palette ninth colour", 2 * padding + swatchWidth, 2 * padding + swatchHeight,
+                                       static_cast<int>(stripPosition->x) + stripWidth + gap,
+                                       static_cast<int>(stripPosition->y));
+    }
+    SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(ninthPlace)->material->surface;
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, bandAlpha));
+    paintSwatch(surface, padding, color, current);
+    showPainted(*objectsContext, ninthPlace, isNew);
+    shownNinth = color;
+    ninthShownCurrent = current;
 }
 
 } // namespace Voxmere

@@ -1,5 +1,6 @@
 #include <Voxmere/ViewAids.h>
 
+#include <Voxmere/AimMark.h>
 #include <Voxmere/ControlsHelp.h>
 #include <Voxmere/GroundGrid.h>
 #include <Voxmere/PaletteStrip.h>
@@ -22,9 +23,11 @@ namespace {
 ViewAids::ViewAids(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
                    const std::vector<VoxmereScene::Color>& palette, bool firstStart)
     : groundGrid(std::make_shared<GroundGrid>(objectsContext))
+    , aimMark(std::make_shared<AimMark>(objectsContext))
     , paletteStrip(std::make_shared<PaletteStrip>(objectsContext, palette, windowWidth, windowHeight))
 {
-    if (std::shared_ptr<VoxmereText::TextPainter> painter = VoxmereText::TextPainter::open(statusPointSize)) {
+    painter = VoxmereText::TextPainter::open(statusPointSize);
+    if (painter) {
         statusLine = std::make_shared<StatusLine>(objectsContext, painter);
         controlsHelp = std::make_shared<ControlsHelp>(objectsContext, painter, windowWidth, windowHeight);
         if (firstStart) {
@@ -42,10 +45,11 @@ void ViewAids::takeInput(DrovikInputController& input)
     }
 }
 
-void ViewAids::show(const DrovikVector& cameraPosition, const Field3D& field, int colorIndex, const std::string& status)
+void ViewAids::show(const DrovikVector& cameraPosition, const Field3D& field, int colorIndex,
+                    const std::optional<VoxmereScene::Color>& ninthColor, const std::string& status)
 {
     groundGrid->follow(cameraPosition, field);
-    paletteStrip->show(colorIndex);
+    paletteStrip->show(colorIndex, ninthColor);
     if (statusLine) {
         statusLine->show(status);
     }

@@ -118,7 +118,7 @@ TEST_F(BoxCommandsTest, XAndRActOnTheBoxOnlyWhileOneIsMarked)
     frameAt(6, 0, 0, { .use = true });
     frameAt(6, 0, 0);
     frameAt(6, 0, 0, { .shortcuts = { DrovikShortcut::removeAimed, DrovikShortcut::paint } });
-    EXPECT_EQ(cubes(), 1u) << "x and r without a box leave the box tools alone";
+    EXPECT_EQ(cubes(), 0u) << "x without a box removes the cube at the cursor";
 
     frameAt(5, 0, 0, { .shortcuts = { DrovikShortcut::markBox } });
     frameAt(7, 1, 1, { .shortcuts = { DrovikShortcut::fillBox } });
@@ -126,8 +126,9 @@ TEST_F(BoxCommandsTest, XAndRActOnTheBoxOnlyWhileOneIsMarked)
     EXPECT_EQ(cubes(), 12u);
     frameAt(7, 1, 1, { .shortcuts = { DrovikShortcut::removeAimed } });
     EXPECT_EQ(cubes(), 0u);
-    EXPECT_THAT(lines(), testing::ElementsAre("scene line", "Box corner at 5,0,0", "Fill: 11 changes", "scene line",
-                                              "Paint: 0 changes", "Clear: 12 changes", "scene line"));
+    EXPECT_THAT(lines(), testing::ElementsAre("scene line", "scene line", "Nothing to paint", "Box corner at 5,0,0",
+                                              "Fill: 12 changes", "scene line", "Paint: 0 changes", "Clear: 12 changes",
+                                              "scene line"));
 }
 
 TEST_F(BoxCommandsTest, CopyPasteAndTheMirrorEachActOnce)
@@ -149,6 +150,22 @@ TEST_F(BoxCommandsTest, CopyPasteAndTheMirrorEachActOnce)
                                               "Copied 4 cubes of a box of 2\u00d71\u00d72",
                                               "Mirror across x through cell 10,0,0", "Paste: 6 changes", "scene line",
                                               "scene line", "Mirror across z through cell 20,0,0", "Mirror off"));
+}
+
+// The aimed removal and paint of x and r without a box are single changes, mirrored like a placement.
+TEST_F(BoxCommandsTest, RemovingAndPaintingOneCubeAreMirroredToo)
+{
+    harness.editor->sceneEditor->load({ { { 6, 0, 2 }, std::nullopt, VoxmereScene::Color { 1, 2, 3 } },
+                                        { { 6, 0, -2 }, std::nullopt, VoxmereScene::Color { 1, 2, 3 } },
+                                        { { 6, 0, 3 }, std::nullopt, VoxmereScene::Color { 1, 2, 3 } },
+                                        { { 6, 0, -3 }, std::nullopt, VoxmereScene::Color { 1, 2, 3 } } });
+    frameAt(6, 0, 0, { .shortcuts = { DrovikShortcut::cycleMirror, DrovikShortcut::cycleMirror } });
+    frameAt(6, 0, 2, { .shortcuts = { DrovikShortcut::paint } });
+    const auto& scene = harness.editor->sceneEditor->scene();
+    EXPECT_EQ(scene.cubeAt({ 6, 0, -2 })->color, harness.editor->cursorColor);
+    frameAt(6, 0, 3, { .shortcuts = { DrovikShortcut::removeAimed } });
+    EXPECT_FALSE(scene.contains({ 6, 0, -3 }));
+    EXPECT_EQ(cubes(), 2u);
 }
 
 TEST_F(BoxCommandsTest, EscapeDropsAMarkedBoxAndQuitsWhenNoneIsMarked)

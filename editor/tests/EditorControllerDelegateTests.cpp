@@ -1,8 +1,16 @@
 #include "EditorHarness.h"
 
 #include <Voxmere/EditorController.h>
+#include <Voxmere/AimAndColorKeys.h>
+#include <Voxmere/AimMark.h>
 #include <Voxmere/EditorControllerDelegate.h>
+#include <Voxmere/PaletteStrip.h>
+#include <Voxmere/StatusLine.h>
+#include <Voxmere/ViewAids.h>
+#include <Voxmere/renderSettingsForRun.h>
 #include <VoxmereTesting/CoutCapture.h>
+
+#include <VostrelEngineGameToolkit/DrovikUtils.h>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -152,6 +160,116 @@ TEST_F(EditorControllerDelegateTest, AnOpenedSceneIsDrawnInItsOrderAndReportedWi
         EXPECT_EQ(loading.editor->sceneEditor->nextUndo(), std::nullopt) << "opening is no step";
     }
     output.take();
+}
+
+} // namespace
+
+namespace {
+
+using VoxmereScene::Color;
+
+constexpr Color brown { 0x8B, 0x45, 0x13 };
+
+// A brown cube 20 units ahead on the camera's line of sight, and one further on.
+class AimAndColorKeysInTheEditorTest : public EditorControllerDelegateTest {
+protected:
+    AimAndColorKeysInTheEditorTest()
+    {
+        harness.editor->serializedScene
+            = std::make_shared<std::string>(R"({"cubes": [[20,0,0,139,69,19],[30,0,0,1,2,3]]})");
+    }
+
+    VoxmereScene::Cell cursorCell()
+    {
+        auto cursor = DrovikUtils::getObjectPosition(harness.editor->cursorCube);
+        return { static_cast<int>(cursor->x), static_cast<int>(cursor->y), static_cast<int>(cursor->z) };
+    }
+};
+
+TEST_F(AimAndColorKeysInTheEditorTest, AimPutsTheCursorBeforeTheFaceAndTheStatusLineSaysSo)
+{
+    // The camera takes its view at the end of the first frame.
+    frames({ {}, {} });
+    EXPECT_EQ(cursorCell(), (VoxmereScene::Cell { 6, 0, 0 }));
+    frames({ { .shortcuts = { DrovikShortcut::toggleAim } }, {} });
+    EXPECT_EQ(cursorCell(), (VoxmereScene::Cell { 19, 0, 0 }));
+    ASSERT_NE(harness.editor->viewAids, nullptr);
+    ASSERT_NE(harness.editor->viewAids->statusLine, nullptr);
+    EXPECT_THAT(harness.editor->viewAids->statusLine->shownText,
+                testing::EndsWith("not saved: no scene file  \u00b7  aim"));
+    ASSERT_NE(harness.editor->viewAids->aimMark->shown, nullptr);
+
+    frames({ { .use = true }, {} });
+    EXPECT_THAT(delegate->calls, ElementsAre("loaded whole", R"(changed {"cubes": [[20,0,0,139,69,19],[30,0,0,1,2,3],)"
+                                                             R"([19,0,0,255,255,255]]})"));
+    frames({ { .shortcuts = { DrovikShortcut::toggleAim } }, {} });
+    EXPECT_EQ(cursorCell(), (VoxmereScene::Cell { 6, 0, 0 }));
+    EXPECT_THAT(harness.editor->viewAids->statusLine->shownText, testing::EndsWith("not saved: no scene file"));
+    EXPECT_EQ(harness.editor->viewAids->aimMark->shown, nullptr);
+}
+
+TEST_F(AimAndColorKeysInTheEditorTest, PaintingAndRemovingAreOneStepEachPrintedAndHandedOverOnce)
+{
+    frames({ {},
+             { .shortcuts = { DrovikShortcut::toggleAim } },
+             { .shortcuts = { DrovikShortcut::color7 } },
+             { .shortcuts = { DrovikShortcut::paint } },
+             { .shortcuts = { DrovikShortcut::removeAimed } },
+             { .shortcuts = { DrovikShortcut::removeAimed } },
+             { .shortcuts = { DrovikShortcut::undo } },
+             { .shortcuts = { DrovikShortcut::undo } },
+             { .shortcuts = { DrovikShortcut::undo } } });
+
+    const std::string painted = R"({"cubes": [[20,0,0,0,0,255],[30,0,0,1,2,3]]})";
+    const std::string opened = R"({"cubes": [[20,0,0,139,69,19],[30,0,0,1,2,3]]})";
+    EXPECT_THAT(delegate->calls,
+                ElementsAre("loaded whole", "changed " + painted, R"(changed {"cubes": [[30,0,0,1,2,3]]})",
+                            R"(changed {"cubes": []})", R"(changed {"cubes": [[30,0,0,1,2,3]]})", "changed " + painted,
+                            "changed " + opened));
+    std::vector<std::string> changes(delegate->calls.begin() + 1, delegate->calls.end());
+    EXPECT_EQ(printedScenes(), changes);
+}
+
+TEST_F(AimAndColorKeysInTheEditorTest, PickedAndTypedColoursAreTheNinthAndTheWheelGoesOnFromTheEight)
+{
+    frames({ {},
+             { .wheelY = 1 },
+             { .shortcuts = { DrovikShortcut::toggleAim } },
+             { .shortcuts = { DrovikShortcut::pickColor } },
+             {} });
+    EXPECT_EQ(harness.editor->cursorColor, brown);
+    ASSERT_NE(harness.editor->viewAids, nullptr);
+    EXPECT_EQ(harness.editor->viewAids->paletteStrip->shownNinth, brown);
+    EXPECT_EQ(harness.editor->viewAids->paletteStrip->shownIndex, 8) << "none of the eight framed";
+
+    frames({ { .wheelY = 1 }, {} });
+    EXPECT_EQ(harness.editor->cursorColorIndex, 2) << "yellow was current before the pick";
+    EXPECT_EQ(harness.editor->cursorColor, (Color { 0, 255, 255 }));
+    frames({ { .shortcuts = { DrovikShortcut::color9 } } });
+    EXPECT_EQ(harness.editor->cursorColor, brown);
+
+    frames({ { .shortcuts = { DrovikShortcut::openColorEntry }, .typed = "#0a0B" } });
+    EXPECT_TRUE(harness.input->textEntryOpen) << "the entry takes the keys until it closes";
+    frames({ { .typed = "0c\r" } });
+    EXPECT_FALSE(harness.input->textEntryOpen);
+    EXPECT_EQ(harness.editor->cursorColor, (Color { 10, 11, 12 }));
+    frames({ { .use = true }, {} });
+    EXPECT_EQ(delegate->calls.back(), R"(changed {"cubes": [[20,0,0,139,69,19],[30,0,0,1,2,3],[19,0,0,10,11,12]]})");
+
+    frames({ { .shortcuts = { DrovikShortcut::openColorEntry }, .typed = "12\x1b" } });
+    EXPECT_FALSE(harness.input->textEntryOpen);
+    EXPECT_EQ(harness.editor->cursorColor, (Color { 10, 11, 12 }));
+}
+
+TEST_F(AimAndColorKeysInTheEditorTest, InTheSelfCheckNothingOfThemIsDrawn)
+{
+    harness.editor->renderSettings = Voxmere::renderSettingsForRun(true, nullptr);
+    frames({ {},
+             { .shortcuts = { DrovikShortcut::toggleAim } },
+             { .shortcuts = { DrovikShortcut::openColorEntry } },
+             {} });
+    EXPECT_EQ(harness.editor->aimAndColorKeys->entryLine, nullptr);
+    EXPECT_THAT(harness.renderer->calls, testing::Not(testing::Contains(testing::HasSubstr("aim mark"))));
 }
 
 } // namespace

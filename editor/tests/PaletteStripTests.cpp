@@ -33,9 +33,10 @@ void PrintTo(const Rgba& color, std::ostream* stream)
 const std::vector<VoxmereScene::Color> palette = { { 255, 255, 255 }, { 255, 0, 0 }, { 0, 0, 0 } };
 
 struct StripScene {
-    Rgba pixel(int x, int y)
+    Rgba pixel(int x, int y) { return pixelOf(strip.strip, x, y); }
+    Rgba pixelOf(const std::shared_ptr<VostrelCore::Object>& overlay, int x, int y)
     {
-        SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(strip.strip)->material->surface;
+        SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(overlay)->material->surface;
         const auto* row
             = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         Uint8 red, green, blue, alpha;
@@ -97,6 +98,37 @@ TEST(PaletteStrip, IsRepaintedOnlyWhenTheColourChanges)
     EXPECT_EQ(scene.markerPixel(2), white);
     EXPECT_NE(scene.markerPixel(0), white);
     EXPECT_THAT(scene.harness.renderer->calls, ElementsAre("added palette strip", "update palette strip"));
+}
+
+TEST(PaletteStrip, ANinthColourGetsAPlaceOfItsOwnBesideTheEightFramedWhileCurrent)
+{
+    StripScene scene;
+    scene.strip.show(1);
+    EXPECT_EQ(scene.strip.ninthPlace, nullptr) << "no place before there is a ninth colour";
+
+    const VoxmereScene::Color brown { 0x8B, 0x45, 0x13 };
+    scene.strip.show(3, brown);
+    const auto ninth = scene.strip.ninthPlace;
+    ASSERT_NE(ninth, nullptr);
+    auto stripPosition = DrovikUtils::getObjectPosition(scene.strip.strip);
+    auto position = DrovikUtils::getObjectPosition(ninth);
+    const int stripWidth = DrovikUtils::getObjectSurfaceMaterial(scene.strip.strip)->material->surface->w;
+    EXPECT_EQ(position->x, stripPosition->x + stripWidth + PaletteStrip::gap) << "the eight stay where they were";
+    EXPECT_EQ(position->y, stripPosition->y);
+    const int middle = PaletteStrip::padding + 12;
+    EXPECT_EQ(scene.pixelOf(ninth, PaletteStrip::padding + 18, middle), (Rgba { 0x8B, 0x45, 0x13, 255 }));
+    EXPECT_EQ(scene.pixelOf(ninth, PaletteStrip::padding - 4, middle), white);
+    for (int index = 0; index < 3; index++) {
+        EXPECT_NE(scene.markerPixel(index), white) << "swatch " << index;
+    }
+
+    scene.strip.show(0, brown);
+    EXPECT_NE(scene.pixelOf(ninth, PaletteStrip::padding - 4, middle), white);
+    EXPECT_EQ(scene.markerPixel(0), white);
+    scene.strip.show(0, brown);
+    EXPECT_THAT(scene.harness.renderer->calls,
+                ElementsAre("added palette strip", "added palette ninth colour", "update palette strip",
+                            "update palette ninth colour", "update palette strip"));
 }
 
 TEST(PaletteStrip, TheEditorShowsItOnlyWithoutATestRunner)

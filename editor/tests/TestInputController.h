@@ -33,6 +33,8 @@ struct InputFrame {
     bool held = false;
     // The window was asked to close, as a leave request.
     bool windowClose = false;
+    // Typed into an open text entry, as typedText.
+    std::string typed = {};
 };
 
 // Each pollKey() reports the next scripted frame; with none left it reports no input at all.
@@ -57,6 +59,7 @@ public:
         wheelY = frame.wheelY;
         shortcuts = frame.shortcuts;
         keyWentDown = frame.keyDown;
+        typedText = frame.typed;
         held = frame.held;
         if (frame.windowClose) {
             windowCloseRequested = true;

@@ -61,6 +61,7 @@ void DrovikIOPelmoInputController::pollKey()
     wheelY = 0;
     shortcuts.clear();
     keyWentDown = false;
+    typedText.clear();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         handleEvent(event, width, height);
@@ -87,6 +88,11 @@ void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width
         break;
     case SDL_KEYUP:
         handleKeyUp(event.key.keysym);
+        break;
+    case SDL_TEXTINPUT:
+        if (textEntryOpen) {
+            typedText += event.text.text;
+        }
         break;
     case SDL_MOUSEBUTTONDOWN:
         shootKeyPressed = true;
@@ -123,10 +129,16 @@ void DrovikIOPelmoInputController::handleKeyDown(const SDL_KeyboardEvent& event)
 {
     const SDL_Keysym& key = event.keysym;
     keyWentDown = keyWentDown || !event.repeat;
-    if (key.sym == SDLK_ESCAPE) {
+    if (textEntryOpen) {
+        typeEntryKey(key.sym);
+    } else if (key.sym == SDLK_ESCAPE) {
         exitKeyPressed = true;
     } else if (auto shortcut = shortcutForKey(event)) {
         shortcuts.push_back(*shortcut);
+        // The keys that follow within the same poll type into the entry already.
+        if (*shortcut == DrovikShortcut::openColorEntry) {
+            textEntryOpen = true;
+        }
         // Whoever undoes expects the view to stay put while the chord is held.
         if ((*shortcut == DrovikShortcut::undo || *shortcut == DrovikShortcut::redo) && (key.mod & KMOD_LCTRL)) {
             crouchKeyPressed = false;
@@ -168,6 +180,9 @@ std::optional<DrovikShortcut> DrovikIOPelmoInputController::shortcutForKey(const
             return DrovikShortcut::toggleGrid;
         }
         if (!event.repeat) {
+            if (auto shortcut = aimAndColorShortcut(key.sym)) {
+                return shortcut;
+            }
             return boxShortcutForKey(key.sym);
         }
         return std::nullopt;
@@ -188,10 +203,6 @@ std::optional<DrovikShortcut> DrovikIOPelmoInputController::boxShortcutForKey(SD
         return DrovikShortcut::markBox;
     case SDLK_f:
         return DrovikShortcut::fillBox;
-    case SDLK_x:
-        return DrovikShortcut::removeAimed;
-    case SDLK_r:
-        return DrovikShortcut::paint;
     case SDLK_h:
         return DrovikShortcut::hollowBox;
     case SDLK_c:
@@ -202,6 +213,48 @@ std::optional<DrovikShortcut> DrovikIOPelmoInputController::boxShortcutForKey(SD
         return DrovikShortcut::cycleMirror;
     default:
         return std::nullopt;
+    }
+}
+
+std::optional<DrovikShortcut> DrovikIOPelmoInputController::aimAndColorShortcut(SDL_Keycode key)
+{
+    if (key >= SDLK_1 && key <= SDLK_9) {
+        return static_cast<DrovikShortcut>(static_cast<int>(DrovikShortcut::color1) + (key - SDLK_1));
+    }
+    switch (key) {
+    case SDLK_TAB:
+        return DrovikShortcut::toggleAim;
+    case SDLK_x:
+        return DrovikShortcut::removeAimed;
+    case SDLK_p:
+        return DrovikShortcut::pickColor;
+    case SDLK_r:
+        return DrovikShortcut::paint;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        return DrovikShortcut::openColorEntry;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The characters themselves come as text input, which knows the keyboard's layout and Shift.
+void DrovikIOPelmoInputController::typeEntryKey(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_BACKSPACE:
+        typedText += '\b';
+        break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER:
+        typedText += '\r';
+        break;
+    case SDLK_ESCAPE:
+        typedText += '\x1b';
+        textEntryOpen = false;
+        break;
+    default:
+        break;
     }
 }
 

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -355,6 +356,103 @@ TEST_F(InputControllerTest, F12F1AndGActOncePerPress)
     controller->pollKey();
     EXPECT_THAT(controller->shortcuts, ElementsAre(DrovikShortcut::picture));
     EXPECT_EQ(pressedCount(*controller), 0);
+}
+
+TEST_F(InputControllerTest, AimAndColourKeysActOncePerPressWithoutCtrl)
+{
+    const struct {
+        const char* name;
+        SDL_Keycode key;
+        std::optional<DrovikShortcut> shortcut;
+    } cases[] = {
+        { "Tab", SDLK_TAB, DrovikShortcut::toggleAim },
+        { "X", SDLK_x, DrovikShortcut::removeAimed },
+        { "P", SDLK_p, DrovikShortcut::pickColor },
+        { "R", SDLK_r, DrovikShortcut::paint },
+        { "1", SDLK_1, DrovikShortcut::color1 },
+        { "5", SDLK_5, DrovikShortcut::color5 },
+        { "8", SDLK_8, DrovikShortcut::color8 },
+        { "9", SDLK_9, DrovikShortcut::color9 },
+        { "0", SDLK_0, std::nullopt },
+        { "Q", SDLK_q, std::nullopt },
+    };
+    for (const auto& c : cases) {
+        pushKey(SDL_KEYDOWN, c.key, KMOD_LSHIFT);
+        pushKey(SDL_KEYDOWN, c.key, KMOD_NONE, 1);
+        controller->pollKey();
+        const std::vector<DrovikShortcut> expected
+            = c.shortcut ? std::vector<DrovikShortcut> { *c.shortcut } : std::vector<DrovikShortcut> {};
+        EXPECT_EQ(controller->shortcuts, expected) << c.name;
+        pushKey(SDL_KEYUP, c.key);
+        pushKey(SDL_KEYDOWN, c.key, KMOD_LCTRL);
+        controller->pollKey();
+        EXPECT_THAT(controller->shortcuts, IsEmpty()) << c.name << " with Ctrl";
+        pushKey(SDL_KEYUP, c.key);
+        controller->pollKey();
+    }
+    EXPECT_EQ(pressedCount(*controller), 0);
+    EXPECT_FALSE(controller->textEntryOpen);
+}
+
+void pushText(const char* text)
+{
+    SDL_Event event {};
+    event.type = SDL_TEXTINPUT;
+    SDL_strlcpy(event.text.text, text, sizeof event.text.text);
+    SDL_PushEvent(&event);
+}
+
+// A key as a keyboard sends it: the key going down, then its text.
+void pushTypedKey(SDL_Keycode key, const char* text, Uint16 modifiers = KMOD_NONE)
+{
+    pushKey(SDL_KEYDOWN, key, modifiers);
+    pushText(text);
+    pushKey(SDL_KEYUP, key, modifiers);
+}
+
+TEST_F(InputControllerTest, EnterOpensAnEntryThatTakesEveryKeyUntilEscape)
+{
+    pushTypedKey(SDLK_1, "1");
+    controller->pollKey();
+    EXPECT_EQ(controller->typedText, "") << "text goes nowhere while no entry is open";
+
+    // Typed quickly: the keys after Enter fall into the same poll.
+    pushKey(SDL_KEYDOWN, SDLK_RETURN);
+    pushKey(SDL_KEYUP, SDLK_RETURN);
+    pushKey(SDL_KEYDOWN, SDLK_a);
+    pushText("a");
+    pushKey(SDL_KEYDOWN, SDLK_e);
+    pushText("e");
+    pushTypedKey(SDLK_3, "#", KMOD_LSHIFT);
+    pushTypedKey(SDLK_x, "x");
+    pushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+    pushKey(SDL_KEYDOWN, SDLK_KP_ENTER);
+    controller->pollKey();
+    EXPECT_THAT(controller->shortcuts, ElementsAre(DrovikShortcut::openColorEntry));
+    EXPECT_EQ(controller->typedText, "ae#x\b\r");
+    EXPECT_EQ(pressedCount(*controller), 0) << "a and e neither strafe nor place";
+    EXPECT_TRUE(controller->textEntryOpen);
+    EXPECT_TRUE(controller->keyWentDown);
+
+    pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+    pushKey(SDL_KEYDOWN, SDLK_d);
+    controller->pollKey();
+    EXPECT_EQ(controller->typedText, "\x1b");
+    EXPECT_FALSE(controller->exitKeyPressed) << "Escape closes the entry, not the editor";
+    EXPECT_FALSE(controller->textEntryOpen);
+    EXPECT_TRUE(controller->rightKeyPressed) << "keys after Escape act again";
+    pushKey(SDL_KEYUP, SDLK_a);
+    pushKey(SDL_KEYUP, SDLK_e);
+    pushKey(SDL_KEYUP, SDLK_d);
+    controller->pollKey();
+    EXPECT_EQ(controller->typedText, "") << "each poll starts afresh";
+
+    controller->textEntryOpen = true;
+    pushTypedKey(SDLK_5, "5");
+    controller->pollKey();
+    ASSERT_EQ(controller->typedText, "5");
+    controller->clearKeys();
+    EXPECT_EQ(controller->typedText, "") << "clearing the keys drops what was typed";
 }
 
 TEST_F(InputControllerTest, LeftControlOfAChordDoesNotSinkUntilReleased)

@@ -34,6 +34,7 @@ void DrovikInputController::clearKeys()
     rotateRightKeyPressed = false;
     shortcuts.clear();
     keyWentDown = false;
+    typedText.clear();
 }
 
 bool DrovikInputController::isAnyKeyOrButtonHeld()

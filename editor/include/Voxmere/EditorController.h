@@ -31,6 +31,7 @@
 
 namespace Voxmere {
 
+class AimAndColorKeys;
 class BoxCommands;
 class CursorLook;
 class SceneSerializer;
@@ -110,6 +111,9 @@ public:
     // With a scene file: the first request to leave while a save fails keeps the scene in a fallback file.
     // Made on the first step unless given.
     std::shared_ptr<UnsavedQuitGuard> quitGuard;
+    // Aiming at faces, removing, painting and picking there, the nine colours and the typed one; set on the
+    // first step.
+    std::shared_ptr<AimAndColorKeys> aimAndColorKeys;
     // The keys for boxes, copies and the mirror; set on the first step, drawn in interactive runs only.
     std::shared_ptr<BoxCommands> boxCommands;
 
@@ -127,6 +131,8 @@ private:
     // Makes the step of the user's; a touch's prints no scene line.
     void toggleCubeAtCursor(bool printsScene);
     void handleShortcuts();
+    void handleAimAndColorShortcut(DrovikShortcut shortcut);
+    void typeIntoColorEntry();
     void holdBackQuitWhileNotSaved();
     void undo();
     void redo();

@@ -9,6 +9,8 @@
 #include <VostrelCore/Object.h>
 #include <VostrelCore/SharedNotNullPointer.h>
 
+#include <glm/vec3.hpp>
+
 #include <memory>
 
 namespace Voxmere {
@@ -30,6 +32,8 @@ public:
     void rotateByPointerIfNeeded();
     // The cell six units in front of the camera, each coordinate truncated toward zero.
     VostrelCore::Utils::SharedNotNullPointer<DrovikVector> cubeCursorPositionVector();
+    // The unit vector the camera looks along.
+    glm::vec3 viewFront();
 
     VostrelCore::Utils::SharedNotNullPointer<VostrelCore::Object> cameraObject;
     VostrelCore::Utils::SharedNotNullPointer<DrovikInputController> inputController;

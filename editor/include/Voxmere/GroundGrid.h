@@ -23,6 +23,8 @@ public:
     void follow(const DrovikVector& cameraPosition, const Field3D& field);
     // Hides a shown grid and shows a hidden one.
     void toggle();
+    // The plane's height for the cubes of the field.
+    static int planeHeight(const Field3D& field);
 
     // How far the lines reach from the grid's centre, in cells.
     static constexpr int reach = 32;

@@ -11,18 +11,25 @@
 #include <VostrelCore/SharedNotNullPointer.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+namespace VoxmereText {
+class TextPainter;
+}
+
 namespace Voxmere {
 
+class AimMark;
 class ControlsHelp;
 class GroundGrid;
 class PaletteStrip;
 class StatusLine;
 
-// What the editor draws to help the eye and not as part of the scene: the ground grid and the palette strip, and
-// with a font the status line and the controls help with its hint. Made only in runs that show them.
+// What the editor draws to help the eye and not as part of the scene: the ground grid, the palette strip and the
+// frame of the face aimed at, and with a font the status line and the controls help with its hint. Made only in runs
+// that show them.
 class ViewAids {
 public:
     // A first start (no scene file yet) hints at the help under the status line.
@@ -32,15 +39,21 @@ public:
 
     // Right after the frame's poll: an open help takes the press that closes it (see ControlsHelp).
     void takeInput(DrovikInputController& input);
-    // Once a frame before it is drawn: the grid under the camera, the current colour marked, the status text.
-    void show(const DrovikVector& cameraPosition, const Field3D& field, int colorIndex, const std::string& status);
+    // Once a frame before it is drawn: the grid under the camera, the current colour marked (the palette's size for
+    // the ninth colour, once there is one), the status text.
+    void show(const DrovikVector& cameraPosition, const Field3D& field, int colorIndex,
+              const std::optional<VoxmereScene::Color>& ninthColor, const std::string& status);
     void toggleGrid();
     void openHelp();
     // The hint has done its work once the scene changes.
     void sceneDidChange();
 
     std::shared_ptr<GroundGrid> groundGrid;
+    // Frames the face aimed at.
+    std::shared_ptr<AimMark> aimMark;
     std::shared_ptr<PaletteStrip> paletteStrip;
+    // Null without a font.
+    std::shared_ptr<VoxmereText::TextPainter> painter;
     // Null without a font.
     std::shared_ptr<StatusLine> statusLine;
     // Null without a font.

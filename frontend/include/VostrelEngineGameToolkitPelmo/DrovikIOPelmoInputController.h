@@ -12,7 +12,8 @@
 // Ctrl+Shift+Z redo, with either Ctrl key, once per key-down (key repeats included); F12 asks for a picture
 // and F1 for the help once per press; keyWentDown tells a new press of any key or button. The pointer is
 // measured as its distance from the window centre and then held there, which steers like relative mouse mode
-// without it.
+// without it. Tab, X, P, R, Enter and the digits 1 to 9 are shortcuts once per press; the shortcut of Enter
+// opens a text entry, which then takes every key (typedText) until Escape or its owner closes it.
 class DrovikIOPelmoInputController : public DrovikInputController {
 public:
     DrovikIOPelmoInputController();
@@ -34,6 +35,8 @@ private:
     void handleKeyUp(const SDL_Keysym& key);
     static std::optional<DrovikShortcut> shortcutForKey(const SDL_KeyboardEvent& event);
     static std::optional<DrovikShortcut> boxShortcutForKey(SDL_Keycode key);
+    static std::optional<DrovikShortcut> aimAndColorShortcut(SDL_Keycode key);
+    void typeEntryKey(SDL_Keycode key);
     bool* flagForKey(SDL_Keycode key);
 
     // Left Ctrl went into an undo or redo chord: it does not sink the camera again until it is released.

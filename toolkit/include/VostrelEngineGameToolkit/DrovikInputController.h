@@ -6,6 +6,7 @@
 #include <VostrelCore/Objects.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 // The state of the logical keys, the pointer movement, the wheel and the touches, as of the last pollKey().
@@ -62,4 +63,10 @@ public:
     std::vector<DrovikShortcut> shortcuts;
     // A key or a mouse button went down during the last poll; the repeats of a held key are no press.
     bool keyWentDown = false;
+    // While a text entry is open every key types into it and moves, places or quits nothing. Opened by the key
+    // that asks for it, closed by Escape or by the entry's owner.
+    bool textEntryOpen = false;
+    // The keys typed into the open entry during the last poll, in order: characters as typed, Backspace as
+    // '\b', Enter as '\r', Escape as '\x1b'.
+    std::string typedText;
 };

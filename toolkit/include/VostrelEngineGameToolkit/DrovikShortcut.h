@@ -10,14 +10,31 @@ enum class DrovikShortcut {
     // Shows the controls.
     help,
 
-    // Building in boxes (b, f, x and r with a box marked, h, c, v, m).
+    // Aiming at faces and choosing colours.
+    toggleAim,
+    // Removes the cube aimed at, or the one in the cursor cell.
+    removeAimed,
+    // Takes the colour of that cube.
+    pickColor,
+    // Gives that cube the current colour.
+    paint,
+    // Opens the entry for a typed colour; the input controller then types every key into it.
+    openColorEntry,
+    // The palette's eight entries, then the picked or typed colour.
+    color1,
+    color2,
+    color3,
+    color4,
+    color5,
+    color6,
+    color7,
+    color8,
+    color9,
+
+    // Building in boxes (b, f, h, c, v, m; x and r act on the box while one is marked).
     // Marks the cursor's cell as a corner of the box.
     markBox,
     fillBox,
-    // Removes the aimed cube, or with a box marked clears the box.
-    removeAimed,
-    // Paints the aimed cube, or with a box marked paints the box.
-    paint,
     hollowBox,
     copyBox,
     paste,

@@ -1,0 +1,80 @@
+#include <VoxmereEditing/HexColorEntry.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+
+using VoxmereEditing::HexColorEntry;
+using VoxmereScene::Color;
+
+struct EntryCase {
+    const char* name;
+    // \b Backspace, \r Enter, \x1b Escape.
+    std::string keys;
+    std::optional<Color> taken;
+    bool openAfter;
+    std::string shown;
+};
+
+TEST(HexColorEntry, TakesSixHexDigitsAndSaysWhyOtherwise)
+{
+    const std::vector<EntryCase> cases {
+        { "with a hash", "#8B4513\r", Color { 0x8B, 0x45, 0x13 }, false, "Colour in hex: #8B4513" },
+        { "lower case, no hash", "8b4513\r", Color { 0x8B, 0x45, 0x13 }, false, "Colour in hex: 8b4513" },
+        { "every bit", "fe01ff\r", Color { 0xFE, 0x01, 0xFF }, false, "Colour in hex: fe01ff" },
+        { "a slip taken back", "8B45133\b\r", Color { 0x8B, 0x45, 0x13 }, false, "Colour in hex: 8B4513" },
+        { "backspace on nothing", "\b\b000000\r", Color { 0, 0, 0 }, false, "Colour in hex: 000000" },
+        { "too short", "#8B45\r", std::nullopt, true,
+          "Colour in hex: #8B45  \u00b7  a colour needs six hex digits, not 4" },
+        { "too long", "1234567\r", std::nullopt, true,
+          "Colour in hex: 1234567  \u00b7  a colour needs six hex digits, not 7" },
+        { "nothing", "\r", std::nullopt, true, "Colour in hex:   \u00b7  a colour needs six hex digits, not 0" },
+        { "not a digit", "8B451G\r", std::nullopt, true, "Colour in hex: 8B451G  \u00b7  'G' is not a hex digit" },
+        { "a second hash", "##8B4513\r", std::nullopt, true,
+          "Colour in hex: ##8B4513  \u00b7  '#' is not a hex digit" },
+        { "the reason goes with the next key", "#8B45\r1", std::nullopt, true, "Colour in hex: #8B451" },
+        { "fixed after a refusal", "#8B45\r13\r", Color { 0x8B, 0x45, 0x13 }, false, "Colour in hex: #8B4513" },
+        { "escape closes", "#8B4513\x1b", std::nullopt, false, "Colour in hex: #8B4513" },
+        { "keys after closing are ignored",
+          "\x1b"
+          "123456\r",
+          std::nullopt, false, "Colour in hex: " },
+        { "the text stops growing", std::string(20, 'a'), std::nullopt, true,
+          "Colour in hex: " + std::string(16, 'a') },
+    };
+    for (const EntryCase& row : cases) {
+        HexColorEntry entry;
+        entry.open();
+        std::optional<Color> taken;
+        for (const char key : row.keys) {
+            if (auto color = entry.press(key)) {
+                taken = color;
+            }
+        }
+        EXPECT_EQ(taken, row.taken) << row.name;
+        EXPECT_EQ(entry.isOpen(), row.openAfter) << row.name;
+        EXPECT_EQ(entry.shownText(), row.shown) << row.name;
+    }
+}
+
+TEST(HexColorEntry, OpeningStartsAfresh)
+{
+    HexColorEntry entry;
+    EXPECT_FALSE(entry.isOpen());
+    EXPECT_EQ(entry.press('1'), std::nullopt);
+    entry.open();
+    for (const char key : std::string("12\r")) {
+        entry.press(key);
+    }
+    ASSERT_FALSE(entry.problem().empty());
+    entry.open();
+    EXPECT_TRUE(entry.isOpen());
+    EXPECT_EQ(entry.text(), "");
+    EXPECT_EQ(entry.problem(), "");
+}
+
+} // namespace

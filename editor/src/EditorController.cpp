@@ -2,6 +2,7 @@
 
 #include <Voxmere/AimAndColorKeys.h>
 #include <Voxmere/AimMark.h>
+#include <Voxmere/BoxCommands.h>
 #include <Voxmere/ControlsHelp.h>
 #include <Voxmere/CubeBuilder.h>
 #include <Voxmere/CursorLook.h>
@@ -108,6 +109,7 @@ void EditorController::initialize()
     aimAndColorKeys
         = std::make_shared<AimAndColorKeys>(context, statusLine ? viewAids->painter : nullptr,
                                             statusLine ? StatusLine::top + statusLine->height() + entryGap : 0);
+    boxCommands = std::make_shared<BoxCommands>(toNotNull(sceneEditor), testRunner ? nullptr : objectsContext);
     initialized = true;
 }
 
@@ -177,6 +179,9 @@ void EditorController::step()
                        colors.isNinthCurrent() ? static_cast<int>(cursorColors.size()) : cursorColorIndex,
                        colors.ninth(), statusText());
     }
+    boxCommands->show(cursorCell(), *DrovikUtils::getObjectPosition(camera),
+                      viewAids ? DrovikUtils::getObjectPosition(viewAids->groundGrid->grid)->y
+                               : GroundGrid::highestPlane);
     render();
     freeCameraControlsController->step();
 }
@@ -222,7 +227,11 @@ std::string EditorController::statusText() const
     const auto cubes = voxelField->cubes.size();
     std::ostringstream text;
     text << "Cell " << static_cast<int>(cursor->x) << "," << static_cast<int>(cursor->y) << ","
-         << static_cast<int>(cursor->z) << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";
+         << static_cast<int>(cursor->z);
+    if (const auto boxes = boxCommands->tools().statusText(cursorCell()); !boxes.empty()) {
+        text << "  \u00b7  " << boxes;
+    }
+    text << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";
     if (const std::string warning = quitGuard ? quitGuard->warning() : ""; !warning.empty()) {
         text << warning;
     } else if (sceneFile) {
@@ -281,13 +290,17 @@ void EditorController::toggleCubeAtCursor(bool printsScene)
     const VoxmereScene::Cell cell = cursorCell();
     const bool taken = sceneEditor->scene().contains(cell);
     stepPrintsScene = printsScene;
-    sceneEditor->apply({ { cell, std::nullopt, taken ? std::nullopt : std::optional(cursorColor) } });
+    sceneEditor->apply(
+        boxCommands->mirrored({ { cell, std::nullopt, taken ? std::nullopt : std::optional(cursorColor) } }));
     stepPrintsScene = true;
 }
 
 void EditorController::handleShortcuts()
 {
     for (auto shortcut : inputController->shortcuts) {
+        if (boxCommands->handle(shortcut, cursorCell(), cursorColor)) {
+            continue;
+        }
         switch (shortcut) {
         case DrovikShortcut::undo:
             undo();
@@ -309,10 +322,10 @@ void EditorController::handleShortcuts()
             }
             break;
         case DrovikShortcut::removeAimed:
-            sceneEditor->apply(aimAndColorKeys->removal(sceneEditor->scene(), cursorCell()));
+            sceneEditor->apply(boxCommands->mirrored(aimAndColorKeys->removal(sceneEditor->scene(), cursorCell())));
             break;
         case DrovikShortcut::paint:
-            sceneEditor->apply(aimAndColorKeys->painting(sceneEditor->scene(), cursorCell()));
+            sceneEditor->apply(boxCommands->mirrored(aimAndColorKeys->painting(sceneEditor->scene(), cursorCell())));
             break;
         case DrovikShortcut::toggleAim:
         case DrovikShortcut::pickColor:
@@ -328,8 +341,11 @@ void EditorController::handleShortcuts()
         case DrovikShortcut::color9:
             handleAimAndColorShortcut(shortcut);
             break;
+        default:
+            break;
         }
     }
+    boxCommands->dropMarkOnEscape(*inputController);
 }
 
 // The keys that change no cube.

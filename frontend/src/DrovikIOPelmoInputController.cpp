@@ -207,7 +207,10 @@ std::optional<DrovikShortcut> DrovikIOPelmoInputController::shortcutForKey(const
             return DrovikShortcut::toggleGrid;
         }
         if (!event.repeat) {
-            return aimAndColorShortcut(key.sym);
+            if (auto shortcut = aimAndColorShortcut(key.sym)) {
+                return shortcut;
+            }
+            return boxShortcutForKey(key.sym);
         }
         return std::nullopt;
     }
@@ -218,6 +221,26 @@ std::optional<DrovikShortcut> DrovikIOPelmoInputController::shortcutForKey(const
         return DrovikShortcut::redo;
     }
     return std::nullopt;
+}
+
+std::optional<DrovikShortcut> DrovikIOPelmoInputController::boxShortcutForKey(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_b:
+        return DrovikShortcut::markBox;
+    case SDLK_f:
+        return DrovikShortcut::fillBox;
+    case SDLK_h:
+        return DrovikShortcut::hollowBox;
+    case SDLK_c:
+        return DrovikShortcut::copyBox;
+    case SDLK_v:
+        return DrovikShortcut::paste;
+    case SDLK_m:
+        return DrovikShortcut::cycleMirror;
+    default:
+        return std::nullopt;
+    }
 }
 
 std::optional<DrovikShortcut> DrovikIOPelmoInputController::aimAndColorShortcut(SDL_Keycode key)

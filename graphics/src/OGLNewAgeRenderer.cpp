@@ -188,6 +188,7 @@ void OGLNewAgeRenderer::addObject(std::shared_ptr<PelmoObject> object)
         meshUsers[mesh.get()].insert(object.get());
     }
     layers[object->layer].push_back(object);
+    layerEntries[object.get()]++;
 }
 
 void OGLNewAgeRenderer::removeObject(std::shared_ptr<PelmoObject> object)
@@ -198,10 +199,22 @@ void OGLNewAgeRenderer::removeObject(std::shared_ptr<PelmoObject> object)
         throwRuntimeException("Can't remove object, because layer does not exist in layer map");
     }
     auto& objects = layer->second;
-    auto found = std::find_if(objects.begin(), objects.end(), [&](const std::shared_ptr<PelmoObject>& candidate) {
-        return candidate && candidate->id == object->id;
-    });
+    const auto matches
+        = [&](const std::shared_ptr<PelmoObject>& candidate) { return candidate && candidate->id == object->id; };
+    // An object that stands in the layers once is its layer's first match wherever it is found; a step taken
+    // back removes the newest cubes first, which stand at the back.
+    const auto entries = layerEntries.find(object.get());
+    auto found = objects.end();
+    if (entries != layerEntries.end() && entries->second == 1) {
+        const auto last = std::find_if(objects.rbegin(), objects.rend(), matches);
+        found = last == objects.rend() ? objects.end() : std::prev(last.base());
+    } else {
+        found = std::find_if(objects.begin(), objects.end(), matches);
+    }
     if (found != objects.end()) {
+        if (entries != layerEntries.end() && *found == object && --entries->second == 0) {
+            layerEntries.erase(entries);
+        }
         objects.erase(found);
     }
     if (objects.empty()) {

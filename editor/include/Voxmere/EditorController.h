@@ -32,6 +32,7 @@
 namespace Voxmere {
 
 class AimAndColorKeys;
+class BoxCommands;
 class CursorLook;
 class SceneSerializer;
 class ViewAids;
@@ -113,12 +114,15 @@ public:
     // Aiming at faces, removing, painting and picking there, the nine colours and the typed one; set on the
     // first step.
     std::shared_ptr<AimAndColorKeys> aimAndColorKeys;
+    // The keys for boxes, copies and the mirror; set on the first step, drawn in interactive runs only.
+    std::shared_ptr<BoxCommands> boxCommands;
 
 private:
     void initialize();
     // Loads the opened scene or the scene text, and tells the delegate how it went.
     void loadScene();
     void moveCursorToCameraFront();
+    VoxmereScene::Cell cursorCell() const;
     void showWhatAClickWillDo();
     std::string statusText() const;
     void handleTouches();
@@ -129,7 +133,6 @@ private:
     void handleShortcuts();
     void handleAimAndColorShortcut(DrovikShortcut shortcut);
     void typeIntoColorEntry();
-    VoxmereScene::Cell cursorCell() const;
     void holdBackQuitWhileNotSaved();
     void undo();
     void redo();

@@ -139,6 +139,9 @@ private:
 
     // The objects that use each mesh: its elements go with the last of them.
     std::unordered_map<const PelmoMesh*, std::unordered_set<const PelmoObject*>> meshUsers;
+    // How many times each object added stands in the layers, so that an object that stands there once is
+    // looked for from the back, where the newest stand.
+    std::unordered_map<const PelmoObject*, std::size_t> layerEntries;
 
     std::unique_ptr<MultisampledFrame> frame;
     // A copy of the frame last drawn, read before the swap.

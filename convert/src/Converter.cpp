@@ -14,6 +14,8 @@
 
 #include <VostrelCore/ThrowRuntimeException.h>
 
+#include <VoxmereVersion.h>
+
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -76,6 +78,10 @@ int Converter::run(const std::vector<std::string>& arguments)
 {
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
         out << help;
+        return 0;
+    }
+    if (arguments.size() == 1 && arguments[0] == "--version") {
+        out << "voxmere-convert " << Voxmere::version << "\n";
         return 0;
     }
     if (arguments.size() != 2) {

@@ -3,11 +3,9 @@
 set(CPACK_PACKAGE_NAME voxmere)
 set(CPACK_PACKAGE_VENDOR "Voxmere")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Editor for cube art, with a converter to MagicaVoxel, OBJ and glTF")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Voxmere is a desktop editor for cube art: fly a free camera through the scene and place or remove coloured\n"
-    "cubes. Scenes are saved as JSON text or MagicaVoxel .vox files, never torn; voxmere-convert writes them as\n"
-    "Wavefront OBJ, glTF 2.0 or a picture.")
-string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_PACKAGE_DESCRIPTION "Voxmere is a desktop editor for cube art: fly a free camera through the scene \
+and place or remove coloured cubes. Scenes are saved as JSON text or MagicaVoxel .vox files, never torn, and \
+voxmere-convert writes them as Wavefront OBJ, glTF 2.0 or a picture.")
 set(CPACK_PACKAGE_CONTACT "Voxmere maintainers <maintainers@users.noreply.c-seed-428879e1.example>")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_GENERATOR DEB)

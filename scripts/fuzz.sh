@@ -13,7 +13,7 @@ seconds=${1:-60}
 dir=$root/build-fuzz
 
 sources=()
-for library in core traits formats audio toolkit graphics frontend editor entry; do
+for library in core traits formats storage audio toolkit graphics frontend editor entry; do
   for source in "$library"/fuzz/*.cpp; do
     [ -f "$source" ] && sources+=("$source")
   done

@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool x11-utils libx11-dev libgl1-mesa-dri libglx-mesa0
-  goxel assimp-utils
+  goxel assimp-utils nodejs
   desktop-file-utils appstream libxml2-utils shared-mime-info python3
 )
 
@@ -17,6 +17,8 @@ missing=()
 for package in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
 done
+# The tests install the glTF validator with npm, which some Node.js builds carry themselves.
+command -v npm >/dev/null || missing+=(npm)
 [ ${#missing[@]} -eq 0 ] && exit 0
 
 echo "Installing: ${missing[*]}"

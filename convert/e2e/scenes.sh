@@ -38,8 +38,13 @@ scene_block() {
 # The cells and colours of a scene text as "X Y Z RRGGBB" lines in .vox axes (z up: ours is x, -z - 1, y),
 # moved so that each axis starts at 0, sorted.
 vox_cells_of_scene() {
+    vox_cells_in_place "$1" | normalized
+}
+
+# The same, where they stand, sorted.
+vox_cells_in_place() {
     grep -o '\[-\?[0-9]*,-\?[0-9]*,-\?[0-9]*,[0-9]*,[0-9]*,[0-9]*\]' "$1" | tr -d '[]' |
-        awk -F, '{ printf "%d %d %d %02x%02x%02x\n", $1, -$3 - 1, $2, $4, $5, $6 }' | normalized
+        awk -F, '{ printf "%d %d %d %02x%02x%02x\n", $1, -$3 - 1, $2, $4, $5, $6 }' | sort
 }
 
 # "X Y Z RRGGBB" lines of goxel's text export, moved and sorted the same way.

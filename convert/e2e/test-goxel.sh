@@ -52,7 +52,9 @@ for name in "${scene_names[@]}"; do
     fields=1-4
     # goxel makes a palette of its own when it writes a full one, and moves a few colours by a step.
     [ "$name" != 300-colours ] || fields=1-3
-    diff <(vox_cells_of_scene "$expected" | cut -d' ' -f$fields) <(vox_cells_of_scene "$dir/theirs.json" | cut -d' ' -f$fields) \
+    # goxel's .vox has one model and no scene graph, so the figure comes back where that model's cells are:
+    # its lowest corner at .vox cell 0,0,0.
+    diff <(vox_cells_of_scene "$expected" | cut -d' ' -f$fields) <(vox_cells_in_place "$dir/theirs.json" | cut -d' ' -f$fields) \
         >"$dir/diff.txt" || fail "$name: goxel's .vox reads to other cells or colours: $(head -10 "$dir/diff.txt")"
     echo "$name: $(grep -vc '^#' "$dir/list.txt") cubes both ways"
 done

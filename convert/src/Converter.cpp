@@ -1,14 +1,7 @@
 #include <VoxmereConvert/Converter.h>
 #include <VoxmereConvert/ScenePicture.h>
 
-#include <VoxmereFormats/GltfWriter.h>
-#include <VoxmereFormats/GreedyMesher.h>
-#include <VoxmereFormats/JsonSceneReader.h>
-#include <VoxmereFormats/JsonSceneWriter.h>
-#include <VoxmereFormats/ObjWriter.h>
 #include <VoxmereFormats/SceneFormat.h>
-#include <VoxmereFormats/VoxReader.h>
-#include <VoxmereFormats/VoxWriter.h>
 
 #include <VoxmereStorage/writeFileAtomically.h>
 
@@ -16,12 +9,13 @@
 
 #include <VoxmereVersion.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
+#include <string_view>
 
 namespace VoxmereConvert {
 
@@ -31,17 +25,38 @@ namespace {
     using VoxmereFormats::SceneFormat;
 
     constexpr const char* usage = "Usage: voxmere-convert IN OUT\n";
-    constexpr const char* help
-        = "Usage: voxmere-convert IN OUT\n"
-          "Reads the scene of IN and writes it to OUT; the extensions name the formats:\n"
-          "  .json  Voxmere's scene text (read and written)\n"
-          "  .vox   MagicaVoxel (read and written; more than 255 colours take the nearest palette colours)\n"
-          "  .obj   Wavefront OBJ with its .mtl beside it (written)\n"
-          "  .glb   glTF 2.0 binary (written)\n"
-          "  .gltf  glTF 2.0 text with the buffer inside (written)\n"
-          "  .png   a 1024 by 576 picture of the whole scene (written; needs an X display)\n"
-          "What loading or writing changes is reported on standard error. OUT is replaced whole or not at all.\n"
-          "Exit status: 0 when OUT was written, 1 when not.\n";
+
+    // "A, B and C" of the extensions of the formats that pass.
+    template <typename Passes> std::string extensions(Passes passes, const char* lastJoin)
+    {
+        std::vector<std::string_view> names;
+        for (const SceneFormat& format : SceneFormat::all()) {
+            if (passes(format)) {
+                names.push_back(format.extension);
+            }
+        }
+        std::string list;
+        for (std::size_t index = 0; index < names.size(); index++) {
+            list += index == 0 ? "" : index + 1 == names.size() ? lastJoin : ", ";
+            list += names[index];
+        }
+        return list;
+    }
+
+    std::string help()
+    {
+        std::string text = "Usage: voxmere-convert IN OUT\n"
+                           "Reads the scene of IN and writes it to OUT; the extensions name the formats:\n";
+        for (const SceneFormat& format : SceneFormat::all()) {
+            std::string extension(format.extension);
+            extension.resize(std::max<std::size_t>(extension.size() + 1, 7), ' ');
+            text += "  " + extension + std::string(format.about) + "\n";
+        }
+        return text
+               + "What loading or writing changes is reported on standard error. OUT is replaced whole or not at "
+                 "all.\n"
+                 "Exit status: 0 when OUT was written, 1 when not.\n";
+    }
 
     std::string readFile(const std::filesystem::path& path)
     {
@@ -56,12 +71,13 @@ namespace {
         return bytes;
     }
 
-    SceneFormat formatOf(const std::filesystem::path& path)
+    // A picture is only ever written.
+    const SceneFormat& formatOf(const std::filesystem::path& path, bool written)
     {
-        const auto format = VoxmereFormats::sceneFormatOf(path);
-        if (!format) {
-            throwRuntimeException("the extension of " + path.string()
-                                  + " names no format: use .json, .vox, .obj, .glb, .gltf or .png");
+        const SceneFormat* format = SceneFormat::of(path);
+        if (!format || (!written && format->content == VoxmereFormats::SceneContent::picture)) {
+            throwRuntimeException("the extension of " + path.string() + " names no format: use "
+                                  + extensions([](const SceneFormat&) { return true; }, " or "));
         }
         return *format;
     }
@@ -77,7 +93,7 @@ Converter::Converter(std::ostream& out, std::ostream& errors)
 int Converter::run(const std::vector<std::string>& arguments)
 {
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
-        out << help;
+        out << help();
         return 0;
     }
     if (arguments.size() == 1 && arguments[0] == "--version") {
@@ -98,25 +114,18 @@ int Converter::run(const std::vector<std::string>& arguments)
 
 int Converter::convert(const std::string& input, const std::string& output)
 {
-    const SceneFormat inputFormat = formatOf(input);
-    const bool picture = std::filesystem::path(output).extension() == ".png";
-    const SceneFormat outputFormat = picture ? SceneFormat::json : formatOf(output);
-    if (!VoxmereFormats::isReadable(inputFormat)) {
-        throwRuntimeException("cannot read " + input + ": .obj, .glb and .gltf files are only written");
+    const SceneFormat& inputFormat = formatOf(input, false);
+    const SceneFormat& outputFormat = formatOf(output, true);
+    if (!inputFormat.readable()) {
+        throwRuntimeException(
+            "cannot read " + input + ": "
+            + extensions([](const SceneFormat& format) { return format.content == VoxmereFormats::SceneContent::mesh; },
+                         " and ")
+            + " files are only written");
     }
-    const std::string bytes = readFile(input);
-    VoxmereFormats::SceneReading reading;
-    if (inputFormat == SceneFormat::json) {
-        reading = VoxmereFormats::JsonSceneReader().read(bytes);
-        if (!reading.finished) {
-            throwRuntimeException(input + ": " + reading.notes.back());
-        }
-    } else {
-        try {
-            reading = VoxmereFormats::VoxReader::read(bytes);
-        } catch (const std::runtime_error& error) {
-            throwRuntimeException(input + ": " + error.what());
-        }
+    const VoxmereFormats::SceneReading reading = inputFormat.read(readFile(input));
+    if (!reading.finished) {
+        throwRuntimeException(input + ": " + reading.notes.back());
     }
     for (const std::string& text : reading.notes) {
         note(input, text);
@@ -128,31 +137,24 @@ int Converter::convert(const std::string& input, const std::string& output)
 
     const VoxmereScene::Scene& scene = reading.scene;
     std::string summary = std::to_string(scene.size()) + " cubes";
-    if (picture) {
+    if (outputFormat.content == VoxmereFormats::SceneContent::picture) {
         ScenePicture::write(scene, output);
         summary
             += ", " + std::to_string(ScenePicture::width) + " by " + std::to_string(ScenePicture::height) + " pixels";
-    } else if (outputFormat == SceneFormat::json) {
-        VoxmereStorage::writeFileAtomically(output, VoxmereFormats::JsonSceneWriter::write(scene));
-    } else if (outputFormat == SceneFormat::vox) {
-        const auto writing = VoxmereFormats::VoxWriter::write(scene);
+    } else {
+        // What the input kept besides its scene fits only a file of its own format.
+        const VoxmereFormats::SceneWriting writing
+            = outputFormat.write(scene, output,
+                                 &outputFormat == &inputFormat ? std::span(reading.otherParts)
+                                                               : std::span<const VoxmereFormats::OtherPart>());
         for (const std::string& text : writing.notes) {
             note(output, text);
         }
-        VoxmereStorage::writeFileAtomically(output, writing.bytes);
-    } else {
-        const VoxmereFormats::Mesh mesh = VoxmereFormats::GreedyMesher::mesh(scene);
-        summary += ", " + std::to_string(mesh.triangleCount()) + " triangles, " + std::to_string(mesh.parts.size())
-                   + " materials";
-        if (outputFormat == SceneFormat::obj) {
-            const std::filesystem::path mtl = std::filesystem::path(output).replace_extension(".mtl");
-            const auto files = VoxmereFormats::ObjWriter::write(mesh, mtl.filename().string());
-            VoxmereStorage::writeFileAtomically(mtl, files.mtl);
-            VoxmereStorage::writeFileAtomically(output, files.obj);
-        } else if (outputFormat == SceneFormat::glb) {
-            VoxmereStorage::writeFileAtomically(output, VoxmereFormats::GltfWriter::writeGlb(mesh));
-        } else {
-            VoxmereStorage::writeFileAtomically(output, VoxmereFormats::GltfWriter::writeGltf(mesh));
+        for (const VoxmereFormats::WrittenFile& file : writing.files) {
+            VoxmereStorage::writeFileAtomically(file.path, file.bytes);
+        }
+        if (!writing.summary.empty()) {
+            summary += ", " + writing.summary;
         }
     }
     out << "Wrote " << output << ": " << summary << "\n";

@@ -6,6 +6,8 @@
 #include <VostrelEngineGameToolkitPelmo/DrovikIOPelmoSystem.h>
 #include <VostrelEngineGameToolkitPelmo/DrovikIOPelmoSystemRenderer.h>
 
+#include <Pelmo/RenderSettings.h>
+
 #include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 #include <VostrelEngineGameToolkit/Factory.h>
@@ -160,6 +162,10 @@ void ScenePicture::write(const VoxmereScene::Scene& scene, const std::filesystem
         auto ioSystem = std::make_shared<DrovikIOPelmoSystem>();
         ioSystem->preInitialize();
         ioSystem->initialize(windowParams());
+        // As the editor draws them: the sides of a cube apart by the light they get.
+        Pelmo::RenderSettings settings;
+        settings.shadesFaces = true;
+        ioSystem->systemRenderer->pelmoController->useSettings(settings);
         auto context = std::make_shared<DrovikObjectsContext>();
         context->subscribe(ioSystem);
         addCamera(*context);

@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <iterator>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -115,6 +117,58 @@ TEST_F(ConverterTest, AFileIsNotWrittenOverItselfWithLessThanItHolds)
     EXPECT_EQ(read("in.json"), scene);
 }
 
+TEST_F(ConverterTest, OtherMembersOfASceneTextAreKeptInSceneTextOnly)
+{
+    write("in.json", R"({"title": "Castle", "cubes": [[1,2,3,4,5,6]]})");
+
+    ASSERT_EQ(convert("in.json", "in.json"), 0) << errors.str();
+    EXPECT_EQ(read("in.json"), R"({"cubes": [[1,2,3,4,5,6]], "title": "Castle"})");
+    ASSERT_EQ(convert("in.json", "in.vox"), 0) << errors.str();
+    ASSERT_EQ(convert("in.vox", "back.json"), 0) << errors.str();
+    EXPECT_EQ(read("back.json"), R"({"cubes": [[1,2,3,4,5,6]]})");
+}
+
+TEST_F(ConverterTest, ATextWithTwoCubesKeysIsNotWrittenOverItself)
+{
+    const std::string twice = R"({"cubes": [[1,1,1,1,1,1]], "cubes": [[2,2,2,2,2,2]]})";
+    write("in.json", twice);
+
+    EXPECT_EQ(convert("in.json", "in.json"), 1);
+    EXPECT_THAT(errors.str(), HasSubstr("The key \"cubes\" appears 2 times; only the last one is read\n"));
+    EXPECT_EQ(read("in.json"), twice);
+}
+
+// A .vox file of one cube with a layer chunk, which no .vox this converter writes holds.
+std::string voxWithALayer()
+{
+    const auto int32 = [](std::uint32_t value) {
+        return std::string { static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+                             static_cast<char>(value >> 24) };
+    };
+    const auto chunk = [&](const std::string& id, const std::string& content, const std::string& children = "") {
+        return id + int32(static_cast<std::uint32_t>(content.size()))
+               + int32(static_cast<std::uint32_t>(children.size())) + content + children;
+    };
+    return "VOX " + int32(150)
+           + chunk("MAIN", "",
+                   chunk("SIZE", int32(1) + int32(1) + int32(1)) + chunk("XYZI", int32(1) + std::string("\0\0\0\1", 4))
+                       + chunk("LAYR", int32(0) + int32(0) + int32(-1)));
+}
+
+TEST_F(ConverterTest, AVoxFileWithWhatTheWriterCannotCarryIsNotWrittenOverItself)
+{
+    write("figure.vox", voxWithALayer());
+
+    EXPECT_EQ(convert("figure.vox", "figure.vox"), 1);
+    EXPECT_EQ(errors.str(),
+              "voxmere-convert: " + path("figure.vox")
+                  + ": Chunks that the scene does not hold are left out: LAYR\nvoxmere-convert: not writing "
+                  + path("figure.vox") + " over itself with less than it holds\n");
+    EXPECT_EQ(read("figure.vox"), voxWithALayer());
+    EXPECT_EQ(convert("figure.vox", "figure.json"), 0);
+    EXPECT_EQ(read("figure.json"), R"({"cubes": [[0,0,-1,255,255,255]]})");
+}
+
 struct RefusedCase {
     const char* name;
     std::string input;
@@ -122,6 +176,8 @@ struct RefusedCase {
     std::string output;
     std::string message;
 };
+
+void PrintTo(const RefusedCase& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 class ConverterRefusalTest : public ConverterTest, public testing::WithParamInterface<RefusedCase> { };
 

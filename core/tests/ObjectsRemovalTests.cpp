@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ struct RemovalCase {
     // The instance identifiers of the entries afterwards, in order.
     const char* expected;
 };
+
+void PrintTo(const RemovalCase& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 class ObjectsRemovalTest : public testing::TestWithParam<RemovalCase> {
 protected:

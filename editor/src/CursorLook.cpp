@@ -10,10 +10,10 @@ namespace Voxmere {
 
 namespace {
 
-    bool isBlack(const CursorColor& color) { return color.red == 0 && color.green == 0 && color.blue == 0; }
+    bool isBlack(const VoxmereScene::Color& color) { return color.red == 0 && color.green == 0 && color.blue == 0; }
 
     // Fills the object's texture with the colour, opaque or transparent, unless it holds that already.
-    void paint(const std::shared_ptr<VostrelCore::Object>& object, const CursorColor& color, bool visible)
+    void paint(const std::shared_ptr<VostrelCore::Object>& object, const VoxmereScene::Color& color, bool visible)
     {
         auto material = DrovikUtils::getObjectSurfaceMaterial(object)->material;
         SDL_Surface* surface = material->surface;
@@ -36,15 +36,15 @@ CursorLook::CursorLook(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsCon
 {
 }
 
-void CursorLook::show(bool cellTaken, const CursorColor& color)
+void CursorLook::show(bool cellTaken, const VoxmereScene::Color& color)
 {
-    const CursorColor lineColor = isBlack(color) ? lightLineColor : color;
+    const VoxmereScene::Color lineColor = isBlack(color) ? lightLineColor : color;
     paint(cursorCube, color, !cellTaken);
     showOutline(cage, cellTaken, lineColor);
     showOutline(edges, !cellTaken && isBlack(color), lightLineColor);
 }
 
-void CursorLook::showOutline(Outline& outline, bool shown, const CursorColor& color)
+void CursorLook::showOutline(Outline& outline, bool shown, const VoxmereScene::Color& color)
 {
     const bool isNew = !outline.object;
     if (isNew) {

@@ -1,15 +1,13 @@
 #include <Voxmere/EditorController.h>
 
-#include <Voxmere/ControlsHelp.h>
 #include <Voxmere/CubeBuilder.h>
 #include <Voxmere/CursorLook.h>
-#include <Voxmere/Factory.h>
 #include <Voxmere/GroundGrid.h>
 #include <Voxmere/PaletteStrip.h>
+#include <Voxmere/Factory.h>
 #include <Voxmere/SceneSerializer.h>
 #include <Voxmere/StatusLine.h>
-
-#include <VoxmereText/TextPainter.h>
+#include <Voxmere/ViewAids.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 #include <VostrelEngineGameToolkit/Factory.h>
@@ -20,7 +18,6 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -32,7 +29,7 @@ using VostrelCore::Utils::Shortcuts::toNotNull;
 
 namespace {
 
-    const std::vector<CursorColor> palette = {
+    const std::vector<VoxmereScene::Color> palette = {
         { 255, 255, 255 }, // white
         { 255, 255, 0 }, // yellow
         { 0, 255, 255 }, // cyan
@@ -43,32 +40,34 @@ namespace {
         { 0, 0, 0 }, // black
     };
 
-    constexpr int statusPointSize = 14;
-
-    // The editor's window, in pixels.
-    constexpr int windowWidth = 1024;
-    constexpr int windowHeight = 576;
-
     // The on-screen button, in window pixels, bounds included.
     bool isInButtonArea(const DrovikTouch& touch)
     {
         return touch.x >= 480 && touch.x <= 645 && touch.y >= 160 && touch.y <= 309;
     }
 
-    SceneChange removalOf(const std::shared_ptr<VostrelCore::Object>& cube, int x, int y, int z,
-                          std::uint32_t cubesBefore)
+    // What undoing or redoing the step does, as the history's trace says it.
+    std::string stepText(const std::vector<VoxmereScene::SceneChange>& step, bool undoing)
     {
-        SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(cube)->material->surface;
-        Uint8 red, green, blue;
-        SDL_GetRGB(Factory::getPixel(surface, 0, 0), surface->format, &red, &green, &blue);
-        return { x, y, z, red, green, blue, false, cubesBefore };
+        std::ostringstream text;
+        text << (undoing ? "Undo" : "Redo");
+        if (step.size() != 1) {
+            text << " " << step.size() << " changes";
+            return text.str();
+        }
+        const auto& [cell, before, after] = step.front();
+        // Undoing a placement removes the cube, undoing a removal places it.
+        const bool placing = after && !before;
+        const char* kind = before && after ? " repaint at " : (placing != undoing ? " placement at " : " removal at ");
+        text << kind << cell.x << "," << cell.y << "," << cell.z;
+        return text.str();
     }
 
 } // namespace
 
 EditorController::EditorController()
     : voxelField(std::make_shared<Field3D>())
-    , changeHistory(std::make_shared<ChangeHistory>())
+    , sceneEditor(std::make_shared<VoxmereEditing::SceneEditor>())
 {
 }
 
@@ -76,6 +75,7 @@ void EditorController::initialize()
 {
     auto self = toNotNull(shared_from_this());
     auto context = toNotNull(objectsContext);
+    sceneEditor->delegate = self.sharedPointer();
     sceneSerializer = std::make_shared<SceneSerializer>(context, self);
 
     cursorColors = palette;
@@ -99,30 +99,37 @@ void EditorController::initialize()
     objectsContext->addObject(cursorCube);
     cursorLook = std::make_shared<CursorLook>(context, toNotNull(cursorCube));
 
-    if (serializedScene) {
-        const bool takenAsWritten = sceneSerializer->deserialize(toNotNull(serializedScene));
-        if (delegate) {
-            delegate->editorControllerDidLoadScene(self.sharedPointer(), takenAsWritten);
-        }
+    loadScene();
+    if (renderSettings.showsViewAids) {
+        // No scene file yet: a first start.
+        viewAids = std::make_shared<ViewAids>(context, cursorColors, sceneFile && sceneFile->isNew());
     }
-    // The self-check compares the scene's drawing alone; the benchmark times frames without the aids too.
-    const char* viewAids = std::getenv("VOXMERE_VIEW_AIDS");
-    if (!testRunner && !(viewAids && std::string(viewAids) == "off")) {
-        groundGrid = std::make_shared<GroundGrid>(context);
-        if (renderer) {
-            renderer->shadeFaces(true);
-        }
-        paletteStrip = std::make_shared<PaletteStrip>(context, cursorColors, windowWidth, windowHeight);
-        if (std::shared_ptr<VoxmereText::TextPainter> painter = VoxmereText::TextPainter::open(statusPointSize)) {
-            statusLine = std::make_shared<StatusLine>(context, painter);
-            controlsHelp = std::make_shared<ControlsHelp>(context, painter, windowWidth, windowHeight);
-            // No scene file yet: a first start.
-            if (sceneFile && sceneFile->isNew()) {
-                controlsHelp->showHint(statusLine->height());
-            }
-        }
+    if (sceneFile && !quitGuard) {
+        quitGuard = std::make_shared<UnsavedQuitGuard>(toNotNull(sceneFile), UnsavedQuitGuard::defaultFallbackFolder(),
+                                                       std::cerr);
     }
     initialized = true;
+}
+
+void EditorController::loadScene()
+{
+    bool takenAsWritten;
+    if (openedScene) {
+        sceneEditor = std::make_shared<VoxmereEditing::SceneEditor>(std::move(*openedScene));
+        openedScene.reset();
+        sceneEditor->delegate = shared_from_this();
+        for (const auto& cube : sceneEditor->scene().cubes()) {
+            drawChange({ cube.cell, std::nullopt, cube.color });
+        }
+        takenAsWritten = openedSceneWhole;
+    } else if (serializedScene) {
+        takenAsWritten = sceneSerializer->deserialize(toNotNull(serializedScene));
+    } else {
+        return;
+    }
+    if (delegate) {
+        delegate->editorControllerDidLoadScene(shared_from_this(), takenAsWritten);
+    }
 }
 
 void EditorController::step()
@@ -145,8 +152,8 @@ void EditorController::step()
     if (!ioSystem || !ioSystem->inputController) {
         VostrelCore::Utils::throwRuntimeException("ioSystem->inputController.get() == nullptr");
     }
-    if (controlsHelp) {
-        controlsHelp->closeOnAnyKey(*inputController);
+    if (viewAids) {
+        viewAids->takeInput(*inputController);
     }
     if (inputController->touches->size() > 0) {
         handleTouches();
@@ -157,22 +164,26 @@ void EditorController::step()
         pressedTouch = nullptr;
     }
     handleShortcuts();
+    holdBackQuitWhileNotSaved();
 
     if (!renderer) {
         VostrelCore::Utils::throwRuntimeException("renderer == nullptr");
     }
     showWhatAClickWillDo();
-    if (groundGrid) {
-        groundGrid->follow(*DrovikUtils::getObjectPosition(camera), *voxelField);
-    }
-    if (paletteStrip) {
-        paletteStrip->show(cursorColorIndex);
-    }
-    if (statusLine) {
-        statusLine->show(statusText());
+    if (viewAids) {
+        viewAids->show(*DrovikUtils::getObjectPosition(camera), *voxelField, cursorColorIndex, statusText());
     }
     render();
     freeCameraControlsController->step();
+}
+
+// The camera's controller ends the process on a request to leave that is still there after this.
+void EditorController::holdBackQuitWhileNotSaved()
+{
+    if (quitGuard && inputController->isExitKeyPressed() && quitGuard->holdsBack()) {
+        inputController->exitKeyPressed = false;
+        inputController->windowCloseRequested = false;
+    }
 }
 
 void EditorController::moveCursorToCameraFront()
@@ -191,7 +202,9 @@ std::string EditorController::statusText() const
     std::ostringstream text;
     text << "Cell " << static_cast<int>(cursor->x) << "," << static_cast<int>(cursor->y) << ","
          << static_cast<int>(cursor->z) << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";
-    if (sceneFile) {
+    if (const std::string warning = quitGuard ? quitGuard->warning() : ""; !warning.empty()) {
+        text << warning;
+    } else if (sceneFile) {
         text << StatusLine::keptText(sceneFile->savePath(), sceneFile->saveState());
     } else {
         text << "not saved: no scene file";
@@ -214,8 +227,7 @@ void EditorController::handleTouches()
     std::cout << "nowTouch:" << std::endl << touch->x << std::endl << touch->y << std::endl;
     if (!pressedTouch && isInButtonArea(*touch)) {
         pressedTouch = touch;
-        toggleCubeAtCursor();
-        sceneDidChange();
+        toggleCubeAtCursor(false);
         changeColorForward();
     }
     if (placementPending && !inputController->useKeyPressed && !inputController->shootKeyPressed) {
@@ -236,26 +248,19 @@ void EditorController::handleUseKeyAndButton()
 // The use key or the mouse button has just been released.
 void EditorController::placeAtCursor()
 {
-    toggleCubeAtCursor();
-    sceneDidChange(sceneSerializer->serialize().sharedPointer());
+    toggleCubeAtCursor(true);
     placementPending = false;
 }
 
-// A change of the user's, so it goes into the history.
-void EditorController::toggleCubeAtCursor()
+void EditorController::toggleCubeAtCursor(bool printsScene)
 {
     auto cursor = DrovikUtils::getObjectPosition(cursorCube);
-    const int x = static_cast<int>(cursor->x);
-    const int y = static_cast<int>(cursor->y);
-    const int z = static_cast<int>(cursor->z);
-    if (auto cube = voxelField->cubeAtXYZ(x, y, z)) {
-        changeHistory->record(removalOf(cube, x, y, z, cubesBefore(cube)));
-    } else {
-        changeHistory->record({ x, y, z, static_cast<std::uint8_t>(cursorColor.red),
-                                static_cast<std::uint8_t>(cursorColor.green),
-                                static_cast<std::uint8_t>(cursorColor.blue), true });
-    }
-    removeOrAddCubeAt(x, y, z, cursorColor.red, cursorColor.green, cursorColor.blue);
+    const VoxmereScene::Cell cell { static_cast<int>(cursor->x), static_cast<int>(cursor->y),
+                                    static_cast<int>(cursor->z) };
+    const bool taken = sceneEditor->scene().contains(cell);
+    stepPrintsScene = printsScene;
+    sceneEditor->apply({ { cell, std::nullopt, taken ? std::nullopt : std::optional(cursorColor) } });
+    stepPrintsScene = true;
 }
 
 void EditorController::handleShortcuts()
@@ -269,16 +274,16 @@ void EditorController::handleShortcuts()
             redo();
             break;
         case DrovikShortcut::toggleGrid:
-            if (groundGrid) {
-                groundGrid->toggle();
+            if (viewAids) {
+                viewAids->toggleGrid();
             }
             break;
         case DrovikShortcut::picture:
             picturePending = true;
             break;
         case DrovikShortcut::help:
-            if (controlsHelp) {
-                controlsHelp->open();
+            if (viewAids) {
+                viewAids->openHelp();
             }
             break;
         }
@@ -287,8 +292,9 @@ void EditorController::handleShortcuts()
 
 void EditorController::undo()
 {
-    if (auto change = changeHistory->undo()) {
-        applyChange(*change, true);
+    if (const auto step = sceneEditor->nextUndo()) {
+        std::cout << stepText(*step, true) << std::endl;
+        sceneEditor->undo();
     } else {
         std::cout << "Nothing to undo" << std::endl;
     }
@@ -296,24 +302,12 @@ void EditorController::undo()
 
 void EditorController::redo()
 {
-    if (auto change = changeHistory->redo()) {
-        applyChange(*change, false);
+    if (const auto step = sceneEditor->nextRedo()) {
+        std::cout << stepText(*step, false) << std::endl;
+        sceneEditor->redo();
     } else {
         std::cout << "Nothing to redo" << std::endl;
     }
-}
-
-// Every change toggles its cell, and the history hands them back in reverse order, so toggling the cell again
-// takes the change back or makes it again. A removal taken back returns the cube to its place in the order,
-// so that undoing every change gives back the opened scene as it was written.
-void EditorController::applyChange(const SceneChange& change, bool undoing)
-{
-    std::cout << (undoing ? "Undo" : "Redo") << (change.placed ? " placement at " : " removal at ") << change.x << ","
-              << change.y << "," << change.z << std::endl;
-    const bool restoresRemoval = undoing && !change.placed;
-    toggleCubeAt(change.x, change.y, change.z, change.red, change.green, change.blue,
-                 restoresRemoval ? std::optional(change.cubesBefore) : std::nullopt);
-    sceneDidChange(sceneSerializer->serialize().sharedPointer());
 }
 
 void EditorController::render()
@@ -380,85 +374,82 @@ void EditorController::applyCursorColor()
     cursorColor = cursorColors[cursorColorIndex];
     auto material = DrovikUtils::getObjectSurfaceMaterial(cursorCube)->material;
     SDL_Surface* surface = material->surface;
-    SDL_FillRect(surface, nullptr,
-                 SDL_MapRGB(surface->format, static_cast<Uint8>(cursorColor.red), static_cast<Uint8>(cursorColor.green),
-                            static_cast<Uint8>(cursorColor.blue)));
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, cursorColor.red, cursorColor.green, cursorColor.blue));
     material->needsTextureUpdate = true;
 }
 
 void EditorController::removeOrAddCubeAt(int x, int y, int z, int red, int green, int blue)
 {
-    toggleCubeAt(x, y, z, red, green, blue, std::nullopt);
+    const VoxmereScene::Cell cell { x, y, z };
+    const VoxmereScene::Cube* cube = sceneEditor->scene().cubeAt(cell);
+    const VoxmereScene::SceneChange change
+        = cube ? VoxmereScene::SceneChange { cell, cube->color, std::nullopt }
+               : VoxmereScene::SceneChange { cell, std::nullopt,
+                                             VoxmereScene::Color { static_cast<std::uint8_t>(red),
+                                                                   static_cast<std::uint8_t>(green),
+                                                                   static_cast<std::uint8_t>(blue) } };
+    drawChange(change);
+    sceneEditor->load({ change });
 }
 
-// A new cube goes after cubesBefore of the scene's cubes, or after all of them.
-void EditorController::toggleCubeAt(int x, int y, int z, int red, int green, int blue,
-                                    std::optional<std::uint32_t> cubesBefore)
+// The drawn cubes stand in the voxel field by cell, so a change finds its cube without a walk. A repaint
+// draws the cell anew; the scene keeps its place in the order, which is what the scene text follows.
+void EditorController::drawChange(const VoxmereScene::SceneChange& change)
 {
-    std::cout << "removeOrAddCubeAtFront()" << std::endl;
+    const auto& [cell, before, after] = change;
+    const bool repaint = before && after;
+    if (!repaint) {
+        std::cout << "removeOrAddCubeAtFront()" << std::endl;
+    }
     if (!objectsContext) {
         VostrelCore::Utils::throwRuntimeException("objectsContext is null");
     }
-    std::cout << "EditorController::removeOrAddCubeAtFront()" << std::endl;
-    if (auto cube = voxelField->cubeAtXYZ(x, y, z)) {
-        voxelField->removeCubeAtXYZ(x, y, z);
+    if (!repaint) {
+        std::cout << "EditorController::removeOrAddCubeAtFront()" << std::endl;
+    }
+    if (auto cube = voxelField->cubeAtXYZ(cell.x, cell.y, cell.z)) {
+        voxelField->removeCubeAtXYZ(cell.x, cell.y, cell.z);
         objectsContext->removeObject(cube);
-        std::cout << "objectsContext->removeObject(cube);" << std::endl;
+        if (!after) {
+            std::cout << "objectsContext->removeObject(cube);" << std::endl;
+            return;
+        }
+    }
+    if (!after) {
         return;
     }
-    auto cube = std::make_shared<CubeBuilder>()->makeCube(x, y, z, red, green, blue);
-    voxelField->addCubeAtXYZ(cube, x, y, z);
+    auto cube
+        = std::make_shared<CubeBuilder>()->makeCube(cell.x, cell.y, cell.z, after->red, after->green, after->blue);
+    voxelField->addCubeAtXYZ(cube, cell.x, cell.y, cell.z);
     auto position = DrovikUtils::getObjectPosition(cube);
-    position->x = static_cast<float>(x);
-    position->y = static_cast<float>(y);
-    position->z = static_cast<float>(z);
-    if (cubesBefore) {
-        objectsContext->insertObjectAtIndex(cube, sceneIndexAfterCubes(*cubesBefore));
-    } else {
-        objectsContext->addObject(cube);
+    position->x = static_cast<float>(cell.x);
+    position->y = static_cast<float>(cell.y);
+    position->z = static_cast<float>(cell.z);
+    objectsContext->addObject(cube);
+    if (!repaint) {
+        std::cout << "objectsContext->addObject(cube);" << std::endl;
     }
-    std::cout << "objectsContext->addObject(cube);" << std::endl;
 }
 
-bool EditorController::isPlacedCube(const std::shared_ptr<VostrelCore::Object>& object) const
+void EditorController::sceneEditorDidChange(VoxmereEditing::SceneEditor&,
+                                            const std::vector<VoxmereScene::SceneChange>& applied)
 {
-    const auto objectClass = object->getClassIdentifier();
-    return object != cursorCube && objectClass && *objectClass == "Cube";
-}
-
-std::uint32_t EditorController::cubesBefore(const std::shared_ptr<VostrelCore::Object>& cube)
-{
-    std::uint32_t count = 0;
-    for (int index = 0; index < objectsContext->size(); index++) {
-        auto object = objectsContext->objectAtIndex(index);
-        if (object == cube) {
-            break;
-        }
-        count += isPlacedCube(object);
+    for (const auto& change : applied) {
+        drawChange(change);
     }
-    return count;
-}
-
-// The position in the scene's objects of the cube that has `count` cubes before it; the end when there is none.
-int EditorController::sceneIndexAfterCubes(std::uint32_t count)
-{
-    std::uint32_t seen = 0;
-    for (int index = 0; index < objectsContext->size(); index++) {
-        if (isPlacedCube(objectsContext->objectAtIndex(index)) && seen++ == count) {
-            return index;
-        }
+    if (stepPrintsScene) {
+        sceneSerializer->serialize();
     }
-    return objectsContext->size();
+    sceneDidChange(applied);
 }
 
-void EditorController::sceneDidChange(std::shared_ptr<std::string> printedScene)
+void EditorController::sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied)
 {
-    if (controlsHelp) {
-        controlsHelp->dropHint();
+    if (viewAids) {
+        viewAids->sceneDidChange();
     }
     if (delegate) {
-        delegate->editorControllerDidChangeScene(shared_from_this(),
-                                                 printedScene ? toNotNull(printedScene) : sceneSerializer->sceneText());
+        delegate->editorControllerDidChangeScene(shared_from_this(), sceneEditor->scene(), applied);
     }
 }
 

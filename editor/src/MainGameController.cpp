@@ -2,12 +2,13 @@
 
 #include <Voxmere/PictureFiles.h>
 #include <Voxmere/SceneAutosave.h>
-#include <Voxmere/VoxSceneAutosave.h>
+#include <Voxmere/renderSettingsForRun.h>
 
 #include <VoxmereFormats/SceneFormat.h>
 
 #include <VostrelCore/ThrowRuntimeException.h>
 
+#include <cstdlib>
 #include <iostream>
 
 namespace Voxmere {
@@ -41,19 +42,21 @@ void MainGameController::switchToEditorState()
     }
     state = editorState;
     editorController->testRunner = testRunner;
-    // Only a test runner takes screenshots; without one no frame is read back.
-    ioSystem->keepFramesForScreenshots(testRunner != nullptr);
-    if (sceneFile && VoxmereFormats::sceneFormatOf(sceneFile->path()) == VoxmereFormats::SceneFormat::vox) {
-        // A .vox home: its cubes are the scene, and it is saved as .vox.
-        auto autosave = std::make_shared<VoxSceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
-        serializedScene = autosave->sceneText();
+    const auto settings = renderSettingsForRun(testRunner != nullptr, std::getenv("VOXMERE_VIEW_AIDS"));
+    ioSystem->useRenderSettings(settings);
+    editorController->renderSettings = settings;
+    if (sceneFile) {
+        // The file's scene is read in its format and handed to the editor as it is.
+        auto autosave = std::make_shared<SceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
+        editorController->openedScene = autosave->takeOpenedScene();
+        editorController->openedSceneWhole = autosave->openedWhole();
         editorController->delegate = autosave;
-    } else if (sceneFile) {
-        editorController->delegate
-            = std::make_shared<SceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
-        // Pictures of the scene go next to its file: castle-1.png beside castle.json.
-        const auto& path = sceneFile->path();
-        editorController->pictureFiles = std::make_shared<PictureFiles>(path.parent_path() / path.stem());
+        const VoxmereFormats::SceneFormat* format = VoxmereFormats::SceneFormat::of(sceneFile->path());
+        if (!format || format->extension != ".vox") {
+            // Pictures of the scene go next to its file: castle-1.png beside castle.json.
+            const auto& path = sceneFile->path();
+            editorController->pictureFiles = std::make_shared<PictureFiles>(path.parent_path() / path.stem());
+        }
     }
     editorController->sceneFile = sceneFile;
     editorController->serializedScene = serializedScene;

@@ -28,7 +28,7 @@ namespace {
 } // namespace
 
 PaletteStrip::PaletteStrip(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
-                           std::vector<CursorColor> palette, int windowWidth, int windowHeight)
+                           std::vector<VoxmereScene::Color> palette, int windowWidth, int windowHeight)
     : objectsContext(objectsContext.sharedPointer())
     , palette(std::move(palette))
 {
@@ -61,7 +61,7 @@ void PaletteStrip::show(int currentIndex)
         // A grey rim, so that black shows on the dark band too.
         fill(surface, x - 1, padding - 1, swatchWidth + 2, swatchHeight + 2,
              SDL_MapRGBA(format, rimGrey, rimGrey, rimGrey, SDL_ALPHA_OPAQUE));
-        const CursorColor& color = palette[index];
+        const VoxmereScene::Color& color = palette[index];
         fill(surface, x, padding, swatchWidth, swatchHeight,
              SDL_MapRGBA(format, static_cast<Uint8>(color.red), static_cast<Uint8>(color.green),
                          static_cast<Uint8>(color.blue), SDL_ALPHA_OPAQUE));

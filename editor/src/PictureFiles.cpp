@@ -2,18 +2,18 @@
 
 #include <Voxmere/Factory.h>
 
+#include <VoxmereStorage/WriteError.h>
+#include <VoxmereStorage/writeFileAtomically.h>
+
 #include <VostrelCore/ThrowRuntimeException.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string>
 #include <utility>
 
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/stat.h>
 
 namespace Voxmere {
 
@@ -24,52 +24,75 @@ namespace {
         VostrelCore::Utils::throwRuntimeException("Cannot save the picture " + path.string() + ": " + reason);
     }
 
+    bool isTaken(const std::filesystem::path& path)
+    {
+        struct stat status;
+        return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
+    }
+
+    // The fresh files of the pictures are named for castle.png beside castle-1.png, castle-2.png, ...
+    std::filesystem::path besideAll(std::filesystem::path base)
+    {
+        base += ".png";
+        return base;
+    }
+
 } // namespace
 
 PictureFiles::PictureFiles(std::filesystem::path base)
     : base(std::move(base))
 {
+    VoxmereStorage::removeStaleTemporaryFiles(besideAll(this->base));
 }
 
 std::filesystem::path PictureFiles::save(std::shared_ptr<VostrelEngine::CommonTraits::Image> image)
 {
-    const auto path = reserveFreeName();
-    // Written beside it and renamed over the empty reservation, so the name never shows half a picture.
-    auto written = path;
-    written.replace_filename("." + path.filename().string() + ".tmp-" + std::to_string(getpid()));
+    const auto first = nextFreeName();
+    if (!first) {
+        fail(base, "every number is taken");
+    }
+    // A picture that fails gives its number back.
+    const int firstNumber = nextNumber - 1;
+    std::string bytes;
     try {
-        Factory::savePNG(std::move(image), written.string());
+        bytes = Factory::pngBytes(std::move(image), first->string());
     } catch (const std::runtime_error& error) {
-        std::remove(written.c_str());
-        std::remove(path.c_str());
-        fail(path, error.what());
+        nextNumber = firstNumber;
+        fail(*first, error.what());
     }
-    if (std::rename(written.c_str(), path.c_str()) != 0) {
-        const int error = errno;
-        std::remove(written.c_str());
-        std::remove(path.c_str());
-        fail(path, std::strerror(error));
+    std::optional<std::filesystem::path> saved;
+    try {
+        // A name another program takes meanwhile is passed over.
+        bool firstAsked = false;
+        saved = VoxmereStorage::writeNewFileAtomically(besideAll(base), bytes, [&] {
+            if (!firstAsked) {
+                firstAsked = true;
+                return first;
+            }
+            return nextFreeName();
+        });
+    } catch (const VoxmereStorage::WriteError& error) {
+        nextNumber = firstNumber;
+        fail(*first, error.error().message());
     }
-    return path;
+    if (!saved) {
+        fail(base, "every number is taken");
+    }
+    return *saved;
 }
 
-// Creating the file claims the name: another program that takes it first makes the creation fail.
-std::filesystem::path PictureFiles::reserveFreeName()
+// Names below nextNumber were taken at the last look.
+std::optional<std::filesystem::path> PictureFiles::nextFreeName()
 {
     for (; nextNumber < std::numeric_limits<int>::max(); nextNumber++) {
         auto path = base;
         path += "-" + std::to_string(nextNumber) + ".png";
-        const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0) {
-            close(descriptor);
+        if (!isTaken(path)) {
             nextNumber++;
             return path;
         }
-        if (errno != EEXIST) {
-            fail(path, std::strerror(errno));
-        }
     }
-    fail(base, "every number is taken");
+    return std::nullopt;
 }
 
 } // namespace Voxmere

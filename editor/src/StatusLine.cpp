@@ -19,6 +19,35 @@ namespace {
 
     constexpr Uint8 bandAlpha = 170;
 
+    // A UTF-8 character's first byte; any other byte of it continues it.
+    bool startsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
+
+    // The byte where the character numbered `characters` from the start begins, or the end.
+    std::size_t byteOfCharacter(const std::string& text, std::size_t characters)
+    {
+        std::size_t counted = 0;
+        for (std::size_t byte = 0; byte < text.size(); byte++) {
+            if (startsCharacter(text[byte]) && counted++ == characters) {
+                return byte;
+            }
+        }
+        return text.size();
+    }
+
+    // The name's start and end around an ellipsis, so that its extension stays in sight.
+    std::string shortenedInTheMiddle(const std::string& name)
+    {
+        const auto characters = static_cast<std::size_t>(std::count_if(name.begin(), name.end(), startsCharacter));
+        if (characters <= StatusLine::longestName) {
+            return name;
+        }
+        const std::size_t kept = StatusLine::longestName - 1;
+        const std::size_t head = kept / 2;
+        const std::size_t tail = kept - head;
+        return name.substr(0, byteOfCharacter(name, head)) + "\u2026"
+               + name.substr(byteOfCharacter(name, characters - tail));
+    }
+
 } // namespace
 
 StatusLine::StatusLine(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
@@ -75,18 +104,19 @@ std::string StatusLine::keptText(const std::filesystem::path& savePath,
                                  const VoxmereStorage::SceneFile::SaveState& state)
 {
     using Stage = VoxmereStorage::SceneFile::SaveState::Stage;
-    const std::string name = savePath.filename().string();
+    const std::string name = shortenedInTheMiddle(savePath.filename().string());
+    const std::string why = state.note.empty() ? "" : " (" + state.note + ")";
     switch (state.stage) {
     case Stage::fresh:
-        return name + ", new";
+        return name + ", new" + why;
     case Stage::saved:
-        return name + ", saved";
+        return name + ", saved" + why;
     case Stage::saving:
-        return name + ", saving\u2026";
+        return name + ", saving\u2026" + why;
     case Stage::failed:
         break;
     }
-    return name + ", not saved: " + state.failure;
+    return name + ", not saved: " + state.failure + why;
 }
 
 } // namespace Voxmere

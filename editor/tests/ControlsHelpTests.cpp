@@ -5,6 +5,8 @@
 #include <Voxmere/SceneAutosave.h>
 #include <Voxmere/StatusLine.h>
 #include <Voxmere/TestRunner.h>
+#include <Voxmere/ViewAids.h>
+#include <Voxmere/renderSettingsForRun.h>
 
 #include <VoxmereStorage/SceneFile.h>
 #include <VoxmereTesting/CoutCapture.h>
@@ -37,7 +39,11 @@ constexpr auto help = DrovikShortcut::help;
 class ControlsHelpTest : public testing::Test {
 protected:
     void frame(InputFrame input) { harness.step(std::move(input)); }
-    bool helpOpen() const { return harness.editor->controlsHelp && harness.editor->controlsHelp->isOpen(); }
+    bool helpOpen() const
+    {
+        return harness.editor->viewAids && harness.editor->viewAids->controlsHelp
+               && harness.editor->viewAids->controlsHelp->isOpen();
+    }
     int count(const std::string& call) const
     {
         const auto& calls = harness.renderer->calls;
@@ -110,7 +116,7 @@ TEST_F(ControlsHelpTest, ThePressThatClosesTheHelpDoesNothingElse)
         EXPECT_EQ(cameraPosition().x, before.x);
         EXPECT_EQ(cameraPosition().y, before.y);
         EXPECT_EQ(cameraPosition().z, before.z);
-        EXPECT_TRUE(harness.editor->groundGrid->shown);
+        EXPECT_TRUE(harness.editor->viewAids->groundGrid->shown);
         EXPECT_THAT(harness.renderer->calls, Not(Contains("removed 0,0,0"))) << "a picture frame takes the cursor out";
     }
     output.take();
@@ -183,7 +189,7 @@ TEST_F(ControlsHelpTest, TheSheetDimsTheWholeWindowUnderAPanelOfKeysAndWhatTheyD
     frame({});
     frame({ .shortcuts = { help }, .keyDown = true });
     ASSERT_TRUE(helpOpen());
-    auto sheet = harness.editor->controlsHelp->sheet;
+    auto sheet = harness.editor->viewAids->controlsHelp->sheet;
     EXPECT_EQ(*sheet->getClassIdentifier(), "Screen Overlay");
     EXPECT_EQ(DrovikUtils::getObjectPosition(sheet)->x, 0);
     EXPECT_EQ(DrovikUtils::getObjectPosition(sheet)->y, 0);
@@ -227,7 +233,7 @@ TEST_F(ControlsHelpTest, TheSheetDimsTheWholeWindowUnderAPanelOfKeysAndWhatTheyD
     EXPECT_GT(whitePixelsRight, 500);
     EXPECT_GT(panelPixels, 200 * 200);
     // The title, the table and the footer, centred.
-    const int line = harness.editor->statusLine->height() - 2 * Voxmere::StatusLine::margin;
+    const int line = harness.editor->viewAids->statusLine->height() - 2 * Voxmere::StatusLine::margin;
     EXPECT_GT(bottom - top, 14 * line);
     EXPECT_LT(std::abs((top + bottom) / 2 - 288), 20);
 }
@@ -238,10 +244,11 @@ TEST_F(ControlsHelpTest, NothingOfItIsMadeWithATestRunnerAttached)
         void step() override { }
     };
     harness.editor->testRunner = std::make_shared<Runner>();
+    harness.editor->renderSettings = Voxmere::renderSettingsForRun(true, nullptr);
     frame({});
     frame({ .shortcuts = { help }, .keyDown = true });
     frame({ .use = true, .keyDown = true });
-    EXPECT_EQ(harness.editor->controlsHelp, nullptr);
+    EXPECT_EQ(harness.editor->viewAids, nullptr);
     EXPECT_THAT(harness.renderer->calls, Not(Contains("added controls help")));
 }
 
@@ -277,9 +284,9 @@ TEST_F(ControlsHintTest, AFirstStartHintsAtF1BelowTheStatusLine)
     open(false);
     frame({});
     ASSERT_TRUE(hintShown());
-    const auto hint = harness.editor->controlsHelp->hint;
+    const auto hint = harness.editor->viewAids->controlsHelp->hint;
     EXPECT_EQ(hint->shownText, "F1: controls");
-    const int statusBottom = Voxmere::StatusLine::top + harness.editor->statusLine->height();
+    const int statusBottom = Voxmere::StatusLine::top + harness.editor->viewAids->statusLine->height();
     EXPECT_GT(DrovikUtils::getObjectPosition(hint->line)->y, statusBottom);
     EXPECT_LT(DrovikUtils::getObjectPosition(hint->line)->y, statusBottom + 10);
     frame({});

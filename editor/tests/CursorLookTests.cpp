@@ -20,8 +20,8 @@ namespace {
 
 using testing::ElementsAre;
 using VostrelCore::Utils::Shortcuts::toNotNull;
-using Voxmere::CursorColor;
 using Voxmere::CursorLook;
+using VoxmereScene::Color;
 
 struct Paint {
     int red, green, blue, alpha;
@@ -41,9 +41,9 @@ Paint paintOf(const std::shared_ptr<VostrelCore::Object>& object)
     return { red, green, blue, alpha };
 }
 
-constexpr CursorColor white { 255, 255, 255 };
-constexpr CursorColor yellow { 255, 255, 0 };
-constexpr CursorColor black { 0, 0, 0 };
+constexpr VoxmereScene::Color white { 255, 255, 255 };
+constexpr VoxmereScene::Color yellow { 255, 255, 0 };
+constexpr VoxmereScene::Color black { 0, 0, 0 };
 constexpr int opaque = SDL_ALPHA_OPAQUE;
 constexpr int transparent = SDL_ALPHA_TRANSPARENT;
 constexpr Paint light { 200, 200, 200, opaque };
@@ -60,7 +60,7 @@ struct CursorScene {
     }
 
     // The cursor as the editor keeps it: the texture of the current colour, opaque.
-    void paintCursor(const CursorColor& color)
+    void paintCursor(const VoxmereScene::Color& color)
     {
         SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(cursor)->material->surface;
         SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, color.red, color.green, color.blue));
@@ -85,7 +85,7 @@ TEST(CursorLook, EachCellAndColourHasItsLook)
     struct Case {
         std::string name;
         bool cellTaken;
-        CursorColor color;
+        VoxmereScene::Color color;
         Paint cursor;
         std::optional<Paint> cage;
         std::optional<Paint> edges;

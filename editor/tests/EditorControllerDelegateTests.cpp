@@ -22,13 +22,22 @@ struct RecordingDelegate : Voxmere::EditorControllerDelegate {
     {
         calls.push_back(takenAsWritten ? "loaded whole" : "loaded in part");
     }
-    void editorControllerDidChangeScene(std::shared_ptr<Voxmere::EditorController>,
-                                        VostrelCore::Utils::SharedNotNullPointer<std::string> sceneText) override
+    // The scene as the scene line writes it, and the changes.
+    void editorControllerDidChangeScene(std::shared_ptr<Voxmere::EditorController>, const VoxmereScene::Scene& scene,
+                                        const std::vector<VoxmereScene::SceneChange>& applied) override
     {
-        calls.push_back("changed " + *sceneText.sharedPointer());
+        std::string text = "changed {\"cubes\": [";
+        for (const auto& [cell, color] : scene.cubes()) {
+            text += (text.ends_with("[") ? "[" : ",[") + std::to_string(cell.x) + "," + std::to_string(cell.y) + ","
+                    + std::to_string(cell.z) + "," + std::to_string(color.red) + "," + std::to_string(color.green) + ","
+                    + std::to_string(color.blue) + "]";
+        }
+        calls.push_back(text + "]}");
+        steps.push_back(applied);
     }
 
     std::vector<std::string> calls;
+    std::vector<std::vector<VoxmereScene::SceneChange>> steps;
 };
 
 class EditorControllerDelegateTest : public testing::Test {
@@ -79,6 +88,11 @@ TEST_F(EditorControllerDelegateTest, UndoAndRedoHandOverTheSceneAsPrinted)
     EXPECT_THAT(delegate->calls, ElementsAre("changed {\"cubes\": [[6,0,0,255,255,255]]}", "changed {\"cubes\": []}",
                                              "changed {\"cubes\": [[6,0,0,255,255,255]]}"));
     EXPECT_EQ(printedScenes(), delegate->calls);
+    const VoxmereScene::Cell cell { 6, 0, 0 };
+    const VoxmereScene::Color white { 255, 255, 255 };
+    EXPECT_THAT(delegate->steps, ElementsAre(ElementsAre(VoxmereScene::SceneChange { cell, std::nullopt, white }),
+                                             ElementsAre(VoxmereScene::SceneChange { cell, white, std::nullopt }),
+                                             ElementsAre(VoxmereScene::SceneChange { cell, std::nullopt, white })));
 }
 
 TEST_F(EditorControllerDelegateTest, ATouchPlacementHandsOverTheSceneWithoutPrintingIt)
@@ -102,6 +116,7 @@ TEST_F(EditorControllerDelegateTest, TheLoadedSceneIsReportedWithWhetherItWasTak
         { std::make_shared<std::string>("not a scene"), { "loaded in part" } },
     };
     for (const Case& test : cases) {
+        SCOPED_TRACE(test.text ? *test.text : "no text");
         VoxmereTesting::EditorHarness loading;
         auto recording = std::make_shared<RecordingDelegate>();
         loading.editor->delegate = recording;
@@ -112,6 +127,31 @@ TEST_F(EditorControllerDelegateTest, TheLoadedSceneIsReportedWithWhetherItWasTak
 
         EXPECT_EQ(recording->calls, test.calls) << (test.text ? *test.text : "no text");
     }
+}
+
+TEST_F(EditorControllerDelegateTest, AnOpenedSceneIsDrawnInItsOrderAndReportedWithWhetherItWasReadWhole)
+{
+    for (const bool whole : { true, false }) {
+        VoxmereTesting::EditorHarness loading;
+        auto recording = std::make_shared<RecordingDelegate>();
+        loading.editor->delegate = recording;
+        VoxmereScene::Scene scene;
+        scene.place({ { 3, 0, 0 }, { 1, 2, 3 } });
+        scene.place({ { -1, 4, 2 }, { 4, 5, 6 } });
+        loading.editor->openedScene = scene;
+        loading.editor->openedSceneWhole = whole;
+        loading.editor->serializedScene = std::make_shared<std::string>(R"({"cubes": [[9,9,9,0,0,0]]})");
+
+        loading.editor->step();
+
+        EXPECT_THAT(recording->calls, ElementsAre(whole ? "loaded whole" : "loaded in part"));
+        EXPECT_EQ(loading.editor->sceneEditor->scene().cubes(), scene.cubes()) << "the text is not read";
+        EXPECT_NE(loading.editor->voxelField->cubeAtXYZ(-1, 4, 2), nullptr);
+        EXPECT_EQ(loading.editor->voxelField->cubes.size(), 2u);
+        EXPECT_FALSE(loading.editor->openedScene.has_value());
+        EXPECT_EQ(loading.editor->sceneEditor->nextUndo(), std::nullopt) << "opening is no step";
+    }
+    output.take();
 }
 
 } // namespace

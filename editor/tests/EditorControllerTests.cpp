@@ -1,6 +1,7 @@
 #include "EditorHarness.h"
 
 #include <Voxmere/EditorController.h>
+#include <Voxmere/renderSettingsForRun.h>
 #include <VoxmereTesting/CoutCapture.h>
 #include <VoxmereTesting/ErrorMessage.h>
 
@@ -319,6 +320,7 @@ TEST_F(EditorControllerTest, TheTestRunnerStepsFirstInEveryFrame)
 {
     auto runner = std::make_shared<CountingRunner>(harness);
     harness.editor->testRunner = runner;
+    harness.editor->renderSettings = Voxmere::renderSettingsForRun(true, nullptr);
 
     frames({ {} });
     EXPECT_EQ(runner->steps, 1);
@@ -331,32 +333,33 @@ TEST_F(EditorControllerTest, TheTestRunnerStepsFirstInEveryFrame)
     EXPECT_THAT(callsStartingWith("added"), ElementsAre("added camera", "added 0,0,0"));
 }
 
-// The self-check's frames stay as they were, and the benchmark times the frames without it, as without the grid.
-TEST_F(EditorControllerTest, FacesAreShadedOnlyWithoutATestRunnerAndWithTheViewAids)
+// The self-check's frames stay as they were and are read back, and the benchmark times the frames without the
+// aids and their shading.
+TEST(RenderSettingsForRun, FacesAreShadedOnlyWithoutATestRunnerAndWithTheViewAids)
 {
     const struct {
         const char* name;
-        bool runner;
+        bool selfCheck;
         const char* viewAids;
-        bool shaded;
+        bool aids;
     } cases[] = {
-        { "interactive", false, nullptr, true },
-        { "view aids on", false, "on", true },
-        { "self-check", true, nullptr, false },
+        { "interactive", false, nullptr, true },  { "view aids on", false, "on", true },
+        { "self-check", true, nullptr, false },   { "self-check, view aids on", true, "on", false },
         { "view aids off", false, "off", false },
     };
     for (const auto& testCase : cases) {
-        VoxmereTesting::EditorHarness run;
-        if (testCase.runner) {
-            run.editor->testRunner = std::make_shared<CountingRunner>(run);
-        }
-        if (testCase.viewAids) {
-            setenv("VOXMERE_VIEW_AIDS", testCase.viewAids, 1);
-        }
-        run.editor->step();
-        unsetenv("VOXMERE_VIEW_AIDS");
-        EXPECT_EQ(run.renderer->shadesFaces, testCase.shaded) << testCase.name;
+        const auto settings = Voxmere::renderSettingsForRun(testCase.selfCheck, testCase.viewAids);
+        EXPECT_EQ(settings.shadesFaces, testCase.aids) << testCase.name;
+        EXPECT_EQ(settings.showsViewAids, testCase.aids) << testCase.name;
+        EXPECT_EQ(settings.keepsFrames, testCase.selfCheck) << testCase.name;
     }
+}
+
+TEST_F(EditorControllerTest, WithoutTheViewAidsOnlyTheCameraAndTheCursorAreMade)
+{
+    harness.editor->renderSettings = Voxmere::renderSettingsForRun(false, "off");
+    frames({ {}, { .shortcuts = { DrovikShortcut::toggleGrid, DrovikShortcut::help }, .keyDown = true } });
+    EXPECT_THAT(callsStartingWith("added"), ElementsAre("added camera", "added 0,0,0"));
 }
 
 TEST_F(EditorControllerTest, MissingServicesAreReported)

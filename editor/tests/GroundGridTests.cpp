@@ -2,6 +2,7 @@
 
 #include <Voxmere/CubeBuilder.h>
 #include <Voxmere/GroundGrid.h>
+#include <Voxmere/ViewAids.h>
 
 #include <VostrelEngineGameToolkit/DrovikConstComponents.h>
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
@@ -114,7 +115,7 @@ TEST(GroundGrid, FollowsTheCubesOfTheEditorsSceneAndItsChanges)
     VoxmereTesting::EditorHarness harness;
     harness.editor->serializedScene = std::make_shared<std::string>(
         R"({"cubes": [[0,-4,0,255,0,0],[1,-2,0,255,0,0],[2,-3,0,0,0,255],[0,-4,0,255,0,0]]})");
-    auto gridY = [&harness] { return DrovikUtils::getObjectPosition(harness.editor->groundGrid->grid)->y; };
+    auto gridY = [&harness] { return DrovikUtils::getObjectPosition(harness.editor->viewAids->groundGrid->grid)->y; };
     harness.step();
     // The last entry takes the cube at y = -4 out again.
     EXPECT_EQ(gridY(), -3);
@@ -168,9 +169,9 @@ TEST(GroundGrid, TheGKeyTogglesItInTheEditor)
     VoxmereTesting::EditorHarness harness;
     harness.step();
     harness.step({ .shortcuts = { DrovikShortcut::toggleGrid } });
-    EXPECT_FALSE(harness.editor->groundGrid->shown);
+    EXPECT_FALSE(harness.editor->viewAids->groundGrid->shown);
     harness.step({ .shortcuts = { DrovikShortcut::toggleGrid } });
-    EXPECT_TRUE(harness.editor->groundGrid->shown);
+    EXPECT_TRUE(harness.editor->viewAids->groundGrid->shown);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include <Voxmere/MainGameController.h>
 #include <Voxmere/StatusLine.h>
+#include <Voxmere/ViewAids.h>
 #include <VoxmereTesting/ErrorMessage.h>
 #include <VoxmereTesting/ScratchFolder.h>
 #include <VoxmereTesting/WindowSize.h>
@@ -90,6 +91,7 @@ TEST_F(StartedMainGameController, EditorStateHandsOverTheSceneAndTheRunnerAndIsE
     controller->switchToEditorState();
     EXPECT_EQ(controller->state, 1);
     EXPECT_EQ(controller->editorController->testRunner, runner);
+    EXPECT_EQ(controller->editorController->renderSettings, Pelmo::RenderSettings {});
     EXPECT_EQ(controller->editorController->serializedScene, controller->serializedScene);
     EXPECT_EQ(controller->gameController->currentController, controller->editorController);
     auto gameData = controller->gameController->gameData;
@@ -120,9 +122,10 @@ TEST_F(StartedMainGameController, AVoxSceneFileIsInTheStatusLineWithItsSaveState
     testing::internal::GetCapturedStdout();
 
     EXPECT_EQ(controller->editorController->sceneFile, controller->sceneFile);
-    ASSERT_NE(controller->editorController->statusLine, nullptr);
-    EXPECT_TRUE(controller->editorController->statusLine->shownText.ends_with("figure.vox, new"))
-        << controller->editorController->statusLine->shownText;
+    ASSERT_NE(controller->editorController->viewAids, nullptr);
+    ASSERT_NE(controller->editorController->viewAids->statusLine, nullptr);
+    EXPECT_TRUE(controller->editorController->viewAids->statusLine->shownText.ends_with("figure.vox, new"))
+        << controller->editorController->viewAids->statusLine->shownText;
     controller->sceneFile->finish();
 }
 
@@ -133,7 +136,10 @@ TEST_F(StartedMainGameController, WithoutInputsTheEditorStartsEmptyAndAFrameCanB
     EXPECT_EQ(controller->editorController->serializedScene, nullptr);
 
     // An interactive run keeps no frames for screenshots unless asked to.
-    controller->ioSystem->keepFramesForScreenshots(true);
+    auto settings = controller->editorController->renderSettings;
+    EXPECT_EQ(settings, (Pelmo::RenderSettings { .shadesFaces = true, .keepsFrames = false, .showsViewAids = true }));
+    settings.keepsFrames = true;
+    controller->ioSystem->useRenderSettings(settings);
 
     testing::internal::CaptureStdout();
     controller->doStep();

@@ -1,6 +1,7 @@
 #include "EditorHarness.h"
 
 #include <Voxmere/PaletteStrip.h>
+#include <Voxmere/ViewAids.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 
@@ -29,7 +30,7 @@ void PrintTo(const Rgba& color, std::ostream* stream)
     *stream << "(" << color.red << ", " << color.green << ", " << color.blue << ", " << color.alpha << ")";
 }
 
-const std::vector<Voxmere::CursorColor> palette = { { 255, 255, 255 }, { 255, 0, 0 }, { 0, 0, 0 } };
+const std::vector<VoxmereScene::Color> palette = { { 255, 255, 255 }, { 255, 0, 0 }, { 0, 0, 0 } };
 
 struct StripScene {
     Rgba pixel(int x, int y)
@@ -103,8 +104,8 @@ TEST(PaletteStrip, TheEditorShowsItOnlyWithoutATestRunner)
     VoxmereTesting::EditorHarness harness;
     harness.step({ .wheelY = 1 });
     harness.step();
-    ASSERT_NE(harness.editor->paletteStrip, nullptr);
-    EXPECT_EQ(harness.editor->paletteStrip->shownIndex, 1);
+    ASSERT_NE(harness.editor->viewAids->paletteStrip, nullptr);
+    EXPECT_EQ(harness.editor->viewAids->paletteStrip->shownIndex, 1);
 }
 
 } // namespace

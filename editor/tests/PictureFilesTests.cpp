@@ -1,4 +1,5 @@
 #include <Voxmere/PictureFiles.h>
+#include <VoxmereTesting/ChildRun.h>
 #include <VoxmereTesting/ErrorMessage.h>
 #include <VoxmereTesting/ScratchFolder.h>
 
@@ -7,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -64,6 +66,50 @@ TEST_F(PictureFilesTest, AFolderThatCannotTakeThePictureIsReportedAndLeftEmpty)
     Voxmere::PictureFiles pictures(folder / "castle");
     EXPECT_NE(messageOf([&] { pictures.save(std::make_shared<Image>(0, 0)); }), "no exception");
     EXPECT_TRUE(names().empty());
+}
+
+// Noise, which PNG cannot squeeze: some hundred kilobytes.
+std::shared_ptr<Image> noise(int width, int height)
+{
+    auto image = std::make_shared<Image>(width, height);
+    std::uint32_t state = 12345;
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            state = state * 1664525u + 1013904223u;
+            image->setColorAtXY(std::make_shared<Color>(state >> 24, (state >> 16) & 255, (state >> 8) & 255, 255), x,
+                                y);
+        }
+    }
+    return image;
+}
+
+TEST_F(PictureFilesTest, APictureThatDoesNotFitOnTheDiskIsReportedAndLeavesNothing)
+{
+    if (!scratch.mountSmallFileSystem(64)) {
+        GTEST_SKIP() << "no small file system can be mounted here";
+    }
+    Voxmere::PictureFiles pictures(folder / "castle");
+    EXPECT_EQ(messageOf([&] { pictures.save(noise(256, 256)); }),
+              "Cannot save the picture " + (folder / "castle-1.png").string() + ": No space left on device");
+    EXPECT_TRUE(names().empty()) << "neither a picture nor a hidden file may stay";
+
+    // A small one still fits, under the first free name.
+    EXPECT_EQ(pictures.save(std::make_shared<Image>(1, 1)), folder / "castle-1.png");
+    EXPECT_EQ(names(), std::set<std::string> { "castle-1.png" });
+}
+
+TEST_F(PictureFilesTest, HiddenFilesOfPicturesThatKilledEditorsLeftAreRemoved)
+{
+    const std::string ofEnded = ".castle.png.tmp-" + std::to_string(VoxmereTesting::endedProcessId()) + "-0";
+    const std::string ofLive = ".castle.png.tmp-" + std::to_string(getpid()) + "-7";
+    const std::string ofOtherBase = ".tower.png.tmp-" + std::to_string(VoxmereTesting::endedProcessId()) + "-0";
+    for (const auto& name : { ofEnded, ofLive, ofOtherBase }) {
+        std::ofstream(folder / name) << "half a picture";
+    }
+
+    Voxmere::PictureFiles pictures(folder / "castle");
+
+    EXPECT_EQ(names(), (std::set<std::string> { ofLive, ofOtherBase }));
 }
 
 } // namespace

@@ -34,10 +34,8 @@ public:
         calls.push_back("all removed");
     }
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() override { return nullptr; }
-    void shadeFaces(bool shade) override { shadesFaces = shade; }
 
     std::vector<std::string> calls;
-    bool shadesFaces = false;
 };
 
 } // namespace VoxmereTesting

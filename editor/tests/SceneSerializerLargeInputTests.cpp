@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -116,6 +117,8 @@ struct NestingCase {
     std::string text;
 };
 
+void PrintTo(const NestingCase& testCase, std::ostream* stream) { *stream << testCase.name; }
+
 class SceneSerializerNestingTest : public SceneSerializerLargeInputTest,
                                    public testing::WithParamInterface<NestingCase> { };
 
@@ -175,6 +178,8 @@ struct LongNumberCase {
     std::string cube;
     std::string message;
 };
+
+void PrintTo(const LongNumberCase& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 class SceneSerializerLongNumberTest : public SceneSerializerLargeInputTest,
                                       public testing::WithParamInterface<LongNumberCase> { };

@@ -2,6 +2,7 @@
 
 #include <Voxmere/SceneAutosave.h>
 #include <Voxmere/StatusLine.h>
+#include <Voxmere/ViewAids.h>
 
 #include <VoxmereTesting/CoutCapture.h>
 #include <VoxmereTesting/ScratchFolder.h>
@@ -93,8 +94,9 @@ TEST(StatusLine, TheEditorsLineGivesTheCellTheCubesAndWhereTheSceneIsKept)
     harness.step();
     harness.step();
 
-    ASSERT_NE(harness.editor->statusLine, nullptr);
-    EXPECT_EQ(harness.editor->statusLine->shownText, "Cell 6,0,0  \u00b7  1 cube  \u00b7  not saved: no scene file");
+    ASSERT_NE(harness.editor->viewAids->statusLine, nullptr);
+    EXPECT_EQ(harness.editor->viewAids->statusLine->shownText,
+              "Cell 6,0,0  \u00b7  1 cube  \u00b7  not saved: no scene file");
 }
 
 TEST(StatusLine, SaysWhetherTheNewestChangeIsInTheFile)
@@ -108,10 +110,65 @@ TEST(StatusLine, SaysWhetherTheNewestChangeIsInTheFile)
         { { Stage::saved, "" }, "castle.json, saved" },
         { { Stage::saving, "" }, "castle.json, saving\u2026" },
         { { Stage::failed, "No space left on device" }, "castle.json, not saved: No space left on device" },
+        { { Stage::saved, "", "castle.json: changed by another program" },
+          "castle.json, saved (castle.json: changed by another program)" },
     };
     for (const auto& c : cases) {
         EXPECT_EQ(StatusLine::keptText("/home/me/castle.json", c.state), c.text);
     }
+}
+
+std::string repeated(const std::string& text, int times)
+{
+    std::string repeats;
+    for (int index = 0; index < times; index++) {
+        repeats += text;
+    }
+    return repeats;
+}
+
+TEST(StatusLine, ALongNameIsShortenedInTheMiddleAndTheStateKept)
+{
+    using Stage = VoxmereStorage::SceneFile::SaveState::Stage;
+    const std::string longest = std::string(36, 'a') + ".vox";
+    const std::string twoHundred = "start" + std::string(187, 'x') + "end.json";
+    // A name of two-byte letters: the cut falls between whole letters.
+    const std::string accented = "b" + repeated("\u00e9", 49) + ".json";
+    const struct {
+        const char* name;
+        std::string file;
+        std::string text;
+    } cases[] = {
+        { "at the limit", longest, longest + ", saved" },
+        { "a long title", "castle-of-the-north-tower-in-the-long-winter-2026.json",
+          "castle-of-the-north\u2026ong-winter-2026.json, saved" },
+        { "one over", "b" + longest, "b" + std::string(18, 'a') + "\u2026" + std::string(16, 'a') + ".vox, saved" },
+        { "two hundred", twoHundred,
+          "start" + std::string(14, 'x') + "\u2026" + std::string(12, 'x') + "end.json, saved" },
+        { "two-byte letters", accented,
+          "b" + repeated("\u00e9", 18) + "\u2026" + repeated("\u00e9", 15) + ".json, saved" },
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(StatusLine::keptText("/home/me/" + c.file, { Stage::saved, "" }), c.text) << c.name;
+    }
+}
+
+// A 200-character name of the widest letters, after cells and cube counts far beyond a scene's.
+TEST(StatusLine, TheStateOfALongNameFitsOnTheLine)
+{
+    using Stage = VoxmereStorage::SceneFile::SaveState::Stage;
+    auto painter = VoxmereText::TextPainter::open(14);
+    ASSERT_NE(painter, nullptr);
+    const std::string name = std::string(195, 'W') + ".json";
+    const std::string cells = "Cell -10000,-10000,-10000  \u00b7  10000000 cubes  \u00b7  ";
+    auto fits = [&painter](const std::string& text) {
+        SDL_Surface* painted = painter->paint(text, { 255, 255, 255, 255 });
+        const bool fitting = painted && painted->w + 2 * StatusLine::margin <= StatusLine::width;
+        SDL_FreeSurface(painted);
+        return fitting;
+    };
+    ASSERT_FALSE(fits(cells + name + ", saving\u2026")) << "the whole name would not fit";
+    EXPECT_TRUE(fits(cells + StatusLine::keptText("/home/me/" + name, { Stage::saving, "" })));
 }
 
 TEST(StatusLine, TheEditorsLineFollowsTheSavesOfItsSceneFile)
@@ -128,7 +185,7 @@ TEST(StatusLine, TheEditorsLineFollowsTheSavesOfItsSceneFile)
     harness.editor->delegate = std::make_shared<Voxmere::SceneAutosave>(toNotNull(sceneFile));
     auto shown = [&harness](VoxmereTesting::InputFrame frame) {
         harness.step(frame);
-        return harness.editor->statusLine->shownText;
+        return harness.editor->viewAids->statusLine->shownText;
     };
 
     // The first frame is drawn before the camera's first step.

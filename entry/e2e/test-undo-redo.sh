@@ -63,9 +63,11 @@ press_without_change ctrl+y "Nothing to redo"
 [ "$(grep -c '^Undo placement at ' "$output")" -eq 5 ] || fail "a chord did not undo exactly once"
 [ "$(grep -c '^Redo placement at ' "$output")" -eq 2 ] || fail "a chord did not redo exactly once"
 
-# Left Ctrl held after an undo chord does not sink the camera: twenty frames later the cursor is still in
-# the cell of the cube just taken back, where a sinking camera would have gone down two cells.
+# Left Ctrl held for ten frames before the Z of an undo chord, as a person presses it, and held on after it,
+# leaves the camera where it was when Ctrl went down: twenty frames later the cursor is still in the cell of
+# the cube just taken back, where the frames before the Z alone would have sunk the camera a cell.
 xdotool keydown Control_L
+wait_for_frames 10
 press z
 pressed=$(count_lines "Use key pressed")
 xdotool mousedown 1

@@ -54,16 +54,16 @@ std::string readStandardInput()
     return text.str();
 }
 
-// The first argument: "-" reads the scene text from standard input, "@PATH" opens the scene file PATH, and so
-// does a PATH that names an existing file; anything else is the scene text itself.
 void openSceneFile(const std::string& path, Voxmere::MainGameController& controller)
 {
+    // The editor opens the file's scene, read in its format.
     controller.sceneFile = std::make_shared<VoxmereStorage::SceneFile>(path);
-    controller.serializedScene = controller.sceneFile->text();
     sceneFileAtExit = controller.sceneFile;
     std::atexit(finishSceneFile);
 }
 
+// The first argument: "-" reads the scene text from standard input, "@PATH" opens the scene file PATH, and so
+// does a PATH that names an existing file; anything else is the scene text itself.
 void takeScene(const std::string& argument, Voxmere::MainGameController& controller)
 {
     if (argument == "-") {

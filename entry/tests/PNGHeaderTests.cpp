@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <fstream>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 #include <zlib.h>
@@ -79,6 +80,8 @@ struct HeaderCase {
     // The width read, or 0 when nothing is read; the height is always 3.
     long long width;
 };
+
+void PrintTo(const HeaderCase& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 class PNGHeaderTest : public testing::TestWithParam<HeaderCase> { };
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -74,6 +75,12 @@ struct Difference {
     int x;
     int y;
 };
+
+void PrintTo(const Difference& difference, std::ostream* stream)
+{
+    *stream << "pixel " << difference.x << "," << difference.y << " of " << difference.width << " by "
+            << difference.height;
+}
 
 class ScreenshotValidatorDifference : public testing::TestWithParam<Difference> { };
 

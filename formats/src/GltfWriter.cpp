@@ -21,6 +21,8 @@ namespace {
     constexpr int unsignedIntType = 5125;
     constexpr int arrayBuffer = 34962;
     constexpr int elementArrayBuffer = 34963;
+    // A position or a normal: three floats.
+    constexpr std::size_t vertexSize = 3 * sizeof(float);
 
     // glTF colours are linear; ours are sRGB.
     double linear(std::uint8_t channel)
@@ -37,7 +39,7 @@ namespace {
     }
 
     // The glTF document and its one buffer: vertices (positions, then normals, of every part) in one view,
-    // indices in another.
+    // indices in another. Accessors that share a view need its stride, though both attributes are packed.
     struct Document {
         Json json;
         std::string buffer;
@@ -49,11 +51,12 @@ namespace {
         Json& json = document.json;
         json["asset"] = { { "version", "2.0" }, { "generator", "Voxmere" } };
         json["scene"] = 0;
-        json["scenes"] = Json::array({ { { "nodes", Json::array() } } });
+        // A scene's list of nodes may not be empty: an empty scene has none.
+        json["scenes"] = Json::array({ Json::object() });
         if (mesh.faceCount() == 0) {
             return document;
         }
-        json["scenes"][0]["nodes"].push_back(0);
+        json["scenes"][0]["nodes"] = Json::array({ 0 });
         json["nodes"] = Json::array({ { { "mesh", 0 }, { "name", "scene" } } });
 
         std::string vertices;
@@ -123,12 +126,15 @@ namespace {
         json["meshes"] = Json::array({ { { "name", "scene" }, { "primitives", primitives } } });
         json["materials"] = materials;
         json["accessors"] = accessors;
-        json["bufferViews"] = Json::array(
-            { { { "buffer", 0 }, { "byteOffset", 0 }, { "byteLength", vertices.size() }, { "target", arrayBuffer } },
-              { { "buffer", 0 },
-                { "byteOffset", vertices.size() },
-                { "byteLength", indices.size() },
-                { "target", elementArrayBuffer } } });
+        json["bufferViews"] = Json::array({ { { "buffer", 0 },
+                                              { "byteOffset", 0 },
+                                              { "byteLength", vertices.size() },
+                                              { "byteStride", vertexSize },
+                                              { "target", arrayBuffer } },
+                                            { { "buffer", 0 },
+                                              { "byteOffset", vertices.size() },
+                                              { "byteLength", indices.size() },
+                                              { "target", elementArrayBuffer } } });
         document.buffer = vertices + indices;
         json["buffers"] = Json::array({ { { "byteLength", document.buffer.size() } } });
         return document;

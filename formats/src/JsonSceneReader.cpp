@@ -1,5 +1,7 @@
 #include <VoxmereFormats/JsonSceneReader.h>
 
+#include "JsonObjectMembers.h"
+
 #include <VostrelCore/ThrowRuntimeException.h>
 
 #include <nlohmann/json.hpp>
@@ -9,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -130,7 +133,7 @@ namespace {
         SceneReading read(const std::string& text)
         {
             try {
-                readScene(parseScene(text));
+                readScene(parseScene(text), text);
             } catch (const std::exception& exception) {
                 say(exception.what());
                 result.finished = false;
@@ -143,9 +146,12 @@ namespace {
         }
 
     private:
-        void readScene(Json scene)
+        void readScene(Json scene, const std::string& text)
         {
             trace("Deserialize JSON: ", scene);
+            if (scene.is_object()) {
+                keepOtherMembers(text);
+            }
             const Json& cubes = scene["cubes"];
             trace("Deserialized cubes vector: ", cubes);
             if (!cubes.is_array()) {
@@ -155,6 +161,29 @@ namespace {
             for (const Json& rawCube : cubes) {
                 trace("Raw cube: ", rawCube);
                 readCube(rawCube, index++);
+            }
+        }
+
+        // The members besides "cubes" go into the reading as written; a key given twice is reported, as the
+        // parse keeps only its last value.
+        void keepOtherMembers(const std::string& text)
+        {
+            std::vector<std::string> keys;
+            std::map<std::string, int> uses;
+            for (const JsonMemberText& member : JsonObjectMembers::of(text)) {
+                const std::string key = Json::parse(member.key).get<std::string>();
+                if (uses[key]++ == 0) {
+                    keys.push_back(key);
+                }
+                if (key != "cubes") {
+                    result.otherParts.push_back({ std::string(member.key), std::string(member.value) });
+                }
+            }
+            for (const std::string& key : keys) {
+                if (uses[key] > 1) {
+                    say("The key " + Json(key).dump() + " appears " + std::to_string(uses[key])
+                        + " times; only the last one is read");
+                }
             }
         }
 

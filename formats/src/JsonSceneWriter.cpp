@@ -18,6 +18,16 @@ namespace {
 
 std::string JsonSceneWriter::write(const VoxmereScene::Scene& scene) { return write(scene.cubes()); }
 
+std::string JsonSceneWriter::write(const VoxmereScene::Scene& scene, std::span<const OtherPart> otherMembers)
+{
+    std::string text = write(scene);
+    text.pop_back();
+    for (const OtherPart& member : otherMembers) {
+        text += ", " + member.name + ": " + member.text;
+    }
+    return text + "}";
+}
+
 std::string JsonSceneWriter::write(std::span<const VoxmereScene::Cube> cubes)
 {
     static constexpr std::string_view opening = "{\"cubes\": [";

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <string>
 #include <vector>
 
 namespace VoxmereFormats {
@@ -50,6 +51,11 @@ struct VoxFile {
     // Colour index i is entry i; index 0 is empty.
     std::array<VoxmereScene::Color, 256> palette {};
     std::map<std::int32_t, Node> nodes;
+    // What the scene leaves out: chunks of other kinds (by id, first seen first), transforms marked
+    // hidden, and the frames of transforms after their first.
+    std::vector<std::string> otherChunks;
+    std::int64_t hiddenTransforms = 0;
+    std::int64_t laterTransformFrames = 0;
 };
 
 } // namespace VoxmereFormats

@@ -6,6 +6,7 @@
 
 #include <VostrelCore/ThrowRuntimeException.h>
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cstdint>
@@ -199,6 +200,13 @@ namespace {
                 readGroup(chunk.content);
             } else if (chunk.id == "nSHP") {
                 readShape(chunk.content);
+            } else if (chunk.id == "TDCZ") {
+                throwRuntimeException(chunk.content.name() + " is compressed: compressed chunks are not supported");
+            } else if (chunk.id != "PACK"
+                       && std::find(result.otherChunks.begin(), result.otherChunks.end(), chunk.id)
+                              == result.otherChunks.end()) {
+                // The model count says nothing that the models do not.
+                result.otherChunks.push_back(printable(chunk.id));
             }
         }
 
@@ -255,7 +263,7 @@ namespace {
             hasPalette = true;
         }
 
-        Node& addNode(ByteReader& content, Node::Kind kind)
+        Node& addNode(ByteReader& content, Node::Kind kind, Attributes* attributes = nullptr)
         {
             const std::int32_t id = content.int32();
             const auto [node, added] = result.nodes.try_emplace(id, Node { kind, {}, {} });
@@ -263,17 +271,25 @@ namespace {
                 throwRuntimeException(content.name() + " has the node id " + std::to_string(id)
                                       + " of an earlier node");
             }
-            readAttributes(content);
+            Attributes read = readAttributes(content);
+            if (attributes) {
+                *attributes = std::move(read);
+            }
             return node->second;
         }
 
         void readTransform(ByteReader& content)
         {
-            Node& node = addNode(content, Node::Kind::transform);
+            Attributes attributes;
+            Node& node = addNode(content, Node::Kind::transform, &attributes);
+            if (const auto hidden = attributes.find("_hidden"); hidden != attributes.end() && hidden->second == "1") {
+                result.hiddenTransforms++;
+            }
             node.children.push_back(content.int32());
             content.int32(); // reserved
             content.int32(); // layer
             const std::int32_t frames = readCount(content, 4, "the number of frames");
+            result.laterTransformFrames += frames > 1 ? frames - 1 : 0;
             for (std::int32_t frame = 0; frame < frames; frame++) {
                 const Attributes attributes = readAttributes(content);
                 if (frame > 0) {

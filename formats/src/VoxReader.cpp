@@ -5,10 +5,12 @@
 
 #include <VostrelCore/ThrowRuntimeException.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,6 +23,8 @@ namespace {
 
     // One full model of 256 cubes a side; a scene graph that places more is refused.
     constexpr std::int64_t placementLimit = 256 * 256 * 256;
+    // Far more nodes than any file holds, but few enough to walk quickly when instances multiply the paths.
+    constexpr std::int64_t visitLimit = 1 << 20;
 
     std::int64_t floorHalf(std::int64_t doubled) { return doubled >= 0 ? doubled / 2 : -((-doubled + 1) / 2); }
 
@@ -35,8 +39,13 @@ namespace {
         SceneReading place()
         {
             if (file.nodes.empty()) {
-                for (const Model& model : file.models) {
-                    placeModel(model, std::nullopt);
+                // Without a scene graph, models after the first are frames of an animation.
+                if (!file.models.empty()) {
+                    placeModel(file.models.front(), std::nullopt);
+                }
+                if (file.models.size() > 1) {
+                    result.notes.push_back(std::to_string(file.models.size() - 1)
+                                           + " animation frames after the first are left out");
                 }
             } else {
                 walkSceneGraph();
@@ -46,51 +55,70 @@ namespace {
         }
 
     private:
+        // Every path from the root places what it reaches, so a model that several shapes show, or a node
+        // that several parents hold, is placed once for each; only a node on its own path is refused.
         void walkSceneGraph()
         {
             struct Visit {
                 std::int32_t id;
                 Placement placement;
+                // The walk leaves the node: its subtree is done.
+                bool leaving;
             };
-            std::vector<Visit> pending { { 0, {} } };
-            std::map<std::int32_t, bool> visited;
-            std::vector<bool> modelPlaced(file.models.size());
+            std::vector<Visit> pending { { 0, {}, false } };
+            std::set<std::int32_t> onPath;
+            std::int64_t visits = 0;
+            std::vector<std::int64_t> placements(file.models.size());
             while (!pending.empty()) {
                 const Visit visit = pending.back();
                 pending.pop_back();
+                if (visit.leaving) {
+                    onPath.erase(visit.id);
+                    continue;
+                }
+                if (++visits > visitLimit) {
+                    throwRuntimeException("the scene graph has more than " + std::to_string(visitLimit) + " paths");
+                }
                 const auto found = file.nodes.find(visit.id);
                 if (found == file.nodes.end()) {
                     throwRuntimeException("the scene graph has no node " + std::to_string(visit.id));
                 }
-                if (visited[visit.id]) {
+                if (!onPath.insert(visit.id).second) {
                     throwRuntimeException("the scene graph reaches node " + std::to_string(visit.id) + " twice");
                 }
-                visited[visit.id] = true;
+                pending.push_back({ visit.id, {}, true });
                 const Node& node = found->second;
                 const Placement placement = visit.placement.then(node.placement);
                 for (const std::int32_t child : node.children) {
                     if (node.kind != Node::Kind::shape) {
-                        pending.push_back({ child, placement });
+                        pending.push_back({ child, placement, false });
                     } else if (child < 0 || static_cast<std::size_t>(child) >= file.models.size()) {
                         throwRuntimeException("node " + std::to_string(visit.id) + " shows model "
                                               + std::to_string(child) + ", but the file has "
                                               + std::to_string(file.models.size()));
                     } else {
                         placeModel(file.models[static_cast<std::size_t>(child)], placement);
-                        modelPlaced[static_cast<std::size_t>(child)] = true;
+                        placements[static_cast<std::size_t>(child)]++;
                     }
                 }
             }
-            for (std::size_t model = 0; model < modelPlaced.size(); model++) {
-                if (!modelPlaced[model]) {
+            std::int64_t instanced = 0;
+            for (std::size_t model = 0; model < placements.size(); model++) {
+                instanced += placements[model] > 1 ? 1 : 0;
+                if (placements[model] == 0) {
                     result.notes.push_back("Model " + std::to_string(model)
                                            + " is in no shape of the scene graph and is left out");
                 }
             }
+            // The scene holds the cells of every copy; a .vox written from it repeats them, no longer one model.
+            if (instanced) {
+                result.notes.push_back(std::to_string(instanced)
+                                       + " models are placed more than once: each place is read as cubes of its own");
+            }
         }
 
-        // Without a placement the model's cells are its own; with one, the model's centre stands at the
-        // placement's translation.
+        // Without a placement the model's cells are its own; with one, MagicaVoxel's pivot, the corner of
+        // cell floor(size / 2), stands at the placement's translation and the model turns about it.
         void placeModel(const Model& model, const std::optional<Placement>& placement)
         {
             placed += static_cast<std::int64_t>(model.voxels.size());
@@ -110,12 +138,12 @@ namespace {
             }
         }
 
-        // Cell centres relative to the model's centre are halves; doubled they stay whole.
+        // Cell centres relative to the pivot are halves; doubled they stay whole.
         static VoxCell inPlace(const VoxCell& cell, const Model& model, const Placement& placement)
         {
             std::array<std::int64_t, 3> doubled {};
             for (int axis = 0; axis < 3; axis++) {
-                doubled[axis] = 2 * cell[axis] + 1 - model.size[axis];
+                doubled[axis] = 2 * (cell[axis] - model.size[axis] / 2) + 1;
             }
             VoxCell world {};
             for (int row = 0; row < 3; row++) {
@@ -152,6 +180,33 @@ namespace {
             if (sharedCells) {
                 result.notes.push_back(std::to_string(sharedCells)
                                        + " voxels fall into cells that earlier voxels fill and are left out");
+            }
+            for (std::size_t index = 0; index < file.models.size(); index++) {
+                const auto& size = file.models[index].size;
+                if (std::max({ size[0], size[1], size[2] }) > 256) {
+                    result.notes.push_back("Model " + std::to_string(index) + " is " + std::to_string(size[0]) + " by "
+                                           + std::to_string(size[1]) + " by " + std::to_string(size[2])
+                                           + ": a voxel holds cells up to 255, so cells beyond have wrapped");
+                }
+            }
+            addLeftOutNotes();
+        }
+
+        void addLeftOutNotes()
+        {
+            if (!file.otherChunks.empty()) {
+                std::string kinds;
+                for (const std::string& id : file.otherChunks) {
+                    kinds += (kinds.empty() ? "" : ", ") + id;
+                }
+                result.notes.push_back("Chunks that the scene does not hold are left out: " + kinds);
+            }
+            if (file.hiddenTransforms) {
+                result.notes.push_back(std::to_string(file.hiddenTransforms) + " hidden objects are shown");
+            }
+            if (file.laterTransformFrames) {
+                result.notes.push_back(std::to_string(file.laterTransformFrames)
+                                       + " transform frames after the first are left out");
             }
         }
 

@@ -1,3 +1,4 @@
+#include <VoxmereFormats/VoxPalette.h>
 #include <VoxmereFormats/VoxWriter.h>
 
 #include "VoxAxes.h"
@@ -8,7 +9,6 @@
 #include <limits>
 #include <map>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace VoxmereFormats {
@@ -16,64 +16,6 @@ namespace VoxmereFormats {
 namespace {
 
     constexpr std::int64_t modelSide = 256;
-    constexpr std::size_t paletteSize = 255;
-
-    // Colour indexes 1 to 255 for the scene's colours.
-    class Palette {
-    public:
-        explicit Palette(const std::vector<VoxmereScene::Cube>& cubes)
-        {
-            std::vector<std::pair<VoxmereScene::Color, std::size_t>> uses;
-            std::unordered_map<std::uint32_t, std::size_t> useOfColor;
-            for (const VoxmereScene::Cube& cube : cubes) {
-                const auto [found, added] = useOfColor.try_emplace(cube.color.rgb(), uses.size());
-                if (added) {
-                    uses.push_back({ cube.color, 0 });
-                }
-                uses[found->second].second++;
-            }
-            // Most used first; among equals, the first seen.
-            std::stable_sort(uses.begin(), uses.end(),
-                             [](const auto& one, const auto& other) { return one.second > other.second; });
-            for (std::size_t index = 0; index < uses.size(); index++) {
-                const VoxmereScene::Color color = uses[index].first;
-                if (index < paletteSize) {
-                    colors.push_back(color);
-                    indexOfColor[color.rgb()] = static_cast<std::uint8_t>(index + 1);
-                } else {
-                    indexOfColor[color.rgb()] = nearest(color);
-                    changedCubes += uses[index].second;
-                }
-            }
-            distinctColors = uses.size();
-        }
-
-        std::uint8_t indexOf(VoxmereScene::Color color) const { return indexOfColor.at(color.rgb()); }
-
-        std::vector<VoxmereScene::Color> colors;
-        std::size_t distinctColors = 0;
-        std::size_t changedCubes = 0;
-
-    private:
-        std::uint8_t nearest(VoxmereScene::Color color) const
-        {
-            const auto distance = [&](VoxmereScene::Color other) {
-                const int red = color.red - other.red;
-                const int green = color.green - other.green;
-                const int blue = color.blue - other.blue;
-                return red * red + green * green + blue * blue;
-            };
-            std::size_t best = 0;
-            for (std::size_t index = 1; index < colors.size(); index++) {
-                if (distance(colors[index]) < distance(colors[best])) {
-                    best = index;
-                }
-            }
-            return static_cast<std::uint8_t>(best + 1);
-        }
-
-        std::unordered_map<std::uint32_t, std::uint8_t> indexOfColor;
-    };
 
     struct Model {
         VoxCell lowest;
@@ -82,7 +24,7 @@ namespace {
     };
 
     // The scene in blocks of 256 cells a side from its lowest corner, each block's cubes a model.
-    std::vector<Model> splitIntoModels(const std::vector<VoxmereScene::Cube>& cubes, const Palette& palette)
+    std::vector<Model> splitIntoModels(const std::vector<VoxmereScene::Cube>& cubes, const VoxPalette& palette)
     {
         std::vector<VoxCell> cells;
         cells.reserve(cubes.size());
@@ -235,12 +177,12 @@ namespace {
         }
     }
 
-    void writePalette(ChunkWriter& writer, const Palette& palette)
+    void writePalette(ChunkWriter& writer, const VoxPalette& palette)
     {
         writer.chunk("RGBA", [&] {
             for (std::size_t entry = 0; entry < 256; entry++) {
                 const VoxmereScene::Color color
-                    = entry < palette.colors.size() ? palette.colors[entry] : VoxmereScene::Color {};
+                    = entry < palette.colors().size() ? palette.colors()[entry] : VoxmereScene::Color {};
                 writer.byte(color.red);
                 writer.byte(color.green);
                 writer.byte(color.blue);
@@ -254,7 +196,7 @@ namespace {
 VoxWriting VoxWriter::write(const VoxmereScene::Scene& scene)
 {
     const std::vector<VoxmereScene::Cube> cubes = scene.cubes();
-    const Palette palette(cubes);
+    const VoxPalette palette(cubes);
     std::vector<Model> models = splitIntoModels(cubes, palette);
     if (models.empty()) {
         models.push_back({ { 0, 0, 0 }, { 0, 0, 0 }, {} });
@@ -272,9 +214,9 @@ VoxWriting VoxWriter::write(const VoxmereScene::Scene& scene)
         });
 
     VoxWriting writing { std::move(writer.bytes), {} };
-    if (palette.changedCubes) {
-        writing.notes.push_back("The scene has " + std::to_string(palette.distinctColors)
-                                + " colours and a .vox palette holds 255: " + std::to_string(palette.changedCubes)
+    if (palette.changedCubes()) {
+        writing.notes.push_back("The scene has " + std::to_string(palette.distinctColors())
+                                + " colours and a .vox palette holds 255: " + std::to_string(palette.changedCubes())
                                 + " cubes changed to the nearest palette colour");
     }
     return writing;

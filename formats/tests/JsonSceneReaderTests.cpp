@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,8 @@ struct ReaderCase {
     std::vector<std::string> cubes;
     bool finished;
 };
+
+void PrintTo(const ReaderCase& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 class JsonSceneReaderTest : public testing::TestWithParam<ReaderCase> { };
 

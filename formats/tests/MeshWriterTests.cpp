@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -97,6 +99,28 @@ TEST(GltfWriter, GlbHoldsTheDocumentAndItsBufferInAlignedChunks)
     EXPECT_EQ(positions["max"], nlohmann::json({ 1.0, 1.0, 1.0 }));
 }
 
+// Strict loaders refuse vertex attributes that share a view without a stride.
+TEST(GltfWriter, AttributesThatShareAViewHaveItsStride)
+{
+    const auto json = nlohmann::json::parse(GltfWriter::writeGltf(GreedyMesher::mesh(twoColours())));
+
+    std::map<int, std::set<int>> attributesOfView;
+    for (const auto& primitive : json["meshes"][0]["primitives"]) {
+        for (const auto& [name, accessor] : primitive["attributes"].items()) {
+            const auto& entry = json["accessors"][accessor.get<int>()];
+            EXPECT_EQ(entry["type"], "VEC3") << name;
+            EXPECT_EQ(entry["componentType"], 5126) << name;
+            attributesOfView[entry["bufferView"].get<int>()].insert(accessor.get<int>());
+        }
+    }
+    ASSERT_FALSE(attributesOfView.empty());
+    for (const auto& [view, accessors] : attributesOfView) {
+        if (accessors.size() > 1) {
+            EXPECT_EQ(json["bufferViews"][view]["byteStride"], 12) << "view " << view;
+        }
+    }
+}
+
 TEST(GltfWriter, GltfEmbedsTheSameBufferAsBase64)
 {
     const auto mesh = GreedyMesher::mesh(twoColours());
@@ -117,6 +141,8 @@ TEST(GltfWriter, AnEmptySceneIsADocumentWithoutMeshes)
 
     EXPECT_EQ(json["asset"]["version"], "2.0");
     EXPECT_FALSE(json.contains("meshes"));
+    // A scene's list of nodes is either missing or not empty.
+    EXPECT_FALSE(json["scenes"][0].contains("nodes"));
     EXPECT_FALSE(json.contains("buffers"));
 }
 

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ struct SmallScene {
     std::function<VoxmereScene::Scene()> make;
     std::size_t triangles;
 };
+
+inline void PrintTo(const SmallScene& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 inline VoxmereScene::Color color(int index)
 {

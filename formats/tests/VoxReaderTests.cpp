@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,26 @@ using testing::HasSubstr;
 using testing::UnorderedElementsAreArray;
 using VoxmereFormats::VoxReader;
 
+std::string oneCubeModel() { return size(1, 1, 1) + voxels({ { 0, 0, 0, 1 } }); }
+
+// Groups from first on, each holding the next twice: 2 to the levels paths, the last group holds nothing.
+std::string pathsDoublingDown(int first, int levels)
+{
+    std::string chunks;
+    for (int level = 0; level < levels; level++) {
+        chunks += group(first + level, { first + level + 1, first + level + 1 });
+    }
+    return chunks + group(first + levels, {});
+}
+
 struct ReadCase {
     const char* name;
     std::string bytes;
     std::vector<std::string> cubes;
     std::vector<std::string> notes;
 };
+
+void PrintTo(const ReadCase& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 class VoxReaderTest : public testing::TestWithParam<ReadCase> { };
 
@@ -44,12 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                    file(size(2, 3, 4) + voxels({ { 1, 0, 0, 5 }, { 0, 2, 3, 1 } }) + palette()),
                    { "1,0,-1:4,8,12", "0,3,-3:0,0,0" },
                    {} },
-        ReadCase { "UnknownChunksAreSkippedBySize",
+        ReadCase { "UnknownChunksAreSkippedBySizeAndNamed",
                    file(chunk("PACK", int32(1)) + chunk("ABCD", "whatever", chunk("SIZE", int32(0))) + size(1, 1, 1)
                         + voxels({ { 0, 0, 0, 3 } }) + chunk("MATL", int32(7) + attributes({ { "_type", "_diffuse" } }))
                         + palette()),
                    { "0,0,-1:2,4,6" },
-                   {} },
+                   { "Chunks that the scene does not hold are left out: ABCD, MATL" } },
         ReadCase { "ModelsPlacedByTranslationsAroundTheirCentres",
                    file(size(3, 3, 3) + voxels({ { 0, 0, 0, 1 } }) + size(2, 2, 2) + voxels({ { 1, 1, 1, 2 } })
                             + transform(0, 1, {}) + group(1, { 2, 4 }) + transform(2, 3, { { "_t", "10 20 30" } })
@@ -63,12 +78,65 @@ INSTANTIATE_TEST_SUITE_P(
                         200),
                    { "11,2,-3:0,0,0" },
                    {} },
-        ReadCase { "RotationsTurnModelsAboutTheirCentres",
+        // MagicaVoxel turns a model about the corner of its cell floor(size / 2): here x 1, and y 0 and z 0.
+        ReadCase { "RotationsTurnModelsAboutTheirPivot",
                    file(size(3, 1, 1) + voxels({ { 0, 0, 0, 1 }, { 2, 0, 0, 2 } }) + transform(0, 1, { { "_r", "17" } })
                             + shape(1, 0) + palette(),
                         200),
-                   { "0,0,0:0,0,0", "0,0,-2:1,2,3" },
+                   { "-1,0,0:0,0,0", "-1,0,-2:1,2,3" },
                    {} },
+        ReadCase { "ThreeInARowMirroredInX",
+                   file(size(3, 1, 1) + voxels({ { 0, 0, 0, 1 }, { 1, 0, 0, 2 }, { 2, 0, 0, 3 } })
+                            + transform(0, 1, { { "_r", "20" } }) + shape(1, 0) + palette(),
+                        200),
+                   { "0,0,-1:0,0,0", "-1,0,-1:1,2,3", "-2,0,-1:2,4,6" },
+                   {} },
+        ReadCase { "EvenSizesTurnAboutTheirCentre",
+                   file(size(2, 2, 1) + voxels({ { 0, 0, 0, 1 }, { 1, 1, 0, 2 } })
+                            + transform(0, 1, { { "_r", "17" }, { "_t", "5 5 0" } }) + shape(1, 0) + palette(),
+                        200),
+                   { "5,0,-5:0,0,0", "4,0,-6:1,2,3" },
+                   {} },
+        ReadCase {
+            "InstancesOfOneShapeEachWithItsTransform",
+            file(size(1, 1, 2) + voxels({ { 0, 0, 0, 1 }, { 0, 0, 1, 2 } }) + transform(0, 1, {})
+                     + group(1, { 2, 4, 6 }) + transform(2, 3, {}) + shape(3, 0)
+                     + transform(4, 3, { { "_t", "10 0 0" } }) + transform(6, 7, { { "_t", "0 0 20" } })
+                     + group(7, { 4 }) + palette(),
+                 200),
+            { "0,-1,-1:0,0,0", "0,0,-1:1,2,3", "10,-1,-1:0,0,0", "10,0,-1:1,2,3", "10,19,-1:0,0,0", "10,20,-1:1,2,3" },
+            { "1 models are placed more than once: each place is read as cubes of its own" } },
+        ReadCase { "TwoShapesOfOneModel",
+                   file(oneCubeModel() + transform(0, 1, {}) + group(1, { 2, 4 }) + transform(2, 3, {}) + shape(3, 0)
+                            + transform(4, 5, { { "_t", "0 3 0" } }) + shape(5, 0) + palette(),
+                        200),
+                   { "0,0,-1:0,0,0", "0,0,-4:0,0,0" },
+                   { "1 models are placed more than once: each place is read as cubes of its own" } },
+        ReadCase { "AShapeHeldTwiceInOnePlaceFillsItsCellsOnce",
+                   file(oneCubeModel() + transform(0, 1, {}) + group(1, { 2, 2 }) + shape(2, 0) + palette()),
+                   { "0,0,-1:0,0,0" },
+                   { "1 models are placed more than once: each place is read as cubes of its own",
+                     "1 voxels fall into cells that earlier voxels fill and are left out" } },
+        ReadCase { "ModelsWithoutSceneGraphAreFramesOfWhichTheFirstIsTheScene",
+                   file(size(1, 1, 1) + voxels({ { 0, 0, 0, 1 } }) + size(2, 1, 1) + voxels({ { 1, 0, 0, 2 } })
+                        + size(1, 1, 1) + voxels({ { 0, 0, 0, 3 } }) + palette()),
+                   { "0,0,-1:0,0,0" },
+                   { "2 animation frames after the first are left out" } },
+        ReadCase { "WhatTheSceneCannotHoldIsNamed",
+                   file(oneCubeModel() + transform(0, 1, { { "_t", "0 0 0" } }) + chunk("LAYR", int32(0))
+                            + chunk("rOBJ", int32(0)) + chunk("MATL", int32(1)) + chunk("LAYR", int32(1))
+                            + chunk("nTRN", int32(1) + attributes({ { "_hidden", "1" } }) + int32(2) + int32(-1)
+                                                + int32(0) + int32(3) + attributes({})
+                                                + attributes({ { "_t", "9 9 9" } }) + attributes({}))
+                            + shape(2, 0) + palette(),
+                        200),
+                   { "0,0,-1:0,0,0" },
+                   { "Chunks that the scene does not hold are left out: LAYR, rOBJ, MATL", "1 hidden objects are shown",
+                     "2 transform frames after the first are left out" } },
+        ReadCase { "ASizeOver256IsReported",
+                   file(size(300, 1, 1) + voxels({ { 4, 0, 0, 1 } }) + palette()),
+                   { "4,0,-1:0,0,0" },
+                   { "Model 0 is 300 by 1 by 1: a voxel holds cells up to 255, so cells beyond have wrapped" } },
         ReadCase { "WithoutAPaletteTheDefaultOne",
                    file(size(3, 1, 1) + voxels({ { 0, 0, 0, 1 }, { 1, 0, 0, 216 }, { 2, 0, 0, 255 } })),
                    { "0,0,-1:255,255,255", "1,0,-1:238,0,0", "2,0,-1:17,17,17" },
@@ -80,6 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                         200),
                    { "0,0,-1:8,16,24" },
                    { "Model 1 is in no shape of the scene graph and is left out",
+                     "1 models are placed more than once: each place is read as cubes of its own",
                      "2 voxels with colour index 0 are left out",
                      "1 voxels fall into cells that earlier voxels fill and are left out" } }),
     [](const testing::TestParamInfo<ReadCase>& info) { return info.param.name; });
@@ -89,6 +158,8 @@ struct RefusedCase {
     std::string bytes;
     std::string message;
 };
+
+void PrintTo(const RefusedCase& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 class VoxReaderRefusalTest : public testing::TestWithParam<RefusedCase> { };
 
@@ -127,10 +198,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase { "ShortPalette", file(oneCube + chunk("RGBA", std::string(1020, 'x'))),
                       "the RGBA chunk at byte 64 ends early: 1 more bytes needed, 0 left" },
         RefusedCase { "MissingNode", file(oneCube + transform(0, 7, {})), "the scene graph has no node 7" },
-        RefusedCase { "NodeReachedTwice", file(oneCube + transform(0, 1, {}) + group(1, { 2, 2 }) + shape(2, 0)),
-                      "the scene graph reaches node 2 twice" },
         RefusedCase { "Cycle", file(oneCube + transform(0, 1, {}) + group(1, { 0 })),
                       "the scene graph reaches node 0 twice" },
+        RefusedCase { "CycleBelowTheRoot",
+                      file(oneCube + transform(0, 1, {}) + group(1, { 2, 3 }) + shape(2, 0) + transform(3, 4, {})
+                           + group(4, { 2, 3 })),
+                      "the scene graph reaches node 3 twice" },
+        RefusedCase { "PathsWithoutEnd", file(oneCube + transform(0, 1, {}) + pathsDoublingDown(1, 24)),
+                      "the scene graph has more than 1048576 paths" },
+        RefusedCase { "CompressedChunk", file(chunk("TDCZ", int32(7))),
+                      "the TDCZ chunk at byte 20 is compressed: compressed chunks are not supported" },
         RefusedCase { "TwoNodesOfOneId", file(oneCube + transform(0, 1, {}) + shape(0, 0)),
                       "the nSHP chunk at byte 104 has the node id 0 of an earlier node" },
         RefusedCase { "ShapeOfAMissingModel", file(oneCube + transform(0, 1, {}) + shape(1, 3)),

@@ -65,22 +65,10 @@ std::shared_ptr<VostrelEngine::CommonTraits::Image> DrovikIOPelmoSystemRenderer:
     return pelmoController->takeScreenshot();
 }
 
-void DrovikIOPelmoSystemRenderer::keepFramesForScreenshots(bool keep)
-{
-    requirePelmoController();
-    pelmoController->keepFramesForScreenshots(keep);
-}
-
 void DrovikIOPelmoSystemRenderer::keepNextFrameAsShown()
 {
     requirePelmoController();
     pelmoController->keepNextFrameAsShown();
-}
-
-void DrovikIOPelmoSystemRenderer::shadeFaces(bool shade)
-{
-    requirePelmoController();
-    pelmoController->shadeFaces(shade);
 }
 
 void DrovikIOPelmoSystemRenderer::objectsContextObjectAdded(std::shared_ptr<DrovikObjectsContext>,

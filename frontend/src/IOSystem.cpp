@@ -26,9 +26,9 @@ std::shared_ptr<Window> IOSystem::getWindow() { return window; }
 
 std::shared_ptr<DrovikIOPelmoSystem> IOSystem::getPelmoIOSystem() { return pelmoIOSystem; }
 
-void IOSystem::keepFramesForScreenshots(bool keep)
+void IOSystem::useRenderSettings(const Pelmo::RenderSettings& settings)
 {
-    pelmoIOSystem->systemRenderer->pelmoController->keepFramesForScreenshots(keep);
+    pelmoIOSystem->systemRenderer->pelmoController->useSettings(settings);
 }
 
 std::shared_ptr<VostrelEngine::CommonTraits::Image> IOSystem::takeScreenshot()

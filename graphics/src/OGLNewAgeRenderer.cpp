@@ -216,7 +216,7 @@ void OGLNewAgeRenderer::render()
     const DrawPlan plan = planDraws();
     // Screenshots read the frame as drawn, so a frame kept for one is drawn whatever it shows.
     const bool differs = frameWouldDiffer(plan, viewMatrix);
-    if (!differs && !keepsFrames && !keepsNextFrameAsShown) {
+    if (!differs && !settings.keepsFrames && !keepsNextFrameAsShown) {
         return;
     }
 
@@ -290,7 +290,7 @@ OGLNewAgeRenderer::DrawPlan OGLNewAgeRenderer::planDraws()
 
 bool OGLNewAgeRenderer::frameWouldDiffer(const DrawPlan& plan, const glm::mat4& viewMatrix)
 {
-    FrameSource source { viewMatrix, params->width, params->height, shadesFaces, {} };
+    FrameSource source { viewMatrix, params->width, params->height, settings.shadesFaces, {} };
     bool changed
         = plan.texturesChanged || windowContentsLost.exchange(false) || (overlays && overlays->changedSinceDrawn());
     for (const auto& [key, batch] : batches) {
@@ -375,7 +375,7 @@ void OGLNewAgeRenderer::drawBatch(OGLNewAgeRendererBatch& batch, const glm::mat4
 {
     glUseProgram(instancedShaderProgram);
     glUniformMatrix4fv(instancedViewMatrix, 1, GL_FALSE, glm::value_ptr(viewMatrix));
-    glUniform1i(instancedShadeSides, shadesFaces ? 1 : 0);
+    glUniform1i(instancedShadeSides, settings.shadesFaces ? 1 : 0);
     // The near plane's corners lie within twice its distance of the eye; a box ten times as near may be cut open.
     const glm::vec3 viewpoint(glm::inverse(viewMatrix)[3]);
     batch.draw(viewpoint, kNearPlane * 20);
@@ -484,11 +484,9 @@ std::shared_ptr<Image> OGLNewAgeRenderer::takeScreenshot()
     return image;
 }
 
-void OGLNewAgeRenderer::keepFramesForScreenshots(bool keep) { keepsFrames = keep; }
+void OGLNewAgeRenderer::useSettings(const RenderSettings& chosen) { settings = chosen; }
 
 void OGLNewAgeRenderer::keepNextFrameAsShown() { keepsNextFrameAsShown = true; }
-
-void OGLNewAgeRenderer::shadeFaces(bool shade) { shadesFaces = shade; }
 
 void OGLNewAgeRenderer::sizeFrames()
 {
@@ -511,7 +509,7 @@ void OGLNewAgeRenderer::sizeFrames()
 void OGLNewAgeRenderer::showFrame()
 {
     // Screenshots compare frames as drawn; the back buffer takes them for a moment before the frame it shows.
-    if (keepsFrames && !keepsNextFrameAsShown) {
+    if (settings.keepsFrames && !keepsNextFrameAsShown) {
         frame->copyFirstSamplesToWindow();
         keepWindowFrame();
     }

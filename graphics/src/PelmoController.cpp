@@ -48,11 +48,9 @@ void PelmoController::render() { core->render(); }
 
 void PelmoController::stop() { core->stop(); }
 
-void PelmoController::keepFramesForScreenshots(bool keep) { core->keepFramesForScreenshots(keep); }
+void PelmoController::useSettings(const Pelmo::RenderSettings& settings) { core->useSettings(settings); }
 
 void PelmoController::keepNextFrameAsShown() { core->keepNextFrameAsShown(); }
-
-void PelmoController::shadeFaces(bool shade) { core->shadeFaces(shade); }
 
 void PelmoController::showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y)
 {

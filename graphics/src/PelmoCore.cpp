@@ -58,11 +58,9 @@ void PelmoCore::render() { renderer->render(); }
 
 void PelmoCore::stop() { renderer->stop(); }
 
-void PelmoCore::keepFramesForScreenshots(bool keep) { renderer->keepFramesForScreenshots(keep); }
+void PelmoCore::useSettings(const Pelmo::RenderSettings& settings) { renderer->useSettings(settings); }
 
 void PelmoCore::keepNextFrameAsShown() { renderer->keepNextFrameAsShown(); }
-
-void PelmoCore::shadeFaces(bool shade) { renderer->shadeFaces(shade); }
 
 void PelmoCore::showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y)
 {

@@ -11,11 +11,9 @@ Renderer::Renderer()
 
 void Renderer::preInitialize() { }
 
-void Renderer::keepFramesForScreenshots(bool) { }
+void Renderer::useSettings(const RenderSettings&) { }
 
 void Renderer::keepNextFrameAsShown() { }
-
-void Renderer::shadeFaces(bool) { }
 
 void Renderer::showOverlay(const std::string&, std::shared_ptr<PelmoMaterial>, int, int) { }
 

@@ -271,9 +271,9 @@ TEST_F(BatchTest, ShadedFacesAreLitByTheWayTheyFace)
         renderer->addObject(cube);
         renderer->camera->rotation->y = face.yaw;
         const RGB flat = pixelAt(frame(), *renderer, face.middle);
-        renderer->shadeFaces(true);
+        renderer->useSettings({ .shadesFaces = true });
         const RGB shaded = pixelAt(frame(), *renderer, face.middle);
-        renderer->shadeFaces(false);
+        renderer->useSettings({});
         renderer->removeObject(cube);
 
         EXPECT_TRUE(near(flat, colour, 1)) << face.face << ": " << flat;
@@ -289,9 +289,9 @@ TEST_F(BatchTest, ShadingOffAgainGivesTheFirstProgramsPixels)
     addBlock(4, -2, -3, -6, 1);
     renderer->camera->rotation->x = 20;
     renderer->camera->rotation->y = 30;
-    renderer->shadeFaces(true);
+    renderer->useSettings({ .shadesFaces = true });
     EXPECT_FALSE(bothPathsAgree());
-    renderer->shadeFaces(false);
+    renderer->useSettings({});
     EXPECT_TRUE(bothPathsAgree());
 }
 

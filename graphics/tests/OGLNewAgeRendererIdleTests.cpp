@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <ostream>
 
 using namespace PelmoTests;
 using namespace std::chrono_literals;
@@ -32,7 +33,7 @@ protected:
     void SetUp() override
     {
         OpenRendererTest::SetUp();
-        renderer->keepFramesForScreenshots(false);
+        renderer->useSettings({ .keepsFrames = false });
         // A tile of two colours is not batched: it is drawn one by one.
         SDL_Surface* surface = scene.material(scene.alone)->surface;
         SDL_Rect half { 0, 0, 32, 64 };
@@ -64,6 +65,8 @@ struct Change {
     const char* name;
     std::function<void(Scene&)> make;
 };
+
+void PrintTo(const Change& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 class IdleFramesChangeTest : public IdleFramesTest, public testing::WithParamInterface<Change> { };
 
@@ -138,7 +141,7 @@ const Change changes[] = {
           scene.renderer.showOverlay("second", std::make_shared<PelmoMaterial>(makeSurface(red)), 100, 10);
       } },
     { "OverlayHidden", [](Scene& scene) { scene.renderer.hideOverlay("label"); } },
-    { "FacesShaded", [](Scene& scene) { scene.renderer.shadeFaces(true); } },
+    { "FacesShaded", [](Scene& scene) { scene.renderer.useSettings({ .shadesFaces = true, .keepsFrames = false }); } },
     { "BatchingTurnedOff", [](Scene& scene) { scene.renderer.batchStaticObjects = false; } },
     { "WindowExposed", [](Scene& scene) { pushWindowEvent(scene.renderer, SDL_WINDOWEVENT_EXPOSED); } },
     { "WindowShownAgain", [](Scene& scene) { pushWindowEvent(scene.renderer, SDL_WINDOWEVENT_RESTORED); } },
@@ -154,7 +157,7 @@ TEST_F(IdleFramesTest, FramesForScreenshotsAreDrawnEvenWhenTheyShowTheSame)
     EXPECT_TRUE(drawsFrame());
     EXPECT_FALSE(drawsFrame());
 
-    renderer->keepFramesForScreenshots(true);
+    renderer->useSettings({});
     EXPECT_TRUE(drawsFrame());
     EXPECT_TRUE(drawsFrame());
 }

@@ -106,14 +106,14 @@ TEST_F(SharingTest, ObjectsOfOneModelKeepItsElementsUntilTheLastIsRemoved)
 TEST_F(SharingTest, FramesThatAreNotKeptLeaveTheLastKeptFrameForScreenshots)
 {
     auto cube = makeCube(red, -0.5f, -0.5f, -4);
-    renderer->keepFramesForScreenshots(false);
+    renderer->useSettings({ .keepsFrames = false });
     renderer->addObject(cube);
     EXPECT_TRUE(shows(frame(), {})) << "nothing kept yet: black";
 
-    renderer->keepFramesForScreenshots(true);
+    renderer->useSettings({});
     ASSERT_TRUE(coversExactly(frame(), nearFaceOfCubeAt(-0.5f, -0.5f, -4), red));
 
-    renderer->keepFramesForScreenshots(false);
+    renderer->useSettings({ .keepsFrames = false });
     renderer->removeObject(cube);
     EXPECT_TRUE(coversExactly(frame(), nearFaceOfCubeAt(-0.5f, -0.5f, -4), red)) << "the frame kept before";
 }

@@ -2,69 +2,123 @@
 
 #include <VostrelCore/ThrowRuntimeException.h>
 
-#include <algorithm>
-
 namespace Voxmere {
 
-static_assert(sizeof(SceneChange) <= 20, "a change should stay a few bytes");
-
-ChangeHistory::ChangeHistory(std::size_t limit)
-    : limit(limit)
+ChangeHistory::ChangeHistory(std::size_t byteLimit)
+    : byteLimit(byteLimit)
 {
-    if (limit == 0) {
-        VostrelCore::Utils::throwRuntimeException("ChangeHistory: the limit must be at least one change");
+    if (byteLimit < sizeof(Entry)) {
+        VostrelCore::Utils::throwRuntimeException("ChangeHistory: the limit must hold at least one change");
     }
 }
 
-void ChangeHistory::record(SceneChange change)
+void ChangeHistory::record(const Step& step)
 {
-    keptCount = appliedCount;
-    if (keptCount == limit) {
-        changes[oldest] = change;
-        oldest = (oldest + 1) % limit;
-    } else {
-        if (keptCount == changes.size()) {
-            grow();
-            changes.push_back(change);
-        } else {
-            at(keptCount) = change;
-        }
-        keptCount++;
+    if (step.empty()) {
+        return;
     }
-    appliedCount = keptCount;
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(appliedEnd), entries.end());
+    redoableSteps = 0;
+    bool first = true;
+    for (const RecordedChange& recorded : step) {
+        entries.push_back({ recorded.change, first, recorded.order });
+        first = false;
+    }
+    appliedEnd = entries.size();
+    undoableSteps++;
+    while (undoableSteps > 1 && storageBytes() > byteLimit) {
+        forgetOldest();
+    }
 }
 
-std::optional<SceneChange> ChangeHistory::undo()
+void ChangeHistory::forgetOldest()
 {
-    if (appliedCount == 0) {
+    const std::size_t end = stepEndAfter(0);
+    entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(end));
+    appliedEnd -= end;
+    undoableSteps--;
+}
+
+std::optional<ChangeHistory::Step> ChangeHistory::undo()
+{
+    auto step = nextUndo();
+    if (step) {
+        appliedEnd -= step->size();
+        undoableSteps--;
+        redoableSteps++;
+    }
+    return step;
+}
+
+std::optional<ChangeHistory::Step> ChangeHistory::redo()
+{
+    auto step = nextRedo();
+    if (step) {
+        appliedEnd += step->size();
+        undoableSteps++;
+        redoableSteps--;
+    }
+    return step;
+}
+
+void ChangeHistory::replaceRedone(const Step& step)
+{
+    const std::size_t start = appliedEnd == 0 ? 0 : stepStartBefore(appliedEnd);
+    if (undoableSteps == 0 || appliedEnd - start != step.size()) {
+        VostrelCore::Utils::throwRuntimeException("ChangeHistory: the step does not match the one redone");
+    }
+    for (std::size_t index = 0; index < step.size(); index++) {
+        entries[start + index].change = step[index].change;
+        entries[start + index].order = step[index].order;
+    }
+}
+
+std::optional<ChangeHistory::Step> ChangeHistory::nextUndo() const
+{
+    if (undoableSteps == 0) {
         return std::nullopt;
     }
-    appliedCount--;
-    return at(appliedCount);
+    return stepOf(stepStartBefore(appliedEnd), appliedEnd);
 }
 
-std::optional<SceneChange> ChangeHistory::redo()
+std::optional<ChangeHistory::Step> ChangeHistory::nextRedo() const
 {
-    if (appliedCount == keptCount) {
+    if (redoableSteps == 0) {
         return std::nullopt;
     }
-    appliedCount++;
-    return at(appliedCount - 1);
+    return stepOf(appliedEnd, stepEndAfter(appliedEnd));
 }
 
-std::size_t ChangeHistory::undoableCount() const { return appliedCount; }
-std::size_t ChangeHistory::redoableCount() const { return keptCount - appliedCount; }
-std::size_t ChangeHistory::storageBytes() const { return changes.capacity() * sizeof(SceneChange); }
+std::size_t ChangeHistory::undoableCount() const { return undoableSteps; }
+std::size_t ChangeHistory::redoableCount() const { return redoableSteps; }
+std::size_t ChangeHistory::storageBytes() const { return entries.size() * sizeof(Entry); }
 
-// Age 0 is the oldest kept change.
-SceneChange& ChangeHistory::at(std::size_t age) { return changes[(oldest + age) % changes.size()]; }
-
-// Doubling as a vector does, but never past the limit.
-void ChangeHistory::grow()
+std::size_t ChangeHistory::stepStartBefore(std::size_t end) const
 {
-    if (changes.size() == changes.capacity()) {
-        changes.reserve(std::min(limit, std::max<std::size_t>(64, changes.capacity() * 2)));
+    std::size_t start = end - 1;
+    while (!entries[start].startsStep) {
+        start--;
     }
+    return start;
+}
+
+std::size_t ChangeHistory::stepEndAfter(std::size_t start) const
+{
+    std::size_t end = start + 1;
+    while (end < entries.size() && !entries[end].startsStep) {
+        end++;
+    }
+    return end;
+}
+
+ChangeHistory::Step ChangeHistory::stepOf(std::size_t start, std::size_t end) const
+{
+    Step step;
+    step.reserve(end - start);
+    for (std::size_t index = start; index < end; index++) {
+        step.push_back({ entries[index].change, entries[index].order });
+    }
+    return step;
 }
 
 } // namespace Voxmere

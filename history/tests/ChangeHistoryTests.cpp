@@ -5,44 +5,65 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace {
 
 using Voxmere::ChangeHistory;
-using Voxmere::SceneChange;
+using Voxmere::RecordedChange;
+
+// The README gives the history's bound as changes of this size.
+constexpr std::size_t changeBytes = 32;
 
 // Change number n stands in cell (n, -n, 7); odd numbers are removals.
-SceneChange change(int n) { return SceneChange { n, -n, 7, static_cast<std::uint8_t>(n), 255, 0, n % 2 == 0 }; }
-
-std::optional<int> number(std::optional<SceneChange> change)
+RecordedChange change(int n)
 {
-    return change ? std::optional<int>(change->x) : std::nullopt;
+    const VoxmereScene::Color color { static_cast<std::uint8_t>(n), 255, 0 };
+    const bool removal = n % 2 != 0;
+    return {
+        { { n, -n, 7 }, removal ? std::optional(color) : std::nullopt, removal ? std::nullopt : std::optional(color) },
+        static_cast<VoxmereScene::Scene::Order>(n) * 3
+    };
 }
 
-// Every call in order: "u" for undo, "r" for redo, a number for recording that change; the results of the
-// undos and redos, with 0 for none.
-std::vector<int> run(ChangeHistory& history, const std::vector<const char*>& calls)
+// A step of `count` changes numbered from n on.
+ChangeHistory::Step step(int n, int count = 1)
+{
+    ChangeHistory::Step changes;
+    for (int index = 0; index < count; index++) {
+        changes.push_back(change(n + index));
+    }
+    return changes;
+}
+
+// The first change's number, 0 for none.
+int number(const std::optional<ChangeHistory::Step>& step) { return step ? step->front().change.cell.x : 0; }
+
+// Every call in order: "u" for undo, "r" for redo, "N" for recording a step of change N alone, "N*C" for
+// a step of C changes from N on; the results of the undos and redos, the first change of the step or 0.
+std::vector<int> run(ChangeHistory& history, const std::vector<std::string>& calls)
 {
     std::vector<int> results;
-    for (std::string call : calls) {
+    for (const std::string& call : calls) {
         if (call == "u") {
-            results.push_back(number(history.undo()).value_or(0));
+            results.push_back(number(history.undo()));
         } else if (call == "r") {
-            results.push_back(number(history.redo()).value_or(0));
+            results.push_back(number(history.redo()));
         } else {
-            history.record(change(std::stoi(call)));
+            const auto times = call.find('*');
+            history.record(step(std::stoi(call), times == std::string::npos ? 1 : std::stoi(call.substr(times + 1))));
         }
     }
     return results;
 }
 
-TEST(ChangeHistoryTest, UndoAndRedoWalkTheChangesBackAndForth)
+TEST(ChangeHistoryTest, UndoAndRedoWalkTheStepsBackAndForth)
 {
     struct Case {
         const char* name;
-        std::size_t limit;
-        std::vector<const char*> calls;
+        std::size_t limitInChanges;
+        std::vector<std::string> calls;
         std::vector<int> results;
     };
     const std::vector<Case> cases = {
@@ -59,58 +80,95 @@ TEST(ChangeHistoryTest, UndoAndRedoWalkTheChangesBackAndForth)
           3,
           { "1", "2", "3", "4", "5", "u", "u", "u", "u", "r" },
           { 5, 4, 3, 0, 3 } },
-        { "dropping the redo after the ring turned",
+        { "dropping the redo after the oldest were forgotten",
           3,
           { "1", "2", "3", "4", "5", "u", "u", "6", "7", "u", "u", "u", "u", "r", "r", "r", "r" },
           { 5, 4, 7, 6, 3, 0, 3, 6, 7, 0 } },
+        { "steps of several changes go back and forth whole",
+          10,
+          { "1*3", "4", "5*2", "u", "u", "u", "u", "r", "r", "r", "r" },
+          { 5, 4, 1, 0, 1, 4, 5, 0 } },
+        { "a step forgets as many of the oldest as it needs room for",
+          5,
+          { "1", "2", "3", "4", "10*3", "u", "u", "u", "u" },
+          { 10, 4, 3, 0 } },
+        { "a step larger than the limit is kept whole and alone",
+          5,
+          { "1", "2", "10*8", "u", "u", "r", "20", "u", "u" },
+          { 10, 0, 10, 20, 0 } },
+        { "an empty step is not recorded", 5, { "1", "2*0", "u", "u" }, { 1, 0 } },
     };
     for (const auto& c : cases) {
-        ChangeHistory history(c.limit);
+        ChangeHistory history(c.limitInChanges * changeBytes);
         EXPECT_EQ(run(history, c.calls), c.results) << c.name;
+        EXPECT_LE(history.storageBytes(), std::max<std::size_t>(c.limitInChanges, 8) * changeBytes) << c.name;
     }
 }
 
-TEST(ChangeHistoryTest, HandsBackTheChangeAsRecorded)
+TEST(ChangeHistoryTest, HandsBackTheStepAsRecordedAndAsRedone)
 {
     ChangeHistory history;
-    const SceneChange removal { -3, 16777216, 0, 12, 34, 56, false, 4000000000u };
-    history.record(removal);
-    EXPECT_EQ(history.undo(), removal);
-    EXPECT_EQ(history.redo(), removal);
+    ChangeHistory::Step recorded
+        = { { { { -3, 16777216, 0 }, VoxmereScene::Color { 12, 34, 56 }, std::nullopt }, 4000000000000ull },
+            change(2),
+            change(4) };
+    history.record(recorded);
+    EXPECT_EQ(history.nextUndo(), recorded);
+    EXPECT_EQ(history.undo(), recorded);
+    EXPECT_EQ(history.nextUndo(), std::nullopt);
+    EXPECT_EQ(history.nextRedo(), recorded);
+    EXPECT_EQ(history.redo(), recorded);
+
+    recorded[0].order = 17;
+    history.replaceRedone(recorded);
+    EXPECT_EQ(history.undo(), recorded);
+    EXPECT_EQ(history.redo(), recorded);
+    EXPECT_THROW(history.replaceRedone(step(1)), std::runtime_error) << "a step of another size";
 }
 
-TEST(ChangeHistoryTest, AHundredThousandStepsStayWithinTheirBound)
+TEST(ChangeHistoryTest, AHundredThousandChangesStayWithinTheirBound)
 {
-    const std::size_t limit = ChangeHistory::defaultLimit;
-    ASSERT_EQ(limit, 100000u);
-    // 20 bytes a change, as the README says.
-    const std::size_t bound = limit * 20;
+    const std::size_t bound = ChangeHistory::defaultByteLimit;
+    ASSERT_EQ(bound, 100000 * changeBytes);
     ChangeHistory history;
     std::size_t largest = 0;
     const int recorded = 250000;
     for (int n = 1; n <= recorded; n++) {
-        history.record(change(n));
+        history.record(step(n));
         if (n == 10) {
-            EXPECT_LE(history.storageBytes(), 64 * sizeof(SceneChange)) << "a short history takes little room";
+            EXPECT_LE(history.storageBytes(), 10 * changeBytes) << "a short history takes little room";
         }
         largest = std::max(largest, history.storageBytes());
     }
     EXPECT_LE(largest, bound);
-    EXPECT_EQ(history.undoableCount(), limit);
+    EXPECT_EQ(history.undoableCount(), 100000u);
 
     // Back through every kept step, newest first, and no further.
     int expected = recorded;
     while (auto undone = history.undo()) {
-        ASSERT_EQ(*undone, change(expected));
+        ASSERT_EQ(*undone, step(expected));
         expected--;
     }
-    EXPECT_EQ(expected, recorded - static_cast<int>(limit));
-    EXPECT_EQ(history.redoableCount(), limit);
+    EXPECT_EQ(expected, recorded - 100000);
+    EXPECT_EQ(history.redoableCount(), 100000u);
     for (int n = expected + 1; n <= recorded; n++) {
         ASSERT_EQ(number(history.redo()), n);
     }
     EXPECT_EQ(history.redo(), std::nullopt);
-    EXPECT_LE(history.storageBytes(), bound);
+}
+
+TEST(ChangeHistoryTest, OneBigStepNeitherOverflowsNorEmptiesTheHistory)
+{
+    ChangeHistory history;
+    history.record(step(1));
+    history.record(step(2, 64 * 64 * 16));
+    EXPECT_EQ(history.undoableCount(), 2u) << "a step within the bound keeps the older ones";
+    history.record(step(3, 64 * 64 * 64));
+    EXPECT_EQ(history.undoableCount(), 1u);
+    EXPECT_EQ(history.storageBytes(), 64 * 64 * 64 * changeBytes);
+    EXPECT_EQ(number(history.undo()), 3);
+    EXPECT_EQ(history.undo(), std::nullopt);
+    EXPECT_EQ(history.redo()->size(), 64u * 64 * 64);
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 #include <VoxmereStorage/FileLock.h>
 
+#include <VoxmereStorage/StorageError.h>
+
 #include <cerrno>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -29,16 +30,25 @@ FileLock::FileLock(const std::filesystem::path& path)
 {
     while (true) {
         // Read-only: a lock needs no write access, and a file open for writing would keep the file system
-        // from being made read-only.
-        descriptor = open(lockPath.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
+        // from being made read-only. Neither a link nor a named pipe (whose opening would wait for a writer)
+        // is opened as one.
+        descriptor = open(lockPath.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
         if (descriptor < 0) {
-            failureReason = std::strerror(errno);
+            failureCode = errno == ELOOP ? make_error_code(StorageError::lockNotARegularFile)
+                                         : std::error_code(errno, std::generic_category());
+            return;
+        }
+        struct stat status;
+        if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+            failureCode = make_error_code(StorageError::lockNotARegularFile);
+            close(descriptor);
+            descriptor = -1;
             return;
         }
         if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
             heldByOther = errno == EWOULDBLOCK;
             if (!heldByOther) {
-                failureReason = std::strerror(errno);
+                failureCode = std::error_code(errno, std::generic_category());
             }
             close(descriptor);
             descriptor = -1;
@@ -57,7 +67,9 @@ bool FileLock::held() const { return descriptor >= 0; }
 
 bool FileLock::inUse() const { return heldByOther; }
 
-const std::string& FileLock::failure() const { return failureReason; }
+std::string FileLock::failure() const { return failureCode ? failureCode.message() : ""; }
+
+std::error_code FileLock::error() const { return failureCode; }
 
 void FileLock::release()
 {

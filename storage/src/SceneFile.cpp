@@ -1,15 +1,21 @@
 #include <VoxmereStorage/SceneFile.h>
 
+#include <VoxmereStorage/StorageError.h>
+#include <VoxmereStorage/WriteError.h>
+#include <VoxmereStorage/followLinks.h>
 #include <VoxmereStorage/recoveredPath.h>
 #include <VoxmereStorage/writeFileAtomically.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
-#include <iostream>
+#include <limits>
 #include <optional>
+#include <string>
 #include <stdexcept>
-#include <system_error>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -19,12 +25,24 @@ namespace VoxmereStorage {
 
 namespace {
 
-    // Symbolic links are followed, so that a save replaces the file they point to rather than the link.
+    // What is read of a path that is not a regular file, a device that never ends say.
+    constexpr std::size_t onceReadLimit = 64 << 20;
+
+    bool isSpecial(const struct stat& status) { return !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode); }
+
+    // Symbolic links are followed, dangling ones too, so that a save replaces the file they point to rather
+    // than the link. A path that is neither a regular file nor a folder is left as named: /dev/stdin leads
+    // to names that are no paths.
     std::filesystem::path resolve(const std::filesystem::path& path)
     {
         std::error_code error;
-        auto resolved = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
-        return error ? std::filesystem::absolute(path).lexically_normal() : resolved;
+        const auto absolute = std::filesystem::absolute(path, error).lexically_normal();
+        struct stat status;
+        if (error || (stat(absolute.c_str(), &status) == 0 && isSpecial(status))) {
+            return absolute;
+        }
+        auto resolved = std::filesystem::weakly_canonical(followLinks(absolute), error);
+        return error ? absolute : resolved;
     }
 
     bool isTaken(const std::filesystem::path& path)
@@ -33,63 +51,148 @@ namespace {
         return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
     }
 
-    // The whole file, or the errno of the failure.
-    int readWhole(const std::filesystem::path& path, std::string& text)
+    // Up to limit bytes of the file, or the errno of the failure; a file that has nothing to read now ends
+    // there.
+    int readFrom(int descriptor, std::string& text, std::size_t limit)
     {
-        // Non-blocking, so that a named pipe at the path does not hang the start.
+        std::size_t length = 0;
+        int error = 0;
+        while (length < limit) {
+            if (length == text.size()) {
+                text.resize(std::min(limit, text.size() * 2 + 4096));
+            }
+            const ssize_t count = read(descriptor, text.data() + length, text.size() - length);
+            if (count < 0 && errno == EINTR) {
+                continue;
+            }
+            if (count <= 0) {
+                error = count < 0 && errno != EAGAIN ? errno : 0;
+                break;
+            }
+            length += static_cast<std::size_t>(count);
+        }
+        text.resize(length);
+        return error;
+    }
+
+    // The whole of a regular file and its status, or the errno of the failure; EINVAL for anything else.
+    int readWhole(const std::filesystem::path& path, std::string& text, struct stat& status)
+    {
+        // Non-blocking, so that a named pipe put at the path does not hang the start.
         const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
         if (descriptor < 0) {
             return errno;
         }
-        struct stat status;
         int error = fstat(descriptor, &status) != 0 ? errno : 0;
         if (!error && !S_ISREG(status.st_mode)) {
             error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
         }
         if (!error) {
             text.resize(static_cast<std::size_t>(status.st_size));
-            std::size_t length = 0;
-            while (true) {
-                if (length == text.size()) {
-                    text.resize(text.size() * 2 + 4096);
-                }
-                const ssize_t count = read(descriptor, text.data() + length, text.size() - length);
-                if (count < 0 && errno == EINTR) {
-                    continue;
-                }
-                if (count <= 0) {
-                    error = count < 0 ? errno : 0;
-                    break;
-                }
-                length += static_cast<std::size_t>(count);
-            }
-            text.resize(length);
+            error = readFrom(descriptor, text, std::string::npos);
         }
         close(descriptor);
         return error;
     }
 
+    // Root may write any file, so the permission bits are looked at too: a file nobody may write is kept.
+    // A file system mounted read-only is no reason to keep a file; its save fails and says so.
+    bool mayWrite(const std::filesystem::path& path, const struct stat& status)
+    {
+        if ((status.st_mode & 0222) == 0) {
+            return false;
+        }
+        return faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0 || errno != EACCES;
+    }
+
+    // Why a regular file is kept as it is, whoever changed it.
+    std::optional<std::error_code> keptReason(const std::filesystem::path& path, const struct stat& status)
+    {
+        if (!mayWrite(path, status)) {
+            return make_error_code(StorageError::noWritePermission);
+        }
+        // Replacing one name would part it from the others.
+        if (status.st_nlink > 1) {
+            return make_error_code(StorageError::moreThanOneLink);
+        }
+        return std::nullopt;
+    }
+
+    std::string saidBecause(std::error_code why)
+    {
+        if (why == StorageError::changedByAnotherProgram) {
+            return "was changed by another program since it was last read or written";
+        }
+        if (why == StorageError::noWritePermission) {
+            return "has no write permission and is kept as it is";
+        }
+        return "has more than one hard link and is kept as it is";
+    }
+
+    // The numbers of the recovered siblings of path that have a marker.
+    std::vector<int> markedSiblingNumbers(const std::filesystem::path& path)
+    {
+        const std::string start = "." + path.stem().string() + ".recovered";
+        const std::string end = path.extension().string() + ".from";
+        std::vector<int> numbers;
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error)) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() < start.size() + end.size() || !name.starts_with(start) || !name.ends_with(end)) {
+                continue;
+            }
+            const std::string_view middle
+                = std::string_view(name).substr(start.size(), name.size() - start.size() - end.size());
+            int number = 1;
+            if (!middle.empty()) {
+                const auto [last, failed] = std::from_chars(middle.data() + 1, middle.data() + middle.size(), number);
+                if (middle[0] != '-' || failed != std::errc() || last != middle.data() + middle.size() || number < 2) {
+                    continue;
+                }
+            }
+            if (recoveredPath(path, number).filename().string() == name.substr(1, name.size() - 6)) {
+                numbers.push_back(number);
+            }
+        }
+        std::sort(numbers.rbegin(), numbers.rend());
+        return numbers;
+    }
+
 } // namespace
 
-SceneFile::SceneFile(const std::filesystem::path& path, Writer writer)
+SceneFile::SceneFile(const std::filesystem::path& path, Writer writer, std::ostream& output, std::ostream& errors)
     : requestedPath(resolve(path))
-    , savingPath(requestedPath)
-    , lock(std::make_unique<FileLock>(requestedPath))
     , writer(std::move(writer))
+    , output(output)
+    , errors(errors)
+    , savingPath(requestedPath)
+    , shownSavePath(requestedPath)
 {
+    struct stat status;
+    if (stat(requestedPath.c_str(), &status) == 0 && isSpecial(status)) {
+        readOnce();
+        opened = openedState();
+        return;
+    }
+    lock = std::make_unique<FileLock>(requestedPath);
     // Only with the lock: whoever writes this file holds it, so no live writer's file can be taken.
     if (lock->held()) {
         removeStaleTemporaryFiles(requestedPath);
     }
     if (!readText()) {
-        divert("is kept as it is");
+        divert("is kept as it is", output);
     } else if (lock->inUse()) {
-        divert("is in use by another editor");
+        divert("is in use by another editor", output);
     } else if (!lock->held()) {
-        reportUnwritable();
+        reportUnwritable(output);
     } else if (!fileText) {
-        std::cout << "Scene file " << requestedPath.string() << " does not exist yet: it is created at the first change"
-                  << std::endl;
+        output << "Scene file " << requestedPath.string() << " does not exist yet: it is created at the first change"
+               << std::endl;
+    } else if (!continueNewestSibling()) {
+        stat(requestedPath.c_str(), &status);
+        if (const auto why = keptReason(requestedPath, status)) {
+            keep(*why);
+        }
     }
     opened = openedState();
 }
@@ -100,55 +203,117 @@ SceneFile::~SceneFile() { finish(); }
 bool SceneFile::readText()
 {
     std::string text;
-    const int error = readWhole(requestedPath, text);
+    struct stat status;
+    const int error = readWhole(requestedPath, text, status);
     if (error == ENOENT) {
         noFile = true;
         return true;
     }
     if (error) {
-        std::cout << "Scene file " << requestedPath.string()
-                  << " cannot be read: " << (error == EINVAL ? "not a regular file" : std::strerror(error))
-                  << std::endl;
+        output << "Scene file " << requestedPath.string()
+               << " cannot be read: " << (error == EINVAL ? "not a regular file" : std::strerror(error)) << std::endl;
         return false;
     }
+    known = original = FileIdentity::of(status, text);
     fileText = std::make_shared<std::string>(std::move(text));
+    textIsAtSavePath = true;
     return true;
 }
 
-void SceneFile::divert(const std::string& why)
+// A device or a named pipe: what it has now, without waiting for more, and never a save.
+void SceneFile::readOnce()
 {
-    lock.reset();
-    for (int number = 1;; number++) {
-        savingPath = recoveredPath(requestedPath, number);
-        if (isTaken(savingPath)) {
+    neverWritten = make_error_code(StorageError::notARegularFile);
+    std::string text;
+    const int descriptor = open(requestedPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int error = descriptor < 0 ? errno : readFrom(descriptor, text, onceReadLimit);
+    if (descriptor >= 0) {
+        close(descriptor);
+    }
+    if (error) {
+        output << "Scene file " << requestedPath.string() << " cannot be read: " << std::strerror(error) << std::endl;
+    } else {
+        fileText = std::make_shared<std::string>(std::move(text));
+    }
+    output << "Scene file " << requestedPath.string()
+           << " is not a regular file: it is read once and changes are not saved" << std::endl;
+}
+
+// A sibling made because this very file was kept: the work goes on in it instead of in a new one.
+bool SceneFile::continueNewestSibling()
+{
+    for (const int number : markedSiblingNumbers(requestedPath)) {
+        const auto sibling = recoveredPath(requestedPath, number);
+        std::string marker;
+        struct stat status;
+        if (readWhole(markerPathFor(sibling), marker, status) != 0 || FileIdentity::fromText(marker) != original) {
             continue;
         }
-        lock = std::make_unique<FileLock>(savingPath);
+        auto siblingLock = std::make_unique<FileLock>(sibling);
+        std::string text;
+        if (!siblingLock->held() || readWhole(sibling, text, status) != 0 || keptReason(sibling, status)) {
+            continue;
+        }
+        lock = std::move(siblingLock);
+        removeStaleTemporaryFiles(sibling);
+        setSavingPath(sibling);
+        known = FileIdentity::of(status, text);
+        fileText = std::make_shared<std::string>(std::move(text));
+        output << "Scene file " << requestedPath.string()
+               << " is kept as it is; its changes of an earlier session are in " << sibling.string()
+               << ", and they go on there" << std::endl;
+        return true;
+    }
+    return false;
+}
+
+// At the start, for a file read whole that must not be written over.
+void SceneFile::keep(std::error_code why)
+{
+    markerOwed = true;
+    divert(saidBecause(why), output);
+}
+
+void SceneFile::divert(const std::string& why, std::ostream& to)
+{
+    const auto from = savingPath;
+    lock.reset();
+    std::filesystem::path sibling;
+    for (int number = 1;; number++) {
+        sibling = recoveredPath(requestedPath, number);
+        if (isTaken(sibling)) {
+            continue;
+        }
+        lock = std::make_unique<FileLock>(sibling);
         if (!lock->inUse()) {
             break;
         }
     }
-    std::cout << "Scene file " << requestedPath.string() << " " << why << "; changes are saved to "
-              << savingPath.string() << std::endl;
+    setSavingPath(sibling);
+    known.reset();
+    textIsAtSavePath = false;
+    to << "Scene file " << from.string() << " " << why << "; changes are saved to " << sibling.string() << std::endl;
     if (!lock->held()) {
-        reportUnwritable();
+        reportUnwritable(to);
     } else {
-        removeStaleTemporaryFiles(savingPath);
+        removeStaleTemporaryFiles(sibling);
     }
 }
 
-void SceneFile::reportUnwritable() const
+void SceneFile::reportUnwritable(std::ostream& to) const
 {
-    std::cout << "Scene file " << savingPath.string() << " cannot be written: " << lock->failure()
-              << "; the scene stays in memory and on standard output, and each change tries again" << std::endl;
+    to << "Scene file " << savingPath.string() << " cannot be written: " << lock->failure()
+       << "; the scene stays in memory and on standard output, and each change tries again" << std::endl;
 }
 
 std::shared_ptr<std::string> SceneFile::text() const { return fileText; }
 
 void SceneFile::textLoaded(bool takenAsWritten)
 {
-    if (!takenAsWritten && savingPath == requestedPath) {
-        divert("was not read whole and is kept as it is");
+    std::lock_guard file(fileMutex);
+    if (!takenAsWritten && textIsAtSavePath && !neverWritten) {
+        markerOwed = original.has_value();
+        divert("was not read whole and is kept as it is", output);
         std::lock_guard guard(stateMutex);
         opened = openedState();
     }
@@ -157,11 +322,13 @@ void SceneFile::textLoaded(bool takenAsWritten)
 // A recovered sibling is always a free name.
 SceneFile::SaveState SceneFile::openedState() const
 {
+    if (neverWritten) {
+        return { SaveState::Stage::failed, neverWritten.message() };
+    }
     if (!lock->held()) {
         return { SaveState::Stage::failed, lock->failure() };
     }
-    const bool fileThere = fileText && savingPath == requestedPath;
-    return { fileThere ? SaveState::Stage::saved : SaveState::Stage::fresh, "" };
+    return { textIsAtSavePath ? SaveState::Stage::saved : SaveState::Stage::fresh, "", note };
 }
 
 void SceneFile::save(std::string sceneText)
@@ -172,23 +339,158 @@ void SceneFile::save(std::string sceneText)
 
 void SceneFile::saveBytes(std::string bytes)
 {
+    saveMadeBy([bytes = std::move(bytes)]() mutable { return std::move(bytes); });
+}
+
+void SceneFile::saveMadeBy(std::function<std::string()> makeBytes)
+{
     std::uint64_t number;
     {
         std::lock_guard guard(stateMutex);
         number = ++savesAsked;
     }
-    saver.post([this, number, path = savingPath, text = std::move(bytes)] {
+    saver.post([this, number, makeBytes = std::move(makeBytes)] {
+        std::string bytes;
         try {
-            writer(path, text);
-            saveFinished(number, std::nullopt);
+            bytes = makeBytes();
         } catch (const std::exception& error) {
-            std::cerr << "Scene not saved: " << error.what() << std::endl;
-            // The state's reader knows the path already.
-            std::string reason = error.what();
-            const std::string prefix = "Cannot write " + path.string() + ": ";
-            saveFinished(number, reason.starts_with(prefix) ? reason.substr(prefix.size()) : reason);
+            // Nothing was written: the file stays as it was, and the save counts as failed.
+            errors << "Scene not saved: " << error.what() << std::endl;
+            saveFinished(number, error.what());
+            return;
         }
+        write(number, bytes);
     });
+}
+
+// On the saving thread.
+void SceneFile::write(std::uint64_t number, std::string_view bytes)
+{
+    std::lock_guard file(fileMutex);
+    std::optional<std::string> failure;
+    if (const auto refused = prepareWrite()) {
+        errors << "Scene not saved: " << WriteError(savingPath, refused).what() << std::endl;
+        failure = refused.message();
+    } else {
+        try {
+            writer(savingPath, bytes);
+            written(bytes);
+        } catch (const WriteError& error) {
+            errors << "Scene not saved: " << error.what() << std::endl;
+            failure = error.error().message();
+        } catch (const std::exception& error) {
+            errors << "Scene not saved: " << error.what() << std::endl;
+            failure = error.what();
+        }
+    }
+    if (failure) {
+        unsaved.assign(bytes);
+    } else {
+        std::string().swap(unsaved);
+    }
+    saveFinished(number, std::move(failure));
+}
+
+std::optional<std::filesystem::path> SceneFile::keepInFallback(const std::filesystem::path& folder)
+{
+    std::lock_guard file(fileMutex);
+    if (unsaved.empty()) {
+        return std::nullopt;
+    }
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        throw WriteError(folder, error);
+    }
+    const auto named = folder / requestedPath.filename();
+    int number = 0;
+    return writeNewFileAtomically(named, unsaved, [&]() -> std::optional<std::filesystem::path> {
+        if (number == std::numeric_limits<int>::max()) {
+            return std::nullopt;
+        }
+        auto next = folder / named.stem();
+        next += "-" + std::to_string(++number) + named.extension().string();
+        return next;
+    });
+}
+
+// Takes the lock when it is not held yet, and leaves a file that must not be written over for a sibling;
+// why the save cannot be written, if it cannot.
+std::error_code SceneFile::prepareWrite()
+{
+    if (neverWritten) {
+        return neverWritten;
+    }
+    if (!lock->held()) {
+        lock = std::make_unique<FileLock>(savingPath);
+        if (lock->inUse()) {
+            divert("is in use by another editor", errors);
+        } else if (lock->held()) {
+            removeStaleTemporaryFiles(savingPath);
+        }
+        if (!lock->held()) {
+            return lock->error();
+        }
+    }
+    if (const auto why = whyNotOver()) {
+        const auto from = savingPath;
+        markerOwed = *why != StorageError::changedByAnotherProgram && original && textIsAtSavePath;
+        divert(saidBecause(*why), errors);
+        {
+            std::lock_guard guard(stateMutex);
+            note = from.filename().string() + ": " + why->message();
+        }
+        if (!lock->held()) {
+            return lock->error();
+        }
+    }
+    return {};
+}
+
+// Why the file at the save path must not be written over now; a folder there fails the write itself.
+std::optional<std::error_code> SceneFile::whyNotOver() const
+{
+    struct stat status;
+    if (stat(savingPath.c_str(), &status) != 0 || S_ISDIR(status.st_mode)) {
+        return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode) || !known) {
+        return make_error_code(StorageError::changedByAnotherProgram);
+    }
+    if (!known->sameStatus(status)) {
+        // Touched, or written again with the same bytes: nothing of it would be lost.
+        std::string text;
+        if (readWhole(savingPath, text, status) != 0 || FileIdentity::hash(text) != known->contentHash) {
+            return make_error_code(StorageError::changedByAnotherProgram);
+        }
+    }
+    return keptReason(savingPath, status);
+}
+
+void SceneFile::written(std::string_view bytes)
+{
+    struct stat status;
+    if (stat(savingPath.c_str(), &status) == 0) {
+        known = FileIdentity::of(status, bytes);
+    } else {
+        known.reset();
+    }
+    textIsAtSavePath = false;
+    if (markerOwed) {
+        markerOwed = false;
+        try {
+            writeFileAtomically(markerPathFor(savingPath), original->text());
+        } catch (const WriteError&) {
+            // Without it the next session makes a sibling of its own; nothing is lost.
+        }
+    }
+}
+
+void SceneFile::setSavingPath(const std::filesystem::path& path)
+{
+    savingPath = path;
+    std::lock_guard guard(stateMutex);
+    shownSavePath = path;
 }
 
 // On the saving thread.
@@ -206,12 +508,12 @@ SceneFile::SaveState SceneFile::saveState() const
         return opened;
     }
     if (savesEnded < savesAsked) {
-        return { SaveState::Stage::saving, "" };
+        return { SaveState::Stage::saving, "", note };
     }
     if (lastFailure) {
-        return { SaveState::Stage::failed, *lastFailure };
+        return { SaveState::Stage::failed, *lastFailure, note };
     }
-    return { SaveState::Stage::saved, "" };
+    return { SaveState::Stage::saved, "", note };
 }
 
 bool SceneFile::isNew() const { return noFile; }
@@ -219,11 +521,23 @@ bool SceneFile::isNew() const { return noFile; }
 void SceneFile::finish()
 {
     saver.finish();
+    std::lock_guard file(fileMutex);
     lock.reset();
 }
 
 const std::filesystem::path& SceneFile::path() const { return requestedPath; }
 
-const std::filesystem::path& SceneFile::savePath() const { return savingPath; }
+std::filesystem::path SceneFile::savePath() const
+{
+    std::lock_guard guard(stateMutex);
+    return shownSavePath;
+}
+
+std::filesystem::path SceneFile::markerPathFor(const std::filesystem::path& sibling)
+{
+    auto marker = sibling;
+    marker.replace_filename("." + sibling.filename().string() + ".from");
+    return marker;
+}
 
 } // namespace VoxmereStorage

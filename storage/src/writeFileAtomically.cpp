@@ -1,6 +1,7 @@
 #include <VoxmereStorage/writeFileAtomically.h>
 
-#include <VostrelCore/ThrowRuntimeException.h>
+#include <VoxmereStorage/WriteError.h>
+#include <VoxmereStorage/followLinks.h>
 
 #include <atomic>
 #include <cerrno>
@@ -9,6 +10,8 @@
 #include <cstring>
 #include <string>
 #include <vector>
+
+#include <stdio.h>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -25,7 +28,7 @@ namespace {
 
     [[noreturn]] void fail(const std::filesystem::path& path, int error)
     {
-        VostrelCore::Utils::throwRuntimeException("Cannot write " + path.string() + ": " + std::strerror(error));
+        throw WriteError(path, std::error_code(error, std::generic_category()));
     }
 
     std::filesystem::path folderOf(const std::filesystem::path& path)
@@ -99,11 +102,13 @@ namespace {
         bool renamed = false;
     };
 
-    void keepPermissionsOf(const std::filesystem::path& path, int descriptor)
+    void keepOwnerAndPermissionsOf(const std::filesystem::path& path, int descriptor)
     {
         struct stat existing;
         if (stat(path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-            // Best effort: a file that cannot take the old permissions is still worth saving.
+            // Best effort: a file that cannot take the old owner or permissions is still worth saving. The
+            // owner first, since a change of owner clears the set-user-ID and set-group-ID bits.
+            [[maybe_unused]] const int owned = fchown(descriptor, existing.st_uid, existing.st_gid);
             fchmod(descriptor, existing.st_mode & 07777);
         }
     }
@@ -139,19 +144,57 @@ namespace {
 
 } // namespace
 
-void writeFileAtomically(const std::filesystem::path& path, std::string_view bytes)
+namespace {
+
+    // The bytes in the fresh file, synced to the disk and checked to be all there.
+    void writeAndSync(const std::filesystem::path& path, TemporaryFile& temporary, std::string_view bytes)
+    {
+        writeAll(path, temporary.descriptor, bytes);
+        if (fsync(temporary.descriptor) != 0) {
+            fail(path, errno);
+        }
+        struct stat written;
+        if (fstat(temporary.descriptor, &written) != 0) {
+            fail(path, errno);
+        }
+        if (static_cast<std::size_t>(written.st_size) != bytes.size()) {
+            fail(path, EIO);
+        }
+        const int closed = close(temporary.descriptor);
+        temporary.descriptor = -1;
+        if (closed != 0) {
+            fail(path, errno);
+        }
+    }
+
+    // False when the name is taken. A file system that cannot rename without replacing gets a second link,
+    // and the fresh name goes with the temporary file.
+    bool giveNewName(TemporaryFile& temporary, const std::filesystem::path& name)
+    {
+        if (renameat2(AT_FDCWD, temporary.name.c_str(), AT_FDCWD, name.c_str(), RENAME_NOREPLACE) == 0) {
+            temporary.renamed = true;
+            return true;
+        }
+        if (errno == EINVAL || errno == ENOSYS) {
+            if (link(temporary.name.c_str(), name.c_str()) == 0) {
+                return true;
+            }
+        }
+        if (errno == EEXIST) {
+            return false;
+        }
+        fail(name, errno);
+    }
+
+} // namespace
+
+void writeFileAtomically(const std::filesystem::path& requested, std::string_view bytes)
 {
+    // The file a link names is written in its own folder, and the link stays.
+    const auto path = followLinks(requested);
     TemporaryFile temporary(path);
-    keepPermissionsOf(path, temporary.descriptor);
-    writeAll(path, temporary.descriptor, bytes);
-    if (fsync(temporary.descriptor) != 0) {
-        fail(path, errno);
-    }
-    const int closed = close(temporary.descriptor);
-    temporary.descriptor = -1;
-    if (closed != 0) {
-        fail(path, errno);
-    }
+    keepOwnerAndPermissionsOf(path, temporary.descriptor);
+    writeAndSync(path, temporary, bytes);
     if (rename(temporary.name.c_str(), path.c_str()) != 0) {
         fail(path, errno);
     }
@@ -159,8 +202,24 @@ void writeFileAtomically(const std::filesystem::path& path, std::string_view byt
     syncFolder(path);
 }
 
-void removeStaleTemporaryFiles(const std::filesystem::path& path)
+std::optional<std::filesystem::path>
+writeNewFileAtomically(const std::filesystem::path& beside, std::string_view bytes,
+                       const std::function<std::optional<std::filesystem::path>()>& nextName)
 {
+    TemporaryFile temporary(beside);
+    writeAndSync(beside, temporary, bytes);
+    while (const auto name = nextName()) {
+        if (giveNewName(temporary, *name)) {
+            syncFolder(*name);
+            return name;
+        }
+    }
+    return std::nullopt;
+}
+
+void removeStaleTemporaryFiles(const std::filesystem::path& requested)
+{
+    const auto path = followLinks(requested);
     DIR* folder = opendir(folderOf(path).c_str());
     if (!folder) {
         return;

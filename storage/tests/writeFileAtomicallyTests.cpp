@@ -1,3 +1,4 @@
+#include <VoxmereStorage/WriteError.h>
 #include <VoxmereStorage/writeFileAtomically.h>
 #include <VoxmereTesting/ChildRun.h>
 #include <VoxmereTesting/ErrorMessage.h>
@@ -7,6 +8,8 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -30,6 +33,8 @@ struct WriteCase {
     std::string reason;
     const char* skip = "";
 };
+
+void PrintTo(const WriteCase& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 class WriteFileAtomically : public testing::TestWithParam<WriteCase> { };
 
@@ -114,6 +119,97 @@ TEST(WriteFileAtomicallyPermissions, AReplacedFileKeepsItsPermissions)
 }
 
 // What a writer killed in the middle of a write leaves, and what only looks like it.
+TEST(WriteFileAtomicallyPermissions, AReplacedFileKeepsItsOwnerAndGroup)
+{
+    ScratchFolder folder;
+    const auto path = folder.path / "castle.json";
+    writeFile(path, oldScene);
+    const uid_t otherUser = geteuid() + 1;
+    const gid_t otherGroup = getegid() + 1;
+    if (chown(path.c_str(), otherUser, otherGroup) != 0) {
+        GTEST_SKIP() << "only root can give a file to another user";
+    }
+    chmod(path.c_str(), 0664);
+
+    VoxmereStorage::writeFileAtomically(path, newScene);
+
+    struct stat status;
+    ASSERT_EQ(stat(path.c_str(), &status), 0);
+    EXPECT_EQ(status.st_uid, otherUser);
+    EXPECT_EQ(status.st_gid, otherGroup);
+    EXPECT_EQ(status.st_mode & 07777, 0664u);
+}
+
+TEST(WriteFileAtomicallyErrors, AFailureCarriesItsPathAndErrorCode)
+{
+    ScratchFolder folder;
+    const auto path = folder.path / "missing" / "castle.json";
+    try {
+        VoxmereStorage::writeFileAtomically(path, newScene);
+        ADD_FAILURE() << "no exception";
+    } catch (const VoxmereStorage::WriteError& error) {
+        EXPECT_EQ(error.path(), path);
+        EXPECT_EQ(error.error(), std::errc::no_such_file_or_directory);
+        EXPECT_EQ(std::string(error.what()), "Cannot write " + path.string() + ": No such file or directory");
+    }
+}
+
+TEST(WriteFileAtomicallyLinks, TheLinksTargetIsWrittenInItsFolderAndTheLinkStays)
+{
+    const struct {
+        const char* name;
+        bool targetThere;
+        // The link's own target, relative to its folder, through a second link when set.
+        bool throughTwoLinks;
+    } cases[] = { { "to a file", true, false }, { "dangling", false, false }, { "a chain of two", true, true } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder folder;
+        std::filesystem::create_directory(folder.path / "elsewhere");
+        const auto target = folder.path / "elsewhere" / "castle.json";
+        if (c.targetThere) {
+            writeFile(target, oldScene);
+        }
+        const auto link = folder.path / "link.json";
+        if (c.throughTwoLinks) {
+            std::filesystem::create_symlink(target, folder.path / "middle.json");
+            std::filesystem::create_symlink("middle.json", link);
+        } else {
+            std::filesystem::create_symlink("elsewhere/castle.json", link);
+        }
+        const auto before = listing(folder.path);
+
+        VoxmereStorage::writeFileAtomically(link, newScene);
+
+        EXPECT_TRUE(std::filesystem::is_symlink(link));
+        EXPECT_EQ(readFile(target), newScene);
+        EXPECT_EQ(listing(folder.path), before);
+        EXPECT_EQ(listing(folder.path / "elsewhere"), std::set<std::string>({ "castle.json" }));
+    }
+}
+
+TEST(WriteNewFileAtomically, GivesTheFirstFreeNameAndNeverReplacesAFile)
+{
+    ScratchFolder folder;
+    writeFile(folder.path / "castle-1.png", oldScene);
+    std::vector<std::filesystem::path> names = { folder.path / "castle-1.png", folder.path / "castle-2.png" };
+    std::size_t asked = 0;
+    const auto next = [&]() -> std::optional<std::filesystem::path> {
+        return asked < names.size() ? std::optional(names[asked++]) : std::nullopt;
+    };
+
+    EXPECT_EQ(VoxmereStorage::writeNewFileAtomically(folder.path / "castle.png", newScene, next),
+              folder.path / "castle-2.png");
+    EXPECT_EQ(readFile(folder.path / "castle-1.png"), oldScene);
+    EXPECT_EQ(readFile(folder.path / "castle-2.png"), newScene);
+
+    // Every name taken: nothing is made and nothing is left.
+    asked = 0;
+    EXPECT_EQ(VoxmereStorage::writeNewFileAtomically(folder.path / "castle.png", newScene, next), std::nullopt);
+    EXPECT_EQ(listing(folder.path), std::set<std::string>({ "castle-1.png", "castle-2.png" }));
+    EXPECT_EQ(readFile(folder.path / "castle-2.png"), newScene);
+}
+
 TEST(RemoveStaleTemporaryFiles, TakesOnlyTheRegularFilesOfEndedWritersOfThatFile)
 {
     ScratchFolder folder;

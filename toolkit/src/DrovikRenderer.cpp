@@ -23,8 +23,4 @@ void DrovikRenderer::addRenderID(int) { }
 
 void DrovikRenderer::cleanRenderIDs() { }
 
-void DrovikRenderer::keepFramesForScreenshots(bool) { }
-
 void DrovikRenderer::keepNextFrameAsShown() { }
-
-void DrovikRenderer::shadeFaces(bool) { }

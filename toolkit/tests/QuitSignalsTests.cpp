@@ -6,6 +6,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct SignalCase {
     int exitStatus;
     std::string output;
 };
+
+void PrintTo(const SignalCase& testCase, std::ostream* stream) { *stream << testCase.name; }
 
 const char* const whole = "written before\nexit handlers ran\n";
 

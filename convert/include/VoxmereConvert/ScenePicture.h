@@ -6,8 +6,8 @@
 
 namespace VoxmereConvert {
 
-// Draws a scene with the editor's cubes, from above a corner of its box so that the whole box shows, on
-// black, and writes the frame as a PNG. Needs an X display: the frame is drawn in a window.
+// Draws a scene with the editor's cubes and face shading, from above a corner of its box so that the whole
+// box shows, on black, and writes the frame as a PNG. Needs an X display: the frame is drawn in a window.
 class ScenePicture {
 public:
     static constexpr int width = 1024;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Voxmere/CursorColor.h>
+#include <VoxmereScene/Color.h>
 
 #include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
 
@@ -23,10 +23,10 @@ public:
                VostrelCore::Utils::SharedNotNullPointer<VostrelCore::Object> cursorCube);
 
     // After the cursor has moved or changed colour.
-    void show(bool cellTaken, const CursorColor& color);
+    void show(bool cellTaken, const VoxmereScene::Color& color);
 
     // Drawn instead of black where a line must stand out from the background.
-    static constexpr CursorColor lightLineColor { 200, 200, 200 };
+    static constexpr VoxmereScene::Color lightLineColor { 200, 200, 200 };
 
     struct Outline {
         std::string instanceIdentifier;
@@ -44,7 +44,7 @@ public:
     Outline edges { "cursor edges", -0.03f, 0.06f, 1.0f, nullptr };
 
 private:
-    void showOutline(Outline& outline, bool shown, const CursorColor& color);
+    void showOutline(Outline& outline, bool shown, const VoxmereScene::Color& color);
 
     std::shared_ptr<DrovikObjectsContext> objectsContext;
     std::shared_ptr<VostrelCore::Object> cursorCube;

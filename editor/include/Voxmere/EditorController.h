@@ -1,14 +1,20 @@
 #pragma once
 
-#include <Voxmere/CursorColor.h>
 #include <Voxmere/EditorControllerDelegate.h>
 #include <Voxmere/Field3D.h>
 #include <Voxmere/FreeCameraControlsController.h>
 #include <Voxmere/FreeCameraControlsControllerDelegate.h>
 #include <Voxmere/PictureFiles.h>
 #include <Voxmere/TestRunner.h>
+#include <Voxmere/UnsavedQuitGuard.h>
+#include <Voxmere/renderSettingsForRun.h>
 
-#include <VoxmereHistory/ChangeHistory.h>
+#include <VoxmereEditing/SceneEditor.h>
+#include <VoxmereEditing/SceneEditorDelegate.h>
+
+#include <VoxmereScene/Color.h>
+#include <VoxmereScene/Scene.h>
+#include <VoxmereScene/SceneChange.h>
 
 #include <VoxmereStorage/SceneFile.h>
 
@@ -18,7 +24,6 @@
 
 #include <VostrelCore/Object.h>
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -26,42 +31,48 @@
 
 namespace Voxmere {
 
-class ControlsHelp;
 class CursorLook;
-class GroundGrid;
-class PaletteStrip;
-class StatusLine;
 class SceneSerializer;
+class ViewAids;
 
 // The editor's game controller. On its first step it builds the camera, the camera controls, the palette,
 // the cursor cube and the scene given as text; then every step moves the cursor to the cell in front of
 // the camera, applies the wheel to the colour, places or removes a cube when the use key or the mouse
 // button is released or the on-screen button is touched, undoes and redoes on the shortcuts, shows the controls
 // on F1, renders (saving the frame without the cursor as a picture when asked), and lets the camera controls
-// run.
+// run. Every edit is a step of its scene editor; the drawn cubes follow what the scene editor tells.
 // Must be created through std::make_shared.
 class EditorController : public VostrelEngine::GameToolkit::GameController,
                          public std::enable_shared_from_this<EditorController>,
-                         public FreeCameraControlsControllerDelegate {
+                         public FreeCameraControlsControllerDelegate,
+                         public VoxmereEditing::SceneEditorDelegate {
 public:
     EditorController();
 
     void step() override;
-    // Removes the cube of the cell, or places a new one of that colour when the cell is free.
+    // Removes the cube of the cell, or places a new one of that colour when the cell is free, as part of the
+    // scene as opened: loading goes through here, and the history records none of it.
     void removeOrAddCubeAt(int x, int y, int z, int red, int green, int blue);
-    // A cube the user placed or the scene brought, not the cursor or its outlines.
-    bool isPlacedCube(const std::shared_ptr<VostrelCore::Object>& object) const;
-    // Tells the delegate that the user changed the scene (a placement, a removal, an undo or a redo); the
-    // text is the scene as just printed, or null to have it written for the delegate alone (touch
-    // placements print none).
-    void sceneDidChange(std::shared_ptr<std::string> printedScene = nullptr);
+    // Tells the delegate that a step of the user's (a placement, a removal, an undo or a redo) made these
+    // changes to the scene.
+    void sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied);
     // Announces the camera's new position and rotation to the scene.
     void freeCameraControlsControllerDidFinish(std::shared_ptr<FreeCameraControlsController> controller) override;
+    // Adds, removes and repaints the drawn cubes of the changed cells, prints the scene line (but for a touch)
+    // and tells the delegate, once for the step.
+    void sceneEditorDidChange(VoxmereEditing::SceneEditor& editor,
+                              const std::vector<VoxmereScene::SceneChange>& applied) override;
 
     // Null in an interactive run.
     std::shared_ptr<TestRunner> testRunner;
+    // How the run draws; the view aids are made on the first step when it shows them.
+    Pelmo::RenderSettings renderSettings = renderSettingsForRun(false, nullptr);
     // Scene JSON loaded on the first step; null when there is none.
     std::shared_ptr<std::string> serializedScene;
+    // A scene read from its file, opened on the first step instead of the text; none when there is none.
+    std::optional<VoxmereScene::Scene> openedScene;
+    // The opened scene is its file's, whole and as written.
+    bool openedSceneWhole = true;
     // Told of the loaded scene and of every change; null when nothing keeps the scene.
     std::shared_ptr<EditorControllerDelegate> delegate;
     // Where the delegate keeps the scene, for the status line; null when nowhere.
@@ -73,55 +84,58 @@ public:
     std::shared_ptr<SceneSerializer> sceneSerializer;
     // An ordinary cube kept in the scene but never in the voxel field, so placing never removes it.
     std::shared_ptr<VostrelCore::Object> cursorCube;
-    CursorColor cursorColor;
+    VoxmereScene::Color cursorColor;
     int cursorColorIndex = 0;
     std::shared_ptr<Field3D> voxelField;
     std::shared_ptr<VostrelCore::Object> camera;
     std::shared_ptr<FreeCameraControlsController> freeCameraControlsController;
     std::shared_ptr<DrovikInputController> inputController;
-    std::vector<CursorColor> cursorColors;
+    std::vector<VoxmereScene::Color> cursorColors;
     bool initialized = false;
     // The touch that pressed the on-screen button; null when no touch is active.
     std::shared_ptr<DrovikTouch> pressedTouch;
-    // The user's placements and removals since the scene was opened; loading records nothing.
-    std::shared_ptr<ChangeHistory> changeHistory;
+    // The scene and the user's steps since it was opened, for undo and redo; loading records nothing.
+    std::shared_ptr<VoxmereEditing::SceneEditor> sceneEditor;
     // Shows over the cursor whether a click places or removes; set on the first step.
     std::shared_ptr<CursorLook> cursorLook;
-    // Interactive runs only; G shows and hides it.
-    std::shared_ptr<GroundGrid> groundGrid;
     // F12 was pressed: this frame is drawn without the cursor and saved.
     bool picturePending = false;
     // Where pictures go; when none is given, the first picture makes voxmere-1.png, voxmere-2.png, ... in
     // the working folder.
     std::shared_ptr<PictureFiles> pictureFiles;
-    // Interactive runs only: the palette at the bottom of the window, the current colour marked.
-    std::shared_ptr<PaletteStrip> paletteStrip;
-    // Interactive runs with a font only: the cursor's cell, the number of cubes and where the scene is kept.
-    std::shared_ptr<StatusLine> statusLine;
-    // Interactive runs with a font only: F1 shows the controls; a first start hints at it.
-    std::shared_ptr<ControlsHelp> controlsHelp;
+    // Runs that show them only: the grid (G shows and hides it), the palette strip, the status line with the
+    // cursor's cell, the number of cubes and where the scene is kept, and the controls (F1) with their hint.
+    std::shared_ptr<ViewAids> viewAids;
+    // With a scene file: the first request to leave while a save fails keeps the scene in a fallback file.
+    // Made on the first step unless given.
+    std::shared_ptr<UnsavedQuitGuard> quitGuard;
 
 private:
     void initialize();
+    // Loads the opened scene or the scene text, and tells the delegate how it went.
+    void loadScene();
     void moveCursorToCameraFront();
     void showWhatAClickWillDo();
     std::string statusText() const;
     void handleTouches();
     void handleUseKeyAndButton();
     void placeAtCursor();
-    void toggleCubeAtCursor();
+    // Makes the step of the user's; a touch's prints no scene line.
+    void toggleCubeAtCursor(bool printsScene);
     void handleShortcuts();
+    void holdBackQuitWhileNotSaved();
     void undo();
     void redo();
-    void applyChange(const SceneChange& change, bool undoing);
-    void toggleCubeAt(int x, int y, int z, int red, int green, int blue, std::optional<std::uint32_t> cubesBefore);
-    std::uint32_t cubesBefore(const std::shared_ptr<VostrelCore::Object>& cube);
-    int sceneIndexAfterCubes(std::uint32_t count);
+    // The drawn cube of the cell follows the change.
+    void drawChange(const VoxmereScene::SceneChange& change);
     void render();
     void savePicture();
     void changeColorForward();
     void changeColorBackward();
     void applyCursorColor();
+
+    // The step being made prints the scene line.
+    bool stepPrintsScene = true;
 };
 
 } // namespace Voxmere

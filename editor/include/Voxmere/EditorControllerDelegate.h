@@ -1,9 +1,10 @@
 #pragma once
 
-#include <VostrelCore/SharedNotNullPointer.h>
+#include <VoxmereScene/Scene.h>
+#include <VoxmereScene/SceneChange.h>
 
 #include <memory>
-#include <string>
+#include <vector>
 
 namespace Voxmere {
 
@@ -14,12 +15,14 @@ class EditorControllerDelegate {
 public:
     virtual ~EditorControllerDelegate() = default;
 
-    // The scene text given to the editor has been loaded on its first step; false when it was not taken
-    // whole and as written (Voxmere::SceneSerializer::deserialize).
+    // The scene given to the editor has been loaded on its first step; false when it was not taken whole
+    // and as written (Voxmere::SceneSerializer::deserialize, or the reading of its file).
     virtual void editorControllerDidLoadScene(std::shared_ptr<EditorController> controller, bool takenAsWritten) = 0;
-    // After every placement or removal by the user; the text is the whole scene as the serializer writes it.
+    // After every step of the user's (a placement, a removal, an undo or a redo): the changes as made, in
+    // order, and the scene, which holds them already.
     virtual void editorControllerDidChangeScene(std::shared_ptr<EditorController> controller,
-                                                VostrelCore::Utils::SharedNotNullPointer<std::string> sceneText)
+                                                const VoxmereScene::Scene& scene,
+                                                const std::vector<VoxmereScene::SceneChange>& applied)
         = 0;
 };
 

@@ -25,6 +25,8 @@ public:
     imageFromPath(std::shared_ptr<VostrelCommonTraits::Path> path);
     // Writes the image as an RGBA PNG file; throws when the file cannot be written.
     static void savePNG(std::shared_ptr<VostrelEngine::CommonTraits::Image> image, const std::string& path);
+    // The same PNG file's bytes, made in memory; name only names the picture in errors.
+    static std::string pngBytes(std::shared_ptr<VostrelEngine::CommonTraits::Image> image, const std::string& name);
 };
 
 } // namespace Voxmere

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Voxmere/CursorColor.h>
+#include <VoxmereScene/Color.h>
 
 #include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
 
@@ -17,7 +17,7 @@ namespace Voxmere {
 class PaletteStrip {
 public:
     PaletteStrip(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
-                 std::vector<CursorColor> palette, int windowWidth, int windowHeight);
+                 std::vector<VoxmereScene::Color> palette, int windowWidth, int windowHeight);
 
     void show(int currentIndex);
 
@@ -32,7 +32,7 @@ public:
 
 private:
     std::shared_ptr<DrovikObjectsContext> objectsContext;
-    std::vector<CursorColor> palette;
+    std::vector<VoxmereScene::Color> palette;
 };
 
 } // namespace Voxmere

@@ -11,10 +11,6 @@
 #include <string>
 #include <vector>
 
-namespace VoxmereScene {
-struct Cube;
-}
-
 namespace Voxmere {
 
 class EditorController;
@@ -26,8 +22,7 @@ public:
                     VostrelCore::Utils::SharedNotNullPointer<EditorController> editorController);
     ~SceneSerializer();
 
-    // Every object of the scene but the camera and the editor's cursor cube, in scene order. The text is
-    // also written to standard output.
+    // The editor's scene, its cubes in scene order. The text is also written to standard output.
     VostrelCore::Utils::SharedNotNullPointer<std::string> serialize();
     // The same text, not written anywhere.
     VostrelCore::Utils::SharedNotNullPointer<std::string> sceneText();
@@ -49,12 +44,6 @@ public:
 
 private:
     std::shared_ptr<EditorController> editor();
-    // Brings writtenObjects and writtenCubes up to the scene as it stands.
-    void updateWrittenCubes();
-
-    // The placed cubes of the last text, in scene order, and what was written for each.
-    std::vector<std::weak_ptr<VostrelCore::Object>> writtenObjects;
-    std::vector<VoxmereScene::Cube> writtenCubes;
 };
 
 } // namespace Voxmere

@@ -7,6 +7,7 @@
 #include <VostrelCore/Object.h>
 #include <VostrelCore/SharedNotNullPointer.h>
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -34,7 +35,8 @@ public:
     // The band's height: a line of text and a margin above and below.
     int height() const;
 
-    // Where the scene is kept and whether its newest change is there: "castle.json, saved".
+    // Where the scene is kept and whether its newest change is there: "castle.json, saved". A name longer than
+    // longestName characters is shortened in the middle, so that the state after it is always on the line.
     static std::string keptText(const std::filesystem::path& savePath,
                                 const VoxmereStorage::SceneFile::SaveState& state);
 
@@ -43,6 +45,8 @@ public:
     // The window's width less a margin each side: a failed save's reason makes a long line.
     static constexpr int width = 1008;
     static constexpr int margin = 4;
+    // Forty of the widest letters still leave room for the state after cells of five digits and ten million cubes.
+    static constexpr std::size_t longestName = 40;
 
     std::shared_ptr<VostrelCore::Object> line;
     std::string shownText;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <VoxmereFormats/SceneReading.h>
 #include <VoxmereScene/Scene.h>
 
 #include <span>
@@ -12,6 +13,8 @@ namespace VoxmereFormats {
 class JsonSceneWriter {
 public:
     static std::string write(const VoxmereScene::Scene& scene);
+    // With the other members of the top-level object after "cubes", each as ", KEY: VALUE" as read.
+    static std::string write(const VoxmereScene::Scene& scene, std::span<const OtherPart> otherMembers);
     // The same for cubes already in order, one a cell, without building a scene of them.
     static std::string write(std::span<const VoxmereScene::Cube> cubes);
 };

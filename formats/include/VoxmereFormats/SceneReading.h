@@ -7,6 +7,13 @@
 
 namespace VoxmereFormats {
 
+// A part of a file that is not the scene, as the file has it, for the file's writer to carry back.
+struct OtherPart {
+    // For a JSON scene, a member of the top-level object: its key and its value, each as written.
+    std::string name;
+    std::string text;
+};
+
 // What a reader took from a file, and what it could not take as written.
 struct SceneReading {
     VoxmereScene::Scene scene;
@@ -14,6 +21,8 @@ struct SceneReading {
     std::vector<std::string> notes;
     // False when an error ended the reading before the end; the scene holds what came before it.
     bool finished = true;
+    // What the file holds besides the scene, in file order.
+    std::vector<OtherPart> otherParts;
 
     // The scene is the file's, whole and as written.
     bool unchanged() const { return finished && notes.empty(); }

@@ -29,9 +29,7 @@ public:
     void objectsContextObjectAdded(std::shared_ptr<DrovikObjectsContext> context,
                                    std::shared_ptr<VostrelCore::Object> object) override;
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() override;
-    void keepFramesForScreenshots(bool keep) override;
     void keepNextFrameAsShown() override;
-    void shadeFaces(bool shade) override;
     // Copies position, rotation, brightness and the overlap flag; scale, model and layer stay as added.
     // A "Should Play Animation" component plays the animation it names once and is removed.
     void objectsContextObjectUpdate(std::shared_ptr<DrovikObjectsContext> context,

@@ -5,6 +5,8 @@
 
 #include <VostrelCommonTraits/Image.h>
 
+#include <Pelmo/RenderSettings.h>
+
 #include <memory>
 
 namespace VostrelEngine::GameToolkit::PelmoFrontend {
@@ -20,8 +22,9 @@ public:
     std::shared_ptr<DrovikIOPelmoSystem> getPelmoIOSystem();
     // The frame last drawn.
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot();
-    // Frames are kept for takeScreenshot unless this turns it off; keeping reads every frame back.
-    void keepFramesForScreenshots(bool keep);
+    // How the run draws: frames are kept for takeScreenshot and faces are flat unless the settings say otherwise;
+    // keeping reads every frame back.
+    void useRenderSettings(const Pelmo::RenderSettings& settings);
 
     std::shared_ptr<Window> window;
     std::shared_ptr<DrovikIOPelmoSystem> pelmoIOSystem;

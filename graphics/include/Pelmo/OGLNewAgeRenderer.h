@@ -48,14 +48,13 @@ public:
     void stop() override;
     // The frame last drawn by render while frames are kept (black before the first), top row first.
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() override;
-    // Kept from the start; a program that never asks for screenshots turns it off and saves the read-back.
-    void keepFramesForScreenshots(bool keep) override;
+    // Frames are kept from the start; a program that never asks for screenshots turns it off and saves the
+    // read-back. Only the batched path shades: a box's top at 100 %, its sides facing -x (towards the starting
+    // camera), +z, +x and -z at 90, 80, 75 and 70 %, its bottom at 55 %, by the way each faces in the scene.
+    void useSettings(const RenderSettings& settings) override;
     // Screenshots compare frames as drawn, each pixel's first sample, which differ from the screen at edges;
     // a picture of the window wants the resolved frame the screen shows.
     void keepNextFrameAsShown() override;
-    // Only the batched path shades: a box's top at 100 %, its sides facing -x (towards the starting camera),
-    // +z, +x and -z at 90, 80, 75 and 70 %, its bottom at 55 %, by the way each faces in the scene.
-    void shadeFaces(bool shade) override;
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y) override;
     void hideOverlay(const std::string& identifier) override;
 
@@ -136,7 +135,7 @@ private:
     OGLNewAgeRendererBatch::Locations instancedLocations;
     int instancedViewMatrix = -1;
     int instancedShadeSides = -1;
-    bool shadesFaces = false;
+    RenderSettings settings;
 
     // The objects that use each mesh: its elements go with the last of them.
     std::unordered_map<const PelmoMesh*, std::unordered_set<const PelmoObject*>> meshUsers;
@@ -144,7 +143,6 @@ private:
     std::unique_ptr<MultisampledFrame> frame;
     // A copy of the frame last drawn, read before the swap.
     std::uint32_t framePixelBuffer = 0;
-    bool keepsFrames = true;
     bool keepsNextFrameAsShown = false;
     // Made with the first overlay.
     std::unique_ptr<ScreenOverlays> overlays;

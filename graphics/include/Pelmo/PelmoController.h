@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Pelmo/RenderSettings.h>
+
 #include <memory>
 #include <string>
 
@@ -43,12 +45,11 @@ public:
     void render();
     void stop();
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot();
-    // Frames are kept for takeScreenshot unless this turns it off: each kept frame is read back.
-    void keepFramesForScreenshots(bool keep);
+    // Frames are kept for takeScreenshot unless the settings turn it off (each kept frame is read back); faces of
+    // batched boxes are drawn by the way they face when they say so: top 100 %, sides 90 to 70 %, bottom 55 %.
+    void useSettings(const Pelmo::RenderSettings& settings);
     // The next frame is kept as the screen shows it, its multisampled edges resolved.
     void keepNextFrameAsShown();
-    // Faces of batched boxes are drawn by the way they face: top 100 %, sides 90 to 70 %, bottom 55 %.
-    void shadeFaces(bool shade);
     // An image drawn over every frame from now on, its top left corner at window pixel (x, y), blended by
     // its alpha; showing it again moves it. Its material's needsTextureUpdate uploads it anew.
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);

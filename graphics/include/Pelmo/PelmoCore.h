@@ -12,7 +12,8 @@ class PelmoObject;
 
 namespace Pelmo {
 class Renderer;
-}
+struct RenderSettings;
+} // namespace Pelmo
 
 namespace VostrelEngine::CommonTraits {
 class Image;
@@ -40,9 +41,8 @@ public:
     void render();
     void stop();
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot();
-    void keepFramesForScreenshots(bool keep);
+    void useSettings(const Pelmo::RenderSettings& settings);
     void keepNextFrameAsShown();
-    void shadeFaces(bool shade);
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
     void hideOverlay(const std::string& identifier);
 

@@ -2,6 +2,7 @@
 
 #include <Pelmo/PelmoCamera.h>
 #include <Pelmo/PelmoObject.h>
+#include <Pelmo/RenderSettings.h>
 
 #include <memory>
 #include <string>
@@ -31,13 +32,11 @@ public:
     virtual void render() = 0;
     virtual void stop() = 0;
     virtual std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() = 0;
-    // Whether every frame is kept for takeScreenshot; keeping costs a read-back of each frame.
-    virtual void keepFramesForScreenshots(bool keep);
+    // Whether faces are shaded and every frame kept for takeScreenshot (keeping costs a read-back of each frame);
+    // with the defaults, as at the start, faces are flat and every frame is kept.
+    virtual void useSettings(const RenderSettings& settings);
     // Keeps the next frame as the screen shows it, for a picture of the window.
     virtual void keepNextFrameAsShown();
-    // Whether faces are drawn brighter or darker by the way they face; off, as at the start, the pixels are the
-    // same as without it.
-    virtual void shadeFaces(bool shade);
     // An image over the finished frame, its top left corner at window pixel (x, y); see ScreenOverlays.
     virtual void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
     virtual void hideOverlay(const std::string& identifier);

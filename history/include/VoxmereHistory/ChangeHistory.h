@@ -1,44 +1,76 @@
 #pragma once
 
-#include <VoxmereHistory/SceneChange.h>
+#include <VoxmereScene/Scene.h>
+#include <VoxmereScene/SceneChange.h>
 
 #include <cstddef>
+#include <deque>
 #include <optional>
 #include <vector>
 
 namespace Voxmere {
 
-// The changes made to a scene, for taking them back and making them again. It keeps the latest `limit`
-// changes: recording one more forgets the oldest. Recording after an undo drops the changes that could
-// have been made again. Storage grows with the number of changes kept and never beyond `limit` of them.
+// One change as the history keeps it: for a removal, also where the cube stood in the scene's order, so
+// that taking the removal back puts the cube where it stood.
+struct RecordedChange {
+    VoxmereScene::SceneChange change;
+    VoxmereScene::Scene::Order order = 0;
+
+    bool operator==(const RecordedChange&) const = default;
+};
+
+// The steps made to a scene, each a list of changes taken back and made again as one, for undo and redo.
+// It keeps the latest steps that fit in `byteLimit` bytes of changes: recording past that forgets the
+// oldest steps, but never the newest, which is kept whole however large it is. Recording after an undo
+// drops the steps that could have been made again.
 class ChangeHistory {
 public:
-    static constexpr std::size_t defaultLimit = 100000;
+    using Step = std::vector<RecordedChange>;
 
-    explicit ChangeHistory(std::size_t limit = defaultLimit);
+    // 100,000 changes.
+    static constexpr std::size_t defaultByteLimit = 3200000;
 
-    void record(SceneChange change);
-    // The change to take back, or none when every kept change has been taken back.
-    std::optional<SceneChange> undo();
-    // The change to make again, or none when nothing has been taken back since the last record.
-    std::optional<SceneChange> redo();
+    explicit ChangeHistory(std::size_t byteLimit = defaultByteLimit);
+
+    // An empty step is not recorded.
+    void record(const Step& step);
+    // The step to take back, or none when every kept step has been taken back.
+    std::optional<Step> undo();
+    // The step to make again, or none when nothing has been taken back since the last record.
+    std::optional<Step> redo();
+    // The step that the last redo handed out, as it was made again this time: the same changes, where the
+    // orders of the removed cubes may differ.
+    void replaceRedone(const Step& step);
+    // What the next undo or redo would hand out, without moving.
+    std::optional<Step> nextUndo() const;
+    std::optional<Step> nextRedo() const;
 
     std::size_t undoableCount() const;
     std::size_t redoableCount() const;
-    // Bytes of the storage the changes occupy.
+    // Bytes of the kept changes.
     std::size_t storageBytes() const;
 
 private:
-    SceneChange& at(std::size_t age);
-    void grow();
+    struct Entry {
+        VoxmereScene::SceneChange change;
+        bool startsStep = false;
+        VoxmereScene::Scene::Order order = 0;
+    };
+    static_assert(sizeof(Entry) <= 32, "a change should stay a few bytes");
 
-    std::size_t limit;
-    // A ring once it holds `limit` changes; oldest is where the oldest kept change stands.
-    std::vector<SceneChange> changes;
-    std::size_t oldest = 0;
-    std::size_t keptCount = 0;
-    // The first `appliedCount` kept changes are in the scene; the rest have been taken back.
-    std::size_t appliedCount = 0;
+    // The first of the step that ends at `end`.
+    std::size_t stepStartBefore(std::size_t end) const;
+    // One past the last of the step that starts at `start`.
+    std::size_t stepEndAfter(std::size_t start) const;
+    Step stepOf(std::size_t start, std::size_t end) const;
+    void forgetOldest();
+
+    std::size_t byteLimit;
+    std::deque<Entry> entries;
+    // The entries before this are in the scene; the rest have been taken back.
+    std::size_t appliedEnd = 0;
+    std::size_t undoableSteps = 0;
+    std::size_t redoableSteps = 0;
 };
 
 } // namespace Voxmere

@@ -2,12 +2,14 @@
 
 #include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace VoxmereStorage {
 
 // An advisory lock that tells other editors a file is being edited. It is held on a hidden file beside it
 // (".castle.json.lock" for castle.json), not on the file itself, since every save replaces that file with a
-// new one. The lock goes with the process, however it ends; a clean release also removes the lock file.
+// new one. The lock goes with the process, however it ends; a clean release also removes the lock file. A
+// lock path that holds anything but a regular file (a link, a named pipe) is refused at once.
 class FileLock {
 public:
     // Tries once, without waiting.
@@ -21,7 +23,8 @@ public:
     bool inUse() const;
     // Why the lock could not be taken when it is neither held nor in use, such as a folder that is missing
     // or read-only; empty otherwise.
-    const std::string& failure() const;
+    std::string failure() const;
+    std::error_code error() const;
     void release();
 
     static std::filesystem::path lockPathFor(const std::filesystem::path& path);
@@ -30,7 +33,7 @@ private:
     std::filesystem::path lockPath;
     int descriptor = -1;
     bool heldByOther = false;
-    std::string failureReason;
+    std::error_code failureCode;
 };
 
 } // namespace VoxmereStorage

@@ -27,12 +27,8 @@ public:
     virtual void addRenderID(int renderID);
     virtual void cleanRenderIDs();
     virtual std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() = 0;
-    // Whether the frames drawn from now on are kept for takeScreenshot; keeping may cost time every frame.
-    virtual void keepFramesForScreenshots(bool keep);
     // Keeps the next frame drawn for takeScreenshot as the screen shows it, for a picture of the window.
     virtual void keepNextFrameAsShown();
-    // Whether cube faces are drawn brighter or darker by the way they face, so that shapes read as solid.
-    virtual void shadeFaces(bool shade);
 
     // The IO system that owns this renderer; the two hold each other until the process ends.
     std::shared_ptr<DrovikIOSystem> ioSystem;

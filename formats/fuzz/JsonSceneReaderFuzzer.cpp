@@ -1,0 +1,24 @@
+// Scene texts as they come from anywhere: the reader never throws, and what it reads, written back with the
+// members it kept, reads again to the same cubes and members. Crashes, hangs and memory errors are findings.
+
+#include <VoxmereFormats/JsonSceneReader.h>
+#include <VoxmereFormats/JsonSceneWriter.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
+{
+    const VoxmereFormats::JsonSceneReader reader;
+    const auto reading = reader.read(std::string(reinterpret_cast<const char*>(data), size));
+    if (!reading.finished) {
+        return 0;
+    }
+    const auto again = reader.read(VoxmereFormats::JsonSceneWriter::write(reading.scene, reading.otherParts));
+    if (!again.finished || again.scene.cubes() != reading.scene.cubes()
+        || again.otherParts.size() != reading.otherParts.size()) {
+        std::abort();
+    }
+    return 0;
+}

@@ -70,21 +70,33 @@ echo "The installed converter wrote figure.vox"
 # The desktop entry's command line, %f replaced by the file's path as a file manager does.
 exec_line=$(sed -n 's/^Exec=//p' /usr/share/applications/voxmere.desktop)
 read -r -a command <<<"${exec_line//%f/$work/files/figure.vox}"
-# It prints the scene it loaded; Escape then ends it with status 10.
-bash "$project/scripts/with-display.sh" bash -s -- "${command[@]}" <<'OPEN' || fail "the desktop entry's command did not open figure.vox: $(tail -20 editor.log)"
+# It adds the file's two cubes; a click then places a third, printed with them and saved to the file; Escape
+# ends the editor with status 10.
+export SDL_MOUSE_FOCUS_CLICKTHROUGH=1
+bash "$project/scripts/with-display.sh" bash -s -- "${command[@]}" <<'OPEN' || fail "the desktop entry's command did not open figure.vox: $(grep -v '^[A-Z][a-z]* [-=]' editor.log | tail -20)"
 "$@" </dev/null >editor.log 2>&1 &
 editor=$!
-deadline=$((SECONDS + 120))
-until grep '^Deserialize JSON: ' editor.log | grep -F '[8,2,-3,255,0,0]' | grep -qF '[10,-2,2,0,255,0]'; do
-    kill -0 $editor 2>/dev/null && [ $SECONDS -lt $deadline ] || exit 1
-    sleep 0.1
-done
+# until_lines PATTERN COUNT : until editor.log holds COUNT lines matching PATTERN (fixed text)
+until_lines() {
+    local deadline=$((SECONDS + 120))
+    until [ "$(grep -cF -- "$1" editor.log)" -ge "$2" ]; do
+        kill -0 $editor 2>/dev/null && [ $SECONDS -lt $deadline ] || exit 1
+        sleep 0.1
+    done
+}
+until_lines "objectsContext->addObject(cube);" 2
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^VostrelEngineGameToolkitPelmo$' | head -n 1)
-xdotool mousemove --window "$window" 512 288 key Escape
+xdotool mousemove --window "$window" 512 288 mousedown 1
+until_lines "Use key pressed" 1
+xdotool mouseup 1
+until_lines '{"cubes": [[8,2,-3,255,0,0],[10,-2,2,0,255,0],[' 1
+xdotool key Escape
 status=0
 wait $editor || status=$?
 [ $status -eq 10 ]
 OPEN
+voxmere-convert figure.vox saved.json >/dev/null || fail "cannot read figure.vox back"
+[ "$(grep -o '\[[-0-9,]*\]' saved.json | wc -l)" -eq 3 ] || fail "figure.vox after a click: $(cat saved.json)"
 echo "The desktop entry's command opened figure.vox"
 
 remove_package || fail "apt-get remove"

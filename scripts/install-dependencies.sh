@@ -10,6 +10,7 @@ packages=(
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool x11-utils libx11-dev libgl1-mesa-dri libglx-mesa0
   goxel assimp-utils nodejs
+  desktop-file-utils appstream libxml2-utils shared-mime-info python3
 )
 
 missing=()

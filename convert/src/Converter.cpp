@@ -7,6 +7,8 @@
 
 #include <VostrelCore/ThrowRuntimeException.h>
 
+#include <VoxmereVersion.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -92,6 +94,10 @@ int Converter::run(const std::vector<std::string>& arguments)
 {
     if (arguments.size() == 1 && (arguments[0] == "--help" || arguments[0] == "-h")) {
         out << help();
+        return 0;
+    }
+    if (arguments.size() == 1 && arguments[0] == "--version") {
+        out << "voxmere-convert " << Voxmere::version << "\n";
         return 0;
     }
     if (arguments.size() != 2) {

@@ -46,6 +46,7 @@ void MainGameController::switchToEditorState()
     const auto settings = renderSettingsForRun(testRunner != nullptr, std::getenv("VOXMERE_VIEW_AIDS"));
     ioSystem->useRenderSettings(settings);
     editorController->renderSettings = settings;
+    editorController->drawsCubesInChunks = testRunner == nullptr;
     const VoxmereFormats::SceneFormat* format
         = sceneFile ? VoxmereFormats::SceneFormat::of(sceneFile->path()) : nullptr;
     if (format && format->extension == ".vox") {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 
 namespace VoxmereEditing {
 
@@ -84,16 +85,28 @@ std::vector<CubeChunks::Face> CubeChunks::faces(const Chunk& chunk, const Voxmer
     if (found == cellsOfChunk.end()) {
         return faces;
     }
+    // Neighbours within the chunk are asked of its own cells, far quicker than of the scene's index.
+    std::bitset<side * side * side> taken;
+    for (const std::uint16_t index : found->second) {
+        taken.set(index);
+    }
     const VoxmereScene::Cell lowest { chunk.x * side, chunk.y * side, chunk.z * side };
     for (const std::uint16_t index : found->second) {
         const VoxmereScene::Cell cell { lowest.x + index / (side * side), lowest.y + index / side % side,
                                         lowest.z + index % side };
-        const VoxmereScene::Cube* cube = scene.cubeAt(cell);
+        std::uint8_t uncovered = 0;
+        for (std::uint8_t face = 0; face < sideSteps.size(); face++) {
+            const VoxmereScene::Cell neighbour = step(cell, sideSteps[face]);
+            const bool covered
+                = chunkOf(neighbour) == chunk ? taken.test(indexWithin(neighbour)) : scene.contains(neighbour);
+            uncovered |= covered ? 0 : 1 << face;
+        }
+        const VoxmereScene::Cube* cube = uncovered ? scene.cubeAt(cell) : nullptr;
         if (!cube) {
             continue;
         }
         for (std::uint8_t face = 0; face < sideSteps.size(); face++) {
-            if (!scene.contains(step(cell, sideSteps[face]))) {
+            if (uncovered & (1 << face)) {
                 faces.push_back({ cell, face, cube->color });
             }
         }

@@ -145,13 +145,4 @@ void BoxFaceGroups::draw(const glm::mat4& view, bool shadeSides, std::uint32_t p
     glUseProgram(programAfter);
 }
 
-std::size_t BoxFaceGroups::faceCount() const
-{
-    std::size_t count = 0;
-    for (const auto& [key, group] : groups) {
-        count += group.faces;
-    }
-    return count;
-}
-
 } // namespace Pelmo

@@ -30,7 +30,6 @@ public:
     bool changedSinceDrawn() const { return changed; }
     // Leaves the renderer's first program in use.
     void draw(const glm::mat4& view, bool shadeSides, std::uint32_t programAfter);
-    std::size_t faceCount() const;
 
 private:
     struct Group {

@@ -1,81 +1,94 @@
 #include <VoxmereScene/Scene.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace VoxmereScene {
 
-Scene::Scene(const Scene& other)
-    : ordered(other.ordered)
-    , nextOrder(other.nextOrder)
+std::vector<Scene::Slot>::iterator Scene::slotAt(Order order)
 {
-    orderOfCell.reserve(ordered.size());
-    for (auto entry = ordered.begin(); entry != ordered.end(); ++entry) {
-        orderOfCell.emplace(entry->second.cell, entry);
-    }
+    return std::lower_bound(slots.begin(), slots.end(), order,
+                            [](const Slot& slot, Order wanted) { return slot.order < wanted; });
 }
 
-Scene& Scene::operator=(const Scene& other)
-{
-    if (this != &other) {
-        *this = Scene(other);
-    }
-    return *this;
-}
-
-bool Scene::place(const Cube& cube) { return place(cube, nextOrder); }
+bool Scene::place(const Cube& cube) { return place(cube, slots.empty() ? 0 : slots.back().order + 1); }
 
 bool Scene::place(const Cube& cube, Order order)
 {
-    if (orderOfCell.contains(cube.cell) || ordered.contains(order)) {
+    if (contains(cube.cell)) {
         return false;
     }
-    // Most cubes go to the end, where the hint makes the insertion constant time.
-    const auto placed
-        = ordered.emplace_hint(order >= nextOrder ? ordered.end() : ordered.upper_bound(order), order, cube);
-    orderOfCell.emplace(cube.cell, placed);
-    nextOrder = std::max(nextOrder, order + 1);
+    // Most cubes go to the end; a removed cube put back finds its free place.
+    const auto at = slots.empty() || order > slots.back().order ? slots.end() : slotAt(order);
+    if (at != slots.end() && at->order == order) {
+        if (at->taken) {
+            return false;
+        }
+        *at = { order, cube, true };
+        index.insert(cube.cell, static_cast<std::uint32_t>(at - slots.begin()));
+        return true;
+    }
+    insertSlot(at, cube, order);
     return true;
+}
+
+void Scene::insertSlot(std::vector<Slot>::iterator at, const Cube& cube, Order order)
+{
+    if (slots.size() >= CellIndex::none - 1) {
+        throw std::length_error("a scene holds fewer than 4294967294 places");
+    }
+    const auto position = static_cast<std::uint32_t>(at - slots.begin());
+    slots.insert(at, { order, cube, true });
+    // Only a place that no cube ever held moves the ones after it.
+    for (std::size_t later = position + std::size_t { 1 }; later < slots.size(); later++) {
+        if (slots[later].taken) {
+            index.update(slots[later].cube.cell, static_cast<std::uint32_t>(later));
+        }
+    }
+    index.insert(cube.cell, position);
 }
 
 bool Scene::remove(const Cell& cell)
 {
-    const auto found = orderOfCell.find(cell);
-    if (found == orderOfCell.end()) {
+    const std::uint32_t position = index.find(cell);
+    if (position == CellIndex::none) {
         return false;
     }
-    ordered.erase(found->second);
-    orderOfCell.erase(found);
+    slots[position].taken = false;
+    index.erase(cell);
     return true;
 }
 
 bool Scene::repaint(const Cell& cell, Color color)
 {
-    const auto found = orderOfCell.find(cell);
-    if (found == orderOfCell.end()) {
+    const std::uint32_t position = index.find(cell);
+    if (position == CellIndex::none) {
         return false;
     }
-    found->second->second.color = color;
+    slots[position].cube.color = color;
     return true;
 }
 
 const Cube* Scene::cubeAt(const Cell& cell) const
 {
-    const auto found = orderOfCell.find(cell);
-    return found == orderOfCell.end() ? nullptr : &found->second->second;
+    const std::uint32_t position = index.find(cell);
+    return position == CellIndex::none ? nullptr : &slots[position].cube;
 }
 
 std::optional<Scene::Order> Scene::orderOf(const Cell& cell) const
 {
-    const auto found = orderOfCell.find(cell);
-    return found == orderOfCell.end() ? std::nullopt : std::optional(found->second->first);
+    const std::uint32_t position = index.find(cell);
+    return position == CellIndex::none ? std::nullopt : std::optional(slots[position].order);
 }
 
 std::vector<Cube> Scene::cubes() const
 {
     std::vector<Cube> cubes;
     cubes.reserve(size());
-    for (const auto& [order, cube] : ordered) {
-        cubes.push_back(cube);
+    for (const Slot& slot : slots) {
+        if (slot.taken) {
+            cubes.push_back(slot.cube);
+        }
     }
     return cubes;
 }
@@ -85,13 +98,16 @@ std::optional<Bounds> Scene::bounds() const
     if (empty()) {
         return std::nullopt;
     }
-    const Cell first = orderOfCell.begin()->first;
+    const Cell first = std::find_if(slots.begin(), slots.end(), [](const Slot& slot) { return slot.taken; })->cube.cell;
     Bounds bounds { first, first };
-    for (const auto& [cell, slot] : orderOfCell) {
-        bounds.lowest = { std::min(bounds.lowest.x, cell.x), std::min(bounds.lowest.y, cell.y),
-                          std::min(bounds.lowest.z, cell.z) };
-        bounds.highest = { std::max(bounds.highest.x, cell.x), std::max(bounds.highest.y, cell.y),
-                           std::max(bounds.highest.z, cell.z) };
+    for (const Slot& slot : slots) {
+        if (slot.taken) {
+            const Cell& cell = slot.cube.cell;
+            bounds.lowest = { std::min(bounds.lowest.x, cell.x), std::min(bounds.lowest.y, cell.y),
+                              std::min(bounds.lowest.z, cell.z) };
+            bounds.highest = { std::max(bounds.highest.x, cell.x), std::max(bounds.highest.y, cell.y),
+                               std::max(bounds.highest.z, cell.z) };
+        }
     }
     return bounds;
 }

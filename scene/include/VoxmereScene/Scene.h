@@ -1,12 +1,11 @@
 #pragma once
 
+#include <VoxmereScene/CellIndex.h>
 #include <VoxmereScene/Cube.h>
 
 #include <cstddef>
 #include <cstdint>
-#include <map>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace VoxmereScene {
@@ -24,14 +23,6 @@ public:
     // removed, and a removed cube put back with it takes its old place among the others.
     using Order = std::uint64_t;
 
-    Scene() = default;
-    // The cell index leads into the ordered cubes, so a copy builds its own.
-    Scene(const Scene& other);
-    Scene& operator=(const Scene& other);
-    // Moving keeps the ordered cubes where they are, and the index with them.
-    Scene(Scene&&) = default;
-    Scene& operator=(Scene&&) = default;
-
     // False, and nothing changes, when the cell holds a cube already.
     bool place(const Cube& cube);
     // The same at a place in the order that no cube of the scene holds, such as a removed cube's; false,
@@ -43,22 +34,32 @@ public:
     bool repaint(const Cell& cell, Color color);
     // Null when the cell is empty; valid until the scene changes.
     const Cube* cubeAt(const Cell& cell) const;
-    bool contains(const Cell& cell) const { return orderOfCell.contains(cell); }
+    bool contains(const Cell& cell) const { return index.find(cell) != CellIndex::none; }
     // None when the cell is empty.
     std::optional<Order> orderOf(const Cell& cell) const;
 
-    std::size_t size() const { return orderOfCell.size(); }
-    bool empty() const { return orderOfCell.empty(); }
+    std::size_t size() const { return index.size(); }
+    bool empty() const { return index.size() == 0; }
     std::vector<Cube> cubes() const;
     // Empty for an empty scene.
     std::optional<Bounds> bounds() const;
 
 private:
-    using Ordered = std::map<Order, Cube>;
+    // A place in the order; a removed cube leaves its place free, so that putting it back takes no shift.
+    struct Slot {
+        Order order;
+        Cube cube;
+        bool taken;
+    };
 
-    Ordered ordered;
-    std::unordered_map<Cell, Ordered::iterator, CellHash> orderOfCell;
-    Order nextOrder = 0;
+    // The place of the order, or of the first greater one.
+    std::vector<Slot>::iterator slotAt(Order order);
+    void insertSlot(std::vector<Slot>::iterator at, const Cube& cube, Order order);
+
+    // By order, free places among them.
+    std::vector<Slot> slots;
+    // The cell of every taken place to its position in slots.
+    CellIndex index;
 };
 
 } // namespace VoxmereScene

@@ -15,37 +15,38 @@ bool Scene::place(const Cube& cube) { return place(cube, slots.empty() ? 0 : slo
 
 bool Scene::place(const Cube& cube, Order order)
 {
-    if (contains(cube.cell)) {
-        return false;
-    }
     // Most cubes go to the end; a removed cube put back finds its free place.
     const auto at = slots.empty() || order > slots.back().order ? slots.end() : slotAt(order);
-    if (at != slots.end() && at->order == order) {
-        if (at->taken) {
-            return false;
-        }
-        *at = { order, cube, true };
-        index.insert(cube.cell, static_cast<std::uint32_t>(at - slots.begin()));
-        return true;
+    const bool freePlace = at != slots.end() && at->order == order;
+    if (freePlace && at->taken) {
+        return false;
     }
-    insertSlot(at, cube, order);
+    if (!freePlace && slots.size() >= CellIndex::none - 1) {
+        throw std::length_error("a scene holds fewer than 4294967294 places");
+    }
+    // One lookup both checks the cell and takes it.
+    const auto position = static_cast<std::uint32_t>(at - slots.begin());
+    if (!index.insert(cube.cell, position)) {
+        return false;
+    }
+    if (freePlace) {
+        *at = { order, cube, true };
+    } else {
+        insertSlot(at, cube, order);
+    }
     return true;
 }
 
+// Only a place that no cube ever held moves the ones after it.
 void Scene::insertSlot(std::vector<Slot>::iterator at, const Cube& cube, Order order)
 {
-    if (slots.size() >= CellIndex::none - 1) {
-        throw std::length_error("a scene holds fewer than 4294967294 places");
-    }
-    const auto position = static_cast<std::uint32_t>(at - slots.begin());
+    const auto position = static_cast<std::size_t>(at - slots.begin());
     slots.insert(at, { order, cube, true });
-    // Only a place that no cube ever held moves the ones after it.
-    for (std::size_t later = position + std::size_t { 1 }; later < slots.size(); later++) {
+    for (std::size_t later = position + 1; later < slots.size(); later++) {
         if (slots[later].taken) {
             index.update(slots[later].cube.cell, static_cast<std::uint32_t>(later));
         }
     }
-    index.insert(cube.cell, position);
 }
 
 bool Scene::remove(const Cell& cell)

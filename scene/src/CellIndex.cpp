@@ -10,14 +10,17 @@ namespace {
 
     constexpr std::size_t smallestCapacity = 16;
 
+    // Cells of one 2 by 2 by 2 brick take neighbouring entries, so that a walk over neighbouring cells
+    // reads few cache lines; the bricks themselves are spread.
     std::uint64_t mix(const Cell& cell)
     {
         const auto bits = [](int value) { return std::uint64_t { static_cast<std::uint32_t>(value) }; };
-        std::uint64_t hash = bits(cell.x) * 0x9E3779B97F4A7C15ull + bits(cell.y) * 0xC2B2AE3D27D4EB4Full
-                             + bits(cell.z) * 0x165667B19E3779F9ull;
+        std::uint64_t hash = bits(cell.x >> 1) * 0x9E3779B97F4A7C15ull + bits(cell.y >> 1) * 0xC2B2AE3D27D4EB4Full
+                             + bits(cell.z >> 1) * 0x165667B19E3779F9ull;
         hash ^= hash >> 29;
         hash *= 0xBF58476D1CE4E5B9ull;
-        return hash ^ (hash >> 32);
+        hash ^= hash >> 32;
+        return (hash << 3) | ((bits(cell.x) & 1) << 2) | ((bits(cell.y) & 1) << 1) | (bits(cell.z) & 1);
     }
 
 } // namespace

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Times voxmere-convert beside goxel's own export of the same .vox, on a 64 by 64 by 64 block (262,144 cubes;
-# colours cycling through eight, then one) and on a generated terrain of 851,994 cubes in 111 colours:
+# colours cycling through eight, then one) and on a generated terrain of 851,994 cubes in 92 colours:
 #   scripts/bench-convert.sh [build folder, default build] [runs, default 3] [second build folder]
 # Prints the best wall time of each conversion and its time a cube. With a second build folder (another
 # commit's, say) its converter is timed in the same run, in a column of its own. goxel writes no scene text,

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: once as users build it,
-# once with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, builds, and runs every test: once as users build it (and the Debian package made,
+# installed, tried and removed again), once with AddressSanitizer and UndefinedBehaviorSanitizer.
 # Prints how long each stage took, and a table of all stages at the end, also when a stage fails. The processor
 # time beside it is what the stage's programs used; on a machine shared with other work it shows what the
 # stage would take alone (about processor time / cores).
@@ -68,6 +68,8 @@ stage format bash scripts/check-format.sh
 stage build bash scripts/build.sh build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 stage tests bash scripts/with-display.sh ctest --test-dir build --output-on-failure -j "$(nproc)" \
     --timeout "$test_time_limit"
+stage package bash scripts/test-package.sh build
+stage "browser test" bash scripts/test-web.sh
 
 stage "sanitizer build" bash scripts/build.sh build-sanitize -DCMAKE_BUILD_TYPE=Debug -DVOXMERE_SANITIZE=ON \
     -DVOXMERE_BENCHMARKS=OFF

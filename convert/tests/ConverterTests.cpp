@@ -51,6 +51,15 @@ TEST_F(ConverterTest, HelpNamesTheFormats)
     EXPECT_THAT(errors.str(), testing::StartsWith("Usage: voxmere-convert IN OUT\n"));
 }
 
+TEST_F(ConverterTest, VersionIsTheProjectVersion)
+{
+    EXPECT_EQ(run({ "--version" }), 0);
+    EXPECT_EQ(out.str(), "voxmere-convert " PROJECT_VERSION "\n");
+    EXPECT_EQ(errors.str(), "");
+    EXPECT_EQ(run({ "--version", "out.json" }), 1);
+    EXPECT_EQ(out.str(), "");
+}
+
 TEST_F(ConverterTest, JsonThroughVoxComesBackTheSame)
 {
     write("in.json", scene);

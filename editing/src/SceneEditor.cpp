@@ -1,7 +1,6 @@
 #include <VoxmereEditing/SceneEditor.h>
 
 #include <algorithm>
-#include <ranges>
 #include <utility>
 
 namespace VoxmereEditing {
@@ -17,7 +16,7 @@ namespace {
             changes.push_back(reversed ? VoxmereScene::SceneChange { cell, after, before } : recorded.change);
         }
         if (reversed) {
-            std::ranges::reverse(changes);
+            std::reverse(changes.begin(), changes.end());
         }
         return changes;
     }
@@ -79,8 +78,9 @@ bool SceneEditor::undo()
     }
     std::vector<VoxmereScene::SceneChange> applied;
     applied.reserve(step->size());
-    for (const auto& recorded : *step | std::views::reverse) {
-        if (auto changed = change(recorded.change.cell, recorded.change.before, recorded.order)) {
+    // Backward by iterators: the browser build's C++ library has no reversed views or ranges algorithms.
+    for (auto recorded = step->rbegin(); recorded != step->rend(); ++recorded) {
+        if (auto changed = change(recorded->change.cell, recorded->change.before, recorded->order)) {
             applied.push_back(changed->change);
         }
     }

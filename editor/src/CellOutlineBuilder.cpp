@@ -50,22 +50,26 @@ namespace {
 } // namespace
 
 std::shared_ptr<VostrelCore::Object> CellOutlineBuilder::makeOutline(const std::string& instanceIdentifier, float inner,
-                                                                     float outer, float arm)
+                                                                     float outer, float arm,
+                                                                     const std::array<float, 3>& size)
 {
     DrawnObjectBuilder writer;
-    // The band beyond each of the cell's two faces on an axis.
-    const std::array<std::array<float, 2>, 2> bands { { { -outer, -inner }, { 1 + inner, 1 + outer } } };
-    // Along an edge: one bar, or an arm from each corner when the arms do not meet.
-    std::vector<std::array<float, 2>> pieces { { -outer, 1 + outer } };
-    if (2 * arm < 1 + 2 * outer) {
-        pieces = { { -outer, -outer + arm }, { 1 + outer - arm, 1 + outer } };
-    }
+    // The band beyond each of the box's two faces on an axis.
+    const auto bands = [&](int axis) {
+        return std::array<std::array<float, 2>, 2> { { { -outer, -inner },
+                                                       { size[axis] + inner, size[axis] + outer } } };
+    };
     for (int axis = 0; axis < 3; axis++) {
         const int u = (axis + 1) % 3;
         const int v = (axis + 2) % 3;
+        // Along an edge: one bar, or an arm from each corner when the arms do not meet.
+        std::vector<std::array<float, 2>> pieces { { -outer, size[axis] + outer } };
+        if (2 * arm < size[axis] + 2 * outer) {
+            pieces = { { -outer, -outer + arm }, { size[axis] + outer - arm, size[axis] + outer } };
+        }
         for (const auto& piece : pieces) {
-            for (const auto& uBand : bands) {
-                for (const auto& vBand : bands) {
+            for (const auto& uBand : bands(u)) {
+                for (const auto& vBand : bands(v)) {
                     Point low;
                     Point high;
                     low[axis] = piece[0];

@@ -9,6 +9,7 @@
 #include <SDL2/SDL.h>
 
 #include <charconv>
+#include <cstdio>
 #include <map>
 #include <sstream>
 #include <string>
@@ -29,9 +30,15 @@ namespace {
     std::string formatNumber(float value)
     {
         char text[64];
+#ifdef __EMSCRIPTEN__
+        // Emscripten's C++ library has no floating-point to_chars, and its printf knows the C locale alone.
+        const int length = std::snprintf(text, sizeof text, "%f", static_cast<double>(value));
+        return std::string(text, static_cast<std::size_t>(length));
+#else
         const auto end
             = std::to_chars(text, text + sizeof text, static_cast<double>(value), std::chars_format::fixed, 6);
         return std::string(text, end.ptr);
+#endif
     }
 
     // The usual winding of a face and the one the floor needs to face outward.

@@ -2,6 +2,7 @@
 
 #include <Voxmere/AimAndColorKeys.h>
 #include <Voxmere/AimMark.h>
+#include <Voxmere/BoxCommands.h>
 #include <Voxmere/ControlsHelp.h>
 #include <Voxmere/CubeBuilder.h>
 #include <Voxmere/CursorLook.h>
@@ -108,6 +109,7 @@ void EditorController::initialize()
     aimAndColorKeys
         = std::make_shared<AimAndColorKeys>(context, statusLine ? viewAids->painter : nullptr,
                                             statusLine ? StatusLine::top + statusLine->height() + entryGap : 0);
+    boxCommands = std::make_shared<BoxCommands>(toNotNull(sceneEditor), testRunner ? nullptr : objectsContext);
     initialized = true;
 }
 
@@ -177,6 +179,9 @@ void EditorController::step()
                        colors.isNinthCurrent() ? static_cast<int>(cursorColors.size()) : cursorColorIndex,
                        colors.ninth(), statusText());
     }
+    boxCommands->show(cursorCell(), *DrovikUtils::getObjectPosition(camera),
+                      viewAids ? DrovikUtils::getObjectPosition(viewAids->groundGrid->grid)->y
+                               : GroundGrid::highestPlane);
     render();
     freeCameraControlsController->step();
 }
@@ -216,13 +221,16 @@ VoxmereScene::Cell EditorController::cursorCell() const
     return { static_cast<int>(cursor->x), static_cast<int>(cursor->y), static_cast<int>(cursor->z) };
 }
 
+VoxmereScene::Color EditorController::keptColor(VoxmereScene::Color color)
+{
+    return delegate ? delegate->editorControllerKeptColor(shared_from_this(), color) : color;
+}
+
 std::vector<VoxmereScene::SceneChange> EditorController::withKeptColors(std::vector<VoxmereScene::SceneChange> step)
 {
-    if (delegate) {
-        for (auto& change : step) {
-            if (change.after) {
-                change.after = delegate->editorControllerKeptColor(shared_from_this(), *change.after);
-            }
+    for (auto& change : step) {
+        if (change.after) {
+            change.after = keptColor(*change.after);
         }
     }
     return step;
@@ -231,10 +239,14 @@ std::vector<VoxmereScene::SceneChange> EditorController::withKeptColors(std::vec
 std::string EditorController::statusText()
 {
     auto cursor = DrovikUtils::getObjectPosition(cursorCube);
-    const auto cubes = voxelField->cubes.size();
+    const auto cubes = sceneEditor->scene().size();
     std::ostringstream text;
     text << "Cell " << static_cast<int>(cursor->x) << "," << static_cast<int>(cursor->y) << ","
-         << static_cast<int>(cursor->z) << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";
+         << static_cast<int>(cursor->z);
+    if (const auto boxes = boxCommands->tools().statusText(cursorCell()); !boxes.empty()) {
+        text << "  \u00b7  " << boxes;
+    }
+    text << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";
     if (const std::string warning = quitGuard ? quitGuard->warning() : ""; !warning.empty()) {
         text << warning;
     } else if (sceneFile) {
@@ -256,9 +268,8 @@ std::string EditorController::statusText()
 void EditorController::showWhatAClickWillDo()
 {
     auto cursor = DrovikUtils::getObjectPosition(cursorCube);
-    const bool cellTaken
-        = voxelField->cubeAtXYZ(static_cast<int>(cursor->x), static_cast<int>(cursor->y), static_cast<int>(cursor->z))
-          != nullptr;
+    const bool cellTaken = sceneEditor->scene().contains(
+        { static_cast<int>(cursor->x), static_cast<int>(cursor->y), static_cast<int>(cursor->z) });
     cursorLook->show(cellTaken, cursorColor);
 }
 
@@ -298,13 +309,17 @@ void EditorController::toggleCubeAtCursor(bool printsScene)
     const VoxmereScene::Cell cell = cursorCell();
     const bool taken = sceneEditor->scene().contains(cell);
     stepPrintsScene = printsScene;
-    sceneEditor->apply(withKeptColors({ { cell, std::nullopt, taken ? std::nullopt : std::optional(cursorColor) } }));
+    sceneEditor->apply(withKeptColors(
+        boxCommands->mirrored({ { cell, std::nullopt, taken ? std::nullopt : std::optional(cursorColor) } })));
     stepPrintsScene = true;
 }
 
 void EditorController::handleShortcuts()
 {
     for (auto shortcut : inputController->shortcuts) {
+        if (boxCommands->handle(shortcut, cursorCell(), keptColor(cursorColor))) {
+            continue;
+        }
         switch (shortcut) {
         case DrovikShortcut::undo:
             undo();
@@ -326,10 +341,11 @@ void EditorController::handleShortcuts()
             }
             break;
         case DrovikShortcut::removeAimed:
-            sceneEditor->apply(aimAndColorKeys->removal(sceneEditor->scene(), cursorCell()));
+            sceneEditor->apply(boxCommands->mirrored(aimAndColorKeys->removal(sceneEditor->scene(), cursorCell())));
             break;
         case DrovikShortcut::paint:
-            sceneEditor->apply(withKeptColors(aimAndColorKeys->painting(sceneEditor->scene(), cursorCell())));
+            sceneEditor->apply(
+                withKeptColors(boxCommands->mirrored(aimAndColorKeys->painting(sceneEditor->scene(), cursorCell()))));
             break;
         case DrovikShortcut::toggleAim:
         case DrovikShortcut::pickColor:
@@ -345,8 +361,11 @@ void EditorController::handleShortcuts()
         case DrovikShortcut::color9:
             handleAimAndColorShortcut(shortcut);
             break;
+        default:
+            break;
         }
     }
+    boxCommands->dropMarkOnEscape(*inputController);
 }
 
 // The keys that change no cube.
@@ -404,6 +423,7 @@ void EditorController::redo()
 
 void EditorController::render()
 {
+    showChangedChunks();
     if (!picturePending) {
         renderer->render(gameData);
         return;
@@ -495,27 +515,48 @@ void EditorController::drawChange(const VoxmereScene::SceneChange& change)
     if (!repaint) {
         std::cout << "EditorController::removeOrAddCubeAtFront()" << std::endl;
     }
+    if (drawsCubesInChunks) {
+        cubeChunks.apply(change);
+    } else {
+        replaceCubeObject(cell, after);
+    }
+    if (before && !after) {
+        std::cout << "objectsContext->removeObject(cube);" << std::endl;
+    } else if (after && !repaint) {
+        std::cout << "objectsContext->addObject(cube);" << std::endl;
+    }
+}
+
+void EditorController::replaceCubeObject(const VoxmereScene::Cell& cell,
+                                         const std::optional<VoxmereScene::Color>& color)
+{
     if (auto cube = voxelField->cubeAtXYZ(cell.x, cell.y, cell.z)) {
         voxelField->removeCubeAtXYZ(cell.x, cell.y, cell.z);
         objectsContext->removeObject(cube);
-        if (!after) {
-            std::cout << "objectsContext->removeObject(cube);" << std::endl;
-            return;
-        }
     }
-    if (!after) {
+    if (!color) {
         return;
     }
     auto cube
-        = std::make_shared<CubeBuilder>()->makeCube(cell.x, cell.y, cell.z, after->red, after->green, after->blue);
+        = std::make_shared<CubeBuilder>()->makeCube(cell.x, cell.y, cell.z, color->red, color->green, color->blue);
     voxelField->addCubeAtXYZ(cube, cell.x, cell.y, cell.z);
     auto position = DrovikUtils::getObjectPosition(cube);
     position->x = static_cast<float>(cell.x);
     position->y = static_cast<float>(cell.y);
     position->z = static_cast<float>(cell.z);
     objectsContext->addObject(cube);
-    if (!repaint) {
-        std::cout << "objectsContext->addObject(cube);" << std::endl;
+}
+
+void EditorController::showChangedChunks()
+{
+    for (const auto& chunk : cubeChunks.takeChanged()) {
+        std::vector<VostrelEngine::CommonTraits::BoxFace> faces;
+        for (const auto& face : cubeChunks.faces(chunk, sceneEditor->scene())) {
+            faces.push_back({ { face.cell.x, face.cell.y, face.cell.z },
+                              static_cast<VostrelEngine::CommonTraits::BoxFace::Side>(face.side),
+                              { face.color.red, face.color.green, face.color.blue } });
+        }
+        renderer->showBoxFaces({ chunk.x, chunk.y, chunk.z }, faces);
     }
 }
 

@@ -43,9 +43,14 @@ Factory::screenshotFromPath(std::shared_ptr<VostrelCommonTraits::Path> path)
     if (!path) {
         VostrelCore::Utils::throwRuntimeException("Can't load screenshot/image from path, because Path object is null");
     }
-    SDL_Surface* surface = IMG_Load(path->path.c_str());
+    return screenshotFromFile(path->path);
+}
+
+std::shared_ptr<VostrelEngine::CommonTraits::Image> Factory::screenshotFromFile(const std::string& file)
+{
+    SDL_Surface* surface = IMG_Load(file.c_str());
     if (surface == nullptr) {
-        VostrelCore::Utils::throwRuntimeException("No image at path: " + path->path);
+        VostrelCore::Utils::throwRuntimeException("No image at path: " + file);
     }
     std::vector<VostrelEngine::CommonTraits::Color> values;
     values.reserve(static_cast<std::size_t>(surface->w) * surface->h);

@@ -45,6 +45,7 @@ void MainGameController::switchToEditorState()
     const auto settings = renderSettingsForRun(testRunner != nullptr, std::getenv("VOXMERE_VIEW_AIDS"));
     ioSystem->useRenderSettings(settings);
     editorController->renderSettings = settings;
+    editorController->drawsCubesInChunks = testRunner == nullptr;
     if (sceneFile) {
         // The file's scene is read in its format and handed to the editor as it is.
         auto autosave = std::make_shared<SceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,34 @@ INSTANTIATE_TEST_SUITE_P(Outlines, CellOutlineBuilderCases,
                                          OutlineCase { "CornerMarksClearOfTheCell", 0.06f, 0.13f, 0.35f, 24, 0.35f },
                                          OutlineCase { "ArmsThatMeetMakeWholeEdges", 0.0f, 0.1f, 0.7f, 12, 1.2f }),
                          [](const auto& info) { return info.param.name; });
+
+// A box of 3 by 1 by 2 cells: four bars along each axis, each as long as the box's side and as thin as a cell's.
+TEST(CellOutlineBuilder, OutlinesABoxOfCellsWithBarsAsThinAsACells)
+{
+    const std::array<float, 3> size { 3, 1, 2 };
+    auto object = Voxmere::CellOutlineBuilder::makeOutline("box", 0.02f, 0.07f, 100, size);
+    auto model = PelmoResourceLoader::deserializeModel(DrovikUtils::getSerializedModel(object),
+                                                       std::make_shared<MaterialLibrary>());
+    ASSERT_EQ(model->meshes.size(), 1u);
+    const auto& vertices = model->meshes.front()->vertices;
+    ASSERT_EQ(vertices.size(), 12u * 24);
+    for (int bar = 0; bar < 12; bar++) {
+        glm::vec3 low(1e9f);
+        glm::vec3 high(-1e9f);
+        for (int corner = 0; corner < 24; corner++) {
+            const auto& position = vertices[bar * 24 + corner]->position;
+            low = glm::min(low, glm::vec3(position->x, position->y, position->z));
+            high = glm::max(high, glm::vec3(position->x, position->y, position->z));
+        }
+        const int along = bar / 4;
+        for (int axis = 0; axis < 3; axis++) {
+            const float length = axis == along ? size[axis] + 0.14f : 0.05f;
+            EXPECT_NEAR(high[axis] - low[axis], length, 1e-5f) << "bar " << bar << " axis " << axis;
+            EXPECT_GE(low[axis], -0.07f - 1e-5f);
+            EXPECT_LE(high[axis], size[axis] + 0.07f + 1e-5f);
+        }
+    }
+}
 
 TEST(CellOutlineBuilder, IsAnOutlineObjectWithATransparentTextureAndTheCubesComponents)
 {

@@ -3,7 +3,7 @@
 #     the empty scene: the first pixel that differs is the top-left corner of the loaded blue cube at cell
 #     (-2, 1, -7), seen from the origin along -z (top edge at row 115.9, left edge at column 339.9).
 #  2. In an interactive run (camera along +x after its first step) the loaded cubes are on screen where the
-#     projection puts them, next to the white cursor in cell (6, 0, 0); all other arguments are echoed twice.
+#     projection puts them, next to the white cursor in cell (6, 0, 0); the argument is echoed twice.
 source "$(dirname "$0")/common.sh"
 
 start_display
@@ -19,13 +19,12 @@ mismatch=$(grep -A 2 '^ScreenshotValidator - screenshots are not equal at ' "$ou
 expect_line " failed - empty scene screenshot is invalid - error 4"
 
 scene='{"cubes":[[8,2,-3,255,0,0],[10,-2,2,0,255,0]]}'
-start_editor "$scene" second
+start_editor "$scene"
 wait_for_window
 wait_for_first_frame
 wait_for_lines "objectsContext->addObject(cube);" 2
 [ "$(count_lines "ARGUMENT:$scene")" -eq 2 ] || fail "the scene argument is not echoed twice"
-[ "$(count_lines "ARGUMENT:second")" -eq 2 ] || fail "the second argument is not echoed twice"
-[[ $(sed -n 1p "$output") == *" argc: 3 argv:0x"* ]] || fail "start line: $(sed -n 1p "$output")"
+[[ $(sed -n 1p "$output") == *" argc: 2 argv:0x"* ]] || fail "start line: $(sed -n 1p "$output")"
 [ "$(count_lines "objectsContext->addObject(cube);")" -eq 2 ] || fail "the scene did not add two cubes"
 
 # Centres of the near faces: red 318-383 x 94-159, green 615-667 x 340-391, cursor 512-598 x 202-288.

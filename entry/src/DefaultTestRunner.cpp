@@ -1,6 +1,7 @@
 #include "DefaultTestRunner.h"
 
 #include "ScreenshotValidator.h"
+#include "findDataFile.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -23,10 +24,13 @@ namespace {
             return nullptr;
         }
         const auto& frame = *pelmoIOSystem->params;
-        return std::make_unique<ReferenceImageReader>(DefaultTestRunner::referenceImageName, frame.width, frame.height);
+        return std::make_unique<ReferenceImageReader>(DefaultTestRunner::referenceImagePath(), frame.width,
+                                                      frame.height);
     }
 
 } // namespace
+
+std::string DefaultTestRunner::referenceImagePath() { return findDataFile(referenceImageName, runningProgram()); }
 
 DefaultTestRunner::DefaultTestRunner(
     VostrelCore::Utils::SharedNotNullPointer<DrovikInputController> inputController,
@@ -47,7 +51,7 @@ void DefaultTestRunner::step()
     case 1: {
         // Taken before anything of this frame is drawn, so it shows the first frame.
         auto screenshot = mainGameController.sharedPointer()->takeScreenshot();
-        if (!ScreenshotValidator::referenceFileMayMatch(referenceImageName, screenshot) || !isValid(screenshot)) {
+        if (!ScreenshotValidator::referenceFileMayMatch(referenceImagePath(), screenshot) || !isValid(screenshot)) {
             std::cout << " failed - empty scene screenshot is invalid - error 4" << std::endl;
             std::exit(1);
         }
@@ -61,7 +65,7 @@ void DefaultTestRunner::step()
 
 bool DefaultTestRunner::isValid(std::shared_ptr<VostrelEngine::CommonTraits::Image> screenshot)
 {
-    auto image = reference ? reference->imageForFrame(screenshot) : ReferenceImageReader::read(referenceImageName);
+    auto image = reference ? reference->imageForFrame(screenshot) : ReferenceImageReader::read(referenceImagePath());
     return ScreenshotValidator(image).isValid(std::move(screenshot));
 }
 

@@ -8,6 +8,8 @@
 #include <VostrelCore/SharedNotNullPointer.h>
 #include <VostrelEngineGameToolkit/DrovikInputController.h>
 
+#include <string>
+
 namespace VoxmereTests {
 
 // The self-check: one wheel notch on the first frame (the cursor turns yellow), the screenshot of that frame
@@ -16,6 +18,8 @@ class DefaultTestRunner final : public Voxmere::TestRunner {
 public:
     // The reference image, in the working directory.
     static const char* const referenceImageName;
+    // Where the reference is read from: the working directory first, then the program's data folders.
+    static std::string referenceImagePath();
 
     // Starts reading the reference image when the controller has its window.
     DefaultTestRunner(VostrelCore::Utils::SharedNotNullPointer<DrovikInputController> inputController,

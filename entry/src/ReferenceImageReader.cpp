@@ -4,8 +4,6 @@
 
 #include <Voxmere/Factory.h>
 
-#include <VostrelCommonTraits/Path.h>
-
 #include <SDL2/SDL_thread.h>
 
 #include <utility>
@@ -57,7 +55,7 @@ std::shared_ptr<Image> ReferenceImageReader::imageForFrame(const std::shared_ptr
 
 std::shared_ptr<Image> ReferenceImageReader::read(const std::string& path)
 {
-    return Voxmere::Factory::screenshotFromPath(std::make_shared<VostrelCommonTraits::Path>(path));
+    return Voxmere::Factory::screenshotFromFile(path);
 }
 
 } // namespace VoxmereTests

@@ -26,7 +26,7 @@ public:
     std::shared_ptr<VostrelEngine::CommonTraits::Image>
     imageForFrame(const std::shared_ptr<VostrelEngine::CommonTraits::Image>& frame);
 
-    // The file read now, as Voxmere::Factory::screenshotFromPath reads it.
+    // The file read now, as Voxmere::Factory::screenshotFromFile reads it.
     static std::shared_ptr<VostrelEngine::CommonTraits::Image> read(const std::string& path);
 
 private:

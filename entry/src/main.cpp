@@ -1,4 +1,5 @@
 #include "DefaultTestRunner.h"
+#include "EditorCommandLine.h"
 #include "displayAvailable.h"
 #include "protectStandardStreams.h"
 #include "runReportingExceptions.h"
@@ -19,11 +20,14 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
+
+#include <unistd.h>
 
 namespace {
 
 const char* const label = "Cube build remove test";
-const std::string testRunnerSwitch = "-defaultTestRunner";
+const std::string testRunnerSwitch = EditorCommandLine::selfCheckSwitch;
 const char* const noDisplayMessage = "No display: set DISPLAY to an X display (for example one made by Xvfb)";
 
 // The process ends with exit() from inside the main loop (the exit key, a quit signal, the self-check), so
@@ -42,22 +46,33 @@ std::string readStandardInput()
 {
     // Whoever feeds standard input may wait for what the editor has written so far.
     VostrelEngine::GameToolkit::FrameBufferedOutput::flushFrame();
+    if (isatty(STDIN_FILENO)) {
+        // Otherwise the editor would seem to hang.
+        std::cerr << "voxmere-editor: reading the scene from standard input, to its end (Ctrl+D)" << std::endl;
+    }
     std::ostringstream text;
     text << std::cin.rdbuf();
     return text.str();
 }
 
-// The first argument: "-" reads the scene text from standard input, "@PATH" opens the scene file PATH,
-// anything else is the scene text itself.
+void openSceneFile(const std::string& path, Voxmere::MainGameController& controller)
+{
+    // The editor opens the file's scene, read in its format.
+    controller.sceneFile = Voxmere::SceneAutosave::openFile(path);
+    sceneFileAtExit = controller.sceneFile;
+    std::atexit(finishSceneFile);
+}
+
+// The first argument: "-" reads the scene text from standard input, "@PATH" opens the scene file PATH, and so
+// does a PATH that names an existing file; anything else is the scene text itself.
 void takeScene(const std::string& argument, Voxmere::MainGameController& controller)
 {
     if (argument == "-") {
         controller.serializedScene = std::make_shared<std::string>(readStandardInput());
     } else if (argument.size() > 1 && argument[0] == '@') {
-        // The editor opens the file's scene, read in its format.
-        controller.sceneFile = Voxmere::SceneAutosave::openFile(argument.substr(1));
-        sceneFileAtExit = controller.sceneFile;
-        std::atexit(finishSceneFile);
+        openSceneFile(argument.substr(1), controller);
+    } else if (EditorCommandLine::namesSceneFile(argument)) {
+        openSceneFile(argument, controller);
     } else {
         controller.serializedScene = std::make_shared<std::string>(argument);
     }
@@ -72,6 +87,10 @@ void echoArguments(int argc, char** argv)
 
 int runEditor(int argc, char** argv)
 {
+    if (const auto status
+        = EditorCommandLine::answer(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr)) {
+        return *status;
+    }
     std::cout << label << " started; argc: " << argc << " argv:" << argv << std::endl;
     echoArguments(argc, argv);
     // The self-check needs no screen: it reads back what it drew, which works offscreen too.

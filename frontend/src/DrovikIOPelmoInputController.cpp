@@ -3,6 +3,9 @@
 #include <VostrelEngineGameToolkit/DrovikTouch.h>
 
 #include <SDL2/SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include <algorithm>
 #include <cinttypes>
@@ -35,6 +38,18 @@ void DrovikIOPelmoInputController::pollKey()
         throw std::runtime_error("window is nullptr");
     }
 
+#ifdef __EMSCRIPTEN__
+    // A web page cannot move the pointer: a click on the picture takes the pointer lock (Escape gives it back, as
+    // browsers do), and while it is held the pointer's movements turn the view.
+    SDL_GetRelativeMouseState(&pointerXdiff, &pointerYdiff);
+    EmscriptenPointerlockChangeEvent lock;
+    if (emscripten_get_pointerlock_status(&lock) != EMSCRIPTEN_RESULT_SUCCESS || !lock.isActive) {
+        pointerXdiff = 0;
+        pointerYdiff = 0;
+    }
+    int width = 0;
+    int height = 0;
+#else
     // Before the cursor is hidden the pointer may be anywhere, so its first position is not a movement.
     int mouseX = 0;
     int mouseY = 0;
@@ -56,6 +71,7 @@ void DrovikIOPelmoInputController::pollKey()
         SDL_ShowCursor(0);
         cursorHidden = true;
     }
+#endif
 
     SDL_GetWindowSize(window, &width, &height);
     wheelY = 0;
@@ -95,6 +111,14 @@ void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width
         }
         break;
     case SDL_MOUSEBUTTONDOWN:
+#ifdef __EMSCRIPTEN__
+        // Only clicks on the picture come here. The browser grants the lock when the button comes up; later
+        // clicks after an Escape take it again by themselves.
+        if (!cursorHidden) {
+            SDL_SetRelativeMouseMode(SDL_TRUE);
+            cursorHidden = true;
+        }
+#endif
         shootKeyPressed = true;
         keyWentDown = true;
         break;
@@ -132,7 +156,10 @@ void DrovikIOPelmoInputController::handleKeyDown(const SDL_KeyboardEvent& event)
     if (textEntryOpen) {
         typeEntryKey(key.sym);
     } else if (key.sym == SDLK_ESCAPE) {
+#ifndef __EMSCRIPTEN__
+        // A web page is not quit: there Escape only gives the pointer back, as browsers do.
         exitKeyPressed = true;
+#endif
     } else if (auto shortcut = shortcutForKey(event)) {
         shortcuts.push_back(*shortcut);
         // The keys that follow within the same poll type into the entry already.
@@ -180,7 +207,10 @@ std::optional<DrovikShortcut> DrovikIOPelmoInputController::shortcutForKey(const
             return DrovikShortcut::toggleGrid;
         }
         if (!event.repeat) {
-            return aimAndColorShortcut(key.sym);
+            if (auto shortcut = aimAndColorShortcut(key.sym)) {
+                return shortcut;
+            }
+            return boxShortcutForKey(key.sym);
         }
         return std::nullopt;
     }
@@ -191,6 +221,26 @@ std::optional<DrovikShortcut> DrovikIOPelmoInputController::shortcutForKey(const
         return DrovikShortcut::redo;
     }
     return std::nullopt;
+}
+
+std::optional<DrovikShortcut> DrovikIOPelmoInputController::boxShortcutForKey(SDL_Keycode key)
+{
+    switch (key) {
+    case SDLK_b:
+        return DrovikShortcut::markBox;
+    case SDLK_f:
+        return DrovikShortcut::fillBox;
+    case SDLK_h:
+        return DrovikShortcut::hollowBox;
+    case SDLK_c:
+        return DrovikShortcut::copyBox;
+    case SDLK_v:
+        return DrovikShortcut::paste;
+    case SDLK_m:
+        return DrovikShortcut::cycleMirror;
+    default:
+        return std::nullopt;
+    }
 }
 
 std::optional<DrovikShortcut> DrovikIOPelmoInputController::aimAndColorShortcut(SDL_Keycode key)

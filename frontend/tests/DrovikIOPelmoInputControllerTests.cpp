@@ -284,6 +284,34 @@ TEST_F(InputControllerTest, GWithoutControlTogglesTheGrid)
     }
 }
 
+// Each acts once on the key going down: a held key's repeats are no more shortcuts.
+TEST_F(InputControllerTest, TheBoxKeysAreShortcutsOnceAPress)
+{
+    const struct {
+        const char* name;
+        SDL_Keycode key;
+        DrovikShortcut shortcut;
+    } cases[] = {
+        { "B", SDLK_b, DrovikShortcut::markBox },     { "F", SDLK_f, DrovikShortcut::fillBox },
+        { "X", SDLK_x, DrovikShortcut::removeAimed }, { "R", SDLK_r, DrovikShortcut::paint },
+        { "H", SDLK_h, DrovikShortcut::hollowBox },   { "C", SDLK_c, DrovikShortcut::copyBox },
+        { "V", SDLK_v, DrovikShortcut::paste },       { "M", SDLK_m, DrovikShortcut::cycleMirror },
+    };
+    for (const auto& c : cases) {
+        pushKey(SDL_KEYDOWN, c.key);
+        pushKey(SDL_KEYDOWN, c.key, KMOD_NONE, 1);
+        controller->pollKey();
+        EXPECT_THAT(controller->shortcuts, ElementsAre(c.shortcut)) << c.name;
+        EXPECT_EQ(pressedCount(*controller), 0) << c.name;
+        pushKey(SDL_KEYUP, c.key);
+        pushKey(SDL_KEYDOWN, c.key, KMOD_LCTRL);
+        controller->pollKey();
+        EXPECT_THAT(controller->shortcuts, IsEmpty()) << c.name << ": a key-up and a Ctrl chord are none";
+        pushKey(SDL_KEYUP, c.key, KMOD_LCTRL);
+        controller->pollKey();
+    }
+}
+
 TEST_F(InputControllerTest, ShortcutsCountEveryKeyDownOfAPollInOrderRepeatsIncluded)
 {
     // Pressed and released within one poll, as fast hands and xdotool do.

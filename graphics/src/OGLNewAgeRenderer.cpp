@@ -33,6 +33,15 @@ constexpr GLsizei kInfoLogSize = 512;
 constexpr std::size_t kBonesMatricesCount = 64;
 constexpr float kNearPlane = 0.001f;
 
+#ifdef __EMSCRIPTEN__
+// WebGL reads pixels back as RGBA and cannot map a buffer.
+constexpr GLenum kKeptPixelFormat = GL_RGBA;
+constexpr int kKeptPixelBytes = 4;
+#else
+constexpr GLenum kKeptPixelFormat = GL_RGB;
+constexpr int kKeptPixelBytes = 3;
+#endif
+
 GLuint compileShader(GLenum kind, const char* source, const char* failureHeader)
 {
     GLuint shader = glCreateShader(kind);
@@ -105,9 +114,16 @@ SDL_Window* OGLNewAgeRenderer::initializeWindow(std::shared_ptr<IOSystemParams> 
     }
     SDL_AddEventWatch(noteWindowEvent, this);
 
+#ifdef __EMSCRIPTEN__
+    // WebGL 2.
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+#else
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 4);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#endif
 
     context = SDL_GL_CreateContext(window);
     if (context == nullptr) {
@@ -125,11 +141,16 @@ SDL_Window* OGLNewAgeRenderer::initializeWindow(std::shared_ptr<IOSystemParams> 
 
     SDL_GL_MakeCurrent(window, context);
 
+#ifndef __EMSCRIPTEN__
+    // WebGL multisamples whenever its canvas has samples, and has no debug output.
     glEnable(GL_MULTISAMPLE);
+#endif
     glEnable(GL_CULL_FACE);
     glEnable(GL_DEPTH_TEST);
 
+#ifndef __EMSCRIPTEN__
     enableDebugOutput();
+#endif
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glClearColor(0, 0, 0, 1);
@@ -142,7 +163,7 @@ SDL_Window* OGLNewAgeRenderer::initializeWindow(std::shared_ptr<IOSystemParams> 
 
     auto aspect = static_cast<float>(params->width) / static_cast<float>(params->height);
     // The field of view is 45 radians, not degrees; the picture of every frame depends on this very value.
-    glm::mat4 projection = glm::perspective(45.0f, aspect, kNearPlane, 200.0f);
+    projection = glm::perspective(45.0f, aspect, kNearPlane, 200.0f);
     glUseProgram(instancedShaderProgram);
     glUniformMatrix4fv(glGetUniformLocation(instancedShaderProgram, "projectionMatrix"), 1, GL_FALSE,
                        glm::value_ptr(projection));
@@ -167,6 +188,7 @@ void OGLNewAgeRenderer::addObject(std::shared_ptr<PelmoObject> object)
         meshUsers[mesh.get()].insert(object.get());
     }
     layers[object->layer].push_back(object);
+    layerEntries[object.get()]++;
 }
 
 void OGLNewAgeRenderer::removeObject(std::shared_ptr<PelmoObject> object)
@@ -177,10 +199,22 @@ void OGLNewAgeRenderer::removeObject(std::shared_ptr<PelmoObject> object)
         throwRuntimeException("Can't remove object, because layer does not exist in layer map");
     }
     auto& objects = layer->second;
-    auto found = std::find_if(objects.begin(), objects.end(), [&](const std::shared_ptr<PelmoObject>& candidate) {
-        return candidate && candidate->id == object->id;
-    });
+    const auto matches
+        = [&](const std::shared_ptr<PelmoObject>& candidate) { return candidate && candidate->id == object->id; };
+    // An object that stands in the layers once is its layer's first match wherever it is found; a step taken
+    // back removes the newest cubes first, which stand at the back.
+    const auto entries = layerEntries.find(object.get());
+    auto found = objects.end();
+    if (entries != layerEntries.end() && entries->second == 1) {
+        const auto last = std::find_if(objects.rbegin(), objects.rend(), matches);
+        found = last == objects.rend() ? objects.end() : std::prev(last.base());
+    } else {
+        found = std::find_if(objects.begin(), objects.end(), matches);
+    }
     if (found != objects.end()) {
+        if (entries != layerEntries.end() && *found == object && --entries->second == 0) {
+            layerEntries.erase(entries);
+        }
         objects.erase(found);
     }
     if (objects.empty()) {
@@ -224,6 +258,13 @@ void OGLNewAgeRenderer::render()
     frame->bindForDrawing();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glClearDepthf(1);
+    bool boxFacesDrawn = false;
+    const auto drawBoxFaces = [&] {
+        if (boxFaceGroups && !boxFacesDrawn) {
+            boxFaceGroups->draw(viewMatrix, settings.shadesFaces, shaderProgram);
+        }
+        boxFacesDrawn = true;
+    };
     for (const auto& step : plan.steps) {
         if (auto* batch = std::get_if<OGLNewAgeRendererBatch*>(&step)) {
             drawBatch(**batch, viewMatrix);
@@ -232,8 +273,10 @@ void OGLNewAgeRenderer::render()
         } else {
             glClear(GL_DEPTH_BUFFER_BIT);
             glClearDepthf(1);
+            drawBoxFaces();
         }
     }
+    drawBoxFaces();
     std::erase_if(batches, [](const auto& entry) { return !entry.second->used(); });
 
     if (overlays) {
@@ -291,8 +334,9 @@ OGLNewAgeRenderer::DrawPlan OGLNewAgeRenderer::planDraws()
 bool OGLNewAgeRenderer::frameWouldDiffer(const DrawPlan& plan, const glm::mat4& viewMatrix)
 {
     FrameSource source { viewMatrix, params->width, params->height, settings.shadesFaces, {} };
-    bool changed
-        = plan.texturesChanged || windowContentsLost.exchange(false) || (overlays && overlays->changedSinceDrawn());
+    bool changed = plan.texturesChanged || windowContentsLost.exchange(false)
+                   || (overlays && overlays->changedSinceDrawn())
+                   || (boxFaceGroups && boxFaceGroups->changedSinceDrawn());
     for (const auto& [key, batch] : batches) {
         changed |= !batch->used() || batch->changedSinceDrawn();
     }
@@ -398,6 +442,16 @@ void OGLNewAgeRenderer::hideOverlay(const std::string& identifier)
     }
 }
 
+void OGLNewAgeRenderer::showBoxFaces(const std::array<int, 3>& group,
+                                     const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces)
+{
+    if (!boxFaceGroups) {
+        boxFaceGroups = std::make_unique<BoxFaceGroups>(projection);
+        glUseProgram(shaderProgram);
+    }
+    boxFaceGroups->show(group, faces);
+}
+
 void OGLNewAgeRenderer::renderObject(std::shared_ptr<PelmoObject> object)
 {
     auto model = object->model;
@@ -465,20 +519,28 @@ std::shared_ptr<Image> OGLNewAgeRenderer::takeScreenshot()
 {
     const int width = frame->width();
     const int height = frame->height();
+    const auto size = static_cast<GLsizeiptr>(width) * height * kKeptPixelBytes;
     glBindBuffer(GL_PIXEL_PACK_BUFFER, framePixelBuffer);
-    auto pixels = static_cast<const unsigned char*>(
-        glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, static_cast<GLsizeiptr>(width) * height * 3, GL_MAP_READ_BIT));
+#ifdef __EMSCRIPTEN__
+    std::vector<unsigned char> copied(static_cast<std::size_t>(size));
+    glGetBufferSubData(GL_PIXEL_PACK_BUFFER, 0, size, copied.data());
+    const unsigned char* pixels = copied.data();
+#else
+    auto pixels = static_cast<const unsigned char*>(glMapBufferRange(GL_PIXEL_PACK_BUFFER, 0, size, GL_MAP_READ_BIT));
+#endif
     // GL's first row is the bottom of the frame, the image's the top.
     std::vector<Color> values;
     values.reserve(static_cast<std::size_t>(width) * height);
     for (int row = height - 1; row >= 0; row--) {
-        const unsigned char* pixel = pixels + static_cast<std::size_t>(row) * width * 3;
-        for (int x = 0; x < width; x++, pixel += 3) {
+        const unsigned char* pixel = pixels + static_cast<std::size_t>(row) * width * kKeptPixelBytes;
+        for (int x = 0; x < width; x++, pixel += kKeptPixelBytes) {
             values.emplace_back(pixel[0], pixel[1], pixel[2], 255);
         }
     }
     auto image = std::make_shared<Image>(width, height, std::move(values));
+#ifndef __EMSCRIPTEN__
     glUnmapBuffer(GL_PIXEL_PACK_BUFFER);
+#endif
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
     std::cout << "OGLNewAgeRenderer - screenshot taken, width: " << width << " height: " << height << std::endl;
     return image;
@@ -497,7 +559,7 @@ void OGLNewAgeRenderer::sizeFrames()
     frame.reset();
     frame = std::make_unique<MultisampledFrame>(params->width, params->height);
     // Black, like the cleared frame, until a frame is drawn.
-    std::vector<unsigned char> black(static_cast<std::size_t>(frame->width()) * frame->height() * 3, 0);
+    std::vector<unsigned char> black(static_cast<std::size_t>(frame->width()) * frame->height() * kKeptPixelBytes, 0);
     if (framePixelBuffer == 0) {
         glGenBuffers(1, &framePixelBuffer);
     }
@@ -527,7 +589,7 @@ void OGLNewAgeRenderer::keepWindowFrame()
     glReadBuffer(GL_BACK);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, framePixelBuffer);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, frame->width(), frame->height(), GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+    glReadPixels(0, 0, frame->width(), frame->height(), kKeptPixelFormat, GL_UNSIGNED_BYTE, nullptr);
     glBindBuffer(GL_PIXEL_PACK_BUFFER, 0);
 }
 

@@ -236,6 +236,32 @@ TEST_F(DrawingTest, FilesObjectsByLayerInInsertionOrder)
     EXPECT_EQ(renderer->elementsForMesh.size(), 3u);
 }
 
+// Objects that stand in the layer once are found wherever they stand; one added twice goes from its first place.
+TEST_F(DrawingTest, RemovingTakesAnObjectsFirstPlaceInItsLayer)
+{
+    auto a = makeCube(red, 0, 0, -5, 2);
+    auto b = makeCube(red, 0, 0, -5, 2);
+    auto c = makeCube(red, 0, 0, -5, 2);
+    auto d = makeCube(red, 0, 0, -5, 2);
+    for (const auto& object : { a, b, c, b, d }) {
+        renderer->addObject(object);
+    }
+    testing::internal::CaptureStdout();
+    renderer->removeObject(b);
+    EXPECT_EQ(renderer->layers[2], std::vector<std::shared_ptr<PelmoObject>>({ a, c, b, d }));
+    renderer->removeObject(d);
+    renderer->removeObject(a);
+    EXPECT_EQ(renderer->layers[2], std::vector<std::shared_ptr<PelmoObject>>({ c, b }));
+    renderer->removeObject(b);
+    renderer->removeObject(b);
+    EXPECT_EQ(renderer->layers[2], std::vector<std::shared_ptr<PelmoObject>>({ c }));
+    renderer->addObject(b);
+    renderer->addObject(a);
+    renderer->removeObject(b);
+    EXPECT_EQ(renderer->layers[2], std::vector<std::shared_ptr<PelmoObject>>({ c, a }));
+    testing::internal::GetCapturedStdout();
+}
+
 TEST_F(DrawingTest, RemovingTheLastObjectOfALayerErasesTheLayer)
 {
     auto cube = makeCube(red, -0.5f, -0.5f, -4);

@@ -167,6 +167,22 @@ namespace {
         }
     }
 
+#ifdef __EMSCRIPTEN__
+    // A web page's file system has neither renameat2 nor links, and one thread only: a name free just before the
+    // rename is still free at it.
+    constexpr unsigned RENAME_NOREPLACE = 1;
+
+    int renameat2(int, const char* from, int, const char* to, unsigned)
+    {
+        struct stat existing;
+        if (lstat(to, &existing) == 0) {
+            errno = EEXIST;
+            return -1;
+        }
+        return rename(from, to);
+    }
+#endif
+
     // False when the name is taken. A file system that cannot rename without replacing gets a second link,
     // and the fresh name goes with the temporary file.
     bool giveNewName(TemporaryFile& temporary, const std::filesystem::path& name)

@@ -1,7 +1,9 @@
 #include <VoxmereText/TextPainter.h>
 
 #include <SDL2/SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <iostream>
 #include <system_error>
@@ -10,10 +12,15 @@ namespace VoxmereText {
 
 namespace {
 
-    const char* const fontName = "DejaVu Sans:style=Book";
     const char* const knownFontPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
     // What the editor goes without.
     const char* const withoutText = "the status line and the F1 help are not shown";
+
+#ifdef __EMSCRIPTEN__
+    // A web page has no fontconfig; the font is in its preloaded data at the known path.
+    std::optional<std::filesystem::path> askFontconfig() { return std::nullopt; }
+#else
+    const char* const fontName = "DejaVu Sans:style=Book";
 
     std::optional<std::filesystem::path> askFontconfig()
     {
@@ -39,6 +46,7 @@ namespace {
         FcPatternDestroy(pattern);
         return found;
     }
+#endif
 
 } // namespace
 

@@ -9,6 +9,10 @@
 #include <ctime>
 #include <thread>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace VostrelEngine::GameToolkit {
 
 namespace {
@@ -135,22 +139,48 @@ Clock::time_point MainGameController::waitForNextFrame()
     }
 }
 
+#ifdef __EMSCRIPTEN__
+// A web page must hand the browser back its thread between frames: the browser calls each frame itself, when it
+// is about to show one, and this call never returns (nor do its callers, whose objects stay).
+void MainGameController::gameLoop()
+{
+    emscripten_set_main_loop_arg(
+        [](void* self) {
+            auto* controller = static_cast<MainGameController*>(self);
+            FrameBufferedOutput::flushFrame();
+            controller->lastStepTime = Clock::now();
+            if (!controller->runFrame()) {
+                emscripten_cancel_main_loop();
+            }
+        },
+        this, 0, true);
+}
+#else
 void MainGameController::gameLoop()
 {
     for (;;) {
         // A frame's lines go out together, before the loop waits for the next frame and its input.
         FrameBufferedOutput::flushFrame();
         lastStepTime = waitForNextFrame();
-        pollGameControllerMessage();
-        if (!isRunning) {
+        if (!runFrame()) {
             return;
         }
-        QuitSignals::exitIfReceived();
-        if (!currentController) {
-            exit(3);
-        }
-        step();
     }
+}
+#endif
+
+bool MainGameController::runFrame()
+{
+    pollGameControllerMessage();
+    if (!isRunning) {
+        return false;
+    }
+    QuitSignals::exitIfReceived();
+    if (!currentController) {
+        exit(3);
+    }
+    step();
+    return true;
 }
 
 } // namespace VostrelEngine::GameToolkit

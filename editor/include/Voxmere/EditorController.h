@@ -9,6 +9,7 @@
 #include <Voxmere/UnsavedQuitGuard.h>
 #include <Voxmere/renderSettingsForRun.h>
 
+#include <VoxmereEditing/CubeChunks.h>
 #include <VoxmereEditing/SceneEditor.h>
 #include <VoxmereEditing/SceneEditorDelegate.h>
 
@@ -32,6 +33,7 @@
 namespace Voxmere {
 
 class AimAndColorKeys;
+class BoxCommands;
 class CursorLook;
 class SceneSerializer;
 class ViewAids;
@@ -78,6 +80,9 @@ public:
     std::shared_ptr<EditorControllerDelegate> delegate;
     // Where the delegate keeps the scene, for the status line; null when nowhere.
     std::shared_ptr<VoxmereStorage::SceneFile> sceneFile;
+    // Placed cubes drawn from one mesh of uncovered faces a chunk of cells, made again only where the scene
+    // changes, instead of an object a cube; off, as for the self-check, each cube is an object of its own.
+    bool drawsCubesInChunks = false;
     // The use key or the mouse button is down and has not been released yet.
     bool placementPending = false;
 
@@ -113,15 +118,20 @@ public:
     // Aiming at faces, removing, painting and picking there, the nine colours and the typed one; set on the
     // first step.
     std::shared_ptr<AimAndColorKeys> aimAndColorKeys;
+    // The keys for boxes, copies and the mirror; set on the first step, drawn in interactive runs only.
+    std::shared_ptr<BoxCommands> boxCommands;
 
 private:
     void initialize();
     // Loads the opened scene or the scene text, and tells the delegate how it went.
     void loadScene();
     void moveCursorToCameraFront();
+    VoxmereScene::Cell cursorCell() const;
     void showWhatAClickWillDo();
     std::string statusText();
-    // The colours of the step as its delegate keeps them.
+    // The colour as the delegate keeps it.
+    VoxmereScene::Color keptColor(VoxmereScene::Color color);
+    // The colours of the step as the delegate keeps them.
     std::vector<VoxmereScene::SceneChange> withKeptColors(std::vector<VoxmereScene::SceneChange> step);
     void handleTouches();
     void handleUseKeyAndButton();
@@ -131,12 +141,14 @@ private:
     void handleShortcuts();
     void handleAimAndColorShortcut(DrovikShortcut shortcut);
     void typeIntoColorEntry();
-    VoxmereScene::Cell cursorCell() const;
     void holdBackQuitWhileNotSaved();
     void undo();
     void redo();
-    // The drawn cube of the cell follows the change.
+    // The drawn cube of the cell follows the change: its object, or its chunk when cubes are drawn in chunks.
     void drawChange(const VoxmereScene::SceneChange& change);
+    void replaceCubeObject(const VoxmereScene::Cell& cell, const std::optional<VoxmereScene::Color>& color);
+    // Each chunk changed since the last frame is made again, once.
+    void showChangedChunks();
     void render();
     void savePicture();
     void changeColorForward();
@@ -145,6 +157,8 @@ private:
 
     // The step being made prints the scene line.
     bool stepPrintsScene = true;
+    // The placed cubes by chunk, when the settings draw them so.
+    VoxmereEditing::CubeChunks cubeChunks;
 };
 
 } // namespace Voxmere

@@ -19,6 +19,8 @@ public:
     // Any format SDL_image reads, the path's text taken as a file name; every pixel comes out opaque.
     static std::shared_ptr<VostrelEngine::CommonTraits::Image>
     screenshotFromPath(std::shared_ptr<VostrelCommonTraits::Path> path);
+    // The same for a file name of any form (a data file found by its folder).
+    static std::shared_ptr<VostrelEngine::CommonTraits::Image> screenshotFromFile(const std::string& file);
     static std::shared_ptr<VostrelEngine::CommonTraits::Image>
     imageFromPath(std::shared_ptr<VostrelCommonTraits::Path> path);
     // Writes the image as an RGBA PNG file; throws when the file cannot be written.

@@ -34,6 +34,7 @@ private:
     void handleKeyDown(const SDL_KeyboardEvent& event);
     void handleKeyUp(const SDL_Keysym& key);
     static std::optional<DrovikShortcut> shortcutForKey(const SDL_KeyboardEvent& event);
+    static std::optional<DrovikShortcut> boxShortcutForKey(SDL_Keycode key);
     static std::optional<DrovikShortcut> aimAndColorShortcut(SDL_Keycode key);
     void typeEntryKey(SDL_Keycode key);
     bool* flagForKey(SDL_Keycode key);

@@ -30,4 +30,14 @@ enum class DrovikShortcut {
     color7,
     color8,
     color9,
+
+    // Building in boxes (b, f, h, c, v, m; x and r act on the box while one is marked).
+    // Marks the cursor's cell as a corner of the box.
+    markBox,
+    fillBox,
+    hollowBox,
+    copyBox,
+    paste,
+    // Off, mirror across x, across z, off.
+    cycleMirror,
 };

@@ -43,7 +43,8 @@ public:
     void setIsRunning(bool isRunning);
     void startGameLoop();
     // Runs frames until setIsRunning(false) is seen, after the next frame's message poll. A frame begins once
-    // the clock in whole milliseconds is more than 16 ms past the previous frame's start; the wait sleeps.
+    // the clock in whole milliseconds is more than 16 ms past the previous frame's start; the wait sleeps. In a
+    // web page the browser calls the frames instead, and this never returns.
     // Ends the process with status 3 when a frame finds no current controller.
     void gameLoop();
 
@@ -58,6 +59,8 @@ public:
 private:
     // Returns the time at which the next frame may begin, read once the frame rule holds.
     std::chrono::system_clock::time_point waitForNextFrame();
+    // The message poll and the step of one frame; false once the loop is to end.
+    bool runFrame();
 };
 
 } // namespace VostrelEngine::GameToolkit

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <VoxmereEditing/Box.h>
+
+#include <VoxmereScene/Cube.h>
+#include <VoxmereScene/Scene.h>
+#include <VoxmereScene/SceneChange.h>
+
+#include <vector>
+
+namespace VoxmereEditing {
+
+// Which coordinate the mirror turns round: x mirrors left and right across a plane of constant x.
+enum class MirrorAxis { x, z };
+
+// A mirror plane through the centre of a cell, so that every cell has a whole cell as its reflection and
+// the cells on the plane reflect onto themselves.
+class Mirror {
+public:
+    Mirror(MirrorAxis axis, const VoxmereScene::Cell& through);
+
+    MirrorAxis axis() const { return mirrorAxis; }
+    // The x or z of the cells on the plane.
+    int plane() const { return planeCell; }
+
+    // A reflection beyond the cell limit comes out as a cell just beyond it, so that it is left out like
+    // any other cell there.
+    VoxmereScene::Cell reflect(const VoxmereScene::Cell& cell) const;
+    Box reflect(const Box& box) const;
+    std::vector<VoxmereScene::Cube> reflect(const std::vector<VoxmereScene::Cube>& cubes) const;
+
+    // A step of single cells (placements, removals, repaints) with each change done again in the reflected
+    // cell as far as that cell allows: a placement where it is free, a removal or repaint where a cube is.
+    // Whether a change places or repaints is read from the scene, as the step's colours before may be unsaid.
+    std::vector<VoxmereScene::SceneChange> withReflection(const VoxmereScene::Scene& scene,
+                                                          std::vector<VoxmereScene::SceneChange> step) const;
+
+    // The step with the changes of the reflected step joined in, less those for cells the step changes
+    // already (the step's own change wins), so that no cell changes twice.
+    static std::vector<VoxmereScene::SceneChange> join(std::vector<VoxmereScene::SceneChange> step,
+                                                       const std::vector<VoxmereScene::SceneChange>& reflected);
+
+private:
+    int reflect(int coordinate) const;
+
+    MirrorAxis mirrorAxis;
+    int planeCell;
+};
+
+} // namespace VoxmereEditing

@@ -1,0 +1,183 @@
+#include "EditorHarness.h"
+
+#include <Voxmere/BoxCommands.h>
+#include <Voxmere/EditorController.h>
+#include <Voxmere/EditorControllerDelegate.h>
+#include <Voxmere/StatusLine.h>
+#include <Voxmere/ViewAids.h>
+#include <VoxmereTesting/CoutCapture.h>
+
+#include <VostrelEngineGameToolkit/DrovikUtils.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using VoxmereTesting::InputFrame;
+
+struct CountingDelegate : Voxmere::EditorControllerDelegate {
+    void editorControllerDidLoadScene(std::shared_ptr<Voxmere::EditorController>, bool) override { }
+    void editorControllerDidChangeScene(std::shared_ptr<Voxmere::EditorController>, const VoxmereScene::Scene&,
+                                        const std::vector<VoxmereScene::SceneChange>&) override
+    {
+        changes++;
+    }
+
+    int changes = 0;
+};
+
+// The camera looks along +x after its first step, so the cursor stands six cells ahead of it: moving the
+// camera to (x - 6, y, z) puts the cursor in cell (x, y, z).
+class BoxCommandsTest : public testing::Test {
+protected:
+    BoxCommandsTest()
+    {
+        harness.editor->delegate = delegate;
+        harness.step();
+    }
+
+    void frameAt(int x, int y, int z, InputFrame input = {})
+    {
+        auto camera = DrovikUtils::getObjectPosition(harness.editor->camera);
+        camera->x = static_cast<float>(x - 6);
+        camera->y = static_cast<float>(y);
+        camera->z = static_cast<float>(z);
+        harness.step(std::move(input));
+    }
+
+    // The lines written since the last call that say what an action did, and the scene lines, shortened.
+    std::vector<std::string> lines()
+    {
+        std::vector<std::string> kept;
+        std::istringstream text(output.take());
+        for (std::string line; std::getline(text, line);) {
+            const bool about = line.starts_with("Box") || line.starts_with("Fill") || line.starts_with("Clear")
+                               || line.starts_with("Paint") || line.starts_with("Hollow") || line.starts_with("Copied")
+                               || line.starts_with("Paste") || line.starts_with("Mirror") || line.starts_with("No ")
+                               || line.starts_with("Nothing") || line.starts_with("Undo");
+            if (about) {
+                kept.push_back(line);
+            } else if (line.starts_with("serializedString:")) {
+                kept.push_back("scene line");
+            }
+        }
+        return kept;
+    }
+
+    std::size_t cubes() const { return harness.editor->sceneEditor->scene().size(); }
+
+    VoxmereTesting::CoutCapture output;
+    VoxmereTesting::EditorHarness harness;
+    std::shared_ptr<CountingDelegate> delegate = std::make_shared<CountingDelegate>();
+};
+
+TEST_F(BoxCommandsTest, AFloorIsOneStepPrintedAndSavedOnceAndOneUndoTakesItBack)
+{
+    frameAt(6, 0, 0, { .shortcuts = { DrovikShortcut::markBox } });
+    frameAt(21, 0, 15);
+    ASSERT_NE(harness.editor->viewAids->statusLine, nullptr);
+    EXPECT_TRUE(harness.editor->viewAids->statusLine->shownText.starts_with(
+        "Cell 21,0,15  \u00b7  box 16\u00d71\u00d716  \u00b7  0 cubes"))
+        << harness.editor->viewAids->statusLine->shownText;
+    harness.renderer->calls.clear();
+    frameAt(21, 0, 15, { .shortcuts = { DrovikShortcut::fillBox } });
+    EXPECT_EQ(cubes(), 256u);
+    EXPECT_EQ(harness.editor->voxelField->cubes.size(), 256u);
+    EXPECT_EQ(delegate->changes, 1);
+    // The floor is drawn in the frame of the key.
+    const auto& calls = harness.renderer->calls;
+    const auto render = std::find(calls.begin(), calls.end(), "render");
+    std::vector<std::string> added;
+    for (auto call = calls.begin(); call != render; call++) {
+        // Cubes are named by their cells.
+        if (call->starts_with("added ") && call->find(',') != std::string::npos) {
+            added.push_back(call->substr(6));
+        }
+    }
+    ASSERT_EQ(added.size(), 256u);
+    EXPECT_EQ(added.front(), "6,0,0");
+    EXPECT_EQ(added.back(), "21,0,15");
+
+    frameAt(21, 0, 15, { .shortcuts = { DrovikShortcut::fillBox, DrovikShortcut::undo } });
+    EXPECT_EQ(cubes(), 0u);
+    EXPECT_EQ(delegate->changes, 2);
+    EXPECT_THAT(lines(), testing::ElementsAre("Box corner at 6,0,0", "Fill: 256 changes", "scene line",
+                                              "Fill: 0 changes", "Undo 256 changes", "scene line"));
+}
+
+TEST_F(BoxCommandsTest, XAndRActOnTheBoxOnlyWhileOneIsMarked)
+{
+    harness.editor->serializedScene = nullptr;
+    frameAt(6, 0, 0, { .use = true });
+    frameAt(6, 0, 0);
+    frameAt(6, 0, 0, { .shortcuts = { DrovikShortcut::removeAimed, DrovikShortcut::paint } });
+    EXPECT_EQ(cubes(), 0u) << "x without a box removes the cube at the cursor";
+
+    frameAt(5, 0, 0, { .shortcuts = { DrovikShortcut::markBox } });
+    frameAt(7, 1, 1, { .shortcuts = { DrovikShortcut::fillBox } });
+    frameAt(7, 1, 1, { .shortcuts = { DrovikShortcut::paint } });
+    EXPECT_EQ(cubes(), 12u);
+    frameAt(7, 1, 1, { .shortcuts = { DrovikShortcut::removeAimed } });
+    EXPECT_EQ(cubes(), 0u);
+    EXPECT_THAT(lines(), testing::ElementsAre("scene line", "scene line", "Nothing to paint", "Box corner at 5,0,0",
+                                              "Fill: 12 changes", "scene line", "Paint: 0 changes", "Clear: 12 changes",
+                                              "scene line"));
+}
+
+TEST_F(BoxCommandsTest, CopyPasteAndTheMirrorEachActOnce)
+{
+    frameAt(6, 0, 0, { .shortcuts = { DrovikShortcut::markBox } });
+    frameAt(7, 0, 1, { .shortcuts = { DrovikShortcut::hollowBox } });
+    frameAt(7, 0, 1, { .shortcuts = { DrovikShortcut::copyBox } });
+    frameAt(10, 0, 0, { .shortcuts = { DrovikShortcut::cycleMirror } });
+    frameAt(12, 0, 0, { .shortcuts = { DrovikShortcut::paste } });
+    // Pasted at x 12 and 13, mirrored across x = 10 to 8 and 7, where the copied cubes stand already.
+    EXPECT_EQ(cubes(), 10u);
+    frameAt(20, 0, 0, { .use = true });
+    frameAt(20, 0, 0);
+    EXPECT_TRUE(harness.editor->sceneEditor->scene().contains({ 0, 0, 0 })) << "the placement's reflection";
+    EXPECT_EQ(cubes(), 12u);
+    frameAt(20, 0, 0, { .shortcuts = { DrovikShortcut::cycleMirror, DrovikShortcut::cycleMirror } });
+    EXPECT_FALSE(harness.editor->boxCommands->tools().mirror().has_value());
+    EXPECT_THAT(lines(), testing::ElementsAre("Box corner at 6,0,0", "Hollow: 4 changes", "scene line",
+                                              "Copied 4 cubes of a box of 2\u00d71\u00d72",
+                                              "Mirror across x through cell 10,0,0", "Paste: 6 changes", "scene line",
+                                              "scene line", "Mirror across z through cell 20,0,0", "Mirror off"));
+}
+
+// The aimed removal and paint of x and r without a box are single changes, mirrored like a placement.
+TEST_F(BoxCommandsTest, RemovingAndPaintingOneCubeAreMirroredToo)
+{
+    harness.editor->sceneEditor->load({ { { 6, 0, 2 }, std::nullopt, VoxmereScene::Color { 1, 2, 3 } },
+                                        { { 6, 0, -2 }, std::nullopt, VoxmereScene::Color { 1, 2, 3 } },
+                                        { { 6, 0, 3 }, std::nullopt, VoxmereScene::Color { 1, 2, 3 } },
+                                        { { 6, 0, -3 }, std::nullopt, VoxmereScene::Color { 1, 2, 3 } } });
+    frameAt(6, 0, 0, { .shortcuts = { DrovikShortcut::cycleMirror, DrovikShortcut::cycleMirror } });
+    frameAt(6, 0, 2, { .shortcuts = { DrovikShortcut::paint } });
+    const auto& scene = harness.editor->sceneEditor->scene();
+    EXPECT_EQ(scene.cubeAt({ 6, 0, -2 })->color, harness.editor->cursorColor);
+    frameAt(6, 0, 3, { .shortcuts = { DrovikShortcut::removeAimed } });
+    EXPECT_FALSE(scene.contains({ 6, 0, -3 }));
+    EXPECT_EQ(cubes(), 2u);
+}
+
+TEST_F(BoxCommandsTest, EscapeDropsAMarkedBoxAndQuitsWhenNoneIsMarked)
+{
+    frameAt(6, 0, 0, { .shortcuts = { DrovikShortcut::markBox } });
+    ASSERT_NE(harness.editor->boxCommands->boxOutline, nullptr);
+    EXPECT_TRUE(harness.editor->boxCommands->boxOutline->inScene);
+    frameAt(6, 0, 0, { .exit = true });
+    EXPECT_FALSE(harness.editor->boxCommands->tools().box({}).has_value());
+    EXPECT_FALSE(harness.editor->boxCommands->boxOutline->inScene);
+    EXPECT_THAT(lines(), testing::ElementsAre("Box corner at 6,0,0", "Box dropped"));
+    EXPECT_EXIT(frameAt(6, 0, 0, { .exit = true }), testing::ExitedWithCode(10), "");
+}
+
+} // namespace

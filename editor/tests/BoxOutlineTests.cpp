@@ -1,4 +1,5 @@
 #include "EditorHarness.h"
+#include "ObjectPosition.h"
 
 #include <Voxmere/BoxOutline.h>
 
@@ -19,11 +20,7 @@ using VostrelCore::Utils::Shortcuts::toNotNull;
 using VoxmereEditing::Box;
 
 struct OutlineScene {
-    std::vector<float> position()
-    {
-        auto position = DrovikUtils::getObjectPosition(outline.outline);
-        return { position->x, position->y, position->z };
-    }
+    std::vector<float> position() { return VoxmereTesting::positionOf(outline.outline); }
 
     VoxmereTesting::EditorHarness harness;
     Voxmere::BoxOutline outline { toNotNull(harness.context) };

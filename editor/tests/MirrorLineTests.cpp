@@ -1,4 +1,5 @@
 #include "EditorHarness.h"
+#include "ObjectPosition.h"
 
 #include <Voxmere/MirrorLine.h>
 
@@ -19,11 +20,7 @@ using VoxmereEditing::Mirror;
 using VoxmereEditing::MirrorAxis;
 
 struct LineScene {
-    std::vector<float> position()
-    {
-        auto position = DrovikUtils::getObjectPosition(line.shown);
-        return { position->x, position->y, position->z };
-    }
+    std::vector<float> position() { return VoxmereTesting::positionOf(line.shown); }
 
     VoxmereTesting::EditorHarness harness;
     Voxmere::MirrorLine line { toNotNull(harness.context) };

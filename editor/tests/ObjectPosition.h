@@ -5,12 +5,12 @@
 #include <VostrelCore/Object.h>
 
 #include <memory>
-#include <vector>
+#include <array>
 
 namespace VoxmereTesting {
 
 // An object's position as x, y and z, to be compared in one expectation.
-inline std::vector<float> positionOf(const std::shared_ptr<VostrelCore::Object>& object)
+inline std::array<float, 3> positionOf(const std::shared_ptr<VostrelCore::Object>& object)
 {
     auto position = DrovikUtils::getObjectPosition(object);
     return { position->x, position->y, position->z };

@@ -4,6 +4,7 @@
 // by nature; the rest of the work should not.
 
 #include "../tests/EditorHarness.h"
+#include "BenchmarkEditor.h"
 
 #include <Voxmere/SceneAutosave.h>
 #include <Voxmere/SceneSerializer.h>
@@ -32,14 +33,7 @@ struct EditorBesideBlock {
         // As an interactive run draws them.
         harness.editor->drawsCubesInChunks = true;
         harness.step();
-        int index = 0;
-        for (int x = 8; x < 8 + side; x++) {
-            for (int y = 0; y < side; y++) {
-                for (int z = 0; z < side; z++, index++) {
-                    harness.editor->removeOrAddCubeAt(x, y, z, index % 2 * 255, index % 3 * 127, 255);
-                }
-            }
-        }
+        VoxmereTesting::toggleBlock(*harness.editor, 8, side);
         harness.step();
     }
 

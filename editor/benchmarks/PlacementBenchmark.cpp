@@ -66,6 +66,28 @@ void placementAndRemoval(benchmark::State& state)
 }
 BENCHMARK(placementAndRemoval)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 
+// The same made by touching the on-screen button, which prints no scene line: all that is left is the work that
+// must not grow with the scene.
+void placementAndRemovalByTouch(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    EditorBesideBlock scene(side);
+    for (auto _ : state) {
+        for (int change = 0; change < 2; change++) {
+            scene.harness.step({ .touches = { { 500, 200 } } });
+            scene.harness.step();
+        }
+        state.PauseTiming();
+        if (scene.harness.editor->sceneEditor->scene().size() != static_cast<std::size_t>(side) * side * side) {
+            state.SkipWithError("the touches did not place and remove one cube");
+            break;
+        }
+        scene.harness.renderer->calls.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(placementAndRemovalByTouch)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
+
 // The same, less the time its two scene lines take when written again right after.
 void placementAndRemovalApartFromSceneLines(benchmark::State& state)
 {

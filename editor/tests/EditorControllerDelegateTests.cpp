@@ -85,6 +85,30 @@ TEST_F(EditorControllerDelegateTest, EveryPlacementAndRemovalByKeyOrButtonHandsO
     EXPECT_EQ(printedScenes(), delegate->calls);
 }
 
+// Keeps white as another colour, as a full palette keeps a colour it has no room for.
+struct KeepingDelegate : RecordingDelegate {
+    VoxmereScene::Color editorControllerKeptColor(std::shared_ptr<Voxmere::EditorController>,
+                                                  VoxmereScene::Color color) override
+    {
+        return color == VoxmereScene::Color { 255, 255, 255 } ? VoxmereScene::Color { 250, 2, 3 } : color;
+    }
+};
+
+TEST_F(EditorControllerDelegateTest, ACubeIsPlacedInTheColourTheDelegateKeepsIt)
+{
+    auto keeping = std::make_shared<KeepingDelegate>();
+    harness.editor->delegate = keeping;
+    frames({ {}, { .use = true }, {}, { .use = true }, {}, { .wheelY = 1 }, { .use = true }, {} });
+
+    const VoxmereScene::Color next = harness.editor->cursorColor;
+    ASSERT_NE(next, (VoxmereScene::Color { 255, 255, 255 }));
+    EXPECT_THAT(keeping->calls,
+                ElementsAre("changed {\"cubes\": [[6,0,0,250,2,3]]}", "changed {\"cubes\": []}",
+                            "changed {\"cubes\": [[6,0,0," + std::to_string(next.red) + "," + std::to_string(next.green)
+                                + "," + std::to_string(next.blue) + "]]}"));
+    EXPECT_EQ(printedScenes(), keeping->calls);
+}
+
 TEST_F(EditorControllerDelegateTest, UndoAndRedoHandOverTheSceneAsPrinted)
 {
     frames({ {},

@@ -116,10 +116,10 @@ void placementAndRemovalWithSceneFile(benchmark::State& state)
     const VoxmereTesting::CoutToFile trace("PlacementBenchmark.stdout.txt");
     auto sceneFile = std::make_shared<VoxmereStorage::SceneFile>(path);
     VoxmereTesting::EditorHarness harness;
-    harness.editor->sceneFile = sceneFile;
-    harness.editor->delegate
+    harness.settings.sceneFile = sceneFile;
+    harness.settings.delegate
         = std::make_shared<Voxmere::SceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
-    harness.editor->serializedScene = sceneFile->text();
+    harness.settings.serializedScene = sceneFile->text();
     harness.step();
     harness.step();
     for (auto _ : state) {

@@ -48,6 +48,7 @@ void MainGameController::switchToEditorState()
     settings.renderSettings = renderSettingsForRun(testRunner != nullptr, std::getenv("VOXMERE_VIEW_AIDS"));
     settings.serializedScene = serializedScene;
     settings.sceneFile = sceneFile;
+    settings.drawsCubesInChunks = testRunner == nullptr;
     ioSystem->useRenderSettings(settings.renderSettings);
     if (sceneFile) {
         // The file's scene is read in its format and handed to the editor as it is.

@@ -9,6 +9,7 @@
 #include <Voxmere/TestRunner.h>
 #include <Voxmere/UnsavedQuitGuard.h>
 
+#include <VoxmereEditing/CubeChunks.h>
 #include <VoxmereEditing/SceneEditor.h>
 #include <VoxmereEditing/SceneEditorDelegate.h>
 
@@ -113,6 +114,7 @@ private:
     std::shared_ptr<VoxmereStorage::SceneFile> sceneFile;
     std::shared_ptr<PictureFiles> pictureFiles;
     std::shared_ptr<UnsavedQuitGuard> quitGuard;
+    bool drawsCubesInChunks = false;
 
     void initialize();
     // Loads the opened scene or the scene text, and tells the delegate how it went.
@@ -132,8 +134,11 @@ private:
     void holdBackQuitWhileNotSaved();
     void undo();
     void redo();
-    // The drawn cube of the cell follows the change.
+    // The drawn cube of the cell follows the change: its object, or its chunk when cubes are drawn in chunks.
     void drawChange(const VoxmereScene::SceneChange& change);
+    void replaceCubeObject(const VoxmereScene::Cell& cell, const std::optional<VoxmereScene::Color>& color);
+    // Each chunk changed since the last frame is made again, once.
+    void showChangedChunks();
     void render();
     void savePicture();
     void changeColorForward();
@@ -142,6 +147,8 @@ private:
 
     // The step being made prints the scene line.
     bool stepPrintsScene = true;
+    // The placed cubes by chunk, when the settings draw them so.
+    VoxmereEditing::CubeChunks cubeChunks;
 };
 
 } // namespace Voxmere

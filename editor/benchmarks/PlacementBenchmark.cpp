@@ -31,7 +31,7 @@ struct EditorBesideBlock {
     explicit EditorBesideBlock(int side)
     {
         // As an interactive run draws them.
-        harness.editor->drawsCubesInChunks = true;
+        harness.settings.drawsCubesInChunks = true;
         harness.step();
         VoxmereTesting::toggleBlock(*harness.editor, 8, side);
         harness.step();
@@ -135,11 +135,11 @@ void placementAndRemovalWithSceneFile(benchmark::State& state)
     const VoxmereTesting::CoutToFile trace("PlacementBenchmark.stdout.txt");
     auto sceneFile = std::make_shared<VoxmereStorage::SceneFile>(path);
     VoxmereTesting::EditorHarness harness;
-    harness.editor->drawsCubesInChunks = true;
-    harness.editor->sceneFile = sceneFile;
-    harness.editor->delegate
+    harness.settings.drawsCubesInChunks = true;
+    harness.settings.sceneFile = sceneFile;
+    harness.settings.delegate
         = std::make_shared<Voxmere::SceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
-    harness.editor->serializedScene = sceneFile->text();
+    harness.settings.serializedScene = sceneFile->text();
     harness.step();
     harness.step();
     for (auto _ : state) {

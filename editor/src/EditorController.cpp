@@ -26,6 +26,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace Voxmere {
 
@@ -65,6 +66,23 @@ EditorController::EditorController()
     : voxelField(std::make_shared<Field3D>())
     , sceneEditor(std::make_shared<VoxmereEditing::SceneEditor>())
 {
+}
+
+void EditorController::configure(EditorSettings settings)
+{
+    if (initialized) {
+        VostrelCore::Utils::throwRuntimeException("EditorController settings given after its first step");
+    }
+    testRunner = std::move(settings.testRunner);
+    renderSettings = settings.renderSettings;
+    serializedScene = std::move(settings.serializedScene);
+    openedScene = std::move(settings.openedScene);
+    openedSceneWhole = settings.openedSceneWhole;
+    delegate = std::move(settings.delegate);
+    sceneFile = std::move(settings.sceneFile);
+    pictureFiles = std::move(settings.pictureFiles);
+    quitGuard = std::move(settings.quitGuard);
+    drawsCubesInChunks = settings.drawsCubesInChunks;
 }
 
 void EditorController::initialize()

@@ -1,5 +1,6 @@
 #include <Voxmere/MainGameController.h>
 
+#include <Voxmere/EditorSettings.h>
 #include <Voxmere/PictureFiles.h>
 #include <Voxmere/SceneAutosave.h>
 #include <Voxmere/renderSettingsForRun.h>
@@ -10,6 +11,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 namespace Voxmere {
 
@@ -41,26 +43,27 @@ void MainGameController::switchToEditorState()
         return;
     }
     state = editorState;
-    editorController->testRunner = testRunner;
-    const auto settings = renderSettingsForRun(testRunner != nullptr, std::getenv("VOXMERE_VIEW_AIDS"));
-    ioSystem->useRenderSettings(settings);
-    editorController->renderSettings = settings;
-    editorController->drawsCubesInChunks = testRunner == nullptr;
+    EditorSettings settings;
+    settings.testRunner = testRunner;
+    settings.renderSettings = renderSettingsForRun(testRunner != nullptr, std::getenv("VOXMERE_VIEW_AIDS"));
+    settings.serializedScene = serializedScene;
+    settings.sceneFile = sceneFile;
+    settings.drawsCubesInChunks = testRunner == nullptr;
+    ioSystem->useRenderSettings(settings.renderSettings);
     if (sceneFile) {
         // The file's scene is read in its format and handed to the editor as it is.
         auto autosave = std::make_shared<SceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
-        editorController->openedScene = autosave->takeOpenedScene();
-        editorController->openedSceneWhole = autosave->openedWhole();
-        editorController->delegate = autosave;
+        settings.openedScene = autosave->takeOpenedScene();
+        settings.openedSceneWhole = autosave->openedWhole();
+        settings.delegate = autosave;
         const VoxmereFormats::SceneFormat* format = VoxmereFormats::SceneFormat::of(sceneFile->path());
         if (!format || format->extension != ".vox") {
             // Pictures of the scene go next to its file: castle-1.png beside castle.json.
             const auto& path = sceneFile->path();
-            editorController->pictureFiles = std::make_shared<PictureFiles>(path.parent_path() / path.stem());
+            settings.pictureFiles = std::make_shared<PictureFiles>(path.parent_path() / path.stem());
         }
     }
-    editorController->sceneFile = sceneFile;
-    editorController->serializedScene = serializedScene;
+    editorController->configure(std::move(settings));
     // The editor builds its scene on its own first step.
     gameController->initializeGameFromState(editorState);
 }

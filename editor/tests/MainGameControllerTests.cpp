@@ -91,7 +91,7 @@ TEST_F(StartedMainGameController, EditorStateHandsOverTheSceneAndTheRunnerAndIsE
     controller->switchToEditorState();
     EXPECT_EQ(controller->state, 1);
     EXPECT_EQ(controller->editorController->testRunner, runner);
-    EXPECT_EQ(controller->editorController->renderSettings, Pelmo::RenderSettings {});
+    EXPECT_EQ(controller->editorController->renderSettingsInUse(), Pelmo::RenderSettings {});
     EXPECT_EQ(controller->editorController->serializedScene, controller->serializedScene);
     EXPECT_EQ(controller->gameController->currentController, controller->editorController);
     auto gameData = controller->gameController->gameData;
@@ -110,6 +110,8 @@ TEST_F(StartedMainGameController, EditorStateHandsOverTheSceneAndTheRunnerAndIsE
     controller->doStep();
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(runner->steps, 2);
+    // The self-check draws the scene alone.
+    EXPECT_EQ(controller->editorController->viewAids, nullptr);
 }
 
 TEST_F(StartedMainGameController, AVoxSceneFileIsInTheStatusLineWithItsSaveState)
@@ -121,7 +123,7 @@ TEST_F(StartedMainGameController, AVoxSceneFileIsInTheStatusLineWithItsSaveState
     controller->doStep();
     testing::internal::GetCapturedStdout();
 
-    EXPECT_EQ(controller->editorController->sceneFile, controller->sceneFile);
+    EXPECT_EQ(controller->editorController->sceneFileInUse(), controller->sceneFile);
     ASSERT_NE(controller->editorController->viewAids, nullptr);
     ASSERT_NE(controller->editorController->viewAids->statusLine, nullptr);
     EXPECT_TRUE(controller->editorController->viewAids->statusLine->shownText.ends_with("figure.vox, new"))
@@ -136,7 +138,7 @@ TEST_F(StartedMainGameController, WithoutInputsTheEditorStartsEmptyAndAFrameCanB
     EXPECT_EQ(controller->editorController->serializedScene, nullptr);
 
     // An interactive run keeps no frames for screenshots unless asked to.
-    auto settings = controller->editorController->renderSettings;
+    auto settings = controller->editorController->renderSettingsInUse();
     EXPECT_EQ(settings, (Pelmo::RenderSettings { .shadesFaces = true, .keepsFrames = false, .showsViewAids = true }));
     settings.keepsFrames = true;
     controller->ioSystem->useRenderSettings(settings);

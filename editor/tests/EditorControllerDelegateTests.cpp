@@ -97,7 +97,7 @@ struct KeepingDelegate : RecordingDelegate {
 TEST_F(EditorControllerDelegateTest, ACubeIsPlacedInTheColourTheDelegateKeepsIt)
 {
     auto keeping = std::make_shared<KeepingDelegate>();
-    harness.editor->delegate = keeping;
+    harness.settings.delegate = keeping;
     frames({ {}, { .use = true }, {}, { .use = true }, {}, { .wheelY = 1 }, { .use = true }, {} });
 
     const VoxmereScene::Color next = harness.editor->cursorColor;

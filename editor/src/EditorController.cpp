@@ -9,6 +9,7 @@
 #include <Voxmere/GroundGrid.h>
 #include <Voxmere/PaletteStrip.h>
 #include <Voxmere/Factory.h>
+#include <Voxmere/SceneFileOpener.h>
 #include <Voxmere/SceneSerializer.h>
 #include <Voxmere/StatusLine.h>
 #include <Voxmere/ViewAids.h>
@@ -117,7 +118,8 @@ void EditorController::loadScene()
 {
     bool takenAsWritten;
     if (openedScene) {
-        sceneEditor = std::make_shared<VoxmereEditing::SceneEditor>(std::move(*openedScene));
+        // In place, since the box commands edit through the same editor.
+        *sceneEditor = VoxmereEditing::SceneEditor(std::move(*openedScene));
         openedScene.reset();
         sceneEditor->delegate = shared_from_this();
         for (const auto& cube : sceneEditor->scene().cubes()) {
@@ -132,6 +134,21 @@ void EditorController::loadScene()
     if (delegate) {
         delegate->editorControllerDidLoadScene(shared_from_this(), takenAsWritten);
     }
+}
+
+void EditorController::reopenScene()
+{
+    for (const auto& cube : sceneEditor->scene().cubes()) {
+        const auto& [x, y, z] = cube.cell;
+        if (auto drawn = voxelField->cubeAtXYZ(x, y, z)) {
+            voxelField->removeCubeAtXYZ(x, y, z);
+            objectsContext->removeObject(drawn);
+        }
+    }
+    loadScene();
+    quitGuard = sceneFile ? std::make_shared<UnsavedQuitGuard>(toNotNull(sceneFile),
+                                                               UnsavedQuitGuard::defaultFallbackFolder(), std::cerr)
+                          : nullptr;
 }
 
 void EditorController::step()
@@ -153,6 +170,9 @@ void EditorController::step()
     inputController->pollKey();
     if (!ioSystem || !ioSystem->inputController) {
         VostrelCore::Utils::throwRuntimeException("ioSystem->inputController.get() == nullptr");
+    }
+    for (const auto& path : inputController->droppedFiles) {
+        SceneFileOpener::open(*this, path, std::cout, std::cerr);
     }
     if (viewAids) {
         viewAids->takeInput(*inputController);

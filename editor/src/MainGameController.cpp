@@ -1,10 +1,7 @@
 #include <Voxmere/MainGameController.h>
 
-#include <Voxmere/PictureFiles.h>
-#include <Voxmere/SceneAutosave.h>
+#include <Voxmere/SceneFileOpener.h>
 #include <Voxmere/renderSettingsForRun.h>
-
-#include <VoxmereFormats/SceneFormat.h>
 
 #include <VostrelCore/ThrowRuntimeException.h>
 
@@ -46,17 +43,7 @@ void MainGameController::switchToEditorState()
     ioSystem->useRenderSettings(settings);
     editorController->renderSettings = settings;
     if (sceneFile) {
-        // The file's scene is read in its format and handed to the editor as it is.
-        auto autosave = std::make_shared<SceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
-        editorController->openedScene = autosave->takeOpenedScene();
-        editorController->openedSceneWhole = autosave->openedWhole();
-        editorController->delegate = autosave;
-        const VoxmereFormats::SceneFormat* format = VoxmereFormats::SceneFormat::of(sceneFile->path());
-        if (!format || format->extension != ".vox") {
-            // Pictures of the scene go next to its file: castle-1.png beside castle.json.
-            const auto& path = sceneFile->path();
-            editorController->pictureFiles = std::make_shared<PictureFiles>(path.parent_path() / path.stem());
-        }
+        SceneFileOpener::attach(*editorController, VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
     }
     editorController->sceneFile = sceneFile;
     editorController->serializedScene = serializedScene;

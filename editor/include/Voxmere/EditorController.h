@@ -55,6 +55,9 @@ public:
     // Removes the cube of the cell, or places a new one of that colour when the cell is free, as part of the
     // scene as opened: loading goes through here, and the history records none of it.
     void removeOrAddCubeAt(int x, int y, int z, int red, int green, int blue);
+    // Opens openedScene in place of the scene being edited: its drawn cubes go, the history starts afresh and
+    // the quit guard follows sceneFile.
+    void reopenScene();
     // Tells the delegate that a step of the user's (a placement, a removal, an undo or a redo) made these
     // changes to the scene.
     void sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied);

@@ -247,6 +247,21 @@ TEST_F(DroppedFile, OpensAsTheSceneFileAfterTheSceneIsSavedAndStartsAfresh)
     EXPECT_EQ(cubesInFile(castle).size(), 2u);
 }
 
+TEST_F(DroppedFile, OfTheOpenFileOpensItAgainWithAFreshHistoryAndKeepsSavingToIt)
+{
+    const std::string output = dropAndStep(castle);
+    EXPECT_NE(output.find("Opened " + castle.string() + "\n"), std::string::npos) << output;
+    EXPECT_EQ(output.find("in use by another editor"), std::string::npos) << output;
+    EXPECT_EQ(editor()->sceneEditor->scene().cubes(),
+              (std::vector<VoxmereScene::Cube> { { { 1, 2, 3 }, { 255, 0, 0 } }, { { 0, 0, 0 }, placed } }));
+    EXPECT_FALSE(editor()->sceneEditor->nextUndo());
+    EXPECT_EQ(editor()->sceneFile->savePath(), castle) << "the editor's own lock does not send it to a sibling";
+
+    editor()->sceneEditor->apply({ { { 0, 0, 0 }, placed, std::nullopt } });
+    editor()->sceneFile->finish();
+    EXPECT_EQ(cubesInFile(castle), (std::vector<VoxmereScene::Cube> { { { 1, 2, 3 }, { 255, 0, 0 } } }));
+}
+
 TEST_F(DroppedFile, ThatHoldsNoSceneIsReportedAndTheSceneStays)
 {
     const auto notes = folder.path / "notes.vox";

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds a Release tree and prints the editor's speed and memory figures on big scenes:
 #   bash scripts/bench.sh [build dir, default build-bench] [runs of each timing, default 3]
+# BENCH_CHECKOUT=FOLDER measures another checkout (an older commit, say) with this script, built in the build dir.
+# BENCH_DISTINCT_SIDE (default 64) is the side of the block whose every cube has a colour of its own.
 # Scenes: a 16 by 16 by 16 block of cubes in cells (6..21, 0..15, 0..15), standing in front of the starting
 # camera, and a 32 by 32 by 32 block in cells (6..37, 0..31, 0..31); colours cycle through the palette.
 # Timings are the median of the runs. Frames are timed at the buffer swap by scripts/bench/frameprobe.c,
@@ -8,6 +10,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+source=${BENCH_CHECKOUT:-$root}
 build=${1:-build-bench}
 runs=${2:-3}
 case $build in /*) ;; *) build=$root/$build ;; esac
@@ -15,12 +18,13 @@ case $build in /*) ;; *) build=$root/$build ;; esac
 if [ -z "${BENCH_DISPLAY_READY:-}" ]; then
     mkdir -p "$build"
     # The build's own messages go to a log, shown when it fails.
-    if ! { cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release &&
-        cmake --build "$build" -j "$(nproc)" --target voxmere-editor; } >"$build/bench-build.log" 2>&1; then
+    if ! { cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release &&
+        cmake --build "$build" -j "$(nproc)" --target voxmere-editor voxmere-convert; } >"$build/bench-build.log" 2>&1; then
         cat "$build/bench-build.log"
         exit 1
     fi
     gcc -O2 -shared -fPIC -o "$build/frameprobe.so" scripts/bench/frameprobe.c $(sdl2-config --cflags) -ldl -pthread
+    gcc -O2 -o "$build/floor" scripts/bench/floor.c $(sdl2-config --cflags --libs) -lGLEW -lGL -lm
     export BENCH_DISPLAY_READY=1
     # One virtual X server for every run, at the window's size, as the tests use.
     exec xvfb-run -a -s "-screen 0 1024x576x24 +extension GLX +render -noreset" bash "$0" "$build" "$runs"
@@ -32,9 +36,9 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 probe=$build/frameprobe.so
 
-# block SIDE: the scene JSON of a SIDE-cube block
+# block SIDE [distinct]: the scene JSON of a SIDE-cube block; with distinct, every cube has a colour of its own
 block() {
-    awk -v side="$1" -f "$root/scripts/bench/block.awk"
+    awk -v side="$1" -v distinct="${2:-}" -f "$root/scripts/bench/block.awk"
 }
 block 16 >"$work/block16.json"
 block 32 >"$work/block32.json"
@@ -153,7 +157,7 @@ placement_ms() {
 
 row() { printf '%-62s %s\n' "$1" "$2"; }
 
-echo "commit $(git -C "$root" rev-parse --short HEAD), $(nproc) cores, runs per timing: $runs"
+echo "commit $(git -C "$source" rev-parse --short HEAD), $(nproc) cores, runs per timing: $runs"
 row "start-up alone: empty self-check, start to end (s)" "$(timed -defaultTestRunner)"
 row "open 4,096 cubes: first argument, start to end of self-check (s)" \
     "$(timed "$(cat "$work/block16.json")" -defaultTestRunner)"
@@ -183,3 +187,59 @@ if files_supported; then
 else
     row "file figures (32,768 and 262,144 cubes, placement)" "need the @PATH argument"
 fi
+
+# The scale table: each size opened from a file, side by side with goxel opening and exporting the same .vox and
+# with the floor program drawing the same block from one buffer of its uncovered faces.
+if ! files_supported; then
+    exit 0
+fi
+goxel_seconds() {
+    local run
+    for run in $(seq "$runs"); do
+        local start end
+        start=$(now)
+        timeout -k 5 300 goxel "$work/$1.vox" -e "$work/$1-out.vox" >/dev/null 2>&1 || true
+        end=$(now)
+        echo "scale=3; ($end - $start) / 1000000000" | bc
+    done | median
+}
+floor_busy() {
+    local run
+    for run in $(seq "$runs"); do "$build/floor" "$1" | awk '$1 == "busy_median_ms" { print $2 }'; done | median
+}
+# turning NAME FILE: probes while the view turns; sets open_s, busy_ms, period_ms and kb_per_cube (medians)
+turning() {
+    local name=$1 file=$2 cubes=$3 run opens="" busies="" periods="" rss=""
+    for run in $(seq "$runs"); do
+        FRAMEPROBE_NUDGE=1 FRAMEPROBE_SKIP=10 FRAMEPROBE_COUNT=60 probe "$name" "@$file"
+        opens+="$(figure "$name" first_frame_ms)"$'\n'
+        busies+="$(figure "$name" busy_median_ms)"$'\n'
+        periods+="$(figure "$name" period_median_ms)"$'\n'
+        rss+="$(figure "$name" resident_kb)"$'\n'
+    done
+    open_s=$(printf '%s' "$opens" | median | awk '{ printf "%.2f", $1 / 1000 }')
+    busy_ms=$(printf '%s' "$busies" | median)
+    period_ms=$(printf '%s' "$periods" | median)
+    kb_per_cube=$(printf '%s' "$rss" | median | awk -v empty="$rss_empty" -v n="$cubes" '{ printf "%.2f", ($1 - empty) / n }')
+}
+echo
+printf '%-9s %-22s %-22s %-10s %-16s %s\n' "cubes" "open s (goxel s)" "busy ms (floor ms)" "period ms" \
+    "KB/cube" "place ms"
+for side in 16 32 64; do
+    cubes=$((side * side * side))
+    [ -f "$work/block$side.json" ] || block "$side" >"$work/block$side.json"
+    "$build/convert/voxmere-convert" "$work/block$side.json" "$work/block$side.vox" >/dev/null
+    turning "turn$side" "$work/block$side.json" "$cubes"
+    printf '%-9s %-22s %-22s %-10s %-16s %-12s\n' "$cubes" "$open_s ($(goxel_seconds "block$side"))" \
+        "$busy_ms ($(floor_busy "$side"))" "$period_ms" "$kb_per_cube" "$(placement_ms "@$work/block$side.json")"
+done
+# Colours live in vertices, not textures: a block of distinct colours opens like one of eight.
+distinct=${BENCH_DISTINCT_SIDE:-64}
+cubes=$((distinct * distinct * distinct))
+[ -f "$work/block$distinct.json" ] || block "$distinct" >"$work/block$distinct.json"
+block "$distinct" distinct >"$work/distinct$distinct.json"
+for kind in block distinct; do
+    turning "$kind$distinct" "$work/$kind$distinct.json" "$cubes"
+    row "open $cubes cubes of $([ $kind = block ] && echo 8 || echo $cubes) colours (s, resident MB)" \
+        "$open_s, $(figure "$kind$distinct" resident_kb | awk '{ printf "%.0f", $1 / 1024 }')"
+done

@@ -17,6 +17,9 @@ fail() {
     exit 1
 }
 
+# Two test runs on one machine take turns: the package is the machine's, not the run's.
+exec 9>"${TMPDIR:-/tmp}/voxmere-package-test.lock"
+flock 9
 if dpkg-query -W -f='${Status}' voxmere 2>/dev/null | grep -q 'ok installed'; then
     fail "a voxmere package is installed already; remove it first (apt-get remove voxmere)"
 fi
@@ -24,7 +27,7 @@ work=$(mktemp -d)
 installed=false
 # dpkg keeps a record of a removed package that had maintainer scripts; purging it leaves nothing behind.
 remove_package() {
-    $sudo apt-get remove -y -qq voxmere </dev/null >"$work/remove.log" 2>&1 &&
+    $sudo apt-get -o DPkg::Lock::Timeout=900 remove -y -qq voxmere </dev/null >"$work/remove.log" 2>&1 &&
         $sudo dpkg --purge voxmere >>"$work/remove.log" 2>&1 || { cat "$work/remove.log"; return 1; }
     installed=false
 }
@@ -45,7 +48,7 @@ dpkg-deb -f "$package" Depends | grep -q 'libsdl2-2.0-0' || fail "no dependencie
 
 cp "$package" "$work/"
 installed=true
-(cd "$work" && DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "./$(basename "$package")" </dev/null) \
+(cd "$work" && DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq "./$(basename "$package")" </dev/null) \
     >"$work/install.log" 2>&1 || fail "apt-get install: $(tail -20 "$work/install.log")"
 [ "$(command -v voxmere-editor)" = /usr/bin/voxmere-editor ] || fail "voxmere-editor is $(command -v voxmere-editor)"
 desktop-file-validate /usr/share/applications/voxmere.desktop || fail "the installed desktop entry"

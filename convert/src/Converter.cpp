@@ -10,11 +10,11 @@
 #include <VoxmereVersion.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string_view>
 
 namespace VoxmereConvert {
@@ -64,7 +64,16 @@ namespace {
         if (!file || std::filesystem::is_directory(path)) {
             throwRuntimeException("cannot read " + path.string() + ": " + std::strerror(errno ? errno : EISDIR));
         }
-        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        // Read in large pieces into room for the whole file: a scene file can be tens of megabytes.
+        std::string bytes;
+        std::error_code sizeUnknown;
+        if (const auto size = std::filesystem::file_size(path, sizeUnknown); !sizeUnknown) {
+            bytes.reserve(size);
+        }
+        std::array<char, 1 << 16> piece;
+        while (file.read(piece.data(), piece.size()) || file.gcount() > 0) {
+            bytes.append(piece.data(), static_cast<std::size_t>(file.gcount()));
+        }
         if (file.bad()) {
             throwRuntimeException("cannot read " + path.string() + ": " + std::strerror(errno));
         }

@@ -29,6 +29,8 @@ namespace {
 struct EditorBesideBlock {
     explicit EditorBesideBlock(int side)
     {
+        // As an interactive run draws them.
+        harness.editor->drawsCubesInChunks = true;
         harness.step();
         int index = 0;
         for (int x = 8; x < 8 + side; x++) {
@@ -60,8 +62,9 @@ void placementAndRemoval(benchmark::State& state)
         scene.pressAndReleaseUse();
         scene.pressAndReleaseUse();
         state.PauseTiming();
-        if (scene.harness.editor->voxelField->cubes.size() != static_cast<std::size_t>(side) * side * side) {
+        if (scene.harness.editor->sceneEditor->scene().size() != static_cast<std::size_t>(side) * side * side) {
             state.SkipWithError("the key did not place and remove one cube");
+            break;
         }
         scene.harness.renderer->calls.clear();
         state.ResumeTiming();
@@ -116,6 +119,7 @@ void placementAndRemovalWithSceneFile(benchmark::State& state)
     const VoxmereTesting::CoutToFile trace("PlacementBenchmark.stdout.txt");
     auto sceneFile = std::make_shared<VoxmereStorage::SceneFile>(path);
     VoxmereTesting::EditorHarness harness;
+    harness.editor->drawsCubesInChunks = true;
     harness.editor->sceneFile = sceneFile;
     harness.editor->delegate
         = std::make_shared<Voxmere::SceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
@@ -128,8 +132,9 @@ void placementAndRemovalWithSceneFile(benchmark::State& state)
         harness.step({ .use = true });
         harness.step();
         state.PauseTiming();
-        if (harness.editor->voxelField->cubes.size() != static_cast<std::size_t>(side) * side * side) {
+        if (harness.editor->sceneEditor->scene().size() != static_cast<std::size_t>(side) * side * side) {
             state.SkipWithError("the key did not place and remove one cube");
+            break;
         }
         harness.renderer->calls.clear();
         state.ResumeTiming();

@@ -244,7 +244,7 @@ VoxmereScene::Cell EditorController::cursorCell() const
 std::string EditorController::statusText() const
 {
     auto cursor = DrovikUtils::getObjectPosition(cursorCube);
-    const auto cubes = voxelField->cubes.size();
+    const auto cubes = sceneEditor->scene().size();
     std::ostringstream text;
     text << "Cell " << static_cast<int>(cursor->x) << "," << static_cast<int>(cursor->y) << ","
          << static_cast<int>(cursor->z);
@@ -268,9 +268,8 @@ std::string EditorController::statusText() const
 void EditorController::showWhatAClickWillDo()
 {
     auto cursor = DrovikUtils::getObjectPosition(cursorCube);
-    const bool cellTaken
-        = voxelField->cubeAtXYZ(static_cast<int>(cursor->x), static_cast<int>(cursor->y), static_cast<int>(cursor->z))
-          != nullptr;
+    const bool cellTaken = sceneEditor->scene().contains(
+        { static_cast<int>(cursor->x), static_cast<int>(cursor->y), static_cast<int>(cursor->z) });
     cursorLook->show(cellTaken, cursorColor);
 }
 
@@ -423,6 +422,7 @@ void EditorController::redo()
 
 void EditorController::render()
 {
+    showChangedChunks();
     if (!picturePending) {
         renderer->render(gameData);
         return;
@@ -514,27 +514,48 @@ void EditorController::drawChange(const VoxmereScene::SceneChange& change)
     if (!repaint) {
         std::cout << "EditorController::removeOrAddCubeAtFront()" << std::endl;
     }
+    if (drawsCubesInChunks) {
+        cubeChunks.apply(change);
+    } else {
+        replaceCubeObject(cell, after);
+    }
+    if (before && !after) {
+        std::cout << "objectsContext->removeObject(cube);" << std::endl;
+    } else if (after && !repaint) {
+        std::cout << "objectsContext->addObject(cube);" << std::endl;
+    }
+}
+
+void EditorController::replaceCubeObject(const VoxmereScene::Cell& cell,
+                                         const std::optional<VoxmereScene::Color>& color)
+{
     if (auto cube = voxelField->cubeAtXYZ(cell.x, cell.y, cell.z)) {
         voxelField->removeCubeAtXYZ(cell.x, cell.y, cell.z);
         objectsContext->removeObject(cube);
-        if (!after) {
-            std::cout << "objectsContext->removeObject(cube);" << std::endl;
-            return;
-        }
     }
-    if (!after) {
+    if (!color) {
         return;
     }
     auto cube
-        = std::make_shared<CubeBuilder>()->makeCube(cell.x, cell.y, cell.z, after->red, after->green, after->blue);
+        = std::make_shared<CubeBuilder>()->makeCube(cell.x, cell.y, cell.z, color->red, color->green, color->blue);
     voxelField->addCubeAtXYZ(cube, cell.x, cell.y, cell.z);
     auto position = DrovikUtils::getObjectPosition(cube);
     position->x = static_cast<float>(cell.x);
     position->y = static_cast<float>(cell.y);
     position->z = static_cast<float>(cell.z);
     objectsContext->addObject(cube);
-    if (!repaint) {
-        std::cout << "objectsContext->addObject(cube);" << std::endl;
+}
+
+void EditorController::showChangedChunks()
+{
+    for (const auto& chunk : cubeChunks.takeChanged()) {
+        std::vector<VostrelEngine::CommonTraits::BoxFace> faces;
+        for (const auto& face : cubeChunks.faces(chunk, sceneEditor->scene())) {
+            faces.push_back({ { face.cell.x, face.cell.y, face.cell.z },
+                              static_cast<VostrelEngine::CommonTraits::BoxFace::Side>(face.side),
+                              { face.color.red, face.color.green, face.color.blue } });
+        }
+        renderer->showBoxFaces({ chunk.x, chunk.y, chunk.z }, faces);
     }
 }
 

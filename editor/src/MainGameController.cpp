@@ -42,6 +42,7 @@ void MainGameController::switchToEditorState()
     const auto settings = renderSettingsForRun(testRunner != nullptr, std::getenv("VOXMERE_VIEW_AIDS"));
     ioSystem->useRenderSettings(settings);
     editorController->renderSettings = settings;
+    editorController->drawsCubesInChunks = testRunner == nullptr;
     if (sceneFile) {
         SceneFileOpener::attach(*editorController, VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
     }

@@ -129,6 +129,42 @@ TEST_F(EditorControllerTest, ASceneTextIsLoadedAfterTheCursor)
     EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(4, 5, 6)), (Rgb { 0, 0, 255 }));
 }
 
+// Drawn in chunks, cubes make no objects: each frame shows anew the chunks whose cubes or neighbours changed,
+// once, with the faces no cube covers, and prints what drawing them as objects prints.
+TEST_F(EditorControllerTest, CubesDrawnInChunksFollowLoadingAndEveryStep)
+{
+    harness.editor->drawsCubesInChunks = true;
+    harness.editor->serializedScene
+        = std::make_shared<std::string>(R"({"cubes": [[7,0,0,255,0,0],[15,0,0,0,0,255],[16,0,0,0,255,0]]})");
+    frames({ {} });
+    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
+    EXPECT_THAT(callsStartingWith("faces"), ElementsAre("faces 0,-1,0: 0", "faces 0,0,-1: 0", "faces 0,0,0: 11",
+                                                        "faces 1,-1,0: 0", "faces 1,0,-1: 0", "faces 1,0,0: 5"));
+    EXPECT_EQ(std::count(harness.renderer->boxFaces["1,0,0"].begin(), harness.renderer->boxFaces["1,0,0"].end(),
+                         VostrelEngine::CommonTraits::BoxFace {
+                             { 16, 0, 0 }, VostrelEngine::CommonTraits::BoxFace::up, { 0, 255, 0 } }),
+              1);
+    EXPECT_NE(takeOutput().find("objectsContext->addObject(cube);"), std::string::npos);
+
+    // The cursor stands at (6, 0, 0), beside the red cube: a placement there covers the red cube's -x side, and the
+    // chunks beside the new cube are shown anew, empty.
+    harness.renderer->calls.clear();
+    frames({ { .use = true }, {} });
+    EXPECT_THAT(callsStartingWith("faces"), ElementsAre("faces 0,-1,0: 0", "faces 0,0,-1: 0", "faces 0,0,0: 15"));
+    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
+    const std::string placed = takeOutput();
+    EXPECT_NE(placed.find("objectsContext->addObject(cube);"), std::string::npos) << placed;
+    EXPECT_NE(placed.find("serializedString:"), std::string::npos) << placed;
+
+    harness.renderer->calls.clear();
+    frames({ { .use = true }, {} });
+    EXPECT_THAT(callsStartingWith("faces"), ElementsAre("faces 0,-1,0: 0", "faces 0,0,-1: 0", "faces 0,0,0: 11"));
+    EXPECT_NE(takeOutput().find("objectsContext->removeObject(cube);"), std::string::npos);
+    // A frame without a change shows no chunk anew.
+    frames({ {} });
+    EXPECT_THAT(callsStartingWith("faces"), testing::SizeIs(3));
+}
+
 TEST_F(EditorControllerTest, PressAndReleaseOfTheUseKeyPlacesOneCubeAndASecondRemovesIt)
 {
     // After the first frame the camera looks along +x, so the cursor stands at (6, 0, 0).

@@ -3,6 +3,8 @@
 #include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
 #include <VostrelEngineGameToolkit/DrovikRenderer.h>
 
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,7 +12,8 @@
 namespace VoxmereTesting {
 
 // Draws nothing; keeps what it was asked to do, one line per call: "render", "added <instance identifier>",
-// "update <instance identifier>", "removed <instance identifier>", "all removed".
+// "update <instance identifier>", "removed <instance identifier>", "all removed", "faces <x>,<y>,<z>: <count>"
+// (box faces shown for a group, the last of them kept by group).
 class RecordingRenderer : public DrovikRenderer {
 public:
     void render(std::shared_ptr<DrovikGameData>) override { calls.push_back("render"); }
@@ -33,9 +36,18 @@ public:
     {
         calls.push_back("all removed");
     }
+    void showBoxFaces(const std::array<int, 3>& group,
+                      const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces) override
+    {
+        const std::string name
+            = std::to_string(group[0]) + "," + std::to_string(group[1]) + "," + std::to_string(group[2]);
+        calls.push_back("faces " + name + ": " + std::to_string(faces.size()));
+        boxFaces[name] = faces;
+    }
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() override { return nullptr; }
 
     std::vector<std::string> calls;
+    std::map<std::string, std::vector<VostrelEngine::CommonTraits::BoxFace>> boxFaces;
 };
 
 } // namespace VoxmereTesting

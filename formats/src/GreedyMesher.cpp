@@ -28,8 +28,9 @@ namespace {
         }
     };
 
-    // Which cells hold a cube: a bit a cell over the scene's bounds where they are small enough, which is far
-    // quicker to ask than the scene's index, and the scene's index elsewhere.
+    // Which cells hold a cube: a bit a cell over the scene's bounds and a border of one cell round them where
+    // they are small enough, which is far quicker to ask than the scene's index, and the scene's index
+    // elsewhere. Asked only about cubes' cells and their neighbours, which the border holds.
     class Occupancy {
     public:
         Occupancy(const std::vector<VoxmereScene::Cube>& cubes, const VoxmereScene::Scene& scene)
@@ -41,48 +42,42 @@ namespace {
             }
             lowest = { bounds->lowest.x, bounds->lowest.y, bounds->lowest.z };
             const std::array<int, 3> highest { bounds->highest.x, bounds->highest.y, bounds->highest.z };
+            std::array<std::int64_t, 3> extent {};
             std::int64_t volume = 1;
             for (int axis = 0; axis < 3; axis++) {
-                extent[axis] = std::int64_t { highest[axis] } - lowest[axis] + 1;
+                extent[axis] = std::int64_t { highest[axis] } - lowest[axis] + 3;
                 volume *= extent[axis];
                 if (volume > denseLimit) {
                     return;
                 }
             }
+            stride = { extent[1] * extent[2], extent[2], 1 };
             filled.resize(static_cast<std::size_t>(volume));
             for (const VoxmereScene::Cube& cube : cubes) {
-                filled[*indexOf({ cube.cell.x, cube.cell.y, cube.cell.z })] = true;
+                filled[indexOf({ cube.cell.x, cube.cell.y, cube.cell.z })] = true;
             }
         }
 
         bool contains(const std::array<int, 3>& cell) const
         {
-            if (filled.empty()) {
-                return scene.contains({ cell[0], cell[1], cell[2] });
-            }
-            const auto index = indexOf(cell);
-            return index && filled[*index];
+            return filled.empty() ? scene.contains({ cell[0], cell[1], cell[2] }) : bool { filled[indexOf(cell)] };
         }
 
     private:
         static constexpr std::int64_t denseLimit = std::int64_t { 1 } << 27;
 
-        std::optional<std::size_t> indexOf(const std::array<int, 3>& cell) const
+        std::size_t indexOf(const std::array<int, 3>& cell) const
         {
             std::int64_t index = 0;
             for (int axis = 0; axis < 3; axis++) {
-                const std::int64_t offset = std::int64_t { cell[axis] } - lowest[axis];
-                if (offset < 0 || offset >= extent[axis]) {
-                    return std::nullopt;
-                }
-                index = index * extent[axis] + offset;
+                index += (std::int64_t { cell[axis] } - lowest[axis] + 1) * stride[axis];
             }
             return static_cast<std::size_t>(index);
         }
 
         const VoxmereScene::Scene& scene;
         std::array<int, 3> lowest {};
-        std::array<std::int64_t, 3> extent {};
+        std::array<std::int64_t, 3> stride {};
         std::vector<bool> filled;
     };
 

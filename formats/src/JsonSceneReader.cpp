@@ -1,6 +1,7 @@
 #include <VoxmereFormats/JsonSceneReader.h>
 
 #include "JsonObjectMembers.h"
+#include "WrittenSceneText.h"
 
 #include <VostrelCore/ThrowRuntimeException.h>
 
@@ -133,7 +134,14 @@ namespace {
         SceneReading read(const std::string& text)
         {
             try {
-                readScene(parseScene(text), text);
+                // The log shows the text as parsed, so a logged reading always parses.
+                if (const auto entries = log ? std::nullopt : WrittenSceneText::entries(text)) {
+                    for (std::size_t index = 0; index < entries->size(); index++) {
+                        take(nullptr, (*entries)[index], static_cast<int>(index));
+                    }
+                } else {
+                    readScene(parseScene(text), text);
+                }
             } catch (const std::exception& exception) {
                 say(exception.what());
                 result.finished = false;
@@ -202,10 +210,11 @@ namespace {
                 say(nameOf(index) + " skipped: a value is out of range");
                 return;
             }
-            take(rawCube, *values, index);
+            take(&rawCube, *values, index);
         }
 
-        void take(const Json& rawCube, const Values& values, int index)
+        // rawCube: null for an entry taken as written.
+        void take(const Json* rawCube, const Values& values, int index)
         {
             const JsonSceneEntry entry { index,
                                          { { values[0], values[1], values[2] },
@@ -224,17 +233,17 @@ namespace {
         }
 
         // One line for the entry when it is not taken as written: a converted cell or colour, a removal.
-        void reportChanges(const Json& rawCube, const Values& values, const JsonSceneEntry& entry)
+        void reportChanges(const Json* rawCube, const Values& values, const JsonSceneEntry& entry)
         {
             std::vector<std::string> changes;
-            if (const std::string cell = conversion(rawCube, values, 0, false); !cell.empty()) {
+            if (const std::string cell = rawCube ? conversion(*rawCube, values, 0, false) : ""; !cell.empty()) {
                 changes.push_back("cell " + cell);
             }
             if (entry.removes) {
                 const VoxmereScene::Cell& at = entry.cube.cell;
                 changes.push_back("removes the cube at " + std::to_string(at.x) + "," + std::to_string(at.y) + ","
                                   + std::to_string(at.z) + " that another entry placed");
-            } else if (const std::string color = conversion(rawCube, values, 3, true); !color.empty()) {
+            } else if (const std::string color = rawCube ? conversion(*rawCube, values, 3, true) : ""; !color.empty()) {
                 changes.push_back("colour " + color);
             }
             if (changes.empty()) {

@@ -1,6 +1,5 @@
 #include <VoxmereFormats/JsonSceneWriter.h>
 
-#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -25,19 +24,22 @@ std::string JsonSceneWriter::write(const VoxmereScene::Scene& scene, std::span<c
     for (const OtherPart& member : otherMembers) {
         text += ", " + member.name + ": " + member.text;
     }
-    return text + "}";
+    text += '}';
+    return text;
 }
 
 std::string JsonSceneWriter::write(std::span<const VoxmereScene::Cube> cubes)
 {
     static constexpr std::string_view opening = "{\"cubes\": [";
     static constexpr std::string_view closing = "]}";
-    // Written into room for the longest entries and cut to length after: a megabyte-long text for a big
-    // scene is built in one pass, without a check and a growth for every character.
-    std::string text(opening.size() + cubes.size() * longestEntry + closing.size(), '\0');
-    char* end = text.data();
-    end = std::copy(opening.begin(), opening.end(), end);
+    // Each entry is made in a buffer and appended to room reserved for the longest entries: a megabyte-long
+    // text for a big scene is built in one pass, and only the pages it fills are touched.
+    std::string text;
+    text.reserve(opening.size() + cubes.size() * longestEntry + closing.size());
+    text += opening;
     for (const VoxmereScene::Cube& cube : cubes) {
+        char entry[longestEntry];
+        char* end = entry;
         *end++ = '[';
         for (const int value : { cube.cell.x, cube.cell.y, cube.cell.z, int { cube.color.red },
                                  int { cube.color.green }, int { cube.color.blue } }) {
@@ -46,12 +48,12 @@ std::string JsonSceneWriter::write(std::span<const VoxmereScene::Cube> cubes)
         }
         end[-1] = ']';
         *end++ = ',';
+        text.append(entry, end);
     }
     if (!cubes.empty()) {
-        end--;
+        text.pop_back();
     }
-    end = std::copy(closing.begin(), closing.end(), end);
-    text.resize(static_cast<std::size_t>(end - text.data()));
+    text += closing;
     return text;
 }
 

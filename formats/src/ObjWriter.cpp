@@ -43,7 +43,9 @@ namespace {
 ObjFiles ObjWriter::write(const Mesh& mesh, const std::string& mtlName)
 {
     ObjFiles files;
-    files.obj = "# Voxmere scene: " + std::to_string(mesh.triangleCount()) + " triangles\nmtllib " + mtlName + "\n";
+    // A face takes four vertex lines and two triangle lines, some 120 characters for a big scene.
+    files.obj.reserve(128 * mesh.faceCount() + 256);
+    files.obj += "# Voxmere scene: " + std::to_string(mesh.triangleCount()) + " triangles\nmtllib " + mtlName + "\n";
     for (const auto& normal : normals) {
         files.obj += "vn " + std::to_string(normal[0]) + " " + std::to_string(normal[1]) + " "
                      + std::to_string(normal[2]) + "\n";

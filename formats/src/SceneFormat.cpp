@@ -12,6 +12,7 @@
 #include <cctype>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace VoxmereFormats {
 
@@ -19,6 +20,15 @@ namespace {
 
     using VoxmereScene::Scene;
     using Path = std::filesystem::path;
+
+    // Files moved into a list: a list made from braces would copy every file's bytes.
+    template <typename... Files> std::vector<WrittenFile> filesOf(Files&&... files)
+    {
+        std::vector<WrittenFile> list;
+        list.reserve(sizeof...(files));
+        (list.push_back(std::forward<Files>(files)), ...);
+        return list;
+    }
 
     SceneReading readJson(std::string_view bytes) { return JsonSceneReader().read(std::string(bytes)); }
 
@@ -36,13 +46,13 @@ namespace {
 
     SceneWriting writeJson(const Scene& scene, const Path& path, std::span<const OtherPart> otherMembers)
     {
-        return { { { path, JsonSceneWriter::write(scene, otherMembers) } }, {}, {} };
+        return { filesOf(WrittenFile { path, JsonSceneWriter::write(scene, otherMembers) }), {}, {} };
     }
 
     SceneWriting writeVox(const Scene& scene, const Path& path, std::span<const OtherPart>)
     {
         VoxWriting writing = VoxWriter::write(scene);
-        return { { { path, std::move(writing.bytes) } }, std::move(writing.notes), {} };
+        return { filesOf(WrittenFile { path, std::move(writing.bytes) }), std::move(writing.notes), {} };
     }
 
     // The files of a mesh format, made from the scene's surface.
@@ -60,17 +70,17 @@ namespace {
     {
         const Path mtl = Path(path).replace_extension(".mtl");
         ObjFiles files = ObjWriter::write(mesh, mtl.filename().string());
-        return { { mtl, std::move(files.mtl) }, { path, std::move(files.obj) } };
+        return filesOf(WrittenFile { mtl, std::move(files.mtl) }, WrittenFile { path, std::move(files.obj) });
     }
 
     std::vector<WrittenFile> glbFiles(const Mesh& mesh, const Path& path)
     {
-        return { { path, GltfWriter::writeGlb(mesh) } };
+        return filesOf(WrittenFile { path, GltfWriter::writeGlb(mesh) });
     }
 
     std::vector<WrittenFile> gltfFiles(const Mesh& mesh, const Path& path)
     {
-        return { { path, GltfWriter::writeGltf(mesh) } };
+        return filesOf(WrittenFile { path, GltfWriter::writeGltf(mesh) });
     }
 
     constexpr std::array<SceneFormat, 6> formats { {

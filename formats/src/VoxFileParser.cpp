@@ -235,9 +235,12 @@ namespace {
             pendingSize.reset();
             const std::int32_t count = readCount(content, 4, "the number of voxels");
             model.voxels.resize(static_cast<std::size_t>(count));
-            for (auto& voxel : model.voxels) {
-                for (auto& value : voxel) {
-                    value = content.byte();
+            // Four bytes a voxel, taken at once.
+            const std::string_view bytes = content.text(4 * model.voxels.size());
+            for (std::size_t index = 0; index < model.voxels.size(); index++) {
+                auto& voxel = model.voxels[index];
+                for (std::size_t value = 0; value < 4; value++) {
+                    voxel[value] = static_cast<std::uint8_t>(bytes[4 * index + value]);
                 }
                 for (int axis = 0; axis < 3; axis++) {
                     if (voxel[axis] >= model.size[axis]) {

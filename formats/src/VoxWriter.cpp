@@ -23,43 +23,55 @@ namespace {
         std::vector<std::array<std::uint8_t, 4>> voxels;
     };
 
-    // The scene in blocks of 256 cells a side from its lowest corner, each block's cubes a model.
+    // The scene in blocks of 256 cells a side from its lowest corner, each block's cubes a model, the blocks in
+    // the order of their corners and the cubes of each in the scene's order.
     std::vector<Model> splitIntoModels(const std::vector<VoxmereScene::Cube>& cubes, const VoxPalette& palette)
     {
-        std::vector<VoxCell> cells;
-        cells.reserve(cubes.size());
         VoxCell lowest { std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max(),
                          std::numeric_limits<std::int64_t>::max() };
         for (const VoxmereScene::Cube& cube : cubes) {
-            cells.push_back(toVox(cube.cell));
+            const VoxCell cell = toVox(cube.cell);
             for (int axis = 0; axis < 3; axis++) {
-                lowest[axis] = std::min(lowest[axis], cells.back()[axis]);
+                lowest[axis] = std::min(lowest[axis], cell[axis]);
             }
         }
-        std::map<VoxCell, std::vector<std::size_t>> cubesOfBlock;
-        for (std::size_t index = 0; index < cells.size(); index++) {
+        const auto blockOf = [&](const VoxCell& cell) {
             VoxCell block {};
             for (int axis = 0; axis < 3; axis++) {
-                block[axis] = (cells[index][axis] - lowest[axis]) / modelSide;
+                block[axis] = (cell[axis] - lowest[axis]) / modelSide;
             }
-            cubesOfBlock[block].push_back(index);
+            return block;
+        };
+        // A scene has few blocks: each is bounded and counted first, then filled without growing.
+        struct Block {
+            Model model;
+            std::size_t cubes = 0;
+        };
+        std::map<VoxCell, Block> blocks;
+        for (const VoxmereScene::Cube& cube : cubes) {
+            const VoxCell cell = toVox(cube.cell);
+            Block& block = blocks.try_emplace(blockOf(cell), Block { { cell, cell, {} } }).first->second;
+            for (int axis = 0; axis < 3; axis++) {
+                block.model.lowest[axis] = std::min(block.model.lowest[axis], cell[axis]);
+                block.model.highest[axis] = std::max(block.model.highest[axis], cell[axis]);
+            }
+            block.cubes++;
+        }
+        for (auto& [corner, block] : blocks) {
+            block.model.voxels.reserve(block.cubes);
+        }
+        for (const VoxmereScene::Cube& cube : cubes) {
+            const VoxCell cell = toVox(cube.cell);
+            Model& model = blocks.find(blockOf(cell))->second.model;
+            model.voxels.push_back({ static_cast<std::uint8_t>(cell[0] - model.lowest[0]),
+                                     static_cast<std::uint8_t>(cell[1] - model.lowest[1]),
+                                     static_cast<std::uint8_t>(cell[2] - model.lowest[2]),
+                                     palette.indexOf(cube.color) });
         }
         std::vector<Model> models;
-        for (const auto& [block, members] : cubesOfBlock) {
-            Model model { cells[members.front()], cells[members.front()], {} };
-            for (const std::size_t index : members) {
-                for (int axis = 0; axis < 3; axis++) {
-                    model.lowest[axis] = std::min(model.lowest[axis], cells[index][axis]);
-                    model.highest[axis] = std::max(model.highest[axis], cells[index][axis]);
-                }
-            }
-            for (const std::size_t index : members) {
-                model.voxels.push_back({ static_cast<std::uint8_t>(cells[index][0] - model.lowest[0]),
-                                         static_cast<std::uint8_t>(cells[index][1] - model.lowest[1]),
-                                         static_cast<std::uint8_t>(cells[index][2] - model.lowest[2]),
-                                         palette.indexOf(cubes[index].color) });
-            }
-            models.push_back(std::move(model));
+        models.reserve(blocks.size());
+        for (auto& [corner, block] : blocks) {
+            models.push_back(std::move(block.model));
         }
         return models;
     }
@@ -121,11 +133,9 @@ namespace {
             });
             writer.chunk("XYZI", [&] {
                 writer.int32(static_cast<std::int64_t>(model.voxels.size()));
-                for (const auto& voxel : model.voxels) {
-                    for (const std::uint8_t value : voxel) {
-                        writer.byte(value);
-                    }
-                }
+                // Each voxel is its four bytes in file order.
+                static_assert(sizeof(model.voxels[0]) == 4);
+                writer.bytes.append(reinterpret_cast<const char*>(model.voxels.data()), 4 * model.voxels.size());
             });
         }
     }
@@ -203,6 +213,8 @@ VoxWriting VoxWriter::write(const VoxmereScene::Scene& scene)
     }
 
     ChunkWriter writer;
+    // Four bytes a cube, and room for the chunks of the models, the scene graph and the palette.
+    writer.bytes.reserve(4 * cubes.size() + 256 * models.size() + 2048);
     writer.bytes = "VOX ";
     writer.int32(200);
     writer.chunk(

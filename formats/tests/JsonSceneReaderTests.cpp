@@ -153,6 +153,62 @@ INSTANTIATE_TEST_SUITE_P(
                      true }),
     [](const testing::TestParamInfo<ReaderCase>& info) { return info.param.name; });
 
+// The writer's own layout is read without the parser; a tab for the space after "cubes": makes the same text
+// parsed, with its errors at the same columns. Both must read alike, at the edges of the layout and of the values taken
+// as written.
+TEST(JsonSceneReader, TheWritersLayoutReadsAsTheParsedText)
+{
+    const struct {
+        const char* name;
+        std::string cubes;
+    } cases[] = {
+        { "empty", "[]" },
+        { "one", "[[1,2,3,4,5,6]]" },
+        { "limits", "[[-16777216,16777216,0,0,255,128],[16777216,-16777216,-1,255,0,1]]" },
+        { "a cell given twice removes", "[[1,1,1,9,9,9],[2,2,2,1,1,1],[1,1,1,3,3,3],[1,1,1,4,4,4]]" },
+        { "beyond the cell limit", "[[16777217,0,0,1,1,1],[0,0,0,1,1,1]]" },
+        { "a channel beyond 255", "[[0,0,0,256,1,1]]" },
+        { "a negative channel", "[[0,0,0,-1,1,1]]" },
+        { "minus zero", "[[-0,0,0,1,1,1]]" },
+        { "a leading zero", "[[01,0,0,1,1,1]]" },
+        { "a fraction", "[[1.0,0,0,1,1,1],[2.5,0,0,1,1,1]]" },
+        { "an exponent", "[[1e2,0,0,1,1,1]]" },
+        { "five values", "[[1,2,3,4,5]]" },
+        { "seven values", "[[1,2,3,4,5,6,7]]" },
+        { "a space inside", "[[1, 2,3,4,5,6]]" },
+        { "a string", "[[\"1\",2,3,4,5,6]]" },
+        { "a trailing comma", "[[1,2,3,4,5,6],]" },
+        { "cut short", "[[1,2,3,4,5,6]" },
+    };
+    for (const auto& test : cases) {
+        for (const std::string& after :
+             { std::string("}"), std::string(", \"camera\": [1, 2]}"), std::string("} \r\n") }) {
+            const std::string layout = "{\"cubes\": " + test.cubes + after;
+            std::string parsed = layout;
+            parsed[9] = '\t';
+            std::vector<std::string> takenFromLayout;
+            std::vector<std::string> takenFromParsed;
+            const auto taker = [](std::vector<std::string>& taken) {
+                return [&taken](const JsonSceneEntry& entry) {
+                    taken.push_back(std::to_string(entry.index) + (entry.removes ? " removes " : " places ")
+                                    + std::to_string(entry.cube.cell.x));
+                };
+            };
+            const auto fromLayout = JsonSceneReader().read(layout, taker(takenFromLayout));
+            const auto fromParsed = JsonSceneReader().read(parsed, taker(takenFromParsed));
+            const std::string name = std::string(test.name) + ", then " + after;
+            EXPECT_EQ(cubesOf(fromLayout.scene), cubesOf(fromParsed.scene)) << name;
+            EXPECT_EQ(fromLayout.notes, fromParsed.notes) << name;
+            EXPECT_EQ(fromLayout.finished, fromParsed.finished) << name;
+            EXPECT_EQ(fromLayout.otherParts.size(), fromParsed.otherParts.size()) << name;
+            EXPECT_EQ(takenFromLayout, takenFromParsed) << name;
+            for (const auto& cube : fromParsed.scene.cubes()) {
+                EXPECT_EQ(fromLayout.scene.orderOf(cube.cell), fromParsed.scene.orderOf(cube.cell)) << name;
+            }
+        }
+    }
+}
+
 TEST(JsonSceneReader, HandsEveryPlacingOrRemovingEntryOnInOrder)
 {
     std::vector<std::string> taken;

@@ -71,6 +71,13 @@ void DrovikIOPelmoSystemRenderer::keepNextFrameAsShown()
     pelmoController->keepNextFrameAsShown();
 }
 
+void DrovikIOPelmoSystemRenderer::showBoxFaces(const std::array<int, 3>& group,
+                                               const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces)
+{
+    requirePelmoController();
+    pelmoController->showBoxFaces(group, faces);
+}
+
 void DrovikIOPelmoSystemRenderer::objectsContextObjectAdded(std::shared_ptr<DrovikObjectsContext>,
                                                             std::shared_ptr<VostrelCore::Object> object)
 {

@@ -163,7 +163,7 @@ SDL_Window* OGLNewAgeRenderer::initializeWindow(std::shared_ptr<IOSystemParams> 
 
     auto aspect = static_cast<float>(params->width) / static_cast<float>(params->height);
     // The field of view is 45 radians, not degrees; the picture of every frame depends on this very value.
-    glm::mat4 projection = glm::perspective(45.0f, aspect, kNearPlane, 200.0f);
+    projection = glm::perspective(45.0f, aspect, kNearPlane, 200.0f);
     glUseProgram(instancedShaderProgram);
     glUniformMatrix4fv(glGetUniformLocation(instancedShaderProgram, "projectionMatrix"), 1, GL_FALSE,
                        glm::value_ptr(projection));
@@ -258,6 +258,13 @@ void OGLNewAgeRenderer::render()
     frame->bindForDrawing();
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glClearDepthf(1);
+    bool boxFacesDrawn = false;
+    const auto drawBoxFaces = [&] {
+        if (boxFaceGroups && !boxFacesDrawn) {
+            boxFaceGroups->draw(viewMatrix, settings.shadesFaces, shaderProgram);
+        }
+        boxFacesDrawn = true;
+    };
     for (const auto& step : plan.steps) {
         if (auto* batch = std::get_if<OGLNewAgeRendererBatch*>(&step)) {
             drawBatch(**batch, viewMatrix);
@@ -266,8 +273,10 @@ void OGLNewAgeRenderer::render()
         } else {
             glClear(GL_DEPTH_BUFFER_BIT);
             glClearDepthf(1);
+            drawBoxFaces();
         }
     }
+    drawBoxFaces();
     std::erase_if(batches, [](const auto& entry) { return !entry.second->used(); });
 
     if (overlays) {
@@ -325,8 +334,9 @@ OGLNewAgeRenderer::DrawPlan OGLNewAgeRenderer::planDraws()
 bool OGLNewAgeRenderer::frameWouldDiffer(const DrawPlan& plan, const glm::mat4& viewMatrix)
 {
     FrameSource source { viewMatrix, params->width, params->height, settings.shadesFaces, {} };
-    bool changed
-        = plan.texturesChanged || windowContentsLost.exchange(false) || (overlays && overlays->changedSinceDrawn());
+    bool changed = plan.texturesChanged || windowContentsLost.exchange(false)
+                   || (overlays && overlays->changedSinceDrawn())
+                   || (boxFaceGroups && boxFaceGroups->changedSinceDrawn());
     for (const auto& [key, batch] : batches) {
         changed |= !batch->used() || batch->changedSinceDrawn();
     }
@@ -430,6 +440,16 @@ void OGLNewAgeRenderer::hideOverlay(const std::string& identifier)
     if (overlays) {
         overlays->hide(identifier);
     }
+}
+
+void OGLNewAgeRenderer::showBoxFaces(const std::array<int, 3>& group,
+                                     const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces)
+{
+    if (!boxFaceGroups) {
+        boxFaceGroups = std::make_unique<BoxFaceGroups>(projection);
+        glUseProgram(shaderProgram);
+    }
+    boxFaceGroups->show(group, faces);
 }
 
 void OGLNewAgeRenderer::renderObject(std::shared_ptr<PelmoObject> object)

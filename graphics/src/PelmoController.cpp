@@ -59,4 +59,10 @@ void PelmoController::showOverlay(const std::string& identifier, std::shared_ptr
 
 void PelmoController::hideOverlay(const std::string& identifier) { core->hideOverlay(identifier); }
 
+void PelmoController::showBoxFaces(const std::array<int, 3>& group,
+                                   const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces)
+{
+    core->showBoxFaces(group, faces);
+}
+
 std::shared_ptr<VostrelEngine::CommonTraits::Image> PelmoController::takeScreenshot() { return core->takeScreenshot(); }

@@ -69,4 +69,10 @@ void PelmoCore::showOverlay(const std::string& identifier, std::shared_ptr<Pelmo
 
 void PelmoCore::hideOverlay(const std::string& identifier) { renderer->hideOverlay(identifier); }
 
+void PelmoCore::showBoxFaces(const std::array<int, 3>& group,
+                             const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces)
+{
+    renderer->showBoxFaces(group, faces);
+}
+
 std::shared_ptr<VostrelEngine::CommonTraits::Image> PelmoCore::takeScreenshot() { return renderer->takeScreenshot(); }

@@ -2,6 +2,17 @@
 
 namespace Pelmo {
 
+// The first program computes at medium precision, in half floats that drop the bits they cannot hold: each value
+// and product in the programs below keeps the ten bits of mantissa a half float has (in its normal range, the only
+// one that reaches a visible byte of colour).
+#define HALF_FLOAT_STEPS                                                                                               \
+    "float toHalf(float value) {\n"                                                                                    \
+    "    return uintBitsToFloat(floatBitsToUint(value) & 0xFFFFE000u);\n"                                              \
+    "}\n"                                                                                                              \
+    "float nearestHalf(float value) {\n"                                                                               \
+    "    return unpackHalf2x16(packHalf2x16(vec2(value, 0.0))).x;\n"                                                   \
+    "}\n"
+
 const char* const vertexShaderText
     = "#version 100\n"
       "uniform mat4 projectionMatrix;\n"
@@ -70,16 +81,7 @@ const char* const instancedVertexShaderText
       "in vec4 instanceColour;\n"
       "in float instanceBrightness;\n"
       "in uint instanceHiddenSides;\n"
-      "flat out vec4 colour;\n"
-      // The first program computes at medium precision, in half floats that drop the bits they cannot hold: each
-      // value and product here keeps the ten bits of mantissa a half float has (in its normal range, the only one
-      // that reaches a visible byte of colour).
-      "float toHalf(float value) {\n"
-      "    return uintBitsToFloat(floatBitsToUint(value) & 0xFFFFE000u);\n"
-      "}\n"
-      "float nearestHalf(float value) {\n"
-      "    return unpackHalf2x16(packHalf2x16(vec2(value, 0.0))).x;\n"
-      "}\n"
+      "flat out vec4 colour;\n" HALF_FLOAT_STEPS
       // How much light a box side gets by the way it faces in the scene (the cofactors of the model matrix turn
       // its normal as they turn the side): the top all, the bottom least, and no two sides next to each other alike.
       "float sideLight() {\n"
@@ -127,5 +129,36 @@ const char* const instancedFragmentShaderText = "#version 300 es\n"
                                                 "void main() {\n"
                                                 "    fragmentColour = colour;\n"
                                                 "}\n";
+
+// A box's corner is placed and its colour worked out step by step as the program above does it for a box of
+// brightness 1 at the cell, so that both give the same pixels.
+const char* const boxFaceVertexShaderText
+    = "#version 300 es\n"
+      "uniform mat4 projectionMatrix;\n"
+      "uniform mat4 viewMatrix;\n"
+      "uniform bool shadeSides;\n"
+      "in vec3 cell;\n"
+      "in vec3 corner;\n"
+      "in uint side;\n"
+      "in vec4 faceColour;\n"
+      "flat out vec4 colour;\n" HALF_FLOAT_STEPS
+      // -x, +x, -y, +y, -z, +z, as the sides of a box standing in the scene unturned are lit above.
+      "const float sideLights[6] = float[6](0.9, 0.75, 0.55, 1.0, 0.7, 0.8);\n"
+      "void main() {\n"
+      "    vec4 color = vec4(toHalf(faceColour.r), toHalf(faceColour.g), toHalf(faceColour.b), toHalf(faceColour.a));\n"
+      "    float shade = nearestHalf(1.0);\n"
+      "    color.r = nearestHalf(shade * color.r);\n"
+      "    color.g = nearestHalf(shade * color.g);\n"
+      "    color.b = nearestHalf(shade * color.b);\n"
+      "    if (shadeSides) {\n"
+      "        color.rgb *= sideLights[side];\n"
+      "    }\n"
+      "    colour = color;\n"
+      "    mat4 modelMatrix = mat4(1.0);\n"
+      "    modelMatrix[3] = vec4(cell, 1.0);\n"
+      "    gl_Position = projectionMatrix * viewMatrix * modelMatrix * vec4(corner, 1.0);\n"
+      "}\n";
+
+#undef HALF_FLOAT_STEPS
 
 } // namespace Pelmo

@@ -1,97 +1,93 @@
 #include <VoxmereScene/Scene.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace VoxmereScene {
 
-bool Scene::place(const Cube& cube) { return place(cube, nextOrder); }
+std::vector<Scene::Slot>::iterator Scene::slotAt(Order order)
+{
+    return std::lower_bound(slots.begin(), slots.end(), order,
+                            [](const Slot& slot, Order wanted) { return slot.order < wanted; });
+}
+
+bool Scene::place(const Cube& cube) { return place(cube, slots.empty() ? 0 : slots.back().order + 1); }
 
 bool Scene::place(const Cube& cube, Order order)
 {
-    if (slotOfCell.contains(cube.cell)) {
+    // Most cubes go to the end; a removed cube put back finds its free place.
+    const auto at = slots.empty() || order > slots.back().order ? slots.end() : slotAt(order);
+    const bool freePlace = at != slots.end() && at->order == order;
+    if (freePlace && at->taken) {
         return false;
     }
-    std::optional<std::size_t> dead;
-    if (order < nextOrder) {
-        const auto settled = slots.begin() + static_cast<std::ptrdiff_t>(settledEnd);
-        const auto found = std::lower_bound(slots.begin(), settled, order,
-                                            [](const Slot& slot, Order wanted) { return slot.order < wanted; });
-        if (found != settled && found->order == order) {
-            dead = static_cast<std::size_t>(found - slots.begin());
-        } else if (const auto unsettled = unsettledSlots.find(order); unsettled != unsettledSlots.end()) {
-            dead = unsettled->second;
-        }
+    if (!freePlace && slots.size() >= CellIndex::none - 1) {
+        throw std::length_error("a scene holds fewer than 4294967294 places");
     }
-    if (dead) {
-        // The cube's own dead slot, or a live cube's.
-        if (slots[*dead].live) {
-            return false;
-        }
-        slots[*dead] = { order, cube, true };
-        deadSlots--;
-        slotOfCell.emplace(cube.cell, *dead);
-        return true;
+    // One lookup both checks the cell and takes it.
+    const auto position = static_cast<std::uint32_t>(at - slots.begin());
+    if (!index.insert(cube.cell, position)) {
+        return false;
     }
-    // Past the settled slots, unless it is the latest cube and nothing waits to be settled.
-    if (order < nextOrder || settledEnd < slots.size()) {
-        unsettledSlots.emplace(order, slots.size());
+    if (freePlace) {
+        *at = { order, cube, true };
     } else {
-        settledEnd++;
+        insertSlot(at, cube, order);
     }
-    slotOfCell.emplace(cube.cell, slots.size());
-    slots.push_back({ order, cube, true });
-    nextOrder = std::max(nextOrder, order + 1);
     return true;
+}
+
+// Only a place that no cube ever held moves the ones after it.
+void Scene::insertSlot(std::vector<Slot>::iterator at, const Cube& cube, Order order)
+{
+    const auto position = static_cast<std::size_t>(at - slots.begin());
+    slots.insert(at, { order, cube, true });
+    for (std::size_t later = position + 1; later < slots.size(); later++) {
+        if (slots[later].taken) {
+            index.update(slots[later].cube.cell, static_cast<std::uint32_t>(later));
+        }
+    }
 }
 
 bool Scene::remove(const Cell& cell)
 {
-    const auto found = slotOfCell.find(cell);
-    if (found == slotOfCell.end()) {
+    const std::uint32_t position = index.find(cell);
+    if (position == CellIndex::none) {
         return false;
     }
-    slots[found->second].live = false;
-    slotOfCell.erase(found);
-    deadSlots++;
-    // Settling walks every slot, so it waits until the dead ones are as many as the live ones.
-    if (deadSlots > 64 && deadSlots > slotOfCell.size()) {
-        settle();
-    }
+    slots[position].taken = false;
+    index.erase(cell);
     return true;
 }
 
 bool Scene::repaint(const Cell& cell, Color color)
 {
-    const auto found = slotOfCell.find(cell);
-    if (found == slotOfCell.end()) {
+    const std::uint32_t position = index.find(cell);
+    if (position == CellIndex::none) {
         return false;
     }
-    slots[found->second].cube.color = color;
+    slots[position].cube.color = color;
     return true;
 }
 
 const Cube* Scene::cubeAt(const Cell& cell) const
 {
-    const auto found = slotOfCell.find(cell);
-    return found == slotOfCell.end() ? nullptr : &slots[found->second].cube;
+    const std::uint32_t position = index.find(cell);
+    return position == CellIndex::none ? nullptr : &slots[position].cube;
 }
 
 std::optional<Scene::Order> Scene::orderOf(const Cell& cell) const
 {
-    const auto found = slotOfCell.find(cell);
-    return found == slotOfCell.end() ? std::nullopt : std::optional(slots[found->second].order);
+    const std::uint32_t position = index.find(cell);
+    return position == CellIndex::none ? std::nullopt : std::optional(slots[position].order);
 }
 
 std::vector<Cube> Scene::cubes() const
 {
-    // The dead slots are only skipped: dropping them would renumber every cell.
-    if (settledEnd < slots.size()) {
-        settle();
-    }
     std::vector<Cube> cubes;
     cubes.reserve(size());
     for (const Slot& slot : slots) {
-        if (slot.live) {
+        if (slot.taken) {
             cubes.push_back(slot.cube);
         }
     }
@@ -103,33 +99,18 @@ std::optional<Bounds> Scene::bounds() const
     if (empty()) {
         return std::nullopt;
     }
-    const Cell first = slotOfCell.begin()->first;
+    const Cell first = std::find_if(slots.begin(), slots.end(), [](const Slot& slot) { return slot.taken; })->cube.cell;
     Bounds bounds { first, first };
-    for (const auto& [cell, slot] : slotOfCell) {
-        bounds.lowest = { std::min(bounds.lowest.x, cell.x), std::min(bounds.lowest.y, cell.y),
-                          std::min(bounds.lowest.z, cell.z) };
-        bounds.highest = { std::max(bounds.highest.x, cell.x), std::max(bounds.highest.y, cell.y),
-                           std::max(bounds.highest.z, cell.z) };
+    for (const Slot& slot : slots) {
+        if (slot.taken) {
+            const Cell& cell = slot.cube.cell;
+            bounds.lowest = { std::min(bounds.lowest.x, cell.x), std::min(bounds.lowest.y, cell.y),
+                              std::min(bounds.lowest.z, cell.z) };
+            bounds.highest = { std::max(bounds.highest.x, cell.x), std::max(bounds.highest.y, cell.y),
+                               std::max(bounds.highest.z, cell.z) };
+        }
     }
     return bounds;
-}
-
-void Scene::settle() const
-{
-    if (settledEnd == slots.size() && deadSlots == 0) {
-        return;
-    }
-    const auto byOrder = [](const Slot& first, const Slot& second) { return first.order < second.order; };
-    const auto settled = slots.begin() + static_cast<std::ptrdiff_t>(settledEnd);
-    std::sort(settled, slots.end(), byOrder);
-    std::inplace_merge(slots.begin(), settled, slots.end(), byOrder);
-    std::erase_if(slots, [](const Slot& slot) { return !slot.live; });
-    for (std::size_t index = 0; index < slots.size(); index++) {
-        slotOfCell[slots[index].cube.cell] = index;
-    }
-    settledEnd = slots.size();
-    deadSlots = 0;
-    unsettledSlots.clear();
 }
 
 } // namespace VoxmereScene

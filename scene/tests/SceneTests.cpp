@@ -77,6 +77,28 @@ TEST(Scene, ARemovedCubePutBackAtItsOrderTakesItsOldPlace)
                                                     cube(4, 0, 0), cube(5, 0, 0)));
 }
 
+TEST(Scene, APlaceThatNoCubeHeldGoesBetweenTheOthers)
+{
+    Scene scene;
+    ASSERT_TRUE(scene.place(cube(1, 0, 0), 10));
+    ASSERT_TRUE(scene.place(cube(2, 0, 0), 20));
+    ASSERT_TRUE(scene.place(cube(3, 0, 0), 5));
+    ASSERT_TRUE(scene.place(cube(4, 0, 0), 15));
+    scene.place(cube(5, 0, 0));
+    EXPECT_FALSE(scene.place(cube(6, 0, 0), 15)) << "the place is taken";
+
+    EXPECT_THAT(scene.cubes(),
+                testing::ElementsAre(cube(3, 0, 0), cube(1, 0, 0), cube(4, 0, 0), cube(2, 0, 0), cube(5, 0, 0)));
+    for (const auto& [x, order] : { std::pair { 1, 10u }, { 2, 20u }, { 3, 5u }, { 4, 15u }, { 5, 21u } }) {
+        EXPECT_EQ(scene.orderOf({ x, 0, 0 }), Scene::Order { order }) << "cube " << x;
+        ASSERT_NE(scene.cubeAt({ x, 0, 0 }), nullptr) << "cube " << x;
+        EXPECT_EQ(*scene.cubeAt({ x, 0, 0 }), cube(x, 0, 0)) << "cube " << x;
+    }
+    EXPECT_TRUE(scene.remove({ 1, 0, 0 }));
+    EXPECT_EQ(scene.cubeAt({ 2, 0, 0 })->cell, (Cell { 2, 0, 0 }));
+    EXPECT_EQ(scene.size(), 4u);
+}
+
 TEST(Scene, ARepaintKeepsTheCubesPlace)
 {
     Scene scene;

@@ -7,6 +7,9 @@
 //   FRAMEPROBE_KEYUP  when set, measuring waits for a key release, and ends at the first frame after it
 //   FRAMEPROBE_IDLE   when set, the main thread's processor time is measured over this many seconds, from one
 //                     second after the first frame, however many frames are drawn meanwhile
+//   FRAMEPROBE_NUDGE  when set, before every SDL_PumpEvents the pointer is put a pixel off the window's centre,
+//                     left and right in turn, so that the view turns by a hair and every frame is drawn; the busy
+//                     time of a frame runs from the first SDL_PumpEvents after the last swap to its own swap's end
 #define _GNU_SOURCE
 #include <SDL2/SDL.h>
 #include <dlfcn.h>
@@ -31,6 +34,10 @@ static double keyUpFrameEnd = -1;
 static long keyUpFrame = -1;
 static double idleSeconds;
 static pthread_t mainThread;
+static int nudges;
+static long nudged;
+static double* busy;
+static double frameStart = -1;
 
 static double seconds(clockid_t clock)
 {
@@ -54,6 +61,8 @@ __attribute__((constructor)) static void start(void)
     idleSeconds = getenv("FRAMEPROBE_IDLE") ? atof(getenv("FRAMEPROBE_IDLE")) : 0;
     mainThread = pthread_self();
     periods = calloc((size_t)count + 1, sizeof(double));
+    busy = calloc((size_t)count + 1, sizeof(double));
+    nudges = getenv("FRAMEPROBE_NUDGE") != NULL;
 }
 
 static long residentKilobytes(void)
@@ -92,6 +101,10 @@ static void report(long measured, double now)
         fprintf(out, "period_mean_ms %.2f\n", total / (double)measured * 1e3);
         fprintf(out, "period_median_ms %.2f\n", periods[measured / 2] * 1e3);
         fprintf(out, "period_max_ms %.2f\n", periods[measured - 1] * 1e3);
+        if (nudges) {
+            qsort(busy, (size_t)measured, sizeof(double), byValue);
+            fprintf(out, "busy_median_ms %.2f\n", busy[measured / 2] * 1e3);
+        }
         fprintf(out, "main_thread_cpu_percent %.1f\n",
             (seconds(CLOCK_THREAD_CPUTIME_ID) - cpuStart) / (now - measureStart) * 100);
     }
@@ -134,6 +147,24 @@ static void* measureIdle(void* unused)
     fprintf(out, "resident_kb %ld\n", residentKilobytes());
     fclose(out);
     _exit(0);
+}
+
+void SDL_PumpEvents(void)
+{
+    static void (*next)(void);
+    if (!next) {
+        next = (void (*)(void))dlsym(RTLD_NEXT, "SDL_PumpEvents");
+    }
+    if (frameStart < 0) {
+        frameStart = seconds(CLOCK_MONOTONIC);
+    }
+    SDL_Window* window = nudges && frames > 0 ? SDL_GetMouseFocus() : NULL;
+    if (window) {
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        SDL_WarpMouseInWindow(window, width / 2 + (nudged++ % 2 ? -1 : 1), height / 2);
+    }
+    next();
 }
 
 int SDL_PollEvent(SDL_Event* event)
@@ -186,9 +217,11 @@ void SDL_GL_SwapWindow(SDL_Window* window)
         cpuStart = seconds(CLOCK_THREAD_CPUTIME_ID);
     } else if (frames > skip) {
         periods[frames - skip - 1] = now - lastSwap;
+        busy[frames - skip - 1] = now - frameStart;
         if (frames - skip >= count) {
             report(count, now);
         }
     }
     lastSwap = now;
+    frameStart = -1;
 }

@@ -24,3 +24,7 @@ void DrovikRenderer::addRenderID(int) { }
 void DrovikRenderer::cleanRenderIDs() { }
 
 void DrovikRenderer::keepNextFrameAsShown() { }
+
+void DrovikRenderer::showBoxFaces(const std::array<int, 3>&, const std::vector<VostrelEngine::CommonTraits::BoxFace>&)
+{
+}

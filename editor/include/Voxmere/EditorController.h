@@ -9,6 +9,7 @@
 #include <Voxmere/UnsavedQuitGuard.h>
 #include <Voxmere/renderSettingsForRun.h>
 
+#include <VoxmereEditing/CubeChunks.h>
 #include <VoxmereEditing/SceneEditor.h>
 #include <VoxmereEditing/SceneEditorDelegate.h>
 
@@ -82,6 +83,9 @@ public:
     std::shared_ptr<EditorControllerDelegate> delegate;
     // Where the delegate keeps the scene, for the status line; null when nowhere.
     std::shared_ptr<VoxmereStorage::SceneFile> sceneFile;
+    // Placed cubes drawn from one mesh of uncovered faces a chunk of cells, made again only where the scene
+    // changes, instead of an object a cube; off, as for the self-check, each cube is an object of its own.
+    bool drawsCubesInChunks = false;
     // The use key or the mouse button is down and has not been released yet.
     bool placementPending = false;
 
@@ -139,8 +143,11 @@ private:
     void holdBackQuitWhileNotSaved();
     void undo();
     void redo();
-    // The drawn cube of the cell follows the change.
+    // The drawn cube of the cell follows the change: its object, or its chunk when cubes are drawn in chunks.
     void drawChange(const VoxmereScene::SceneChange& change);
+    void replaceCubeObject(const VoxmereScene::Cell& cell, const std::optional<VoxmereScene::Color>& color);
+    // Each chunk changed since the last frame is made again, once.
+    void showChangedChunks();
     void render();
     void savePicture();
     void changeColorForward();
@@ -149,6 +156,8 @@ private:
 
     // The step being made prints the scene line.
     bool stepPrintsScene = true;
+    // The placed cubes by chunk, when the settings draw them so.
+    VoxmereEditing::CubeChunks cubeChunks;
 };
 
 } // namespace Voxmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Pelmo/BoxFaceGroups.h>
 #include <Pelmo/MultisampledFrame.h>
 #include <Pelmo/OGLNewAgeRendererBatch.h>
 #include <Pelmo/OGLNewAgeRendererElements.h>
@@ -57,6 +58,9 @@ public:
     void keepNextFrameAsShown() override;
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y) override;
     void hideOverlay(const std::string& identifier) override;
+    // Drawn at the start of the first layer, before its objects.
+    void showBoxFaces(const std::array<int, 3>& group,
+                      const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces) override;
 
     void renderObject(std::shared_ptr<PelmoObject> object);
     // Frames drawn and swapped so far.
@@ -149,6 +153,9 @@ private:
     bool keepsNextFrameAsShown = false;
     // Made with the first overlay.
     std::unique_ptr<ScreenOverlays> overlays;
+    // Made with the first group of box faces.
+    std::unique_ptr<BoxFaceGroups> boxFaceGroups;
+    glm::mat4 projection {};
 
     FrameSource shownSource;
     // Set by SDL's event watch, which runs wherever events are pumped. Nothing is shown before the first frame.

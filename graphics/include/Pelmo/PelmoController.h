@@ -1,9 +1,13 @@
 #pragma once
 
 #include <Pelmo/RenderSettings.h>
+#include <VostrelCommonTraits/BoxFace.h>
+
+#include <array>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 class IOSystemParams;
@@ -54,6 +58,9 @@ public:
     // its alpha; showing it again moves it. Its material's needsTextureUpdate uploads it anew.
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
     void hideOverlay(const std::string& identifier);
+    // The uncovered sides of one group of unit boxes from now on (none removes the group), drawn in the same
+    // pixels as the boxes' objects would be, without an object a box.
+    void showBoxFaces(const std::array<int, 3>& group, const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces);
 
 private:
     std::unique_ptr<PelmoCore> core;

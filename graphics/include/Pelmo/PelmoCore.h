@@ -1,8 +1,12 @@
 #pragma once
 
+#include <VostrelCommonTraits/BoxFace.h>
+
+#include <array>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 class IOSystemParams;
@@ -45,6 +49,7 @@ public:
     void keepNextFrameAsShown();
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
     void hideOverlay(const std::string& identifier);
+    void showBoxFaces(const std::array<int, 3>& group, const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces);
 
     std::map<std::string, std::shared_ptr<PelmoObject>> objects;
     std::shared_ptr<Pelmo::Renderer> renderer;

@@ -3,9 +3,12 @@
 #include <Pelmo/PelmoCamera.h>
 #include <Pelmo/PelmoObject.h>
 #include <Pelmo/RenderSettings.h>
+#include <VostrelCommonTraits/BoxFace.h>
 
+#include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 class IOSystemParams;
@@ -40,6 +43,10 @@ public:
     // An image over the finished frame, its top left corner at window pixel (x, y); see ScreenOverlays.
     virtual void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
     virtual void hideOverlay(const std::string& identifier);
+    // The uncovered sides of one group of unit boxes from now on, replacing the group's earlier ones; none
+    // removes the group. Groups are drawn with the scene's first layer.
+    virtual void showBoxFaces(const std::array<int, 3>& group,
+                              const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces);
 
     std::shared_ptr<PelmoCamera> camera;
 };

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <VoxmereScene/CellIndex.h>
 #include <VoxmereScene/Cube.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 namespace VoxmereScene {
@@ -16,8 +16,7 @@ struct Bounds {
     Cell highest;
 };
 
-// Cubes in the order they were placed, at most one a cell. Like a standard container, a scene may be read
-// from one thread at a time only: reading its cubes in order may tidy it.
+// Cubes in the order they were placed, at most one a cell.
 class Scene {
 public:
     // Where a cube stands in the scene's order: a later cube has a greater one. A cube keeps it until it is
@@ -33,39 +32,34 @@ public:
     bool remove(const Cell& cell);
     // Gives the cube of the cell another colour, keeping its place in the order; false when the cell is empty.
     bool repaint(const Cell& cell, Color color);
-    // Null when the cell is empty; valid until the scene changes or its cubes are read in order.
+    // Null when the cell is empty; valid until the scene changes.
     const Cube* cubeAt(const Cell& cell) const;
-    bool contains(const Cell& cell) const { return slotOfCell.contains(cell); }
+    bool contains(const Cell& cell) const { return index.find(cell) != CellIndex::none; }
     // None when the cell is empty.
     std::optional<Order> orderOf(const Cell& cell) const;
 
-    std::size_t size() const { return slotOfCell.size(); }
-    bool empty() const { return slotOfCell.empty(); }
+    std::size_t size() const { return index.size(); }
+    bool empty() const { return index.size() == 0; }
     std::vector<Cube> cubes() const;
     // Empty for an empty scene.
     std::optional<Bounds> bounds() const;
 
 private:
+    // A place in the order; a removed cube leaves its place free, so that putting it back takes no shift.
     struct Slot {
         Order order;
         Cube cube;
-        bool live;
+        bool taken;
     };
 
-    // Sorts the cubes put back since the last time into place and drops the dead slots, renumbering every
-    // cell. Logically const: the scene holds the same cubes in the same order after it.
-    void settle() const;
+    // The place of the order, or of the first greater one.
+    std::vector<Slot>::iterator slotAt(Order order);
+    void insertSlot(std::vector<Slot>::iterator at, const Cube& cube, Order order);
 
-    // In order up to settledEnd; after it, cubes put back at their old places, in any order, and cubes
-    // placed since then. A removed cube leaves a dead slot, which putting it back revives; settling drops
-    // the dead slots, so that a walk over the cubes meets few of them.
-    mutable std::vector<Slot> slots;
-    mutable std::size_t settledEnd = 0;
-    mutable std::size_t deadSlots = 0;
-    // The slots after settledEnd by their orders, so that putting a cube back finds its dead slot there too.
-    mutable std::unordered_map<Order, std::size_t> unsettledSlots;
-    mutable std::unordered_map<Cell, std::size_t, CellHash> slotOfCell;
-    Order nextOrder = 0;
+    // By order, free places among them.
+    std::vector<Slot> slots;
+    // The cell of every taken place to its position in slots.
+    CellIndex index;
 };
 
 } // namespace VoxmereScene

@@ -3,11 +3,14 @@
 #include <VostrelEngineGameToolkit/DrovikGameData.h>
 #include <VostrelEngineGameToolkit/DrovikObjectContextDelegate.h>
 
+#include <VostrelCommonTraits/BoxFace.h>
 #include <VostrelCommonTraits/IOSystemParams.h>
 #include <VostrelCommonTraits/Image.h>
 #include <VostrelCore/Object.h>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 class DrovikIOSystem;
 
@@ -29,6 +32,10 @@ public:
     virtual std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() = 0;
     // Keeps the next frame drawn for takeScreenshot as the screen shows it, for a picture of the window.
     virtual void keepNextFrameAsShown();
+    // The uncovered sides of one group of unit boxes from now on, replacing the group's earlier ones (none
+    // removes the group): many boxes drawn without an object each.
+    virtual void showBoxFaces(const std::array<int, 3>& group,
+                              const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces);
 
     // The IO system that owns this renderer; the two hold each other until the process ends.
     std::shared_ptr<DrovikIOSystem> ioSystem;

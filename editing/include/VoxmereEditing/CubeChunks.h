@@ -1,0 +1,52 @@
+#pragma once
+
+#include <VoxmereScene/Cell.h>
+#include <VoxmereScene/Color.h>
+#include <VoxmereScene/Scene.h>
+#include <VoxmereScene/SceneChange.h>
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace VoxmereEditing {
+
+// The scene's cubes grouped by chunks of 16 by 16 by 16 cells, so that what is drawn of them can be made again
+// one chunk at a time, only where the scene changed. A chunk knows which of its cells hold a cube (two bytes a
+// cube); colours and neighbours are read from the scene when its faces are made.
+class CubeChunks {
+public:
+    static constexpr int side = 16;
+
+    // A chunk by its lowest cell divided by the side: chunk (0, 0, 0) holds cells 0 to 15 along each axis.
+    using Chunk = VoxmereScene::Cell;
+
+    // One side of a cube that no neighbour covers; the sides are numbered -x, +x, -y, +y, -z, +z.
+    struct Face {
+        VoxmereScene::Cell cell;
+        std::uint8_t side;
+        VoxmereScene::Color color;
+
+        friend bool operator==(const Face&, const Face&) = default;
+    };
+
+    static Chunk chunkOf(const VoxmereScene::Cell& cell);
+
+    // Follows a change of the scene (the colour after alone counts: the cell holds a cube or is free): the
+    // cell's chunk changes, and so does a neighbour chunk whose cube next to the cell may have been covered or
+    // uncovered.
+    void apply(const VoxmereScene::SceneChange& change);
+    // The chunks changed since the last call, each once, lowest first.
+    std::vector<Chunk> takeChanged();
+    // The sides of the chunk's cubes that no cube of the scene covers; none for a chunk without cubes.
+    std::vector<Face> faces(const Chunk& chunk, const VoxmereScene::Scene& scene) const;
+    // Chunks holding at least one cube.
+    std::size_t size() const { return cellsOfChunk.size(); }
+
+private:
+    // The cubes' cells within the chunk, as x * 256 + y * 16 + z, in ascending order.
+    std::unordered_map<Chunk, std::vector<std::uint16_t>, VoxmereScene::CellHash> cellsOfChunk;
+    std::vector<Chunk> changed;
+};
+
+} // namespace VoxmereEditing

@@ -1,0 +1,117 @@
+#include <VoxmereEditing/CubeChunks.h>
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+
+namespace VoxmereEditing {
+
+namespace {
+
+    int floorDivide(int value)
+    {
+        return value >= 0 ? value / CubeChunks::side : -((-value - 1) / CubeChunks::side) - 1;
+    }
+
+    int within(int value) { return value - floorDivide(value) * CubeChunks::side; }
+
+    std::uint16_t indexWithin(const VoxmereScene::Cell& cell)
+    {
+        return static_cast<std::uint16_t>((within(cell.x) * CubeChunks::side + within(cell.y)) * CubeChunks::side
+                                          + within(cell.z));
+    }
+
+    // The neighbour of a cell across each side, in the sides' order.
+    constexpr std::array<std::array<int, 3>, 6> sideSteps { {
+        { -1, 0, 0 },
+        { 1, 0, 0 },
+        { 0, -1, 0 },
+        { 0, 1, 0 },
+        { 0, 0, -1 },
+        { 0, 0, 1 },
+    } };
+
+    VoxmereScene::Cell step(const VoxmereScene::Cell& cell, const std::array<int, 3>& by)
+    {
+        return { cell.x + by[0], cell.y + by[1], cell.z + by[2] };
+    }
+
+} // namespace
+
+CubeChunks::Chunk CubeChunks::chunkOf(const VoxmereScene::Cell& cell)
+{
+    return { floorDivide(cell.x), floorDivide(cell.y), floorDivide(cell.z) };
+}
+
+void CubeChunks::apply(const VoxmereScene::SceneChange& change)
+{
+    const Chunk chunk = chunkOf(change.cell);
+    changed.push_back(chunk);
+    for (const auto& by : sideSteps) {
+        if (const Chunk neighbour = chunkOf(step(change.cell, by)); neighbour != chunk) {
+            changed.push_back(neighbour);
+        }
+    }
+    const std::uint16_t index = indexWithin(change.cell);
+    auto& cells = cellsOfChunk[chunk];
+    const auto place = std::lower_bound(cells.begin(), cells.end(), index);
+    if (change.after) {
+        if (place == cells.end() || *place != index) {
+            cells.insert(place, index);
+        }
+        return;
+    }
+    if (place != cells.end() && *place == index) {
+        cells.erase(place);
+    }
+    if (cells.empty()) {
+        cellsOfChunk.erase(chunk);
+    }
+}
+
+std::vector<CubeChunks::Chunk> CubeChunks::takeChanged()
+{
+    std::vector<Chunk> taken;
+    taken.swap(changed);
+    std::sort(taken.begin(), taken.end());
+    taken.erase(std::unique(taken.begin(), taken.end()), taken.end());
+    return taken;
+}
+
+std::vector<CubeChunks::Face> CubeChunks::faces(const Chunk& chunk, const VoxmereScene::Scene& scene) const
+{
+    std::vector<Face> faces;
+    const auto found = cellsOfChunk.find(chunk);
+    if (found == cellsOfChunk.end()) {
+        return faces;
+    }
+    // Neighbours within the chunk are asked of its own cells, far quicker than of the scene's index.
+    std::bitset<side * side * side> taken;
+    for (const std::uint16_t index : found->second) {
+        taken.set(index);
+    }
+    const VoxmereScene::Cell lowest { chunk.x * side, chunk.y * side, chunk.z * side };
+    for (const std::uint16_t index : found->second) {
+        const VoxmereScene::Cell cell { lowest.x + index / (side * side), lowest.y + index / side % side,
+                                        lowest.z + index % side };
+        std::uint8_t uncovered = 0;
+        for (std::uint8_t face = 0; face < sideSteps.size(); face++) {
+            const VoxmereScene::Cell neighbour = step(cell, sideSteps[face]);
+            const bool covered
+                = chunkOf(neighbour) == chunk ? taken.test(indexWithin(neighbour)) : scene.contains(neighbour);
+            uncovered |= covered ? 0 : 1 << face;
+        }
+        const VoxmereScene::Cube* cube = uncovered ? scene.cubeAt(cell) : nullptr;
+        if (!cube) {
+            continue;
+        }
+        for (std::uint8_t face = 0; face < sideSteps.size(); face++) {
+            if (uncovered & (1 << face)) {
+                faces.push_back({ cell, face, cube->color });
+            }
+        }
+    }
+    return faces;
+}
+
+} // namespace VoxmereEditing

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <VostrelCommonTraits/BoxFace.h>
+
+#include <glm/mat4x4.hpp>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <vector>
+
+namespace Pelmo {
+
+// Uncovered sides of unit boxes in groups, each group one vertex buffer drawn with one call: a group is made
+// again as a whole when it changes, and a frame draws every group without looking at a box. Each corner is placed
+// and coloured as the batched boxes' program does it, and each side split into the same two triangles as the
+// editor's cube mesh, so that both draw the same pixels.
+class BoxFaceGroups {
+public:
+    // Needs a current GL context; the program is made here once.
+    explicit BoxFaceGroups(const glm::mat4& projection);
+    BoxFaceGroups(const BoxFaceGroups&) = delete;
+    BoxFaceGroups& operator=(const BoxFaceGroups&) = delete;
+    ~BoxFaceGroups();
+
+    // The group's sides from now on; none removes the group.
+    void show(const std::array<int, 3>& group, const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces);
+    // Whether a group was shown since the last draw.
+    bool changedSinceDrawn() const { return changed; }
+    // Leaves the renderer's first program in use.
+    void draw(const glm::mat4& view, bool shadeSides, std::uint32_t programAfter);
+
+private:
+    struct Group {
+        std::uint32_t vertexArray = 0;
+        std::uint32_t vertices = 0;
+        std::uint32_t indices = 0;
+        std::size_t faces = 0;
+    };
+    void release(Group& group);
+
+    std::uint32_t program = 0;
+    int viewMatrix = -1;
+    int shadeSidesLocation = -1;
+    std::map<std::array<int, 3>, Group> groups;
+    bool changed = false;
+};
+
+} // namespace Pelmo

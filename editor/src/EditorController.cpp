@@ -139,11 +139,7 @@ void EditorController::loadScene()
 void EditorController::reopenScene()
 {
     for (const auto& cube : sceneEditor->scene().cubes()) {
-        const auto& [x, y, z] = cube.cell;
-        if (auto drawn = voxelField->cubeAtXYZ(x, y, z)) {
-            voxelField->removeCubeAtXYZ(x, y, z);
-            objectsContext->removeObject(drawn);
-        }
+        drawChange({ cube.cell, cube.color, std::nullopt });
     }
     loadScene();
     quitGuard = sceneFile ? std::make_shared<UnsavedQuitGuard>(toNotNull(sceneFile),

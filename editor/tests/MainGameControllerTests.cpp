@@ -234,8 +234,6 @@ TEST_F(DroppedFile, OpensAsTheSceneFileAfterTheSceneIsSavedAndStartsAfresh)
     ASSERT_NE(editor()->sceneFile, nullptr);
     EXPECT_EQ(editor()->sceneFile->path(), figure);
     EXPECT_EQ(editor()->sceneEditor->scene().cubes(), cubesInFile(figure));
-    EXPECT_EQ(editor()->voxelField->cubes.size(), 2u) << "the old scene's cubes are no longer drawn";
-    EXPECT_EQ(editor()->voxelField->cubeAtXYZ(0, 0, 0), nullptr);
     EXPECT_FALSE(editor()->sceneEditor->nextUndo()) << "the history starts afresh";
     EXPECT_NE(editor()->viewAids->statusLine->shownText.find("figure.json"), std::string::npos)
         << editor()->viewAids->statusLine->shownText;

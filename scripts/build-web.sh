@@ -8,20 +8,11 @@ root=$PWD
 out=$root/build-web
 deps=$out/deps
 jobs=$(nproc)
+source scripts/debian-packages.sh
 
 packages=(emscripten cmake ninja-build fonts-dejavu-core python3)
-missing=()
-for package in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'ok installed' || missing+=("$package")
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
-fi
+missing_packages "${packages[@]}"
+install_packages "${missing[@]}"
 
 # emcc's JavaScript optimizer needs acorn, which Debian keeps here.
 export NODE_PATH=/usr/share/nodejs

@@ -3,9 +3,9 @@
 // objects and what the scene and the renderer keep for it, and the main-thread work of one placement in
 // the block (the cube made and mirrored, the scene line written), without the frame that draws it.
 
+#include "BenchmarkEditor.h"
+
 #include <Voxmere/CubeBuilder.h>
-#include <Voxmere/EditorController.h>
-#include <Voxmere/MainGameController.h>
 #include <Voxmere/SceneSerializer.h>
 
 #include <VoxmereTesting/CoutToFile.h>
@@ -22,30 +22,11 @@ namespace {
 using VoxmereTesting::liveHeapBytes;
 using VoxmereTesting::residentBytes;
 
-Voxmere::MainGameController& editor()
-{
-    // The IO stack lasts until the process ends (the IO system and its renderer hold each other).
-    static auto* controller = [] {
-        auto* made = new std::shared_ptr<Voxmere::MainGameController>(std::make_shared<Voxmere::MainGameController>());
-        (*made)->start();
-        (*made)->switchToEditorState();
-        (*made)->doStep();
-        return made;
-    }();
-    return **controller;
-}
-
-// Places the cubes of a side by side by side block in front of the camera, or removes them again.
+// Places the cubes of a side by side by side block in front of the camera, or removes them again, and takes
+// the step after it.
 void toggleBlock(Voxmere::MainGameController& controller, int side)
 {
-    int index = 0;
-    for (int x = 6; x < 6 + side; x++) {
-        for (int y = 0; y < side; y++) {
-            for (int z = 0; z < side; z++, index++) {
-                controller.editorController->removeOrAddCubeAt(x, y, z, index % 2 * 255, index % 3 * 127, 255);
-            }
-        }
-    }
+    VoxmereTesting::toggleBlock(*controller.editorController, 6, side);
     controller.doStep();
 }
 
@@ -59,7 +40,7 @@ struct EditorWithBlock {
     ~EditorWithBlock() { toggleBlock(controller, side); }
 
     const VoxmereTesting::CoutToFile trace { "BigSceneBenchmark.stdout.txt" };
-    Voxmere::MainGameController& controller = editor();
+    Voxmere::MainGameController& controller = VoxmereTesting::realEditor();
     Voxmere::EditorController& editorController = *controller.editorController;
     const int side;
 };
@@ -69,7 +50,7 @@ void bytesPerCube(benchmark::State& state)
     const int side = static_cast<int>(state.range(0));
     const double cubes = static_cast<double>(side) * side * side;
     const VoxmereTesting::CoutToFile trace("BigSceneBenchmark.stdout.txt");
-    auto& controller = editor();
+    auto& controller = VoxmereTesting::realEditor();
     for (auto _ : state) {
         const double heapBeforeObjects = liveHeapBytes();
         std::vector<std::shared_ptr<VostrelCore::Object>> built;

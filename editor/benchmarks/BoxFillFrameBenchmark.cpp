@@ -2,9 +2,9 @@
 // scripts/with-display.sh): the fill key's step and the frame drawn after it, then the undo's step and its
 // frame; and a 16 by 1 by 16 floor with the frame that shows it.
 
+#include "BenchmarkEditor.h"
+
 #include <Voxmere/BoxCommands.h>
-#include <Voxmere/EditorController.h>
-#include <Voxmere/MainGameController.h>
 
 #include <VoxmereTesting/CoutToFile.h>
 
@@ -14,25 +14,12 @@
 
 namespace {
 
-Voxmere::MainGameController& editor()
-{
-    // The IO stack lasts until the process ends (the IO system and its renderer hold each other).
-    static auto* controller = [] {
-        auto* made = new std::shared_ptr<Voxmere::MainGameController>(std::make_shared<Voxmere::MainGameController>());
-        (*made)->start();
-        (*made)->switchToEditorState();
-        (*made)->doStep();
-        return made;
-    }();
-    return **controller;
-}
-
 // Fills the box from the cell in front of the camera to the far corner, as b there and f at the far corner do,
 // and draws the frame; then takes the step back and draws again. Each half is timed on its own.
 void fillAndUndo(benchmark::State& state, int width, int height, int depth)
 {
     const VoxmereTesting::CoutToFile trace { "BoxFillFrameBenchmark.stdout.txt" };
-    auto& controller = editor();
+    auto& controller = VoxmereTesting::realEditor();
     auto& editorController = *controller.editorController;
     auto& commands = *editorController.boxCommands;
     const VoxmereScene::Cell corner { 6, 0, 0 };

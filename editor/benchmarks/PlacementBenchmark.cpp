@@ -4,6 +4,7 @@
 // by nature; the rest of the work should not.
 
 #include "../tests/EditorHarness.h"
+#include "BenchmarkEditor.h"
 
 #include <Voxmere/SceneAutosave.h>
 #include <Voxmere/SceneSerializer.h>
@@ -30,16 +31,9 @@ struct EditorBesideBlock {
     explicit EditorBesideBlock(int side)
     {
         // As an interactive run draws them.
-        harness.editor->drawsCubesInChunks = true;
+        harness.settings.drawsCubesInChunks = true;
         harness.step();
-        int index = 0;
-        for (int x = 8; x < 8 + side; x++) {
-            for (int y = 0; y < side; y++) {
-                for (int z = 0; z < side; z++, index++) {
-                    harness.editor->removeOrAddCubeAt(x, y, z, index % 2 * 255, index % 3 * 127, 255);
-                }
-            }
-        }
+        VoxmereTesting::toggleBlock(*harness.editor, 8, side);
         harness.step();
     }
 
@@ -71,6 +65,28 @@ void placementAndRemoval(benchmark::State& state)
     }
 }
 BENCHMARK(placementAndRemoval)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
+
+// The same made by touching the on-screen button, which prints no scene line: all that is left is the work that
+// must not grow with the scene.
+void placementAndRemovalByTouch(benchmark::State& state)
+{
+    const int side = static_cast<int>(state.range(0));
+    EditorBesideBlock scene(side);
+    for (auto _ : state) {
+        for (int change = 0; change < 2; change++) {
+            scene.harness.step({ .touches = { { 500, 200 } } });
+            scene.harness.step();
+        }
+        state.PauseTiming();
+        if (scene.harness.editor->sceneEditor->scene().size() != static_cast<std::size_t>(side) * side * side) {
+            state.SkipWithError("the touches did not place and remove one cube");
+            break;
+        }
+        scene.harness.renderer->calls.clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(placementAndRemovalByTouch)->Arg(16)->Arg(32)->Arg(64)->Unit(benchmark::kMillisecond);
 
 // The same, less the time its two scene lines take when written again right after.
 void placementAndRemovalApartFromSceneLines(benchmark::State& state)
@@ -119,11 +135,11 @@ void placementAndRemovalWithSceneFile(benchmark::State& state)
     const VoxmereTesting::CoutToFile trace("PlacementBenchmark.stdout.txt");
     auto sceneFile = std::make_shared<VoxmereStorage::SceneFile>(path);
     VoxmereTesting::EditorHarness harness;
-    harness.editor->drawsCubesInChunks = true;
-    harness.editor->sceneFile = sceneFile;
-    harness.editor->delegate
+    harness.settings.drawsCubesInChunks = true;
+    harness.settings.sceneFile = sceneFile;
+    harness.settings.delegate
         = std::make_shared<Voxmere::SceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
-    harness.editor->serializedScene = sceneFile->text();
+    harness.settings.serializedScene = sceneFile->text();
     harness.step();
     harness.step();
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 
 #include <Voxmere/CellOutlineBuilder.h>
 #include <Voxmere/CursorLook.h>
+#include <Voxmere/placeInScene.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 
@@ -56,18 +57,10 @@ void BoxOutline::show(const std::optional<VoxmereEditing::Box>& box)
         outline = makeOutline(size);
         outlineSize = size;
     }
-    auto position = DrovikUtils::getObjectPosition(outline);
     const auto& lowest = box->lowest();
-    const bool moved = position->x != lowest.x || position->y != lowest.y || position->z != lowest.z;
-    position->x = static_cast<float>(lowest.x);
-    position->y = static_cast<float>(lowest.y);
-    position->z = static_cast<float>(lowest.z);
-    if (!inScene) {
-        objectsContext->addObject(outline);
-        inScene = true;
-    } else if (moved) {
-        objectsContext->updateObject(outline);
-    }
+    placeInScene(*objectsContext, outline, inScene, static_cast<float>(lowest.x), static_cast<float>(lowest.y),
+                 static_cast<float>(lowest.z));
+    inScene = true;
 }
 
 } // namespace Voxmere

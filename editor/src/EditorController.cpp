@@ -27,6 +27,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace Voxmere {
 
@@ -66,6 +67,23 @@ EditorController::EditorController()
     : voxelField(std::make_shared<Field3D>())
     , sceneEditor(std::make_shared<VoxmereEditing::SceneEditor>())
 {
+}
+
+void EditorController::configure(EditorSettings settings)
+{
+    if (initialized) {
+        VostrelCore::Utils::throwRuntimeException("EditorController settings given after its first step");
+    }
+    testRunner = std::move(settings.testRunner);
+    renderSettings = settings.renderSettings;
+    serializedScene = std::move(settings.serializedScene);
+    openedScene = std::move(settings.openedScene);
+    openedSceneWhole = settings.openedSceneWhole;
+    delegate = std::move(settings.delegate);
+    sceneFile = std::move(settings.sceneFile);
+    pictureFiles = std::move(settings.pictureFiles);
+    quitGuard = std::move(settings.quitGuard);
+    drawsCubesInChunks = settings.drawsCubesInChunks;
 }
 
 void EditorController::initialize()
@@ -136,11 +154,16 @@ void EditorController::loadScene()
     }
 }
 
-void EditorController::reopenScene()
+void EditorController::reopenScene(EditorSettings scene)
 {
     for (const auto& cube : sceneEditor->scene().cubes()) {
         drawChange({ cube.cell, cube.color, std::nullopt });
     }
+    openedScene = std::move(scene.openedScene);
+    openedSceneWhole = scene.openedSceneWhole;
+    delegate = std::move(scene.delegate);
+    sceneFile = std::move(scene.sceneFile);
+    pictureFiles = std::move(scene.pictureFiles);
     loadScene();
     quitGuard = sceneFile ? std::make_shared<UnsavedQuitGuard>(toNotNull(sceneFile),
                                                                UnsavedQuitGuard::defaultFallbackFolder(), std::cerr)

@@ -1,5 +1,6 @@
 #include <Voxmere/MainGameController.h>
 
+#include <Voxmere/EditorSettings.h>
 #include <Voxmere/SceneFileOpener.h>
 #include <Voxmere/renderSettingsForRun.h>
 
@@ -7,6 +8,7 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <utility>
 
 namespace Voxmere {
 
@@ -38,16 +40,17 @@ void MainGameController::switchToEditorState()
         return;
     }
     state = editorState;
-    editorController->testRunner = testRunner;
-    const auto settings = renderSettingsForRun(testRunner != nullptr, std::getenv("VOXMERE_VIEW_AIDS"));
-    ioSystem->useRenderSettings(settings);
-    editorController->renderSettings = settings;
-    editorController->drawsCubesInChunks = testRunner == nullptr;
+    EditorSettings settings;
+    settings.testRunner = testRunner;
+    settings.renderSettings = renderSettingsForRun(testRunner != nullptr, std::getenv("VOXMERE_VIEW_AIDS"));
+    settings.serializedScene = serializedScene;
+    settings.sceneFile = sceneFile;
+    settings.drawsCubesInChunks = testRunner == nullptr;
+    ioSystem->useRenderSettings(settings.renderSettings);
     if (sceneFile) {
-        SceneFileOpener::attach(*editorController, VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
+        SceneFileOpener::attach(settings, VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
     }
-    editorController->sceneFile = sceneFile;
-    editorController->serializedScene = serializedScene;
+    editorController->configure(std::move(settings));
     // The editor builds its scene on its own first step.
     gameController->initializeGameFromState(editorState);
 }

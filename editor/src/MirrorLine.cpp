@@ -1,6 +1,7 @@
 #include <Voxmere/MirrorLine.h>
 
 #include <Voxmere/DrawnObjectBuilder.h>
+#include <Voxmere/placeInScene.h>
 
 #include <VostrelEngineGameToolkit/DrovikConstComponents.h>
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
@@ -72,20 +73,11 @@ void MirrorLine::show(const std::optional<VoxmereEditing::Mirror>& mirror, const
     if (!wanted) {
         return;
     }
-    auto position = DrovikUtils::getObjectPosition(wanted);
     const float middle = static_cast<float>(mirror->plane()) + 0.5f;
     const float x = acrossX ? middle : std::floor(cameraPosition.x);
     const float z = acrossX ? std::floor(cameraPosition.z) : middle;
-    const bool moved = position->x != x || position->y != ground || position->z != z;
-    position->x = x;
-    position->y = ground;
-    position->z = z;
-    if (!shown) {
-        objectsContext->addObject(wanted);
-        shown = wanted;
-    } else if (moved) {
-        objectsContext->updateObject(wanted);
-    }
+    placeInScene(*objectsContext, wanted, shown != nullptr, x, ground, z);
+    shown = wanted;
 }
 
 } // namespace Voxmere

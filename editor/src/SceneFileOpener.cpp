@@ -12,12 +12,12 @@ namespace Voxmere {
 
 using VostrelCore::Utils::Shortcuts::toNotNull;
 
-void SceneFileOpener::attach(EditorController& editor,
+void SceneFileOpener::attach(EditorSettings& settings,
                              VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile)
 {
     auto autosave = std::make_shared<SceneAutosave>(sceneFile);
     auto scene = autosave->takeOpenedScene();
-    hand(editor, sceneFile.sharedPointer(), std::move(autosave), std::move(scene));
+    hand(settings, sceneFile.sharedPointer(), std::move(autosave), std::move(scene));
 }
 
 bool SceneFileOpener::open(EditorController& editor, const std::filesystem::path& path, std::ostream& output,
@@ -28,11 +28,11 @@ bool SceneFileOpener::open(EditorController& editor, const std::filesystem::path
         errors << "Cannot open " << path.string() << ": not a file" << std::endl;
         return false;
     }
-    if (editor.quitGuard && editor.quitGuard->holdsBack()) {
+    if (editor.quitGuardInUse() && editor.quitGuardInUse()->holdsBack()) {
         errors << "Cannot open " << path.string() << " yet: the scene is not saved" << std::endl;
         return false;
     }
-    const auto current = editor.sceneFile;
+    const auto current = editor.sceneFileInUse();
     // While the editor holds the file's lock, opening it again would find it taken.
     if (current && std::filesystem::equivalent(current->path(), path, error)) {
         current->finish();
@@ -48,26 +48,26 @@ bool SceneFileOpener::open(EditorController& editor, const std::filesystem::path
     if (current) {
         current->finish();
     }
-    editor.pictureFiles = nullptr;
-    hand(editor, sceneFile, std::move(autosave), std::move(scene));
-    editor.reopenScene();
+    EditorSettings opened;
+    hand(opened, sceneFile, std::move(autosave), std::move(scene));
+    editor.reopenScene(std::move(opened));
     output << "Opened " << sceneFile->path().string() << std::endl;
     return true;
 }
 
-void SceneFileOpener::hand(EditorController& editor, std::shared_ptr<VoxmereStorage::SceneFile> sceneFile,
+void SceneFileOpener::hand(EditorSettings& settings, std::shared_ptr<VoxmereStorage::SceneFile> sceneFile,
                            std::shared_ptr<SceneAutosave> autosave, std::optional<VoxmereScene::Scene> scene)
 {
-    editor.openedScene = std::move(scene);
-    editor.openedSceneWhole = autosave->openedWhole();
-    editor.delegate = std::move(autosave);
+    settings.openedScene = std::move(scene);
+    settings.openedSceneWhole = autosave->openedWhole();
+    settings.delegate = std::move(autosave);
     const VoxmereFormats::SceneFormat* format = VoxmereFormats::SceneFormat::of(sceneFile->path());
     if (!format || format->extension != ".vox") {
         // Pictures of the scene go next to its file: castle-1.png beside castle.json.
         const auto& path = sceneFile->path();
-        editor.pictureFiles = std::make_shared<PictureFiles>(path.parent_path() / path.stem());
+        settings.pictureFiles = std::make_shared<PictureFiles>(path.parent_path() / path.stem());
     }
-    editor.sceneFile = std::move(sceneFile);
+    settings.sceneFile = std::move(sceneFile);
 }
 
 } // namespace Voxmere

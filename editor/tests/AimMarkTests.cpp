@@ -1,4 +1,5 @@
 #include "EditorHarness.h"
+#include "ObjectPosition.h"
 
 #include <Voxmere/AimMark.h>
 
@@ -19,12 +20,7 @@ using testing::ElementsAre;
 using VostrelCore::Utils::Shortcuts::toNotNull;
 using Voxmere::AimMark;
 using VoxmereEditing::Aim;
-
-std::array<float, 3> positionOf(const std::shared_ptr<VostrelCore::Object>& object)
-{
-    auto position = DrovikUtils::getObjectPosition(object);
-    return { position->x, position->y, position->z };
-}
+using VoxmereTesting::positionOf;
 
 std::array<float, 3> scaleOf(const std::shared_ptr<VostrelCore::Object>& object)
 {

@@ -39,7 +39,7 @@ class BoxCommandsTest : public testing::Test {
 protected:
     BoxCommandsTest()
     {
-        harness.editor->delegate = delegate;
+        harness.settings.delegate = delegate;
         harness.step();
     }
 
@@ -114,7 +114,6 @@ TEST_F(BoxCommandsTest, AFloorIsOneStepPrintedAndSavedOnceAndOneUndoTakesItBack)
 
 TEST_F(BoxCommandsTest, XAndRActOnTheBoxOnlyWhileOneIsMarked)
 {
-    harness.editor->serializedScene = nullptr;
     frameAt(6, 0, 0, { .use = true });
     frameAt(6, 0, 0);
     frameAt(6, 0, 0, { .shortcuts = { DrovikShortcut::removeAimed, DrovikShortcut::paint } });

@@ -1,8 +1,7 @@
 #include "EditorHarness.h"
+#include "ObjectPosition.h"
 
 #include <Voxmere/BoxOutline.h>
-
-#include <VostrelEngineGameToolkit/DrovikUtils.h>
 
 #include <VostrelCore/SharedNotNullPointer.h>
 
@@ -10,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <vector>
+#include <array>
 
 namespace {
 
@@ -19,11 +18,7 @@ using VostrelCore::Utils::Shortcuts::toNotNull;
 using VoxmereEditing::Box;
 
 struct OutlineScene {
-    std::vector<float> position()
-    {
-        auto position = DrovikUtils::getObjectPosition(outline.outline);
-        return { position->x, position->y, position->z };
-    }
+    std::array<float, 3> position() { return VoxmereTesting::positionOf(outline.outline); }
 
     VoxmereTesting::EditorHarness harness;
     Voxmere::BoxOutline outline { toNotNull(harness.context) };
@@ -37,7 +32,7 @@ TEST(BoxOutline, JoinsTheSceneAtTheBoxsLowestCornerAndLeavesItWithTheBox)
 
     scene.outline.show(Box({ 5, 0, 3 }, { 2, 1, 4 }));
     EXPECT_THAT(scene.harness.renderer->calls, ElementsAre("added box outline"));
-    EXPECT_EQ(scene.position(), (std::vector<float> { 2, 0, 3 }));
+    EXPECT_EQ(scene.position(), (std::array<float, 3> { 2, 0, 3 }));
 
     scene.outline.show(std::nullopt);
     scene.outline.show(std::nullopt);
@@ -54,7 +49,7 @@ TEST(BoxOutline, IsMadeAgainOnlyWhenTheBoxChangesSize)
     scene.outline.show(Box({ 0, 0, 0 }, { 15, 0, 15 }));
     scene.outline.show(Box({ 1, 0, 0 }, { 16, 0, 15 }));
     EXPECT_EQ(scene.outline.outline, first);
-    EXPECT_EQ(scene.position(), (std::vector<float> { 1, 0, 0 }));
+    EXPECT_EQ(scene.position(), (std::array<float, 3> { 1, 0, 0 }));
 
     scene.outline.show(Box({ 1, 0, 0 }, { 16, 1, 15 }));
     EXPECT_NE(scene.outline.outline, first);

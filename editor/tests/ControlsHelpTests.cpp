@@ -243,8 +243,8 @@ TEST_F(ControlsHelpTest, NothingOfItIsMadeWithATestRunnerAttached)
     struct Runner : Voxmere::TestRunner {
         void step() override { }
     };
-    harness.editor->testRunner = std::make_shared<Runner>();
-    harness.editor->renderSettings = Voxmere::renderSettingsForRun(true, nullptr);
+    harness.settings.testRunner = std::make_shared<Runner>();
+    harness.settings.renderSettings = Voxmere::renderSettingsForRun(true, nullptr);
     frame({});
     frame({ .shortcuts = { help }, .keyDown = true });
     frame({ .use = true, .keyDown = true });
@@ -268,9 +268,9 @@ protected:
             std::ofstream(path) << R"({"cubes": []})";
         }
         sceneFile = std::make_shared<VoxmereStorage::SceneFile>(path);
-        harness.editor->sceneFile = sceneFile;
-        harness.editor->delegate = std::make_shared<Voxmere::SceneAutosave>(toNotNull(sceneFile));
-        harness.editor->serializedScene = sceneFile->text();
+        harness.settings.sceneFile = sceneFile;
+        harness.settings.delegate = std::make_shared<Voxmere::SceneAutosave>(toNotNull(sceneFile));
+        harness.settings.serializedScene = sceneFile->text();
     }
     bool hintShown() const { return count("added controls hint") > count("removed controls hint"); }
 

@@ -50,7 +50,7 @@ struct RecordingDelegate : Voxmere::EditorControllerDelegate {
 
 class EditorControllerDelegateTest : public testing::Test {
 protected:
-    EditorControllerDelegateTest() { harness.editor->delegate = delegate; }
+    EditorControllerDelegateTest() { harness.settings.delegate = delegate; }
 
     void frames(std::vector<InputFrame> inputs)
     {
@@ -127,11 +127,11 @@ TEST_F(EditorControllerDelegateTest, TheLoadedSceneIsReportedWithWhetherItWasTak
         SCOPED_TRACE(test.text ? *test.text : "no text");
         VoxmereTesting::EditorHarness loading;
         auto recording = std::make_shared<RecordingDelegate>();
-        loading.editor->delegate = recording;
-        loading.editor->serializedScene = test.text;
+        loading.settings.delegate = recording;
+        loading.settings.serializedScene = test.text;
 
-        loading.editor->step();
-        loading.editor->step();
+        loading.step();
+        loading.step();
 
         EXPECT_EQ(recording->calls, test.calls) << (test.text ? *test.text : "no text");
     }
@@ -142,21 +142,20 @@ TEST_F(EditorControllerDelegateTest, AnOpenedSceneIsDrawnInItsOrderAndReportedWi
     for (const bool whole : { true, false }) {
         VoxmereTesting::EditorHarness loading;
         auto recording = std::make_shared<RecordingDelegate>();
-        loading.editor->delegate = recording;
+        loading.settings.delegate = recording;
         VoxmereScene::Scene scene;
         scene.place({ { 3, 0, 0 }, { 1, 2, 3 } });
         scene.place({ { -1, 4, 2 }, { 4, 5, 6 } });
-        loading.editor->openedScene = scene;
-        loading.editor->openedSceneWhole = whole;
-        loading.editor->serializedScene = std::make_shared<std::string>(R"({"cubes": [[9,9,9,0,0,0]]})");
+        loading.settings.openedScene = scene;
+        loading.settings.openedSceneWhole = whole;
+        loading.settings.serializedScene = std::make_shared<std::string>(R"({"cubes": [[9,9,9,0,0,0]]})");
 
-        loading.editor->step();
+        loading.step();
 
         EXPECT_THAT(recording->calls, ElementsAre(whole ? "loaded whole" : "loaded in part"));
         EXPECT_EQ(loading.editor->sceneEditor->scene().cubes(), scene.cubes()) << "the text is not read";
         EXPECT_NE(loading.editor->voxelField->cubeAtXYZ(-1, 4, 2), nullptr);
         EXPECT_EQ(loading.editor->voxelField->cubes.size(), 2u);
-        EXPECT_FALSE(loading.editor->openedScene.has_value());
         EXPECT_EQ(loading.editor->sceneEditor->nextUndo(), std::nullopt) << "opening is no step";
     }
     output.take();
@@ -175,7 +174,7 @@ class AimAndColorKeysInTheEditorTest : public EditorControllerDelegateTest {
 protected:
     AimAndColorKeysInTheEditorTest()
     {
-        harness.editor->serializedScene
+        harness.settings.serializedScene
             = std::make_shared<std::string>(R"({"cubes": [[20,0,0,139,69,19],[30,0,0,1,2,3]]})");
     }
 
@@ -263,7 +262,7 @@ TEST_F(AimAndColorKeysInTheEditorTest, PickedAndTypedColoursAreTheNinthAndTheWhe
 
 TEST_F(AimAndColorKeysInTheEditorTest, InTheSelfCheckNothingOfThemIsDrawn)
 {
-    harness.editor->renderSettings = Voxmere::renderSettingsForRun(true, nullptr);
+    harness.settings.renderSettings = Voxmere::renderSettingsForRun(true, nullptr);
     frames({ {},
              { .shortcuts = { DrovikShortcut::toggleAim } },
              { .shortcuts = { DrovikShortcut::openColorEntry } },

@@ -1,6 +1,7 @@
 #include "EditorHarness.h"
 
 #include <Voxmere/EditorController.h>
+#include <Voxmere/EditorSettings.h>
 #include <Voxmere/renderSettingsForRun.h>
 #include <VoxmereTesting/CoutCapture.h>
 #include <VoxmereTesting/ErrorMessage.h>
@@ -120,7 +121,7 @@ TEST_F(EditorControllerTest, AStepAnnouncesTheCursorRendersThenLetsTheCameraRun)
 
 TEST_F(EditorControllerTest, ASceneTextIsLoadedAfterTheCursor)
 {
-    harness.editor->serializedScene = std::make_shared<std::string>(R"({"cubes": [[1,2,3,255,0,0],[4,5,6,0,0,255]]})");
+    harness.settings.serializedScene = std::make_shared<std::string>(R"({"cubes": [[1,2,3,255,0,0],[4,5,6,0,0,255]]})");
 
     frames({ {} });
 
@@ -133,8 +134,8 @@ TEST_F(EditorControllerTest, ASceneTextIsLoadedAfterTheCursor)
 // once, with the faces no cube covers, and prints what drawing them as objects prints.
 TEST_F(EditorControllerTest, CubesDrawnInChunksFollowLoadingAndEveryStep)
 {
-    harness.editor->drawsCubesInChunks = true;
-    harness.editor->serializedScene
+    harness.settings.drawsCubesInChunks = true;
+    harness.settings.serializedScene
         = std::make_shared<std::string>(R"({"cubes": [[7,0,0,255,0,0],[15,0,0,0,0,255],[16,0,0,0,255,0]]})");
     frames({ {} });
     EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
@@ -324,7 +325,7 @@ TEST_F(EditorControllerTest, ToggleWritesItsTraceAndIgnoresTheSecondColour)
 
 TEST_F(EditorControllerTest, AStepOfSeveralChangesIsDrawnPrintedOnceAndUndoneWhole)
 {
-    harness.editor->serializedScene = std::make_shared<std::string>(R"({"cubes": [[1,2,3,255,0,0],[4,5,6,0,0,255]]})");
+    harness.settings.serializedScene = std::make_shared<std::string>(R"({"cubes": [[1,2,3,255,0,0],[4,5,6,0,0,255]]})");
     frames({ {} });
     takeOutput();
     const VoxmereScene::Color green { 0, 255, 0 };
@@ -383,8 +384,8 @@ public:
 TEST_F(EditorControllerTest, TheTestRunnerStepsFirstInEveryFrame)
 {
     auto runner = std::make_shared<CountingRunner>(harness);
-    harness.editor->testRunner = runner;
-    harness.editor->renderSettings = Voxmere::renderSettingsForRun(true, nullptr);
+    harness.settings.testRunner = runner;
+    harness.settings.renderSettings = Voxmere::renderSettingsForRun(true, nullptr);
 
     frames({ {} });
     EXPECT_EQ(runner->steps, 1);
@@ -421,7 +422,7 @@ TEST(RenderSettingsForRun, FacesAreShadedOnlyWithoutATestRunnerAndWithTheViewAid
 
 TEST_F(EditorControllerTest, WithoutTheViewAidsOnlyTheCameraAndTheCursorAreMade)
 {
-    harness.editor->renderSettings = Voxmere::renderSettingsForRun(false, "off");
+    harness.settings.renderSettings = Voxmere::renderSettingsForRun(false, "off");
     frames({ {}, { .shortcuts = { DrovikShortcut::toggleGrid, DrovikShortcut::help }, .keyDown = true } });
     EXPECT_THAT(callsStartingWith("added"), ElementsAre("added camera", "added 0,0,0"));
 }
@@ -458,6 +459,21 @@ TEST_F(EditorControllerTest, ToggleWithoutObjectsContextIsReported)
     harness.editor->objectsContext = nullptr;
 
     EXPECT_EQ(messageOf([&] { harness.editor->removeOrAddCubeAt(0, 0, 0, 0, 0, 0); }), "objectsContext is null");
+}
+
+TEST_F(EditorControllerTest, SettingsGivenAfterTheFirstStepAreAnErrorAndChangeNothing)
+{
+    frames({ {} });
+    Voxmere::EditorSettings late;
+    late.serializedScene = std::make_shared<std::string>(R"({"cubes": [[1,2,3,255,0,0]]})");
+    late.testRunner = std::make_shared<CountingRunner>(harness);
+
+    EXPECT_EQ(messageOf([&] { harness.editor->configure(late); }),
+              "EditorController settings given after its first step");
+    EXPECT_EQ(harness.editor->testRunner, nullptr);
+    EXPECT_EQ(harness.editor->serializedScene, nullptr);
+    frames({ {} });
+    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
 }
 
 TEST(EditorController, NotOwnedBySharedPointerFailsOnTheFirstStep)

@@ -4,6 +4,7 @@
 #include "TestInputController.h"
 
 #include <Voxmere/EditorController.h>
+#include <Voxmere/EditorSettings.h>
 
 #include <VostrelEngineGameToolkit/DrovikGameData.h>
 #include <VostrelEngineGameToolkit/DrovikIOSystem.h>
@@ -15,7 +16,7 @@
 namespace VoxmereTesting {
 
 // An editor wired as the main game controller makes it current, with a scripted input controller and a
-// renderer that records instead of drawing.
+// renderer that records instead of drawing, given its settings as the application gives them.
 struct EditorHarness {
     EditorHarness()
     {
@@ -28,12 +29,27 @@ struct EditorHarness {
         editor->objectsContext = context;
     }
 
-    // One editor step that takes the frame's input.
+    // One editor step that takes the frame's input; the first hands the editor its settings.
     void step(InputFrame frame = {})
     {
         input->script(std::move(frame));
+        configure();
         editor->step();
     }
+
+    // Hands the editor the settings as they are now, as the application does before the first step; only the
+    // first call does.
+    void configure()
+    {
+        if (!configured) {
+            editor->configure(std::move(settings));
+            configured = true;
+        }
+    }
+
+    // Given to the editor by the first step.
+    Voxmere::EditorSettings settings;
+    bool configured = false;
 
     std::shared_ptr<RecordingRenderer> renderer = std::make_shared<RecordingRenderer>();
     std::shared_ptr<TestInputController> input = std::make_shared<TestInputController>();

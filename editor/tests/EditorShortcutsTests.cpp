@@ -53,7 +53,7 @@ protected:
 
 TEST_F(EditorShortcutsTest, UndoStopsAtTheOpenedSceneAndANewChangeDropsTheRedo)
 {
-    harness.editor->serializedScene = std::make_shared<std::string>(R"({"cubes": [[6,1,0,255,0,0],[6,3,0,0,0,255]]})");
+    harness.settings.serializedScene = std::make_shared<std::string>(R"({"cubes": [[6,1,0,255,0,0],[6,3,0,0,0,255]]})");
     frame({});
     toggleAtHeight(0);
     toggleAtHeight(1);

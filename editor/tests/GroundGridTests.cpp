@@ -113,7 +113,7 @@ TEST(GroundGrid, FollowsTheLowestCubeWhenTheNumberOfCubesStaysTheSame)
 TEST(GroundGrid, FollowsTheCubesOfTheEditorsSceneAndItsChanges)
 {
     VoxmereTesting::EditorHarness harness;
-    harness.editor->serializedScene = std::make_shared<std::string>(
+    harness.settings.serializedScene = std::make_shared<std::string>(
         R"({"cubes": [[0,-4,0,255,0,0],[1,-2,0,255,0,0],[2,-3,0,0,0,255],[0,-4,0,255,0,0]]})");
     auto gridY = [&harness] { return DrovikUtils::getObjectPosition(harness.editor->viewAids->groundGrid->grid)->y; };
     harness.step();

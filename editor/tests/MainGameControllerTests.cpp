@@ -114,7 +114,7 @@ TEST_F(StartedMainGameController, EditorStateHandsOverTheSceneAndTheRunnerAndIsE
     controller->switchToEditorState();
     EXPECT_EQ(controller->state, 1);
     EXPECT_EQ(controller->editorController->testRunner, runner);
-    EXPECT_EQ(controller->editorController->renderSettings, Pelmo::RenderSettings {});
+    EXPECT_EQ(controller->editorController->renderSettingsInUse(), Pelmo::RenderSettings {});
     EXPECT_EQ(controller->editorController->serializedScene, controller->serializedScene);
     EXPECT_EQ(controller->gameController->currentController, controller->editorController);
     auto gameData = controller->gameController->gameData;
@@ -133,6 +133,8 @@ TEST_F(StartedMainGameController, EditorStateHandsOverTheSceneAndTheRunnerAndIsE
     controller->doStep();
     testing::internal::GetCapturedStdout();
     EXPECT_EQ(runner->steps, 2);
+    // The self-check draws the scene alone.
+    EXPECT_EQ(controller->editorController->viewAids, nullptr);
 }
 
 TEST_F(StartedMainGameController, AVoxSceneFileIsInTheStatusLineWithItsSaveState)
@@ -144,7 +146,7 @@ TEST_F(StartedMainGameController, AVoxSceneFileIsInTheStatusLineWithItsSaveState
     controller->doStep();
     testing::internal::GetCapturedStdout();
 
-    EXPECT_EQ(controller->editorController->sceneFile, controller->sceneFile);
+    EXPECT_EQ(controller->editorController->sceneFileInUse(), controller->sceneFile);
     ASSERT_NE(controller->editorController->viewAids, nullptr);
     ASSERT_NE(controller->editorController->viewAids->statusLine, nullptr);
     EXPECT_TRUE(controller->editorController->viewAids->statusLine->shownText.ends_with("figure.vox, new"))
@@ -159,7 +161,7 @@ TEST_F(StartedMainGameController, WithoutInputsTheEditorStartsEmptyAndAFrameCanB
     EXPECT_EQ(controller->editorController->serializedScene, nullptr);
 
     // An interactive run keeps no frames for screenshots unless asked to.
-    auto settings = controller->editorController->renderSettings;
+    auto settings = controller->editorController->renderSettingsInUse();
     EXPECT_EQ(settings, (Pelmo::RenderSettings { .shadesFaces = true, .keepsFrames = false, .showsViewAids = true }));
     settings.keepsFrames = true;
     controller->ioSystem->useRenderSettings(settings);
@@ -231,8 +233,8 @@ TEST_F(DroppedFile, OpensAsTheSceneFileAfterTheSceneIsSavedAndStartsAfresh)
     // Its lock is let go: a new session takes the file itself, not a recovered sibling.
     EXPECT_EQ(VoxmereStorage::SceneFile(castle).savePath(), castle);
 
-    ASSERT_NE(editor()->sceneFile, nullptr);
-    EXPECT_EQ(editor()->sceneFile->path(), figure);
+    ASSERT_NE(editor()->sceneFileInUse(), nullptr);
+    EXPECT_EQ(editor()->sceneFileInUse()->path(), figure);
     EXPECT_EQ(editor()->sceneEditor->scene().cubes(), cubesInFile(figure));
     EXPECT_FALSE(editor()->sceneEditor->nextUndo()) << "the history starts afresh";
     EXPECT_NE(editor()->viewAids->statusLine->shownText.find("figure.json"), std::string::npos)
@@ -240,7 +242,7 @@ TEST_F(DroppedFile, OpensAsTheSceneFileAfterTheSceneIsSavedAndStartsAfresh)
 
     // Changes go to the new file and are undone there.
     editor()->sceneEditor->apply({ { { 4, 5, 6 }, VoxmereScene::Color { 0, 255, 0 }, std::nullopt } });
-    editor()->sceneFile->finish();
+    editor()->sceneFileInUse()->finish();
     EXPECT_EQ(cubesInFile(figure), (std::vector<VoxmereScene::Cube> { { { 7, 8, 9 }, { 0, 0, 255 } } }));
     EXPECT_EQ(cubesInFile(castle).size(), 2u);
 }
@@ -253,10 +255,10 @@ TEST_F(DroppedFile, OfTheOpenFileOpensItAgainWithAFreshHistoryAndKeepsSavingToIt
     EXPECT_EQ(editor()->sceneEditor->scene().cubes(),
               (std::vector<VoxmereScene::Cube> { { { 1, 2, 3 }, { 255, 0, 0 } }, { { 0, 0, 0 }, placed } }));
     EXPECT_FALSE(editor()->sceneEditor->nextUndo());
-    EXPECT_EQ(editor()->sceneFile->savePath(), castle) << "the editor's own lock does not send it to a sibling";
+    EXPECT_EQ(editor()->sceneFileInUse()->savePath(), castle) << "the editor's own lock does not send it to a sibling";
 
     editor()->sceneEditor->apply({ { { 0, 0, 0 }, placed, std::nullopt } });
-    editor()->sceneFile->finish();
+    editor()->sceneFileInUse()->finish();
     EXPECT_EQ(cubesInFile(castle), (std::vector<VoxmereScene::Cube> { { { 1, 2, 3 }, { 255, 0, 0 } } }));
 }
 
@@ -275,19 +277,19 @@ TEST_F(DroppedFile, ThatHoldsNoSceneIsReportedAndTheSceneStays)
           "Cannot open " + (folder.path / "gone.json").string() + ": not a file\n" },
         { "unreadable .vox", notes, "Cannot open " + notes.string() + ": no scene in it\n" },
     };
-    const auto sceneFile = editor()->sceneFile;
+    const auto sceneFile = editor()->sceneFileInUse();
     const auto scene = editor()->sceneEditor->scene().cubes();
     for (const Case& drop : cases) {
         const std::string output = dropAndStep(drop.path);
         EXPECT_EQ(output.find("Opened"), std::string::npos) << drop.name << ": " << output;
         EXPECT_NE(errors.find(drop.error), std::string::npos) << drop.name << ": " << errors;
-        EXPECT_EQ(editor()->sceneFile, sceneFile) << drop.name;
+        EXPECT_EQ(editor()->sceneFileInUse(), sceneFile) << drop.name;
         EXPECT_EQ(editor()->sceneEditor->scene().cubes(), scene) << drop.name;
         EXPECT_TRUE(editor()->sceneEditor->nextUndo()) << drop.name << ": the history stays";
     }
     // The scene is still saved to its file.
     editor()->sceneEditor->apply({ { { 1, 2, 3 }, VoxmereScene::Color { 255, 0, 0 }, std::nullopt } });
-    editor()->sceneFile->finish();
+    editor()->sceneFileInUse()->finish();
     EXPECT_EQ(cubesInFile(castle), (std::vector<VoxmereScene::Cube> { { { 0, 0, 0 }, placed } }));
     EXPECT_FALSE(std::filesystem::exists(folder.path / "notes.recovered.vox")) << "a refused file leaves nothing";
 }

@@ -1,4 +1,5 @@
 #include "EditorHarness.h"
+#include "ObjectPosition.h"
 
 #include <Voxmere/MirrorLine.h>
 
@@ -9,7 +10,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <vector>
+#include <array>
 
 namespace {
 
@@ -19,11 +20,7 @@ using VoxmereEditing::Mirror;
 using VoxmereEditing::MirrorAxis;
 
 struct LineScene {
-    std::vector<float> position()
-    {
-        auto position = DrovikUtils::getObjectPosition(line.shown);
-        return { position->x, position->y, position->z };
-    }
+    std::array<float, 3> position() { return VoxmereTesting::positionOf(line.shown); }
 
     VoxmereTesting::EditorHarness harness;
     Voxmere::MirrorLine line { toNotNull(harness.context) };
@@ -38,11 +35,11 @@ TEST(MirrorLine, LiesOnTheGroundThroughTheMiddleOfThePlanesCellsBeforeTheScene)
     scene.line.show(Mirror(MirrorAxis::x, { 4, 0, 0 }), scene.camera, -1);
     ASSERT_NE(scene.line.shown, nullptr);
     EXPECT_TRUE(DrovikUtils::isSkyboxObject(scene.line.shown));
-    EXPECT_EQ(scene.position(), (std::vector<float> { 4.5f, -1, -3 }));
+    EXPECT_EQ(scene.position(), (std::array<float, 3> { 4.5f, -1, -3 }));
 
     scene.line.show(Mirror(MirrorAxis::z, { 4, 0, -2 }), scene.camera, -3);
     EXPECT_EQ(scene.line.shown, scene.line.alongX);
-    EXPECT_EQ(scene.position(), (std::vector<float> { 7, -3, -1.5f }));
+    EXPECT_EQ(scene.position(), (std::array<float, 3> { 7, -3, -1.5f }));
 
     scene.line.show(std::nullopt, scene.camera, -3);
     EXPECT_EQ(scene.line.shown, nullptr);
@@ -59,7 +56,7 @@ TEST(MirrorLine, FollowsTheCameraAlongThePlaneAndIsAnnouncedOnlyWhenItMoves)
     scene.camera.z = 10.2f;
     scene.camera.x = 30;
     scene.line.show(mirror, scene.camera, -1);
-    EXPECT_EQ(scene.position(), (std::vector<float> { 0.5f, -1, 10 }));
+    EXPECT_EQ(scene.position(), (std::array<float, 3> { 0.5f, -1, 10 }));
     EXPECT_THAT(scene.harness.renderer->calls, ElementsAre("added mirror line along z", "update mirror line along z"));
 }
 

@@ -94,8 +94,8 @@ TEST_F(SceneSerializerTest, AWrittenSceneLoadsBackIntoTheSameCubes)
     const std::string written = serialize();
 
     VoxmereTesting::EditorHarness loaded;
-    loaded.editor->serializedScene = std::make_shared<std::string>(written);
-    loaded.editor->step();
+    loaded.settings.serializedScene = std::make_shared<std::string>(written);
+    loaded.step();
 
     EXPECT_EQ(placedCubes(*loaded.editor), placedCubes(*harness.editor));
     // The loaded editor's cursor starts over the cube at 0,0,-6, so the cage round it has joined its scene.

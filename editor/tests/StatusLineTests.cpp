@@ -90,7 +90,7 @@ TEST(StatusLine, IsRepaintedOnlyWhenItsTextChanges)
 TEST(StatusLine, TheEditorsLineGivesTheCellTheCubesAndWhereTheSceneIsKept)
 {
     VoxmereTesting::EditorHarness harness;
-    harness.editor->serializedScene = std::make_shared<std::string>(R"({"cubes": [[1,2,3,255,0,0]]})");
+    harness.settings.serializedScene = std::make_shared<std::string>(R"({"cubes": [[1,2,3,255,0,0]]})");
     harness.step();
     harness.step();
 
@@ -181,8 +181,8 @@ TEST(StatusLine, TheEditorsLineFollowsTheSavesOfItsSceneFile)
     auto sceneFile = std::make_shared<VoxmereStorage::SceneFile>(
         folder / "castle.json", [writing](const std::filesystem::path&, std::string_view) { writing.wait(); });
     VoxmereTesting::EditorHarness harness;
-    harness.editor->sceneFile = sceneFile;
-    harness.editor->delegate = std::make_shared<Voxmere::SceneAutosave>(toNotNull(sceneFile));
+    harness.settings.sceneFile = sceneFile;
+    harness.settings.delegate = std::make_shared<Voxmere::SceneAutosave>(toNotNull(sceneFile));
     auto shown = [&harness](VoxmereTesting::InputFrame frame) {
         harness.step(frame);
         return harness.editor->viewAids->statusLine->shownText;

@@ -106,6 +106,13 @@ scene_line() {
     grep '^serializedString:' "$output" | sed -n "${1}p" | sed 's/^serializedString://'
 }
 
+# key_for_scene_line KEY N JSON WHAT : the key pressed, then scene line N must be JSON; WHAT names the failure
+key_for_scene_line() {
+    xdotool key "$1"
+    wait_for_scene_lines "$2"
+    [ "$(scene_line "$2")" = "$3" ] || fail "$4: $(scene_line "$2")"
+}
+
 # The editor polls once a frame and acts on the release of the use key or mouse button. A press and release
 # that fall into one poll cancel out, so the button is held until the editor has reported it.
 hold_mouse_button() {

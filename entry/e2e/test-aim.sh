@@ -17,15 +17,9 @@ wait_for_lines "Aim on" 1
 click_and_wait_for_scene
 [ "$line" = '{"cubes": [[20,0,0,255,0,0],[19,0,0,255,255,255]]}' ] || fail "placing on the aimed face: $line"
 
-xdotool key x
-wait_for_scene_lines 2
-[ "$(scene_line 2)" = "$opened" ] || fail "x did not remove the cube aimed at: $(scene_line 2)"
-xdotool key x
-wait_for_scene_lines 3
-[ "$(scene_line 3)" = '{"cubes": []}' ] || fail "x did not remove the red cube behind it: $(scene_line 3)"
-xdotool key ctrl+z
-wait_for_scene_lines 4
-[ "$(scene_line 4)" = "$opened" ] || fail "undo did not give the red cube back: $(scene_line 4)"
+key_for_scene_line x 2 "$opened" "x did not remove the cube aimed at"
+key_for_scene_line x 3 '{"cubes": []}' "x did not remove the red cube behind it"
+key_for_scene_line ctrl+z 4 "$opened" "undo did not give the red cube back"
 
 # The press is taken in the poll that reads the pointer's move, so the camera has turned by its release.
 xdotool mousemove --window "$window" 512 318

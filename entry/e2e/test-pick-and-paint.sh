@@ -32,25 +32,17 @@ click_and_wait_for_scene
 
 xdotool click 4
 wait_for_lines "Change color forward" 3
-xdotool key r
-wait_for_scene_lines 2
-[ "$(scene_line 2)" = "$green" ] || fail "the wheel after a pick, then painting: $(scene_line 2)"
+key_for_scene_line r 2 "$green" "the wheel after a pick, then painting"
 
 xdotool key Tab
 wait_for_lines "Aim on" 2
 xdotool key 7
 wait_for_lines "Selected color 7" 1
-xdotool key r
-wait_for_scene_lines 3
-[ "$(scene_line 3)" = "$blue" ] || fail "painting the cube aimed at: $(scene_line 3)"
-xdotool key ctrl+z
-wait_for_scene_lines 4
-[ "$(scene_line 4)" = "$green" ] || fail "undoing the paint: $(scene_line 4)"
+key_for_scene_line r 3 "$blue" "painting the cube aimed at"
+key_for_scene_line ctrl+z 4 "$green" "undoing the paint"
 xdotool key 9
 wait_for_lines "Selected color 9" 1
-xdotool key r
-wait_for_scene_lines 5
-[ "$(scene_line 5)" = "$brown" ] || fail "painting with the picked colour again: $(scene_line 5)"
+key_for_scene_line r 5 "$brown" "painting with the picked colour again"
 wait_for_file "$work/scene.json" "$brown"
 
 xdotool key Escape

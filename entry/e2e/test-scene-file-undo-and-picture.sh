@@ -15,9 +15,7 @@ wait_for_scene_lines 1
 placed=$(scene_line 1)
 wait_for_file "$scene" "$placed"
 
-xdotool key ctrl+z
-wait_for_scene_lines 2
-[ "$(scene_line 2)" = '{"cubes": []}' ] || fail "undo: $(scene_line 2)"
+key_for_scene_line ctrl+z 2 '{"cubes": []}' "undo"
 wait_for_file "$scene" '{"cubes": []}'
 xdotool key ctrl+y
 wait_for_scene_lines 3

@@ -40,8 +40,8 @@ void finishSceneFile()
     if (sceneFileAtExit) {
         sceneFileAtExit->finish();
     }
-    if (const auto editor = editorAtExit.lock(); editor && editor->sceneFile) {
-        editor->sceneFile->finish();
+    if (const auto editor = editorAtExit.lock(); editor && editor->sceneFileInUse()) {
+        editor->sceneFileInUse()->finish();
     }
 }
 

@@ -6,7 +6,7 @@
 // node browser-test.js URL CHROMIUM SCRATCH_FOLDER
 const fs = require('fs');
 const path = require('path');
-const puppeteer = require('puppeteer-core');
+const { withBrowser, runMain } = require('./browser.js');
 
 const [url, chromium, scratch] = process.argv.slice(2);
 const waitLimit = 60000;
@@ -18,19 +18,6 @@ const statusRow = 19;
 
 function fail(message) {
   throw new Error(message);
-}
-
-async function main() {
-  const args = ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--window-size=1024,700'];
-  if (process.getuid && process.getuid() === 0) {
-    args.push('--no-sandbox');
-  }
-  const browser = await puppeteer.launch({ executablePath: chromium, headless: true, args });
-  try {
-    await run(browser);
-  } finally {
-    await browser.close();
-  }
 }
 
 async function run(browser) {
@@ -229,7 +216,4 @@ async function run(browser) {
   console.log('PASS');
 }
 
-main().catch((error) => {
-  console.error('FAIL: ' + error.message);
-  process.exit(1);
-});
+runMain(() => withBrowser(chromium, run));

@@ -2,19 +2,13 @@
 # installs what drives the browser, and serves the page. Sets url (the page), chromium, node_modules and work (a
 # scratch folder, removed at exit with the server).
 bash scripts/build-web.sh
+source scripts/debian-packages.sh
 # Debian's Chromium, and npm for the browser's driver.
 missing=()
 for tool in chromium npm; do
   command -v "$tool" >/dev/null || missing+=("$tool")
 done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing: ${missing[*]}"
-  sudo=""
-  [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  export DEBIAN_FRONTEND=noninteractive
-  $sudo apt-get update -qq
-  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
-fi
+install_packages "${missing[@]}"
 chromium=$(command -v chromium)
 node_modules=$PWD/build-web/node/node_modules
 if [ ! -d "$node_modules/puppeteer-core" ]; then

@@ -1,13 +1,13 @@
 #pragma once
 
 #include <Voxmere/EditorControllerDelegate.h>
+#include <Voxmere/EditorSettings.h>
 #include <Voxmere/Field3D.h>
 #include <Voxmere/FreeCameraControlsController.h>
 #include <Voxmere/FreeCameraControlsControllerDelegate.h>
 #include <Voxmere/PictureFiles.h>
 #include <Voxmere/TestRunner.h>
 #include <Voxmere/UnsavedQuitGuard.h>
-#include <Voxmere/renderSettingsForRun.h>
 
 #include <VoxmereEditing/CubeChunks.h>
 #include <VoxmereEditing/SceneEditor.h>
@@ -52,13 +52,21 @@ class EditorController : public VostrelEngine::GameToolkit::GameController,
 public:
     EditorController();
 
+    // Takes what the run gives the editor; once, before the first step, after which it is an error.
+    void configure(EditorSettings settings);
+    // As configured: how the run draws, and where its scene is kept (null when nowhere).
+    const Pelmo::RenderSettings& renderSettingsInUse() const { return renderSettings; }
+    const std::shared_ptr<VoxmereStorage::SceneFile>& sceneFileInUse() const { return sceneFile; }
+    // Null without a scene file, and before the first step.
+    const std::shared_ptr<UnsavedQuitGuard>& quitGuardInUse() const { return quitGuard; }
     void step() override;
     // Removes the cube of the cell, or places a new one of that colour when the cell is free, as part of the
     // scene as opened: loading goes through here, and the history records none of it.
     void removeOrAddCubeAt(int x, int y, int z, int red, int green, int blue);
-    // Opens openedScene in place of the scene being edited: its drawn cubes go, the history starts afresh and
-    // the quit guard follows sceneFile.
-    void reopenScene();
+    // After the first step, the scene's part of the settings (openedScene, openedSceneWhole, delegate,
+    // sceneFile, pictureFiles) replaces the scene being edited: its drawn cubes go, the history starts afresh
+    // and a quit guard is made for the file.
+    void reopenScene(EditorSettings scene);
     // Tells the delegate that a step of the user's (a placement, a removal, an undo or a redo) made these
     // changes to the scene.
     void sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied);
@@ -69,23 +77,10 @@ public:
     void sceneEditorDidChange(VoxmereEditing::SceneEditor& editor,
                               const std::vector<VoxmereScene::SceneChange>& applied) override;
 
-    // Null in an interactive run.
+    // Null in an interactive run. From the settings.
     std::shared_ptr<TestRunner> testRunner;
-    // How the run draws; the view aids are made on the first step when it shows them.
-    Pelmo::RenderSettings renderSettings = renderSettingsForRun(false, nullptr);
-    // Scene JSON loaded on the first step; null when there is none.
+    // Scene JSON loaded on the first step; null when there is none. From the settings.
     std::shared_ptr<std::string> serializedScene;
-    // A scene read from its file, opened on the first step instead of the text; none when there is none.
-    std::optional<VoxmereScene::Scene> openedScene;
-    // The opened scene is its file's, whole and as written.
-    bool openedSceneWhole = true;
-    // Told of the loaded scene and of every change; null when nothing keeps the scene.
-    std::shared_ptr<EditorControllerDelegate> delegate;
-    // Where the delegate keeps the scene, for the status line; null when nowhere.
-    std::shared_ptr<VoxmereStorage::SceneFile> sceneFile;
-    // Placed cubes drawn from one mesh of uncovered faces a chunk of cells, made again only where the scene
-    // changes, instead of an object a cube; off, as for the self-check, each cube is an object of its own.
-    bool drawsCubesInChunks = false;
     // The use key or the mouse button is down and has not been released yet.
     bool placementPending = false;
 
@@ -109,15 +104,9 @@ public:
     std::shared_ptr<CursorLook> cursorLook;
     // F12 was pressed: this frame is drawn without the cursor and saved.
     bool picturePending = false;
-    // Where pictures go; when none is given, the first picture makes voxmere-1.png, voxmere-2.png, ... in
-    // the working folder.
-    std::shared_ptr<PictureFiles> pictureFiles;
     // Runs that show them only: the grid (G shows and hides it), the palette strip, the status line with the
     // cursor's cell, the number of cubes and where the scene is kept, and the controls (F1) with their hint.
     std::shared_ptr<ViewAids> viewAids;
-    // With a scene file: the first request to leave while a save fails keeps the scene in a fallback file.
-    // Made on the first step unless given.
-    std::shared_ptr<UnsavedQuitGuard> quitGuard;
     // Aiming at faces, removing, painting and picking there, the nine colours and the typed one; set on the
     // first step.
     std::shared_ptr<AimAndColorKeys> aimAndColorKeys;
@@ -125,6 +114,17 @@ public:
     std::shared_ptr<BoxCommands> boxCommands;
 
 private:
+    // From the settings, as EditorSettings describes them; when none was given, quitGuard is made on the first
+    // step and pictureFiles by the first picture.
+    Pelmo::RenderSettings renderSettings = EditorSettings {}.renderSettings;
+    std::optional<VoxmereScene::Scene> openedScene;
+    bool openedSceneWhole = true;
+    std::shared_ptr<EditorControllerDelegate> delegate;
+    std::shared_ptr<VoxmereStorage::SceneFile> sceneFile;
+    std::shared_ptr<PictureFiles> pictureFiles;
+    std::shared_ptr<UnsavedQuitGuard> quitGuard;
+    bool drawsCubesInChunks = false;
+
     void initialize();
     // Loads the opened scene or the scene text, and tells the delegate how it went.
     void loadScene();

@@ -24,8 +24,8 @@ class MainGameController {
 public:
     // Opens the window and builds the IO stack; the editor is registered for its state but not yet current.
     void start();
-    // Chooses how the run draws, hands that, the scene and the runner to the IO stack and the editor and makes the
-    // editor current; does nothing the second time.
+    // Chooses how the run draws and hands that to the IO stack; hands it, the scene and the runner to the editor
+    // in one EditorSettings, and makes the editor current; does nothing the second time.
     void switchToEditorState();
     // Returns only if the toolkit loop does.
     void startGameLoop();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Voxmere/EditorSettings.h>
 #include <Voxmere/SceneAutosave.h>
 
 #include <VoxmereStorage/SceneFile.h>
@@ -21,8 +22,8 @@ class EditorController;
 // every change is saved to the file under its rules for never writing over what it cannot keep.
 class SceneFileOpener {
 public:
-    // The editor opens the file's scene on its first step and saves to the file from then on.
-    static void attach(EditorController& editor,
+    // Settings with which the editor opens the file's scene and saves to the file from then on.
+    static void attach(EditorSettings& settings,
                        VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile);
     // In place of the editor's scene, as for a file dropped on the window: the scene being edited is saved and
     // its file let go, then the file's scene is opened with a history of its own and "Opened PATH" is said on
@@ -33,7 +34,7 @@ public:
                      std::ostream& errors);
 
 private:
-    static void hand(EditorController& editor, std::shared_ptr<VoxmereStorage::SceneFile> sceneFile,
+    static void hand(EditorSettings& settings, std::shared_ptr<VoxmereStorage::SceneFile> sceneFile,
                      std::shared_ptr<SceneAutosave> autosave, std::optional<VoxmereScene::Scene> scene);
 };
 

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <Voxmere/EditorController.h>
+#include <Voxmere/MainGameController.h>
+
+#include <memory>
+
+namespace VoxmereTesting {
+
+// The real editor past its first frame, with its IO system and OpenGL renderer (run it under
+// scripts/with-display.sh). The IO stack lasts until the process ends (the IO system and its renderer hold
+// each other).
+inline Voxmere::MainGameController& realEditor()
+{
+    static auto* controller = [] {
+        auto* made = new std::shared_ptr<Voxmere::MainGameController>(std::make_shared<Voxmere::MainGameController>());
+        (*made)->start();
+        (*made)->switchToEditorState();
+        (*made)->doStep();
+        return made;
+    }();
+    return **controller;
+}
+
+// Places the cubes of a side by side by side block from cell (firstX, 0, 0) on, in colours that change from
+// cube to cube, or removes them again.
+inline void toggleBlock(Voxmere::EditorController& editor, int firstX, int side)
+{
+    int index = 0;
+    for (int x = firstX; x < firstX + side; x++) {
+        for (int y = 0; y < side; y++) {
+            for (int z = 0; z < side; z++, index++) {
+                editor.removeOrAddCubeAt(x, y, z, index % 2 * 255, index % 3 * 127, 255);
+            }
+        }
+    }
+}
+
+} // namespace VoxmereTesting

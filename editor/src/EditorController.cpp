@@ -9,6 +9,7 @@
 #include <Voxmere/GroundGrid.h>
 #include <Voxmere/PaletteStrip.h>
 #include <Voxmere/Factory.h>
+#include <Voxmere/SceneFileOpener.h>
 #include <Voxmere/SceneSerializer.h>
 #include <Voxmere/StatusLine.h>
 #include <Voxmere/ViewAids.h>
@@ -135,7 +136,8 @@ void EditorController::loadScene()
 {
     bool takenAsWritten;
     if (openedScene) {
-        sceneEditor = std::make_shared<VoxmereEditing::SceneEditor>(std::move(*openedScene));
+        // In place, since the box commands edit through the same editor.
+        *sceneEditor = VoxmereEditing::SceneEditor(std::move(*openedScene));
         openedScene.reset();
         sceneEditor->delegate = shared_from_this();
         for (const auto& cube : sceneEditor->scene().cubes()) {
@@ -150,6 +152,22 @@ void EditorController::loadScene()
     if (delegate) {
         delegate->editorControllerDidLoadScene(shared_from_this(), takenAsWritten);
     }
+}
+
+void EditorController::reopenScene(EditorSettings scene)
+{
+    for (const auto& cube : sceneEditor->scene().cubes()) {
+        drawChange({ cube.cell, cube.color, std::nullopt });
+    }
+    openedScene = std::move(scene.openedScene);
+    openedSceneWhole = scene.openedSceneWhole;
+    delegate = std::move(scene.delegate);
+    sceneFile = std::move(scene.sceneFile);
+    pictureFiles = std::move(scene.pictureFiles);
+    loadScene();
+    quitGuard = sceneFile ? std::make_shared<UnsavedQuitGuard>(toNotNull(sceneFile),
+                                                               UnsavedQuitGuard::defaultFallbackFolder(), std::cerr)
+                          : nullptr;
 }
 
 void EditorController::step()
@@ -171,6 +189,9 @@ void EditorController::step()
     inputController->pollKey();
     if (!ioSystem || !ioSystem->inputController) {
         VostrelCore::Utils::throwRuntimeException("ioSystem->inputController.get() == nullptr");
+    }
+    for (const auto& path : inputController->droppedFiles) {
+        SceneFileOpener::open(*this, path, std::cout, std::cerr);
     }
     if (viewAids) {
         viewAids->takeInput(*inputController);

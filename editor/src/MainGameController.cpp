@@ -1,11 +1,8 @@
 #include <Voxmere/MainGameController.h>
 
 #include <Voxmere/EditorSettings.h>
-#include <Voxmere/PictureFiles.h>
-#include <Voxmere/SceneAutosave.h>
+#include <Voxmere/SceneFileOpener.h>
 #include <Voxmere/renderSettingsForRun.h>
-
-#include <VoxmereFormats/SceneFormat.h>
 
 #include <VostrelCore/ThrowRuntimeException.h>
 
@@ -51,17 +48,7 @@ void MainGameController::switchToEditorState()
     settings.drawsCubesInChunks = testRunner == nullptr;
     ioSystem->useRenderSettings(settings.renderSettings);
     if (sceneFile) {
-        // The file's scene is read in its format and handed to the editor as it is.
-        auto autosave = std::make_shared<SceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
-        settings.openedScene = autosave->takeOpenedScene();
-        settings.openedSceneWhole = autosave->openedWhole();
-        settings.delegate = autosave;
-        const VoxmereFormats::SceneFormat* format = VoxmereFormats::SceneFormat::of(sceneFile->path());
-        if (!format || format->extension != ".vox") {
-            // Pictures of the scene go next to its file: castle-1.png beside castle.json.
-            const auto& path = sceneFile->path();
-            settings.pictureFiles = std::make_shared<PictureFiles>(path.parent_path() / path.stem());
-        }
+        SceneFileOpener::attach(settings, VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
     }
     editorController->configure(std::move(settings));
     // The editor builds its scene on its own first step.

@@ -1,6 +1,8 @@
 #include <Voxmere/MainGameController.h>
 #include <Voxmere/StatusLine.h>
 #include <Voxmere/ViewAids.h>
+#include <VoxmereFormats/JsonSceneReader.h>
+
 #include <VoxmereTesting/ErrorMessage.h>
 #include <VoxmereTesting/ScratchFolder.h>
 #include <VoxmereTesting/WindowSize.h>
@@ -10,8 +12,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -40,6 +45,24 @@ TEST(MainGameController, HasNoWindowBeforeStart)
     EXPECT_EQ(controller->getWindow(), nullptr);
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "MainGameController::getWindow() == nullptr\n");
     EXPECT_EQ(controller->state, 0);
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& text) { std::ofstream(path) << text; }
+
+std::vector<VoxmereScene::Cube> cubesInFile(const std::filesystem::path& path)
+{
+    std::ostringstream text;
+    text << std::ifstream(path).rdbuf();
+    return VoxmereFormats::JsonSceneReader().read(text.str()).scene.cubes();
+}
+
+// As SDL sends a file dropped on the window: the receiver frees the path.
+void pushDroppedFile(const std::filesystem::path& path)
+{
+    SDL_Event event {};
+    event.type = SDL_DROPFILE;
+    event.drop.file = SDL_strdup(path.c_str());
+    SDL_PushEvent(&event);
 }
 
 // Everything below opens the editor window.
@@ -161,6 +184,114 @@ TEST_F(StartedMainGameController, WithoutInputsTheEditorStartsEmptyAndAFrameCanB
     EXPECT_GT(line->red, 60);
     auto beside = screenshot->getColorAtXY(400, 520);
     EXPECT_EQ(beside->red + beside->green + beside->blue, 0);
+}
+
+// The editor has castle.json open, with a placement of its own in the history.
+class DroppedFile : public StartedMainGameController {
+protected:
+    void SetUp() override
+    {
+        StartedMainGameController::SetUp();
+        writeFile(castle, R"({"cubes": [[1,2,3,255,0,0]]})");
+        testing::internal::CaptureStdout();
+        controller->sceneFile = std::make_shared<VoxmereStorage::SceneFile>(castle);
+        controller->switchToEditorState();
+        controller->doStep();
+        editor()->sceneEditor->apply({ { { 0, 0, 0 }, std::nullopt, placed } });
+        testing::internal::GetCapturedStdout();
+    }
+
+    std::shared_ptr<Voxmere::EditorController> editor() const { return controller->editorController; }
+
+    // Lets the editor take the drop in one step; what it says on the output.
+    std::string dropAndStep(const std::filesystem::path& path)
+    {
+        pushDroppedFile(path);
+        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
+        controller->doStep();
+        errors = testing::internal::GetCapturedStderr();
+        return testing::internal::GetCapturedStdout();
+    }
+
+    VoxmereTesting::ScratchFolder folder;
+    std::filesystem::path castle = folder.path / "castle.json";
+    VoxmereScene::Color placed { 9, 9, 9 };
+    std::string errors;
+};
+
+TEST_F(DroppedFile, OpensAsTheSceneFileAfterTheSceneIsSavedAndStartsAfresh)
+{
+    const auto figure = folder.path / "figure.json";
+    writeFile(figure, R"({"cubes": [[4,5,6,0,255,0],[7,8,9,0,0,255]]})");
+
+    const std::string output = dropAndStep(figure);
+    EXPECT_NE(output.find("Opened " + figure.string() + "\n"), std::string::npos) << output;
+    EXPECT_EQ(cubesInFile(castle),
+              (std::vector<VoxmereScene::Cube> { { { 1, 2, 3 }, { 255, 0, 0 } }, { { 0, 0, 0 }, placed } }))
+        << "the scene left is saved";
+    // Its lock is let go: a new session takes the file itself, not a recovered sibling.
+    EXPECT_EQ(VoxmereStorage::SceneFile(castle).savePath(), castle);
+
+    ASSERT_NE(editor()->sceneFileInUse(), nullptr);
+    EXPECT_EQ(editor()->sceneFileInUse()->path(), figure);
+    EXPECT_EQ(editor()->sceneEditor->scene().cubes(), cubesInFile(figure));
+    EXPECT_FALSE(editor()->sceneEditor->nextUndo()) << "the history starts afresh";
+    EXPECT_NE(editor()->viewAids->statusLine->shownText.find("figure.json"), std::string::npos)
+        << editor()->viewAids->statusLine->shownText;
+
+    // Changes go to the new file and are undone there.
+    editor()->sceneEditor->apply({ { { 4, 5, 6 }, VoxmereScene::Color { 0, 255, 0 }, std::nullopt } });
+    editor()->sceneFileInUse()->finish();
+    EXPECT_EQ(cubesInFile(figure), (std::vector<VoxmereScene::Cube> { { { 7, 8, 9 }, { 0, 0, 255 } } }));
+    EXPECT_EQ(cubesInFile(castle).size(), 2u);
+}
+
+TEST_F(DroppedFile, OfTheOpenFileOpensItAgainWithAFreshHistoryAndKeepsSavingToIt)
+{
+    const std::string output = dropAndStep(castle);
+    EXPECT_NE(output.find("Opened " + castle.string() + "\n"), std::string::npos) << output;
+    EXPECT_EQ(output.find("in use by another editor"), std::string::npos) << output;
+    EXPECT_EQ(editor()->sceneEditor->scene().cubes(),
+              (std::vector<VoxmereScene::Cube> { { { 1, 2, 3 }, { 255, 0, 0 } }, { { 0, 0, 0 }, placed } }));
+    EXPECT_FALSE(editor()->sceneEditor->nextUndo());
+    EXPECT_EQ(editor()->sceneFileInUse()->savePath(), castle) << "the editor's own lock does not send it to a sibling";
+
+    editor()->sceneEditor->apply({ { { 0, 0, 0 }, placed, std::nullopt } });
+    editor()->sceneFileInUse()->finish();
+    EXPECT_EQ(cubesInFile(castle), (std::vector<VoxmereScene::Cube> { { { 1, 2, 3 }, { 255, 0, 0 } } }));
+}
+
+TEST_F(DroppedFile, ThatHoldsNoSceneIsReportedAndTheSceneStays)
+{
+    const auto notes = folder.path / "notes.vox";
+    writeFile(notes, "not a vox file");
+    struct Case {
+        const char* name;
+        std::filesystem::path path;
+        std::string error;
+    };
+    const Case cases[] = {
+        { "folder", folder.path, "Cannot open " + folder.path.string() + ": not a file\n" },
+        { "missing", folder.path / "gone.json",
+          "Cannot open " + (folder.path / "gone.json").string() + ": not a file\n" },
+        { "unreadable .vox", notes, "Cannot open " + notes.string() + ": no scene in it\n" },
+    };
+    const auto sceneFile = editor()->sceneFileInUse();
+    const auto scene = editor()->sceneEditor->scene().cubes();
+    for (const Case& drop : cases) {
+        const std::string output = dropAndStep(drop.path);
+        EXPECT_EQ(output.find("Opened"), std::string::npos) << drop.name << ": " << output;
+        EXPECT_NE(errors.find(drop.error), std::string::npos) << drop.name << ": " << errors;
+        EXPECT_EQ(editor()->sceneFileInUse(), sceneFile) << drop.name;
+        EXPECT_EQ(editor()->sceneEditor->scene().cubes(), scene) << drop.name;
+        EXPECT_TRUE(editor()->sceneEditor->nextUndo()) << drop.name << ": the history stays";
+    }
+    // The scene is still saved to its file.
+    editor()->sceneEditor->apply({ { { 1, 2, 3 }, VoxmereScene::Color { 255, 0, 0 }, std::nullopt } });
+    editor()->sceneFileInUse()->finish();
+    EXPECT_EQ(cubesInFile(castle), (std::vector<VoxmereScene::Cube> { { { 0, 0, 0 }, placed } }));
+    EXPECT_FALSE(std::filesystem::exists(folder.path / "notes.recovered.vox")) << "a refused file leaves nothing";
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // xprobe close WINDOW           asks the window to close, as a window manager's close button does
 // xprobe frames WINDOW COUNT    returns once the program has taken its input COUNT more times (COUNT even)
 // xprobe repeat WINDOW MS       keys held on the window's display repeat after MS milliseconds, every MS
+// xprobe drop WINDOW PATH      drops the file on the window as a file manager does, through XDND; returns once
+//                               the window has taken it or refused it
 // xprobe compare WINDOW FILE    compares the window with an image file pixel by pixel: prints the number of
 //                               differing pixels, their bounding box, and both colours at the box's centre
 // Lets the end-to-end tests look at and close the real editor window through the X server, and count its frames.
@@ -13,6 +15,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -206,13 +209,114 @@ int setKeyRepeat(Display* display, const char* millisecondsText)
     return 0;
 }
 
+// The file's entry in a text/uri-list: every byte but the unreserved ones and slashes escaped.
+std::string fileUri(const std::string& path)
+{
+    std::string uri = "file://";
+    for (const unsigned char byte : path) {
+        if (std::isalnum(byte) || std::strchr("-._~/", byte)) {
+            uri += static_cast<char>(byte);
+        } else {
+            char escaped[4];
+            std::snprintf(escaped, sizeof(escaped), "%%%02X", byte);
+            uri += escaped;
+        }
+    }
+    return uri + "\r\n";
+}
+
+void sendXdnd(Display* display, Window target, Atom type, long second, long third, long fourth, long fifth,
+              Window source)
+{
+    XEvent event;
+    std::memset(&event, 0, sizeof(event));
+    event.xclient.type = ClientMessage;
+    event.xclient.window = target;
+    event.xclient.message_type = type;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = static_cast<long>(source);
+    event.xclient.data.l[1] = second;
+    event.xclient.data.l[2] = third;
+    event.xclient.data.l[3] = fourth;
+    event.xclient.data.l[4] = fifth;
+    XSendEvent(display, target, False, NoEventMask, &event);
+    XFlush(display);
+}
+
+// The source's side of XDND, version 5: enter, a position at the window's centre, the drop once the target
+// accepts, the selection's text/uri-list when the target asks for it, until the target has finished.
+int dropFile(Display* display, Window target, const std::string& path)
+{
+    const auto atom = [display](const char* name) { return XInternAtom(display, name, False); };
+    const Atom uriList = atom("text/uri-list");
+    const Atom selection = atom("XdndSelection");
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long left = 0;
+    unsigned char* aware = nullptr;
+    if (XGetWindowProperty(display, target, atom("XdndAware"), 0, 1, False, AnyPropertyType, &type, &format, &count,
+                           &left, &aware)
+            != Success
+        || count == 0) {
+        std::fprintf(stderr, "xprobe: the window takes no drops\n");
+        return 1;
+    }
+    XFree(aware);
+    const Window source = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XSetSelectionOwner(display, selection, source, CurrentTime);
+
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, target, &attributes);
+    int rootX = 0;
+    int rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates(display, target, DefaultRootWindow(display), attributes.width / 2, attributes.height / 2,
+                          &rootX, &rootY, &child);
+    sendXdnd(display, target, atom("XdndEnter"), 5L << 24, static_cast<long>(uriList), 0, 0, source);
+    sendXdnd(display, target, atom("XdndPosition"), 0, (static_cast<long>(rootX) << 16) | rootY, CurrentTime,
+             static_cast<long>(atom("XdndActionCopy")), source);
+    const std::string uri = fileUri(path);
+    for (;;) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == SelectionRequest) {
+            XSelectionRequestEvent& request = event.xselectionrequest;
+            XEvent reply;
+            std::memset(&reply, 0, sizeof(reply));
+            reply.xselection.type = SelectionNotify;
+            reply.xselection.requestor = request.requestor;
+            reply.xselection.selection = request.selection;
+            reply.xselection.target = request.target;
+            reply.xselection.time = request.time;
+            reply.xselection.property = None;
+            if (request.target == uriList) {
+                XChangeProperty(display, request.requestor, request.property, uriList, 8, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(uri.data()), static_cast<int>(uri.size()));
+                reply.xselection.property = request.property;
+            }
+            XSendEvent(display, request.requestor, False, NoEventMask, &reply);
+            XFlush(display);
+        } else if (event.type == ClientMessage && event.xclient.message_type == atom("XdndStatus")) {
+            if (!(event.xclient.data.l[1] & 1)) {
+                std::fprintf(stderr, "xprobe: the window refuses the file\n");
+                sendXdnd(display, target, atom("XdndLeave"), 0, 0, 0, 0, source);
+                return 1;
+            }
+            sendXdnd(display, target, atom("XdndDrop"), 0, CurrentTime, 0, 0, source);
+        } else if (event.type == ClientMessage && event.xclient.message_type == atom("XdndFinished")) {
+            return 0;
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 3) {
         std::fprintf(stderr, "usage: xprobe pixels WINDOW X,Y... | xprobe close WINDOW | xprobe frames WINDOW COUNT | "
-                             "xprobe compare WINDOW FILE | xprobe repeat WINDOW MS\n");
+                             "xprobe compare WINDOW FILE | xprobe repeat WINDOW MS | xprobe drop WINDOW PATH\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -231,6 +335,8 @@ int main(int argc, char** argv)
         status = askToClose(display, window);
     } else if (command == "frames" && argc == 4) {
         status = waitForFrames(display, window, argv[3]);
+    } else if (command == "drop" && argc == 4) {
+        status = dropFile(display, window, argv[3]);
     } else if (command == "repeat" && argc == 4) {
         status = setKeyRepeat(display, argv[3]);
     } else {

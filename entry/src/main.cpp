@@ -32,13 +32,17 @@ const char* const noDisplayMessage = "No display: set DISPLAY to an X display (f
 
 // The process ends with exit() from inside the main loop (the exit key, a quit signal, the self-check), so
 // the last save is written and the saving thread stopped by an exit handler, which runs before static
-// objects go.
+// objects go. The editor's scene file is the one it holds then: a file dropped on its window replaces it.
 std::shared_ptr<VoxmereStorage::SceneFile> sceneFileAtExit;
+std::weak_ptr<Voxmere::EditorController> editorAtExit;
 
 void finishSceneFile()
 {
     if (sceneFileAtExit) {
         sceneFileAtExit->finish();
+    }
+    if (const auto editor = editorAtExit.lock(); editor && editor->sceneFileInUse()) {
+        editor->sceneFileInUse()->finish();
     }
 }
 
@@ -60,7 +64,6 @@ void openSceneFile(const std::string& path, Voxmere::MainGameController& control
     // The editor opens the file's scene, read in its format.
     controller.sceneFile = Voxmere::SceneAutosave::openFile(path);
     sceneFileAtExit = controller.sceneFile;
-    std::atexit(finishSceneFile);
 }
 
 // The first argument: "-" reads the scene text from standard input, "@PATH" opens the scene file PATH, and so
@@ -104,7 +107,9 @@ int runEditor(int argc, char** argv)
     if (argc > 1) {
         takeScene(argv[1], *controller);
     }
+    std::atexit(finishSceneFile);
     controller->start();
+    editorAtExit = controller->editorController;
 
     // The runner needs the input controller, which exists only once start() has built the IO stack.
     for (int index = 0; index < argc; index++) {

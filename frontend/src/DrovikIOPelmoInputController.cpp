@@ -78,6 +78,7 @@ void DrovikIOPelmoInputController::pollKey()
     shortcuts.clear();
     keyWentDown = false;
     typedText.clear();
+    droppedFiles.clear();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         handleEvent(event, width, height);
@@ -143,6 +144,14 @@ void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width
             touch->x = static_cast<int>(event.tfinger.x * static_cast<float>(width));
             touch->y = static_cast<int>(event.tfinger.y * static_cast<float>(height));
         }
+        break;
+    case SDL_DROPFILE:
+        droppedFiles.emplace_back(event.drop.file);
+        SDL_free(event.drop.file);
+        break;
+    case SDL_DROPTEXT:
+        // The text is the receiver's to free, like a file's path.
+        SDL_free(event.drop.file);
         break;
     default:
         break;

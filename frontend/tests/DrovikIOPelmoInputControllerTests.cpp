@@ -402,6 +402,15 @@ void pushText(const char* text)
     SDL_PushEvent(&event);
 }
 
+// As SDL sends a drop: the receiver frees the copy of the text; a drop's beginning and end carry none.
+void pushDrop(Uint32 type, const char* text = nullptr)
+{
+    SDL_Event event {};
+    event.type = type;
+    event.drop.file = text ? SDL_strdup(text) : nullptr;
+    SDL_PushEvent(&event);
+}
+
 // A key as a keyboard sends it: the key going down, then its text.
 void pushTypedKey(SDL_Keycode key, const char* text, Uint16 modifiers = KMOD_NONE)
 {
@@ -453,6 +462,25 @@ TEST_F(InputControllerTest, EnterOpensAnEntryThatTakesEveryKeyUntilEscape)
     ASSERT_EQ(controller->typedText, "5");
     controller->clearKeys();
     EXPECT_EQ(controller->typedText, "") << "clearing the keys drops what was typed";
+}
+
+TEST_F(InputControllerTest, DroppedFilesAreKeptForThePollInOrderAndNothingElseActs)
+{
+    pushDrop(SDL_DROPBEGIN);
+    pushDrop(SDL_DROPFILE, "/tmp/castle.json");
+    pushDrop(SDL_DROPTEXT, "not a file");
+    pushDrop(SDL_DROPFILE, "/tmp/a b/figure.vox");
+    pushDrop(SDL_DROPCOMPLETE);
+    controller->pollKey();
+    EXPECT_THAT(controller->droppedFiles, ElementsAre("/tmp/castle.json", "/tmp/a b/figure.vox"));
+    EXPECT_EQ(pressedCount(*controller), 0);
+    EXPECT_THAT(controller->shortcuts, IsEmpty());
+    EXPECT_FALSE(controller->keyWentDown);
+
+    pushKey(SDL_KEYDOWN, SDLK_d);
+    controller->pollKey();
+    EXPECT_THAT(controller->droppedFiles, IsEmpty()) << "each poll starts afresh";
+    EXPECT_TRUE(controller->rightKeyPressed);
 }
 
 TEST_F(InputControllerTest, LeftControlOfAChordDoesNotSinkUntilReleased)

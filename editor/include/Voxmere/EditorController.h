@@ -57,10 +57,16 @@ public:
     // As configured: how the run draws, and where its scene is kept (null when nowhere).
     const Pelmo::RenderSettings& renderSettingsInUse() const { return renderSettings; }
     const std::shared_ptr<VoxmereStorage::SceneFile>& sceneFileInUse() const { return sceneFile; }
+    // Null without a scene file, and before the first step.
+    const std::shared_ptr<UnsavedQuitGuard>& quitGuardInUse() const { return quitGuard; }
     void step() override;
     // Removes the cube of the cell, or places a new one of that colour when the cell is free, as part of the
     // scene as opened: loading goes through here, and the history records none of it.
     void removeOrAddCubeAt(int x, int y, int z, int red, int green, int blue);
+    // After the first step, the scene's part of the settings (openedScene, openedSceneWhole, delegate,
+    // sceneFile, pictureFiles) replaces the scene being edited: its drawn cubes go, the history starts afresh
+    // and a quit guard is made for the file.
+    void reopenScene(EditorSettings scene);
     // Tells the delegate that a step of the user's (a placement, a removal, an undo or a redo) made these
     // changes to the scene.
     void sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied);

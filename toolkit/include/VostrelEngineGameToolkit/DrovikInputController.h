@@ -69,4 +69,6 @@ public:
     // The keys typed into the open entry during the last poll, in order: characters as typed, Backspace as
     // '\b', Enter as '\r', Escape as '\x1b'.
     std::string typedText;
+    // The paths of the files dropped on the window during the last poll, in order.
+    std::vector<std::string> droppedFiles;
 };

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <Voxmere/EditorSettings.h>
+#include <Voxmere/SceneAutosave.h>
+
+#include <VoxmereStorage/SceneFile.h>
+
+#include <VoxmereScene/Scene.h>
+
+#include <VostrelCore/SharedNotNullPointer.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <ostream>
+
+namespace Voxmere {
+
+class EditorController;
+
+// Opens scene files in the editor: the file's scene, read in its format, is the one the editor opens, and
+// every change is saved to the file under its rules for never writing over what it cannot keep.
+class SceneFileOpener {
+public:
+    // Settings with which the editor opens the file's scene and saves to the file from then on.
+    static void attach(EditorSettings& settings,
+                       VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile);
+    // In place of the editor's scene, as for a file dropped on the window: the scene being edited is saved and
+    // its file let go, then the file's scene is opened with a history of its own and "Opened PATH" is said on
+    // the output. A path that holds no scene is refused, and so is the first try while the scene being edited
+    // is not saved (which keeps it in a fallback file); either is said on the error stream, and the editor keeps
+    // its scene. False when refused.
+    static bool open(EditorController& editor, const std::filesystem::path& path, std::ostream& output,
+                     std::ostream& errors);
+
+private:
+    static void hand(EditorSettings& settings, std::shared_ptr<VoxmereStorage::SceneFile> sceneFile,
+                     std::shared_ptr<SceneAutosave> autosave, std::optional<VoxmereScene::Scene> scene);
+};
+
+} // namespace Voxmere

@@ -1,0 +1,73 @@
+#include <Voxmere/SceneFileOpener.h>
+
+#include <Voxmere/EditorController.h>
+#include <Voxmere/PictureFiles.h>
+
+#include <VoxmereFormats/SceneFormat.h>
+
+#include <system_error>
+#include <utility>
+
+namespace Voxmere {
+
+using VostrelCore::Utils::Shortcuts::toNotNull;
+
+void SceneFileOpener::attach(EditorSettings& settings,
+                             VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile)
+{
+    auto autosave = std::make_shared<SceneAutosave>(sceneFile);
+    auto scene = autosave->takeOpenedScene();
+    hand(settings, sceneFile.sharedPointer(), std::move(autosave), std::move(scene));
+}
+
+bool SceneFileOpener::open(EditorController& editor, const std::filesystem::path& path, std::ostream& output,
+                           std::ostream& errors)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(path, error)) {
+        errors << "Cannot open " << path.string() << ": not a file" << std::endl;
+        return false;
+    }
+    if (editor.quitGuardInUse() && editor.quitGuardInUse()->holdsBack()) {
+        errors << "Cannot open " << path.string() << " yet: the scene is not saved" << std::endl;
+        return false;
+    }
+    const auto current = editor.sceneFileInUse();
+    // While the editor holds the file's lock, opening it again would find it taken.
+    if (current && std::filesystem::equivalent(current->path(), path, error)) {
+        current->finish();
+    }
+    auto sceneFile = std::make_shared<VoxmereStorage::SceneFile>(path);
+    auto autosave = std::make_shared<SceneAutosave>(toNotNull(sceneFile));
+    auto scene = autosave->takeOpenedScene();
+    // Nothing read is no scene; a file read in part opens as it does from the command line.
+    if (!scene || (!autosave->openedWhole() && scene->empty())) {
+        errors << "Cannot open " << path.string() << ": no scene in it" << std::endl;
+        return false;
+    }
+    if (current) {
+        current->finish();
+    }
+    EditorSettings opened;
+    hand(opened, sceneFile, std::move(autosave), std::move(scene));
+    editor.reopenScene(std::move(opened));
+    output << "Opened " << sceneFile->path().string() << std::endl;
+    return true;
+}
+
+void SceneFileOpener::hand(EditorSettings& settings, std::shared_ptr<VoxmereStorage::SceneFile> sceneFile,
+                           std::shared_ptr<SceneAutosave> autosave, std::optional<VoxmereScene::Scene> scene)
+{
+    settings.openedScene = std::move(scene);
+    settings.openedSceneWhole = autosave->openedWhole();
+    settings.delegate = std::move(autosave);
+    const VoxmereFormats::SceneFormat* format = VoxmereFormats::SceneFormat::of(sceneFile->path());
+    if (!format || format->extension != ".vox") {
+        // Pictures of the scene go next to its file: castle-1.png beside castle.json.
+        const auto& path = sceneFile->path();
+        settings.pictureFiles = std::make_shared<PictureFiles>(path.parent_path() / path.stem());
+    }
+    settings.sceneFile = std::move(sceneFile);
+}
+
+} // namespace Voxmere

@@ -1,0 +1,43 @@
+# A file dropped on the window through XDND, as a file manager drops it, opens as the scene file: the scene
+# left is saved to its own file, the dropped file's scene is drawn and the next change is saved to it. A folder
+# dropped is refused and the scene stays. The scene left has a red cube just above the cursor, at a place of
+# its own on screen (columns 512-598, rows 116-202), which the dropped scene leaves empty.
+source "$(dirname "$0")/common.sh"
+
+start_display
+castle=$work/castle.json
+figure="$work/my figure.json"
+echo '{"cubes": [[6,1,0,255,0,0]]}' >"$castle"
+echo '{"cubes": [[40,2,3,0,255,0]]}' >"$figure"
+
+start_editor "@castle.json"
+wait_for_window
+wait_for_first_frame
+hold_mouse_button
+wait_for_scene_lines 1
+until_pixels "230 0 0" 555,159 || fail "the red cube is not drawn: $pixels"
+[ "$(scene_line 1)" = '{"cubes": [[6,1,0,255,0,0],[6,0,0,255,255,255]]}' ] || fail "first click: $(scene_line 1)"
+
+timeout "$wait_limit" "$xprobe" drop "$window" "$figure" || fail "the window did not take the file"
+wait_for_lines "Opened $figure" 1
+until_pixels "0 0 0" 555,159 || fail "the scene left is still drawn: $pixels"
+wait_for_file "$castle" '{"cubes": [[6,1,0,255,0,0],[6,0,0,255,255,255]]}'
+
+hold_mouse_button
+wait_for_scene_lines 2
+line=$(scene_line 2)
+[ "$line" = '{"cubes": [[40,2,3,0,255,0],[6,0,0,255,255,255]]}' ] || fail "click in the dropped scene: $line"
+wait_for_file "$figure" "$line"
+
+timeout "$wait_limit" "$xprobe" drop "$window" "$work" || fail "the window did not take the folder"
+wait_for_error_lines "Cannot open $work: not a file" 1
+hold_mouse_button
+wait_for_scene_lines 3
+[ "$(scene_line 3)" = '{"cubes": [[40,2,3,0,255,0]]}' ] || fail "click after the refused drop: $(scene_line 3)"
+wait_for_file "$figure" '{"cubes": [[40,2,3,0,255,0]]}'
+
+xdotool key Escape
+wait_for_editor_exit
+expect_status 10
+[ "$(cat "$castle")" = '{"cubes": [[6,1,0,255,0,0],[6,0,0,255,255,255]]}' ] || fail "castle.json: $(cat "$castle")"
+echo "PASS"

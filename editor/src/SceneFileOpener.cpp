@@ -37,7 +37,7 @@ bool SceneFileOpener::open(EditorController& editor, const std::filesystem::path
     if (current && std::filesystem::equivalent(current->path(), path, error)) {
         current->finish();
     }
-    auto sceneFile = std::make_shared<VoxmereStorage::SceneFile>(path);
+    auto sceneFile = SceneAutosave::openFile(path);
     auto autosave = std::make_shared<SceneAutosave>(toNotNull(sceneFile));
     auto scene = autosave->takeOpenedScene();
     // Nothing read is no scene; a file read in part opens as it does from the command line.

@@ -21,5 +21,5 @@ public:
     // opened as "@PATH" is.
     static bool namesSceneFile(const std::string& argument);
 
-    static const int wrongArgumentsStatus = 1;
+    static constexpr int wrongArgumentsStatus = 1;
 };

@@ -1,19 +1,10 @@
 #include <VoxmereFormats/JsonSceneWriter.h>
 
-#include <charconv>
+#include "writeSceneEntry.h"
+
 #include <string_view>
 
 namespace VoxmereFormats {
-
-namespace {
-
-    // The longest entry: three cell numbers of at most 11 characters, three channels of at most 3, their five
-    // commas, the brackets and the comma after it.
-    constexpr std::size_t longestEntry = 3 * 11 + 3 * 3 + 5 + 2 + 1;
-
-    char* appendNumber(char* end, int value) { return std::to_chars(end, end + 11, value).ptr; }
-
-} // namespace
 
 std::string JsonSceneWriter::write(const VoxmereScene::Scene& scene) { return write(scene.cubes()); }
 
@@ -35,18 +26,11 @@ std::string JsonSceneWriter::write(std::span<const VoxmereScene::Cube> cubes)
     // Each entry is made in a buffer and appended to room reserved for the longest entries: a megabyte-long
     // text for a big scene is built in one pass, and only the pages it fills are touched.
     std::string text;
-    text.reserve(opening.size() + cubes.size() * longestEntry + closing.size());
+    text.reserve(opening.size() + cubes.size() * (longestSceneEntry + 1) + closing.size());
     text += opening;
     for (const VoxmereScene::Cube& cube : cubes) {
-        char entry[longestEntry];
-        char* end = entry;
-        *end++ = '[';
-        for (const int value : { cube.cell.x, cube.cell.y, cube.cell.z, int { cube.color.red },
-                                 int { cube.color.green }, int { cube.color.blue } }) {
-            end = appendNumber(end, value);
-            *end++ = ',';
-        }
-        end[-1] = ']';
+        char entry[longestSceneEntry + 1];
+        char* end = writeSceneEntry(entry, cube);
         *end++ = ',';
         text.append(entry, end);
     }

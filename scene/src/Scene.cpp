@@ -94,6 +94,18 @@ std::vector<Cube> Scene::cubes() const
     return cubes;
 }
 
+std::vector<Scene::Order> Scene::orders() const
+{
+    std::vector<Order> orders;
+    orders.reserve(size());
+    for (const Slot& slot : slots) {
+        if (slot.taken) {
+            orders.push_back(slot.order);
+        }
+    }
+    return orders;
+}
+
 std::optional<Bounds> Scene::bounds() const
 {
     if (empty()) {

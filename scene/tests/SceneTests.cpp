@@ -99,6 +99,20 @@ TEST(Scene, APlaceThatNoCubeHeldGoesBetweenTheOthers)
     EXPECT_EQ(scene.size(), 4u);
 }
 
+TEST(Scene, TheOrdersFollowTheCubesOneForOne)
+{
+    Scene scene;
+    ASSERT_TRUE(scene.place(cube(1, 0, 0), 10));
+    ASSERT_TRUE(scene.place(cube(2, 0, 0), 20));
+    ASSERT_TRUE(scene.place(cube(3, 0, 0), 5));
+    scene.remove({ 1, 0, 0 });
+    scene.place(cube(4, 0, 0));
+
+    EXPECT_THAT(scene.orders(), testing::ElementsAre(5u, 20u, 21u));
+    EXPECT_THAT(scene.cubes(), testing::ElementsAre(cube(3, 0, 0), cube(2, 0, 0), cube(4, 0, 0)));
+    EXPECT_THAT(Scene().orders(), testing::IsEmpty());
+}
+
 TEST(Scene, ARepaintKeepsTheCubesPlace)
 {
     Scene scene;

@@ -41,6 +41,8 @@ public:
     std::size_t size() const { return index.size(); }
     bool empty() const { return index.size() == 0; }
     std::vector<Cube> cubes() const;
+    // The place in the order of each cube of cubes(), in the same order.
+    std::vector<Order> orders() const;
     // Empty for an empty scene.
     std::optional<Bounds> bounds() const;
 

@@ -140,6 +140,7 @@ void EditorController::loadScene()
         *sceneEditor = VoxmereEditing::SceneEditor(std::move(*openedScene));
         openedScene.reset();
         sceneEditor->delegate = shared_from_this();
+        sceneSerializer->sceneReplaced();
         for (const auto& cube : sceneEditor->scene().cubes()) {
             drawChange({ cube.cell, std::nullopt, cube.color });
         }
@@ -537,6 +538,9 @@ void EditorController::removeOrAddCubeAt(int x, int y, int z, int red, int green
                                                                    static_cast<std::uint8_t>(blue) } };
     drawChange(change);
     sceneEditor->load({ change });
+    if (sceneSerializer) {
+        sceneSerializer->sceneDidChange({ change });
+    }
 }
 
 // The drawn cubes stand in the voxel field by cell, so a change finds its cube without a walk. A repaint
@@ -605,6 +609,7 @@ void EditorController::sceneEditorDidChange(VoxmereEditing::SceneEditor&,
     for (const auto& change : applied) {
         drawChange(change);
     }
+    sceneSerializer->sceneDidChange(applied);
     if (stepPrintsScene) {
         sceneSerializer->serialize();
     }

@@ -4,7 +4,7 @@
 #include <Voxmere/Factory.h>
 
 #include <VoxmereFormats/JsonSceneReader.h>
-#include <VoxmereFormats/JsonSceneWriter.h>
+#include <VoxmereFormats/KeptSceneText.h>
 
 #include <VostrelCore/ThrowRuntimeException.h>
 
@@ -20,6 +20,7 @@ SceneSerializer::SceneSerializer(VostrelCore::Utils::SharedNotNullPointer<Drovik
                                  VostrelCore::Utils::SharedNotNullPointer<EditorController> editorController)
     : editorController(editorController.sharedPointer())
     , objectsContext(std::move(objectsContext))
+    , keptText(std::make_unique<VoxmereFormats::KeptSceneText>(editorController.sharedPointer()->sceneEditor->scene()))
 {
 }
 
@@ -43,8 +44,17 @@ VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::serialize
 
 VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::sceneText()
 {
-    return VostrelCore::Utils::Shortcuts::toNotNull(
-        std::make_shared<std::string>(VoxmereFormats::JsonSceneWriter::write(editor()->sceneEditor->scene())));
+    return VostrelCore::Utils::Shortcuts::toNotNull(keptText->shared());
+}
+
+void SceneSerializer::sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied)
+{
+    keptText->apply(editor()->sceneEditor->scene(), applied);
+}
+
+void SceneSerializer::sceneReplaced()
+{
+    keptText = std::make_unique<VoxmereFormats::KeptSceneText>(editor()->sceneEditor->scene());
 }
 
 bool SceneSerializer::deserialize(VostrelCore::Utils::SharedNotNullPointer<std::string> text)

@@ -4,6 +4,8 @@
 #include <Voxmere/SceneSerializer.h>
 #include <VoxmereTesting/CoutCapture.h>
 
+#include <VoxmereFormats/JsonSceneWriter.h>
+
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 
 #include <SDL2/SDL.h>
@@ -351,6 +353,59 @@ TEST_F(SceneSerializerTest, AfterAnyChangesTheTextIsTheOneReadFromEveryCube)
         ASSERT_EQ(*harness.editor->sceneSerializer->sceneText().sharedPointer(), *fresh.sceneText().sharedPointer())
             << "step " << step;
     }
+}
+
+// The scene line is the kept text: after every kind of step on an opened scene, each printed line must be the
+// one that the writer makes of the whole scene, touch steps that print none included.
+TEST(SceneSerializerKeptText, EveryLinePrintedIsTheWritersTextOfTheScene)
+{
+    VoxmereTesting::CoutCapture output;
+    VoxmereTesting::EditorHarness harness;
+    VoxmereScene::Scene opened;
+    for (int x = 0; x < 40; x++) {
+        opened.place({ { x % 7, x / 7, -6 }, { static_cast<std::uint8_t>(x * 6), 9, 200 } });
+    }
+    harness.settings.openedScene = std::move(opened);
+    harness.step();
+    output.take();
+    auto& editor = *harness.editor->sceneEditor;
+    const auto writersLine
+        = [&] { return "serializedString:" + VoxmereFormats::JsonSceneWriter::write(editor.scene()) + "\n"; };
+    editor.apply({ { { 50, 0, -6 }, std::nullopt, VoxmereScene::Color { 1, 2, 3 } } });
+    EXPECT_THAT(output.take(), testing::HasSubstr(writersLine())) << "a placement after the opened cubes";
+    std::mt19937 random(11);
+    for (int step = 0; step < 300; step++) {
+        std::vector<VoxmereScene::SceneChange> changes;
+        for (int change = 1 + static_cast<int>(random() % 3); change > 0; change--) {
+            const VoxmereScene::Cell cell { static_cast<int>(random() % 8), static_cast<int>(random() % 7), -6 };
+            changes.push_back({ cell, std::nullopt,
+                                random() % 2 ? std::nullopt
+                                             : std::optional(VoxmereScene::Color {
+                                                 static_cast<std::uint8_t>(random() % 256), 0, 7 }) });
+        }
+        switch (random() % 5) {
+        case 0:
+            editor.undo();
+            break;
+        case 1:
+            editor.redo();
+            break;
+        default:
+            editor.apply(changes);
+        }
+        const std::string printed = output.take();
+        if (printed.find("serializedString:") == std::string::npos) {
+            continue;
+        }
+        ASSERT_NE(printed.find(writersLine()), std::string::npos) << "step " << step << ": " << printed;
+    }
+    harness.step({ .touches = { { 500, 200 } } });
+    harness.step();
+    output.take();
+    editor.apply({ { editor.scene().cubes().front().cell, std::nullopt, std::nullopt } });
+    EXPECT_THAT(output.take(),
+                testing::HasSubstr("serializedString:" + VoxmereFormats::JsonSceneWriter::write(editor.scene()) + "\n"))
+        << "after a touch's placement, which prints no line";
 }
 
 TEST(SceneSerializer, ReadsPixelsOfEveryDepth)

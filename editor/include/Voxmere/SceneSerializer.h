@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VoxmereScene/SceneChange.h>
+
 #include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
 
 #include <VostrelCore/SharedNotNullPointer.h>
@@ -11,21 +13,32 @@
 #include <string>
 #include <vector>
 
+namespace VoxmereFormats {
+class KeptSceneText;
+}
+
 namespace Voxmere {
 
 class EditorController;
 
-// The scene as JSON, {"cubes": [[x,y,z,red,green,blue],...]}, and back.
+// The scene as JSON, {"cubes": [[x,y,z,red,green,blue],...]}, and back. The text of the editor's scene is kept
+// from one change to the next, so that writing it costs no more than the write.
 class SceneSerializer {
 public:
+    // Keeps the text of the editor's scene as it is now.
     SceneSerializer(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
                     VostrelCore::Utils::SharedNotNullPointer<EditorController> editorController);
     ~SceneSerializer();
 
-    // The editor's scene, its cubes in scene order. The text is also written to standard output.
+    // The editor's scene, its cubes in scene order. The text is also written to standard output. It is the kept
+    // text itself, not to be changed; a later change of the scene leaves it as it is.
     VostrelCore::Utils::SharedNotNullPointer<std::string> serialize();
     // The same text, not written anywhere.
     VostrelCore::Utils::SharedNotNullPointer<std::string> sceneText();
+    // The kept text follows every change of the editor's scene, loading included: these, just made.
+    void sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied);
+    // The editor's scene is another one now.
+    void sceneReplaced();
     // Places the cubes of the text through the editor. Never throws: a bad text or entry is reported on
     // standard output, the cubes placed before it stay and the rest of the text is dropped; an entry with
     // a value out of range is reported and skipped.
@@ -44,6 +57,8 @@ public:
 
 private:
     std::shared_ptr<EditorController> editor();
+
+    std::unique_ptr<VoxmereFormats::KeptSceneText> keptText;
 };
 
 } // namespace Voxmere

@@ -6,6 +6,8 @@
 #include <VoxmereFormats/JsonSceneReader.h>
 #include <VoxmereFormats/KeptSceneText.h>
 
+#include <VostrelEngineGameToolkit/FrameBufferedOutput.h>
+
 #include <VostrelCore/ThrowRuntimeException.h>
 
 #include <SDL2/SDL.h>
@@ -38,7 +40,10 @@ std::shared_ptr<EditorController> SceneSerializer::editor()
 VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::serialize()
 {
     auto serialized = sceneText();
-    std::cout << "serializedString:" << *serialized.sharedPointer() << std::endl;
+    // The kept text goes out with the frame's other lines, after the frame that shows the change is drawn.
+    std::cout << "serializedString:";
+    VostrelEngine::GameToolkit::FrameBufferedOutput::writeShared(serialized.sharedPointer());
+    std::cout << std::endl;
     return serialized;
 }
 

@@ -5,6 +5,7 @@
 #include "writeSceneEntry.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <string_view>
 
@@ -72,6 +73,9 @@ std::string& KeptSceneText::ownText()
         copy->reserve(written->capacity());
         copy->assign(*written);
         written = std::move(copy);
+    } else {
+        // Another thread that held the text, to write it, is done reading it before it changes.
+        std::atomic_thread_fence(std::memory_order_acquire);
     }
     return *written;
 }

@@ -12,7 +12,6 @@ source "$(dirname "$0")/common.sh"
 
 start_display
 
-inputs=0
 # input tap KEY LINE : KEY tapped, after which the editor writes LINE once more
 # input hold KEY FRAMES : KEY held for FRAMES frames
 input() {
@@ -24,13 +23,16 @@ input() {
         xdotool key "$2"
         wait_for_lines "$3" $((before + 1))
         ;;
-    hold) hold_key_exactly "$2" "$3" ;;
+    hold)
+        hold_key_exactly "$2" "$3"
+        held=$((held + $3))
+        ;;
     esac
 }
 
-# The camera's place in tenths of a unit along x, y and z. The cursor cell is the point six units ahead of it
-# (it looks along +x), each coordinate truncated toward zero, so cell 0 spans -1 to 1.
-camera=(0 0 0)
+# camera holds the camera's place in tenths of a unit along x, y and z, from the origin where each task starts.
+# The cursor cell is the point six units ahead of it (it looks along +x), each coordinate truncated toward zero,
+# so cell 0 spans -1 to 1.
 ahead=(60 0 0)
 forward_keys=(w space d)
 back_keys=(s Control_L a)
@@ -66,6 +68,7 @@ begin_task() {
     wait_for_window
     wait_for_first_frame
     inputs=0
+    held=0
     camera=(0 0 0)
 }
 
@@ -74,9 +77,9 @@ cubes_of() {
     grep -o '\[-\?[0-9]*,-\?[0-9]*,-\?[0-9]*,[0-9]*,[0-9]*,[0-9]*\]' "$1" | tr -d '[]' | sort
 }
 
-# end_task LIMIT EXPECTED : the box mark dropped and the editor quit (neither counted, nor needed to save), then
-# the scene file must hold exactly the EXPECTED cubes (lines as cubes_of gives them) and the task have taken at
-# most LIMIT inputs
+# end_task LIMIT EXPECTED : the box mark dropped and the editor quit (not counted: each change is saved as it is
+# made, and quitting waits for the last save), then the scene file must hold exactly the EXPECTED cubes (lines as
+# cubes_of gives them) and the task have taken at most LIMIT inputs
 end_task() {
     xdotool key Escape
     wait_for_lines "Box dropped" 1
@@ -87,7 +90,7 @@ end_task() {
     differences=$(diff <(sort <<<"$2") <(cubes_of "$work/$task.json")) ||
         fail "$task: the scene file differs from the intended cubes (< missing, > not intended):
 $(head -n 20 <<<"$differences")"
-    echo "$task: $inputs inputs (at most $1)"
+    echo "$task: $inputs inputs (at most $1), keys held for $held frames in all"
     [ "$inputs" -le "$1" ] || fail "$task took $inputs inputs, more than $1"
 }
 

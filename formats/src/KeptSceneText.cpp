@@ -15,6 +15,10 @@ namespace {
 
     constexpr std::string_view opening = "{\"cubes\": [";
 
+    // A step of this many changes, and at least a quarter as many as the scene holds after it, makes the text anew:
+    // writing the whole scene once is then cheaper than finding each change's entry.
+    constexpr std::size_t manyChanges = 1024;
+
 } // namespace
 
 KeptSceneText::KeptSceneText(const VoxmereScene::Scene& scene) { makeAnew(scene); }
@@ -43,6 +47,10 @@ void KeptSceneText::makeAnew(const VoxmereScene::Scene& scene)
 
 void KeptSceneText::apply(const VoxmereScene::Scene& scene, std::span<const VoxmereScene::SceneChange> changes)
 {
+    if (changes.size() >= manyChanges && changes.size() * 4 >= scene.size()) {
+        makeAnew(scene);
+        return;
+    }
     for (const auto& [cell, before, after] : changes) {
         bool followed;
         if (!after) {

@@ -74,6 +74,25 @@ Scene row(int count)
     return scene;
 }
 
+// Cubes along x from 10000 on, or the step that takes them away again, last first as an undo does.
+std::vector<Edit> fill(int count)
+{
+    std::vector<Edit> edits;
+    for (int x = 10000; x < 10000 + count; x++) {
+        edits.push_back(put(x, { static_cast<std::uint8_t>(x), 1, 2 }));
+    }
+    return edits;
+}
+
+std::vector<Edit> unfill(int count)
+{
+    std::vector<Edit> edits;
+    for (int x = 10000 + count - 1; x >= 10000; x--) {
+        edits.push_back(take(x));
+    }
+    return edits;
+}
+
 struct StepsCase {
     const char* name;
     int cubes;
@@ -125,6 +144,8 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     { { putBack(1, 10) }, { putBack(2, 20) }, { putBack(3, 15) }, { take(3) } } },
         StepsCase { "a place that the loaded scene left free", 3, { { putBack(7, 0) }, { put(8) } } },
+        StepsCase { "a fill that changes much of the scene, and its undo", 100, { fill(2000), unfill(2000) } },
+        StepsCase { "a fill of many cubes but a small part of the scene", 6000, { fill(1100), unfill(1100) } },
         StepsCase { "a fill",
                     2,
                     { { put(10), put(11), put(12), put(13), put(14), put(15), put(16), put(17) },

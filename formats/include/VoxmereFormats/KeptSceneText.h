@@ -22,7 +22,8 @@ public:
 
     // Follows the changes of one step, in the order they were made, to the scene as they left it: the scene gives
     // each placed cube its place in the order. Whatever cannot be followed in place (a place between others that
-    // no cube held, a change the text does not match) makes the text anew from the scene.
+    // no cube held, a change the text does not match) makes the text anew from the scene, and so does a step that
+    // changes much of the scene, such as a big fill or its undo.
     void apply(const VoxmereScene::Scene& scene, std::span<const VoxmereScene::SceneChange> changes);
 
     const std::string& text() const { return *written; }

@@ -5,6 +5,8 @@
 //   FRAMEPROBE_SKIP   frames left alone before measuring (default 30)
 //   FRAMEPROBE_COUNT  frames measured; then the figures are written and the process ends (default 120)
 //   FRAMEPROBE_KEYUP  when set, measuring waits for a key release, and ends at the first frame after it
+//                     (keyup_to_frame_ms), once the main thread has flushed standard output after that frame
+//                     (keyup_to_output_flushed_ms): the lines the release printed, the scene line among them, are out
 //   FRAMEPROBE_IDLE   when set, the main thread's processor time is measured over this many seconds, from one
 //                     second after the first frame, however many frames are drawn meanwhile
 //   FRAMEPROBE_NUDGE  when set, before every SDL_PumpEvents the pointer is put a pixel off the window's centre,
@@ -31,6 +33,8 @@ static double* periods;
 static double lastSwap;
 static double keyUpSeen = -1;
 static double keyUpFrameEnd = -1;
+static double outputFlushed = -1;
+static int awaitingFlush;
 static long keyUpFrame = -1;
 static double idleSeconds;
 static pthread_t mainThread;
@@ -111,6 +115,9 @@ static void report(long measured, double now)
     fprintf(out, "resident_kb %ld\n", residentKilobytes());
     if (keyUpFrameEnd >= 0) {
         fprintf(out, "keyup_to_frame_ms %.2f\n", (keyUpFrameEnd - keyUpSeen) * 1e3);
+    }
+    if (outputFlushed >= 0) {
+        fprintf(out, "keyup_to_output_flushed_ms %.2f\n", (outputFlushed - keyUpSeen) * 1e3);
     }
     fclose(out);
     _exit(0);
@@ -206,9 +213,9 @@ void SDL_GL_SwapWindow(SDL_Window* window)
         return;
     }
     if (waitForKeyUp) {
-        if (keyUpFrame >= 0 && frames > keyUpFrame) {
+        if (keyUpFrame >= 0 && frames > keyUpFrame && !awaitingFlush) {
             keyUpFrameEnd = now;
-            report(0, now);
+            awaitingFlush = 1;
         }
         return;
     }
@@ -224,4 +231,18 @@ void SDL_GL_SwapWindow(SDL_Window* window)
     }
     lastSwap = now;
     frameStart = -1;
+}
+
+int fflush(FILE* stream)
+{
+    static int (*next)(FILE*);
+    if (!next) {
+        next = (int (*)(FILE*))dlsym(RTLD_NEXT, "fflush");
+    }
+    int result = next(stream);
+    if (awaitingFlush && stream == stdout && pthread_equal(pthread_self(), mainThread)) {
+        outputFlushed = seconds(CLOCK_MONOTONIC);
+        report(0, outputFlushed);
+    }
+    return result;
 }

@@ -22,11 +22,13 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <utility>
 
 namespace Voxmere {
@@ -37,6 +39,26 @@ namespace {
 
     // Between the status line and the colour entry under it.
     constexpr int entryGap = 4;
+
+    // The lines that placing or removing one cube writes, in this order.
+    constexpr const char* changeLine = "removeOrAddCubeAtFront()";
+    constexpr const char* controllerChangeLine = "EditorController::removeOrAddCubeAtFront()";
+    constexpr const char* addedLine = "objectsContext->addObject(cube);";
+    constexpr const char* removedLine = "objectsContext->removeObject(cube);";
+
+    // The text count times over, in writes of about 64 KiB, then flushed.
+    void writeRepeated(std::ostream& out, const std::string& text, std::size_t count)
+    {
+        const std::size_t perWrite = std::max<std::size_t>(1, (std::size_t { 1 } << 16) / text.size());
+        std::string block;
+        for (std::size_t copy = 0; copy < std::min(perWrite, count); copy++) {
+            block += text;
+        }
+        for (std::size_t written = 0; written < count; written += perWrite) {
+            out.write(block.data(), static_cast<std::streamsize>(std::min(perWrite, count - written) * text.size()));
+        }
+        out.flush();
+    }
 
     // The on-screen button, in window pixels, bounds included.
     bool isInButtonArea(const DrovikTouch& touch)
@@ -140,9 +162,7 @@ void EditorController::loadScene()
         *sceneEditor = VoxmereEditing::SceneEditor(std::move(*openedScene));
         openedScene.reset();
         sceneEditor->delegate = shared_from_this();
-        for (const auto& cube : sceneEditor->scene().cubes()) {
-            drawChange({ cube.cell, std::nullopt, cube.color });
-        }
+        drawWholeScene(true);
         takenAsWritten = openedSceneWhole;
     } else if (serializedScene) {
         takenAsWritten = sceneSerializer->deserialize(toNotNull(serializedScene));
@@ -156,9 +176,7 @@ void EditorController::loadScene()
 
 void EditorController::reopenScene(EditorSettings scene)
 {
-    for (const auto& cube : sceneEditor->scene().cubes()) {
-        drawChange({ cube.cell, cube.color, std::nullopt });
-    }
+    drawWholeScene(false);
     openedScene = std::move(scene.openedScene);
     openedSceneWhole = scene.openedSceneWhole;
     delegate = std::move(scene.delegate);
@@ -546,13 +564,13 @@ void EditorController::drawChange(const VoxmereScene::SceneChange& change)
     const auto& [cell, before, after] = change;
     const bool repaint = before && after;
     if (!repaint) {
-        std::cout << "removeOrAddCubeAtFront()" << std::endl;
+        std::cout << changeLine << std::endl;
     }
     if (!objectsContext) {
         VostrelCore::Utils::throwRuntimeException("objectsContext is null");
     }
     if (!repaint) {
-        std::cout << "EditorController::removeOrAddCubeAtFront()" << std::endl;
+        std::cout << controllerChangeLine << std::endl;
     }
     if (drawsCubesInChunks) {
         cubeChunks.apply(change);
@@ -560,9 +578,33 @@ void EditorController::drawChange(const VoxmereScene::SceneChange& change)
         replaceCubeObject(cell, after);
     }
     if (before && !after) {
-        std::cout << "objectsContext->removeObject(cube);" << std::endl;
+        std::cout << removedLine << std::endl;
     } else if (after && !repaint) {
-        std::cout << "objectsContext->addObject(cube);" << std::endl;
+        std::cout << addedLine << std::endl;
+    }
+}
+
+// Chunks print nothing as they take a change, so the lines of all the changes can go out at once, in the order
+// that one change after another would write them.
+void EditorController::drawWholeScene(bool placing)
+{
+    const auto changeOf = [placing](const VoxmereScene::Cube& cube) {
+        return placing ? VoxmereScene::SceneChange { cube.cell, std::nullopt, cube.color }
+                       : VoxmereScene::SceneChange { cube.cell, cube.color, std::nullopt };
+    };
+    const auto cubes = sceneEditor->scene().cubes();
+    if (!drawsCubesInChunks || !objectsContext) {
+        for (const auto& cube : cubes) {
+            drawChange(changeOf(cube));
+        }
+        return;
+    }
+    writeRepeated(std::cout,
+                  std::string(changeLine) + "\n" + controllerChangeLine + "\n" + (placing ? addedLine : removedLine)
+                      + "\n",
+                  cubes.size());
+    for (const auto& cube : cubes) {
+        cubeChunks.apply(changeOf(cube));
     }
 }
 

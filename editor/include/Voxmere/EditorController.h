@@ -149,6 +149,8 @@ private:
     void redo();
     // The drawn cube of the cell follows the change: its object, or its chunk when cubes are drawn in chunks.
     void drawChange(const VoxmereScene::SceneChange& change);
+    // Every cube of the scene drawn as placed, or taken away, as one change a cube would.
+    void drawWholeScene(bool placing);
     void replaceCubeObject(const VoxmereScene::Cell& cell, const std::optional<VoxmereScene::Color>& color);
     // Each chunk changed since the last frame is made again, once.
     void showChangedChunks();

@@ -5,8 +5,10 @@
 
 #include <VoxmereHistory/ChangeHistory.h>
 
+#include <future>
 #include <iostream>
 #include <mutex>
+#include <sstream>
 #include <utility>
 
 namespace Voxmere {
@@ -25,18 +27,42 @@ struct SceneAutosave::Saved {
     std::string bytes(const std::string& savePath);
 };
 
+struct SceneAutosave::Reading {
+    // Written by the reading's thread until it ends.
+    std::ostringstream log;
+    // None when the file has no text. Last, so that it waits for the thread before the log goes.
+    std::future<std::optional<VoxmereFormats::SceneReading>> reading;
+};
+
 std::shared_ptr<VoxmereStorage::SceneFile> SceneAutosave::openFile(const std::filesystem::path& path)
 {
     return std::make_shared<VoxmereStorage::SceneFile>(path, VoxmereStorage::writeFileAtomically, std::cout, std::cerr,
                                                        VoxmereFormats::SceneFormat::ofSceneFile(path).screen);
 }
 
-SceneAutosave::SceneAutosave(VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile)
+std::shared_ptr<SceneAutosave::Reading>
+SceneAutosave::beginReading(const VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile>& sceneFile)
+{
+    auto begun = std::make_shared<Reading>();
+    const auto file = sceneFile.sharedPointer();
+    begun->reading = std::async(std::launch::async,
+                                [text = file->text(), &format = VoxmereFormats::SceneFormat::ofSceneFile(file->path()),
+                                 log = &begun->log]() -> std::optional<VoxmereFormats::SceneReading> {
+                                    if (!text) {
+                                        return std::nullopt;
+                                    }
+                                    return format.read(*text, log);
+                                });
+    return begun;
+}
+
+SceneAutosave::SceneAutosave(VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile,
+                             std::shared_ptr<Reading> reading)
     : sceneFile(std::move(sceneFile))
     , saved(std::make_shared<Saved>())
 {
     saved->format = &VoxmereFormats::SceneFormat::ofSceneFile(this->sceneFile.sharedPointer()->path());
-    opened = read();
+    opened = read(reading ? *reading : *beginReading(this->sceneFile));
     if (opened) {
         saved->scene = *opened;
         for (const auto& cube : opened->cubes()) {
@@ -45,15 +71,18 @@ SceneAutosave::SceneAutosave(VostrelCore::Utils::SharedNotNullPointer<VoxmereSto
     }
 }
 
-std::optional<VoxmereScene::Scene> SceneAutosave::read()
+std::optional<VoxmereScene::Scene> SceneAutosave::read(Reading& begun)
 {
-    const auto file = sceneFile.sharedPointer();
-    const auto bytes = file->text();
-    if (!bytes) {
+    auto taken = begun.reading.get();
+    // The reader's output, as if it had read here.
+    const std::string log = std::move(begun.log).str();
+    std::cout.write(log.data(), static_cast<std::streamsize>(log.size())).flush();
+    if (!taken) {
         return std::nullopt;
     }
+    auto& reading = *taken;
+    const auto file = sceneFile.sharedPointer();
     const VoxmereFormats::SceneFormat& format = *saved->format;
-    auto reading = format.read(*bytes, &std::cout);
     if (!format.notesInTrace) {
         for (const std::string& note : reading.notes) {
             std::cout << "Scene file " << file->path().string() << ": " << note << std::endl;

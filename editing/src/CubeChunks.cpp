@@ -46,10 +46,10 @@ CubeChunks::Chunk CubeChunks::chunkOf(const VoxmereScene::Cell& cell)
 void CubeChunks::apply(const VoxmereScene::SceneChange& change)
 {
     const Chunk chunk = chunkOf(change.cell);
-    changed.push_back(chunk);
+    markChanged(chunk);
     for (const auto& by : sideSteps) {
         if (const Chunk neighbour = chunkOf(step(change.cell, by)); neighbour != chunk) {
-            changed.push_back(neighbour);
+            markChanged(neighbour);
         }
     }
     const std::uint16_t index = indexWithin(change.cell);
@@ -66,6 +66,15 @@ void CubeChunks::apply(const VoxmereScene::SceneChange& change)
     }
     if (cells.empty()) {
         cellsOfChunk.erase(chunk);
+    }
+}
+
+// Changes in a row mostly fall in one chunk: a scene loaded marks each chunk about once a row of cells, not once
+// a cube.
+void CubeChunks::markChanged(const Chunk& chunk)
+{
+    if (changed.empty() || changed.back() != chunk) {
+        changed.push_back(chunk);
     }
 }
 

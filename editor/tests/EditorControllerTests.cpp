@@ -218,6 +218,36 @@ TEST_F(EditorControllerTest, AnOpenedSceneDrawnInChunksWritesTheLinesOfEachCube)
     }
 }
 
+// So many chunks at once are made on several threads, a few hundred at a time: each shows its own cubes' faces.
+TEST_F(EditorControllerTest, ManyChunksOpenedAtOnceEachShowTheirOwnFaces)
+{
+    constexpr int cubes = 600;
+    VoxmereTesting::EditorHarness chunked;
+    chunked.settings.drawsCubesInChunks = true;
+    chunked.settings.openedScene = VoxmereScene::Scene();
+    for (int cube = 0; cube < cubes; cube++) {
+        chunked.settings.openedScene->place(
+            { { 16 * cube, 0, 0 },
+              { static_cast<std::uint8_t>(cube % 256), static_cast<std::uint8_t>(cube / 256), 7 } });
+    }
+    chunked.step({});
+    takeOutput();
+
+    EXPECT_EQ(shownFaces(chunked), 6 * cubes);
+    for (int cube = 0; cube < cubes; cube++) {
+        const auto& faces = chunked.renderer->boxFaces[std::to_string(cube) + ",0,0"];
+        ASSERT_EQ(faces.size(), 6u) << "chunk " << cube;
+        for (int side = 0; side < 6; side++) {
+            const VostrelEngine::CommonTraits::BoxFace face {
+                { 16 * cube, 0, 0 },
+                static_cast<VostrelEngine::CommonTraits::BoxFace::Side>(side),
+                { static_cast<std::uint8_t>(cube % 256), static_cast<std::uint8_t>(cube / 256), 7 }
+            };
+            EXPECT_EQ(std::count(faces.begin(), faces.end(), face), 1) << "chunk " << cube << ", side " << side;
+        }
+    }
+}
+
 TEST_F(EditorControllerTest, PressAndReleaseOfTheUseKeyPlacesOneCubeAndASecondRemovesIt)
 {
     // After the first frame the camera looks along +x, so the cursor stands at (6, 0, 0).

@@ -44,6 +44,8 @@ public:
     std::size_t size() const { return cellsOfChunk.size(); }
 
 private:
+    void markChanged(const Chunk& chunk);
+
     // The cubes' cells within the chunk, as x * 256 + y * 16 + z, in ascending order.
     std::unordered_map<Chunk, std::vector<std::uint16_t>, VoxmereScene::CellHash> cellsOfChunk;
     std::vector<Chunk> changed;

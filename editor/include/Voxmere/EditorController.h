@@ -19,6 +19,7 @@
 
 #include <VoxmereStorage/SceneFile.h>
 
+#include <VostrelCommonTraits/BoxFace.h>
 #include <VostrelEngineGameToolkit/DrovikInputController.h>
 #include <VostrelEngineGameToolkit/DrovikTouch.h>
 #include <VostrelEngineGameToolkit/GameController.h>
@@ -154,6 +155,8 @@ private:
     void replaceCubeObject(const VoxmereScene::Cell& cell, const std::optional<VoxmereScene::Color>& color);
     // Each chunk changed since the last frame is made again, once.
     void showChangedChunks();
+    // The faces of the chunk's cubes that no cube covers, as the renderer shows them.
+    std::vector<VostrelEngine::CommonTraits::BoxFace> boxFacesOf(const VoxmereEditing::CubeChunks::Chunk& chunk) const;
     void render();
     void savePicture();
     void changeColorForward();

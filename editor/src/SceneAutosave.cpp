@@ -28,10 +28,16 @@ struct SceneAutosave::Saved {
 };
 
 struct SceneAutosave::Reading {
+    struct Taken {
+        VoxmereFormats::SceneReading reading;
+        // The saves' own copy of the scene read, made on the reading's thread too.
+        VoxmereScene::Scene copy;
+    };
+
     // Written by the reading's thread until it ends.
     std::ostringstream log;
     // None when the file has no text. Last, so that it waits for the thread before the log goes.
-    std::future<std::optional<VoxmereFormats::SceneReading>> reading;
+    std::future<std::optional<Taken>> taken;
 };
 
 std::shared_ptr<VoxmereStorage::SceneFile> SceneAutosave::openFile(const std::filesystem::path& path)
@@ -45,14 +51,16 @@ SceneAutosave::beginReading(const VostrelCore::Utils::SharedNotNullPointer<Voxme
 {
     auto begun = std::make_shared<Reading>();
     const auto file = sceneFile.sharedPointer();
-    begun->reading = std::async(std::launch::async,
-                                [text = file->text(), &format = VoxmereFormats::SceneFormat::ofSceneFile(file->path()),
-                                 log = &begun->log]() -> std::optional<VoxmereFormats::SceneReading> {
-                                    if (!text) {
-                                        return std::nullopt;
-                                    }
-                                    return format.read(*text, log);
-                                });
+    begun->taken = std::async(std::launch::async,
+                              [text = file->text(), &format = VoxmereFormats::SceneFormat::ofSceneFile(file->path()),
+                               log = &begun->log]() -> std::optional<Reading::Taken> {
+                                  if (!text) {
+                                      return std::nullopt;
+                                  }
+                                  auto reading = format.read(*text, log);
+                                  auto copy = reading.scene;
+                                  return Reading::Taken { std::move(reading), std::move(copy) };
+                              });
     return begun;
 }
 
@@ -64,7 +72,6 @@ SceneAutosave::SceneAutosave(VostrelCore::Utils::SharedNotNullPointer<VoxmereSto
     saved->format = &VoxmereFormats::SceneFormat::ofSceneFile(this->sceneFile.sharedPointer()->path());
     opened = read(reading ? *reading : *beginReading(this->sceneFile));
     if (opened) {
-        saved->scene = *opened;
         for (const auto& cube : opened->cubes()) {
             countColors({ cube.cell, std::nullopt, cube.color });
         }
@@ -73,14 +80,14 @@ SceneAutosave::SceneAutosave(VostrelCore::Utils::SharedNotNullPointer<VoxmereSto
 
 std::optional<VoxmereScene::Scene> SceneAutosave::read(Reading& begun)
 {
-    auto taken = begun.reading.get();
+    auto taken = begun.taken.get();
     // The reader's output, as if it had read here.
     const std::string log = std::move(begun.log).str();
     std::cout.write(log.data(), static_cast<std::streamsize>(log.size())).flush();
     if (!taken) {
         return std::nullopt;
     }
-    auto& reading = *taken;
+    auto& reading = taken->reading;
     const auto file = sceneFile.sharedPointer();
     const VoxmereFormats::SceneFormat& format = *saved->format;
     if (!format.notesInTrace) {
@@ -95,6 +102,7 @@ std::optional<VoxmereScene::Scene> SceneAutosave::read(Reading& begun)
         file->textLoaded(false);
         return std::nullopt;
     }
+    saved->scene = std::move(taken->copy);
     return std::move(reading.scene);
 }
 

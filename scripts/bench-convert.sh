@@ -13,7 +13,8 @@ if [ -z "${DISPLAY:-}" ] || ! xdpyinfo >/dev/null 2>&1; then
 fi
 build=${1:-build}
 runs=${2:-3}
-convert=$PWD/$build/convert/voxmere-convert
+case $build in /*) ;; *) build=$PWD/$build ;; esac
+convert=$build/convert/voxmere-convert
 [ -x "$convert" ] || { echo "no $convert: build first (scripts/build.sh $build)"; exit 1; }
 other=""
 if [ -n "${3:-}" ]; then

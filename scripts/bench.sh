@@ -3,6 +3,7 @@
 #   bash scripts/bench.sh [build dir, default build-bench] [runs of each timing, default 3]
 # BENCH_CHECKOUT=FOLDER measures another checkout (an older commit, say) with this script, built in the build dir.
 # BENCH_DISTINCT_SIDE (default 64) is the side of the block whose every cube has a colour of its own.
+# BENCH_SIDES (default "16 32 64 100") are the sides of the blocks in the scale table: 4,096 to 1,000,000 cubes.
 # Scenes: a 16 by 16 by 16 block of cubes in cells (6..21, 0..15, 0..15), standing in front of the starting
 # camera, and a 32 by 32 by 32 block in cells (6..37, 0..31, 0..31); colours cycle through the palette.
 # Timings are the median of the runs. Frames are timed at the buffer swap by scripts/bench/frameprobe.c,
@@ -19,7 +20,7 @@ if [ -z "${BENCH_DISPLAY_READY:-}" ]; then
     mkdir -p "$build"
     # The build's own messages go to a log, shown when it fails.
     if ! { cmake -S "$source" -B "$build" -DCMAKE_BUILD_TYPE=Release &&
-        cmake --build "$build" -j "$(nproc)" --target voxmere-editor voxmere-convert; } >"$build/bench-build.log" 2>&1; then
+        cmake --build "$build" -j "$(nproc)" --target voxmere-editor voxmere-convert BoxFillFrameBenchmark; } >"$build/bench-build.log" 2>&1; then
         cat "$build/bench-build.log"
         exit 1
     fi
@@ -225,7 +226,7 @@ turning() {
 echo
 printf '%-9s %-22s %-22s %-10s %-16s %s\n' "cubes" "open s (goxel s)" "busy ms (floor ms)" "period ms" \
     "KB/cube" "place ms"
-for side in 16 32 64; do
+for side in ${BENCH_SIDES:-16 32 64 100}; do
     cubes=$((side * side * side))
     [ -f "$work/block$side.json" ] || block "$side" >"$work/block$side.json"
     "$build/convert/voxmere-convert" "$work/block$side.json" "$work/block$side.vox" >/dev/null
@@ -243,3 +244,14 @@ for kind in block distinct; do
     row "open $cubes cubes of $([ $kind = block ] && echo 8 || echo $cubes) colours (s, resident MB)" \
         "$open_s, $(figure "$kind$distinct" resident_kb | awk '{ printf "%.0f", $1 / 1024 }')"
 done
+
+# A 64 by 64 by 64 fill in the real editor and renderer, the frame after it, and its undo (one run each).
+fill_ms() {
+    (cd "$work" && "$build/editor/BoxFillFrameBenchmark" --benchmark_filter="block64/$1" --benchmark_format=csv \
+        2>/dev/null) | awk -F, '/^"block64/ { printf "%.0f", $3 }'
+}
+row "fill of a 64 by 64 by 64 box and the frame after it (ms)" "$(fill_ms 0)"
+row "the same fill, its frame, its undo and the frame after (ms)" "$(fill_ms 1)"
+
+echo
+bash "$root/scripts/bench-convert.sh" "$build" "$runs"

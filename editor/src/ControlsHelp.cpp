@@ -73,7 +73,12 @@ const std::vector<std::pair<std::string, std::string>> ControlsHelp::controls = 
     { "Escape with a box marked", "drop the box" },
     { "F12", "save the frame as a picture" },
     { "F1", "these controls" },
+#ifdef __EMSCRIPTEN__
+    // A web page is not quit: there Escape gives the pointer back, as browsers do.
+    { "Escape", "give the pointer back" },
+#else
     { "Escape, closing the window", "quit" },
+#endif
 };
 
 ControlsHelp::ControlsHelp(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,

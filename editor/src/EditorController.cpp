@@ -120,21 +120,14 @@ EditorController::EditorController()
 {
 }
 
-void EditorController::configure(EditorSettings settings)
+void EditorController::configure(EditorSettings given)
 {
     if (initialized) {
         VostrelCore::Utils::throwRuntimeException("EditorController settings given after its first step");
     }
-    testRunner = std::move(settings.testRunner);
-    renderSettings = settings.renderSettings;
-    serializedScene = std::move(settings.serializedScene);
-    openedScene = std::move(settings.openedScene);
-    openedSceneWhole = settings.openedSceneWhole;
-    delegate = std::move(settings.delegate);
-    sceneFile = std::move(settings.sceneFile);
-    pictureFiles = std::move(settings.pictureFiles);
-    quitGuard = std::move(settings.quitGuard);
-    drawsCubesInChunks = settings.drawsCubesInChunks;
+    testRunner = std::move(given.testRunner);
+    serializedScene = std::move(given.serializedScene);
+    settings = std::move(given);
 }
 
 void EditorController::initialize()
@@ -167,13 +160,13 @@ void EditorController::initialize()
     cursorLook = std::make_shared<CursorLook>(context, toNotNull(cursorCube));
 
     loadScene();
-    if (renderSettings.showsViewAids) {
+    if (settings.renderSettings.showsViewAids) {
         // No scene file yet: a first start.
-        viewAids = std::make_shared<ViewAids>(context, cursorColors, sceneFile && sceneFile->isNew());
+        viewAids = std::make_shared<ViewAids>(context, cursorColors, settings.sceneFile && settings.sceneFile->isNew());
     }
-    if (sceneFile && !quitGuard) {
-        quitGuard = std::make_shared<UnsavedQuitGuard>(toNotNull(sceneFile), UnsavedQuitGuard::defaultFallbackFolder(),
-                                                       std::cerr);
+    if (settings.sceneFile && !settings.quitGuard) {
+        settings.quitGuard = std::make_shared<UnsavedQuitGuard>(toNotNull(settings.sceneFile),
+                                                                UnsavedQuitGuard::defaultFallbackFolder(), std::cerr);
     }
     const auto statusLine = viewAids ? viewAids->statusLine : nullptr;
     aimAndColorKeys
@@ -186,35 +179,35 @@ void EditorController::initialize()
 void EditorController::loadScene()
 {
     bool takenAsWritten;
-    if (openedScene) {
+    if (settings.openedScene) {
         // In place, since the box commands edit through the same editor.
-        *sceneEditor = VoxmereEditing::SceneEditor(std::move(*openedScene));
-        openedScene.reset();
+        *sceneEditor = VoxmereEditing::SceneEditor(std::move(*settings.openedScene));
+        settings.openedScene.reset();
         sceneEditor->delegate = shared_from_this();
         drawWholeScene(true);
-        takenAsWritten = openedSceneWhole;
+        takenAsWritten = settings.openedSceneWhole;
     } else if (serializedScene) {
         takenAsWritten = sceneSerializer->deserialize(toNotNull(serializedScene));
     } else {
         return;
     }
-    if (delegate) {
-        delegate->editorControllerDidLoadScene(shared_from_this(), takenAsWritten);
+    if (settings.delegate) {
+        settings.delegate->editorControllerDidLoadScene(shared_from_this(), takenAsWritten);
     }
 }
 
 void EditorController::reopenScene(EditorSettings scene)
 {
     drawWholeScene(false);
-    openedScene = std::move(scene.openedScene);
-    openedSceneWhole = scene.openedSceneWhole;
-    delegate = std::move(scene.delegate);
-    sceneFile = std::move(scene.sceneFile);
-    pictureFiles = std::move(scene.pictureFiles);
+    settings.openedScene = std::move(scene.openedScene);
+    settings.openedSceneWhole = scene.openedSceneWhole;
+    settings.delegate = std::move(scene.delegate);
+    settings.sceneFile = std::move(scene.sceneFile);
+    settings.pictureFiles = std::move(scene.pictureFiles);
     loadScene();
-    quitGuard = sceneFile ? std::make_shared<UnsavedQuitGuard>(toNotNull(sceneFile),
-                                                               UnsavedQuitGuard::defaultFallbackFolder(), std::cerr)
-                          : nullptr;
+    settings.quitGuard = settings.sceneFile ? std::make_shared<UnsavedQuitGuard>(
+                             toNotNull(settings.sceneFile), UnsavedQuitGuard::defaultFallbackFolder(), std::cerr)
+                                            : nullptr;
 }
 
 void EditorController::step()
@@ -275,7 +268,7 @@ void EditorController::step()
 // The camera's controller ends the process on a request to leave that is still there after this.
 void EditorController::holdBackQuitWhileNotSaved()
 {
-    if (quitGuard && inputController->isExitKeyPressed() && quitGuard->holdsBack()) {
+    if (settings.quitGuard && inputController->isExitKeyPressed() && settings.quitGuard->holdsBack()) {
         inputController->exitKeyPressed = false;
         inputController->windowCloseRequested = false;
     }
@@ -309,7 +302,7 @@ VoxmereScene::Cell EditorController::cursorCell() const
 
 VoxmereScene::Color EditorController::keptColor(VoxmereScene::Color color)
 {
-    return delegate ? delegate->editorControllerKeptColor(shared_from_this(), color) : color;
+    return settings.delegate ? settings.delegate->editorControllerKeptColor(shared_from_this(), color) : color;
 }
 
 std::vector<VoxmereScene::SceneChange> EditorController::withKeptColors(std::vector<VoxmereScene::SceneChange> step)
@@ -333,15 +326,16 @@ std::string EditorController::statusText()
         text << "  \u00b7  " << boxes;
     }
     text << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";
-    if (const std::string warning = quitGuard ? quitGuard->warning() : ""; !warning.empty()) {
+    if (const std::string warning = settings.quitGuard ? settings.quitGuard->warning() : ""; !warning.empty()) {
         text << warning;
-    } else if (sceneFile) {
-        auto state = sceneFile->saveState();
-        if (const std::string note = delegate ? delegate->editorControllerColorNote(shared_from_this()) : "";
+    } else if (settings.sceneFile) {
+        auto state = settings.sceneFile->saveState();
+        if (const std::string note
+            = settings.delegate ? settings.delegate->editorControllerColorNote(shared_from_this()) : "";
             !note.empty()) {
             state.note += (state.note.empty() ? "" : "; ") + note;
         }
-        text << StatusLine::keptText(sceneFile->savePath(), state);
+        text << StatusLine::keptText(settings.sceneFile->savePath(), state);
     } else {
         text << "not saved: no scene file";
     }
@@ -538,10 +532,10 @@ void EditorController::render()
 void EditorController::savePicture()
 {
     try {
-        if (!pictureFiles) {
-            pictureFiles = std::make_shared<PictureFiles>(std::filesystem::current_path() / "voxmere");
+        if (!settings.pictureFiles) {
+            settings.pictureFiles = std::make_shared<PictureFiles>(std::filesystem::current_path() / "voxmere");
         }
-        const auto path = pictureFiles->save(renderer->takeScreenshot());
+        const auto path = settings.pictureFiles->save(renderer->takeScreenshot());
         std::cout << "Picture saved to " << path.string() << std::endl;
     } catch (const std::exception& error) {
         std::cerr << error.what() << std::endl;
@@ -601,7 +595,7 @@ void EditorController::drawChange(const VoxmereScene::SceneChange& change)
     if (!repaint) {
         std::cout << controllerChangeLine << std::endl;
     }
-    if (drawsCubesInChunks) {
+    if (settings.drawsCubesInChunks) {
         cubeChunks.apply(change);
     } else {
         replaceCubeObject(cell, after);
@@ -622,7 +616,7 @@ void EditorController::drawWholeScene(bool placing)
                        : VoxmereScene::SceneChange { cube.cell, cube.color, std::nullopt };
     };
     const auto cubes = sceneEditor->scene().cubes();
-    if (!drawsCubesInChunks || !objectsContext) {
+    if (!settings.drawsCubesInChunks || !objectsContext) {
         for (const auto& cube : cubes) {
             drawChange(changeOf(cube));
         }
@@ -708,8 +702,8 @@ void EditorController::sceneDidChange(const std::vector<VoxmereScene::SceneChang
     if (viewAids) {
         viewAids->sceneDidChange();
     }
-    if (delegate) {
-        delegate->editorControllerDidChangeScene(shared_from_this(), sceneEditor->scene(), applied);
+    if (settings.delegate) {
+        settings.delegate->editorControllerDidChangeScene(shared_from_this(), sceneEditor->scene(), applied);
     }
 }
 

@@ -181,6 +181,7 @@ TEST_F(EditorControllerDelegateTest, AnOpenedSceneIsDrawnInItsOrderAndReportedWi
         EXPECT_NE(loading.editor->voxelField->cubeAtXYZ(-1, 4, 2), nullptr);
         EXPECT_EQ(loading.editor->voxelField->cubes.size(), 2u);
         EXPECT_EQ(loading.editor->sceneEditor->nextUndo(), std::nullopt) << "opening is no step";
+        EXPECT_FALSE(loading.editor->sceneToOpen().has_value()) << "the opened scene is kept twice";
     }
     output.take();
 }

@@ -137,6 +137,13 @@ hold_key() {
     xdotool keyup "$1"
 }
 
+# hold_key_exactly KEY FRAMES : the key (an X key name: d, space, Control_L) held for FRAMES frames (even), give
+# or take one, however busy the machine: xprobe presses and releases it round its count, so that a held key
+# moves the camera a known distance
+hold_key_exactly() {
+    timeout "$wait_limit" "$xprobe" hold "$window" "$1" "$2" || fail "$1 was not held for $2 frames"
+}
+
 # The first frame has run once the camera and the cursor are in the scene and a later frame took input.
 wait_for_first_frame() {
     wait_for_lines "DrovikIOPelmoSystemRenderer: object add - 0,0,0" 1

@@ -1,6 +1,8 @@
 // xprobe pixels WINDOW X,Y...   prints "R G B" of each window pixel, one line per point
 // xprobe close WINDOW           asks the window to close, as a window manager's close button does
 // xprobe frames WINDOW COUNT    returns once the program has taken its input COUNT more times (COUNT even)
+// xprobe hold WINDOW KEY COUNT  holds the key (an X key name: d, space, Control_L) for COUNT frames (even) and
+//                               releases it at once, so the program sees it down for that many frames
 // xprobe repeat WINDOW MS       keys held on the window's display repeat after MS milliseconds, every MS
 // xprobe drop WINDOW PATH      drops the file on the window as a file manager does, through XDND; returns once
 //                               the window has taken it or refused it
@@ -10,6 +12,7 @@
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -155,18 +158,23 @@ int askToClose(Display* display, Window window)
 // The program measures the pointer's distance from the window centre once a frame and puts it back there. A
 // push one pixel off the centre is therefore back once a later frame has taken its input; the pushes go down
 // and up in turn, so the view tilts by a degree and back and ends where it was.
-int waitForFrames(Display* display, Window window, const char* countText)
+bool parseFrameCount(const char* countText, long& count)
 {
     char* end = nullptr;
-    const long count = std::strtol(countText, &end, 10);
+    count = std::strtol(countText, &end, 10);
     if (*end != '\0' || count < 0 || count % 2 != 0) {
         std::fprintf(stderr, "xprobe: the count of frames must be even: %s\n", countText);
-        return 1;
+        return false;
     }
+    return true;
+}
+
+bool countFrames(Display* display, Window window, long count)
+{
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes)) {
         std::fprintf(stderr, "xprobe: no such window\n");
-        return 1;
+        return false;
     }
     const int centreX = attributes.width / 2;
     const int centreY = attributes.height / 2;
@@ -188,7 +196,43 @@ int waitForFrames(Display* display, Window window, const char* countText)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
-    return 0;
+    return true;
+}
+
+int waitForFrames(Display* display, Window window, const char* countText)
+{
+    long count = 0;
+    return parseFrameCount(countText, count) && countFrames(display, window, count) ? 0 : 1;
+}
+
+// A key held with xdotool stays down while xprobe starts and after it ends, a few frames more on a busy machine;
+// pressed and released from here it is down for the counted frames, give or take one, so that a held key moves
+// the camera a known distance.
+int holdKey(Display* display, Window window, const char* keyName, const char* countText)
+{
+    long count = 0;
+    if (!parseFrameCount(countText, count)) {
+        return 1;
+    }
+    int eventBase = 0;
+    int errorBase = 0;
+    int major = 0;
+    int minor = 0;
+    if (!XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor)) {
+        std::fprintf(stderr, "xprobe: the display has no XTEST extension\n");
+        return 1;
+    }
+    const KeySym symbol = XStringToKeysym(keyName);
+    const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(display, symbol);
+    if (code == 0) {
+        std::fprintf(stderr, "xprobe: no such key: %s\n", keyName);
+        return 1;
+    }
+    XTestFakeKeyEvent(display, code, True, CurrentTime);
+    const bool counted = countFrames(display, window, count);
+    XTestFakeKeyEvent(display, code, False, CurrentTime);
+    XSync(display, False);
+    return counted ? 0 : 1;
 }
 
 // The server's own delay (most of a second) is longer than many a test holds a key.
@@ -316,7 +360,8 @@ int main(int argc, char** argv)
 {
     if (argc < 3) {
         std::fprintf(stderr, "usage: xprobe pixels WINDOW X,Y... | xprobe close WINDOW | xprobe frames WINDOW COUNT | "
-                             "xprobe compare WINDOW FILE | xprobe repeat WINDOW MS | xprobe drop WINDOW PATH\n");
+                             "xprobe hold WINDOW KEY COUNT | xprobe compare WINDOW FILE | xprobe repeat WINDOW MS | "
+                             "xprobe drop WINDOW PATH\n");
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
@@ -335,6 +380,8 @@ int main(int argc, char** argv)
         status = askToClose(display, window);
     } else if (command == "frames" && argc == 4) {
         status = waitForFrames(display, window, argv[3]);
+    } else if (command == "hold" && argc == 5) {
+        status = holdKey(display, window, argv[3], argv[4]);
     } else if (command == "drop" && argc == 4) {
         status = dropFile(display, window, argv[3]);
     } else if (command == "repeat" && argc == 4) {

@@ -54,12 +54,14 @@ public:
     EditorController();
 
     // Takes what the run gives the editor; once, before the first step, after which it is an error.
-    void configure(EditorSettings settings);
+    void configure(EditorSettings given);
     // As configured: how the run draws, and where its scene is kept (null when nowhere).
-    const Pelmo::RenderSettings& renderSettingsInUse() const { return renderSettings; }
-    const std::shared_ptr<VoxmereStorage::SceneFile>& sceneFileInUse() const { return sceneFile; }
+    const Pelmo::RenderSettings& renderSettingsInUse() const { return settings.renderSettings; }
+    const std::shared_ptr<VoxmereStorage::SceneFile>& sceneFileInUse() const { return settings.sceneFile; }
     // Null without a scene file, and before the first step.
-    const std::shared_ptr<UnsavedQuitGuard>& quitGuardInUse() const { return quitGuard; }
+    const std::shared_ptr<UnsavedQuitGuard>& quitGuardInUse() const { return settings.quitGuard; }
+    // The scene read from its file until the first step opens it; none after, and when there was none.
+    const std::optional<VoxmereScene::Scene>& sceneToOpen() const { return settings.openedScene; }
     void step() override;
     // Removes the cube of the cell, or places a new one of that colour when the cell is free, as part of the
     // scene as opened: loading goes through here, and the history records none of it.
@@ -115,16 +117,9 @@ public:
     std::shared_ptr<BoxCommands> boxCommands;
 
 private:
-    // From the settings, as EditorSettings describes them; when none was given, quitGuard is made on the first
-    // step and pictureFiles by the first picture.
-    Pelmo::RenderSettings renderSettings = EditorSettings {}.renderSettings;
-    std::optional<VoxmereScene::Scene> openedScene;
-    bool openedSceneWhole = true;
-    std::shared_ptr<EditorControllerDelegate> delegate;
-    std::shared_ptr<VoxmereStorage::SceneFile> sceneFile;
-    std::shared_ptr<PictureFiles> pictureFiles;
-    std::shared_ptr<UnsavedQuitGuard> quitGuard;
-    bool drawsCubesInChunks = false;
+    // As configured, apart from testRunner and serializedScene, which the members above hold. When none was
+    // given, the quit guard is made on the first step and the picture files by the first picture.
+    EditorSettings settings;
 
     void initialize();
     // Loads the opened scene or the scene text, and tells the delegate how it went.

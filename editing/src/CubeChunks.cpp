@@ -46,14 +46,23 @@ CubeChunks::Chunk CubeChunks::chunkOf(const VoxmereScene::Cell& cell)
 void CubeChunks::apply(const VoxmereScene::SceneChange& change)
 {
     const Chunk chunk = chunkOf(change.cell);
-    changed.push_back(chunk);
+    markChanged(chunk);
+    // Only a cell on the chunk's edge has a neighbour in another chunk.
+    const int inChunk[3] = { within(change.cell.x), within(change.cell.y), within(change.cell.z) };
     for (const auto& by : sideSteps) {
-        if (const Chunk neighbour = chunkOf(step(change.cell, by)); neighbour != chunk) {
-            changed.push_back(neighbour);
+        const int axis = by[0] != 0 ? 0 : (by[1] != 0 ? 1 : 2);
+        const int edge = by[axis] < 0 ? 0 : side - 1;
+        if (inChunk[axis] == edge) {
+            markChanged(step(chunk, by));
         }
     }
     const std::uint16_t index = indexWithin(change.cell);
-    auto& cells = cellsOfChunk[chunk];
+    // Changes in a row mostly fall in one chunk, whose cells are then found without a lookup.
+    if (!lastCells || lastChunk != chunk) {
+        lastChunk = chunk;
+        lastCells = &cellsOfChunk[chunk];
+    }
+    auto& cells = *lastCells;
     const auto place = std::lower_bound(cells.begin(), cells.end(), index);
     if (change.after) {
         if (place == cells.end() || *place != index) {
@@ -65,7 +74,17 @@ void CubeChunks::apply(const VoxmereScene::SceneChange& change)
         cells.erase(place);
     }
     if (cells.empty()) {
+        lastCells = nullptr;
         cellsOfChunk.erase(chunk);
+    }
+}
+
+// Changes in a row mostly fall in one chunk: a scene loaded marks each chunk about once a row of cells, not once
+// a cube.
+void CubeChunks::markChanged(const Chunk& chunk)
+{
+    if (changed.empty() || changed.back() != chunk) {
+        changed.push_back(chunk);
     }
 }
 

@@ -157,4 +157,44 @@ TEST(CubeChunks, EachChangedChunkIsTakenOnceAndAChunkEmptiedIsForgotten)
     EXPECT_THAT(chunked.sidesOf({ 31, 8, 8 }), UnorderedElementsAre(1, 2, 3, 4, 5));
 }
 
+// A change marks its own chunk, and the chunk across each side of the cell that lies on its chunk's edge.
+TEST(CubeChunks, AChangeMarksTheChunksAcrossTheEdgesItLiesOn)
+{
+    const struct {
+        const char* name;
+        Cell cell;
+        std::vector<Cell> marked;
+    } cases[] = {
+        { "inside", { 5, 5, 5 }, { { 0, 0, 0 } } },
+        { "lowest corner", { 0, 0, 0 }, { { -1, 0, 0 }, { 0, -1, 0 }, { 0, 0, -1 }, { 0, 0, 0 } } },
+        { "highest corner", { 15, 15, 15 }, { { 0, 0, 0 }, { 0, 0, 1 }, { 0, 1, 0 }, { 1, 0, 0 } } },
+        { "below zero", { -1, -16, 8 }, { { -1, -2, 0 }, { -1, -1, 0 }, { 0, -1, 0 } } },
+        { "inside, below zero", { 40, 3, -20 }, { { 2, 0, -2 } } },
+        { "highest below zero", { 40, 3, -17 }, { { 2, 0, -2 }, { 2, 0, -1 } } },
+        { "the face across", { 40, 3, -32 }, { { 2, 0, -3 }, { 2, 0, -2 } } },
+    };
+    for (const auto& test : cases) {
+        Chunked chunked;
+        chunked.change(test.cell, red);
+        EXPECT_EQ(chunked.chunks.takeChanged(), test.marked) << test.name;
+        chunked.change(test.cell, std::nullopt);
+        EXPECT_EQ(chunked.chunks.takeChanged(), test.marked) << test.name << ", removed";
+    }
+}
+
+TEST(CubeChunks, AChunkEmptiedAndFilledAgainInARowHoldsItsNewCube)
+{
+    Chunked chunked;
+    chunked.change({ 1, 1, 1 }, red);
+    chunked.change({ 1, 1, 1 }, std::nullopt);
+    chunked.change({ 2, 1, 1 }, blue);
+    chunked.change({ 40, 1, 1 }, red);
+    chunked.change({ 3, 1, 1 }, blue);
+
+    EXPECT_EQ(chunked.chunks.size(), 2u);
+    EXPECT_THAT(chunked.sidesOf({ 1, 1, 1 }), IsEmpty());
+    EXPECT_THAT(chunked.sidesOf({ 2, 1, 1 }), UnorderedElementsAre(0, 2, 3, 4, 5));
+    EXPECT_THAT(chunked.sidesOf({ 3, 1, 1 }), UnorderedElementsAre(1, 2, 3, 4, 5));
+}
+
 } // namespace

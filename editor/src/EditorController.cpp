@@ -22,11 +22,17 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <string>
+#include <thread>
 #include <utility>
 
 namespace Voxmere {
@@ -37,6 +43,51 @@ namespace {
 
     // Between the status line and the colour entry under it.
     constexpr int entryGap = 4;
+
+    // The lines that placing or removing one cube writes, in this order.
+    constexpr const char* changeLine = "removeOrAddCubeAtFront()";
+    constexpr const char* controllerChangeLine = "EditorController::removeOrAddCubeAtFront()";
+    constexpr const char* addedLine = "objectsContext->addObject(cube);";
+    constexpr const char* removedLine = "objectsContext->removeObject(cube);";
+
+    // More changed chunks than this, as when a scene is opened, have their faces made on several threads, this
+    // many chunks at a time, so that the faces waiting to be shown stay few.
+    constexpr std::size_t chunksForThreads = 16;
+    constexpr std::size_t chunksAtATime = 256;
+
+    // work(index) for every index below count, on a few threads, the calling one among them.
+    void inParallel(std::size_t count, const std::function<void(std::size_t)>& work)
+    {
+        std::atomic<std::size_t> next { 0 };
+        const auto worker = [&] {
+            for (std::size_t index = next++; index < count; index = next++) {
+                work(index);
+            }
+        };
+        const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+        std::vector<std::future<void>> helpers;
+        for (std::size_t helper = 1; helper < std::min(threads, count); helper++) {
+            helpers.push_back(std::async(std::launch::async, worker));
+        }
+        worker();
+        for (auto& helper : helpers) {
+            helper.get();
+        }
+    }
+
+    // The text count times over, in writes of about 64 KiB, then flushed.
+    void writeRepeated(std::ostream& out, const std::string& text, std::size_t count)
+    {
+        const std::size_t perWrite = std::max<std::size_t>(1, (std::size_t { 1 } << 16) / text.size());
+        std::string block;
+        for (std::size_t copy = 0; copy < std::min(perWrite, count); copy++) {
+            block += text;
+        }
+        for (std::size_t written = 0; written < count; written += perWrite) {
+            out.write(block.data(), static_cast<std::streamsize>(std::min(perWrite, count - written) * text.size()));
+        }
+        out.flush();
+    }
 
     // The on-screen button, in window pixels, bounds included.
     bool isInButtonArea(const DrovikTouch& touch)
@@ -134,9 +185,7 @@ void EditorController::loadScene()
         settings.openedScene.reset();
         sceneEditor->delegate = shared_from_this();
         sceneSerializer->sceneReplaced();
-        for (const auto& cube : sceneEditor->scene().cubes()) {
-            drawChange({ cube.cell, std::nullopt, cube.color });
-        }
+        drawWholeScene(true);
         takenAsWritten = settings.openedSceneWhole;
     } else if (serializedScene) {
         takenAsWritten = sceneSerializer->deserialize(toNotNull(serializedScene));
@@ -150,9 +199,7 @@ void EditorController::loadScene()
 
 void EditorController::reopenScene(EditorSettings scene)
 {
-    for (const auto& cube : sceneEditor->scene().cubes()) {
-        drawChange({ cube.cell, cube.color, std::nullopt });
-    }
+    drawWholeScene(false);
     settings.openedScene = std::move(scene.openedScene);
     settings.openedSceneWhole = scene.openedSceneWhole;
     settings.delegate = std::move(scene.delegate);
@@ -544,13 +591,13 @@ void EditorController::drawChange(const VoxmereScene::SceneChange& change)
     const auto& [cell, before, after] = change;
     const bool repaint = before && after;
     if (!repaint) {
-        std::cout << "removeOrAddCubeAtFront()" << std::endl;
+        std::cout << changeLine << std::endl;
     }
     if (!objectsContext) {
         VostrelCore::Utils::throwRuntimeException("objectsContext is null");
     }
     if (!repaint) {
-        std::cout << "EditorController::removeOrAddCubeAtFront()" << std::endl;
+        std::cout << controllerChangeLine << std::endl;
     }
     if (settings.drawsCubesInChunks) {
         cubeChunks.apply(change);
@@ -558,9 +605,33 @@ void EditorController::drawChange(const VoxmereScene::SceneChange& change)
         replaceCubeObject(cell, after);
     }
     if (before && !after) {
-        std::cout << "objectsContext->removeObject(cube);" << std::endl;
+        std::cout << removedLine << std::endl;
     } else if (after && !repaint) {
-        std::cout << "objectsContext->addObject(cube);" << std::endl;
+        std::cout << addedLine << std::endl;
+    }
+}
+
+// Chunks print nothing as they take a change, so the lines of all the changes can go out at once, in the order
+// that one change after another would write them.
+void EditorController::drawWholeScene(bool placing)
+{
+    const auto changeOf = [placing](const VoxmereScene::Cube& cube) {
+        return placing ? VoxmereScene::SceneChange { cube.cell, std::nullopt, cube.color }
+                       : VoxmereScene::SceneChange { cube.cell, cube.color, std::nullopt };
+    };
+    const auto cubes = sceneEditor->scene().cubes();
+    if (!settings.drawsCubesInChunks || !objectsContext) {
+        for (const auto& cube : cubes) {
+            drawChange(changeOf(cube));
+        }
+        return;
+    }
+    writeRepeated(std::cout,
+                  std::string(changeLine) + "\n" + controllerChangeLine + "\n" + (placing ? addedLine : removedLine)
+                      + "\n",
+                  cubes.size());
+    for (const auto& cube : cubes) {
+        cubeChunks.apply(changeOf(cube));
     }
 }
 
@@ -586,15 +657,36 @@ void EditorController::replaceCubeObject(const VoxmereScene::Cell& cell,
 
 void EditorController::showChangedChunks()
 {
-    for (const auto& chunk : cubeChunks.takeChanged()) {
-        std::vector<VostrelEngine::CommonTraits::BoxFace> faces;
-        for (const auto& face : cubeChunks.faces(chunk, sceneEditor->scene())) {
-            faces.push_back({ { face.cell.x, face.cell.y, face.cell.z },
-                              static_cast<VostrelEngine::CommonTraits::BoxFace::Side>(face.side),
-                              { face.color.red, face.color.green, face.color.blue } });
+    const auto chunks = cubeChunks.takeChanged();
+    for (std::size_t first = 0; first < chunks.size(); first += chunksAtATime) {
+        std::vector<std::vector<VostrelEngine::CommonTraits::BoxFace>> faces(
+            std::min(chunksAtATime, chunks.size() - first));
+        const auto make = [&](std::size_t index) { faces[index] = boxFacesOf(chunks[first + index]); };
+        if (chunks.size() > chunksForThreads) {
+            inParallel(faces.size(), make);
+        } else {
+            for (std::size_t index = 0; index < faces.size(); index++) {
+                make(index);
+            }
         }
-        renderer->showBoxFaces({ chunk.x, chunk.y, chunk.z }, faces);
+        for (std::size_t index = 0; index < faces.size(); index++) {
+            const auto& chunk = chunks[first + index];
+            renderer->showBoxFaces({ chunk.x, chunk.y, chunk.z }, faces[index]);
+        }
     }
+}
+
+// Reads the scene and the chunks only, so that several chunks can be made at once.
+std::vector<VostrelEngine::CommonTraits::BoxFace>
+EditorController::boxFacesOf(const VoxmereEditing::CubeChunks::Chunk& chunk) const
+{
+    std::vector<VostrelEngine::CommonTraits::BoxFace> faces;
+    for (const auto& face : cubeChunks.faces(chunk, sceneEditor->scene())) {
+        faces.push_back({ { face.cell.x, face.cell.y, face.cell.z },
+                          static_cast<VostrelEngine::CommonTraits::BoxFace::Side>(face.side),
+                          { face.color.red, face.color.green, face.color.blue } });
+    }
+    return faces;
 }
 
 void EditorController::sceneEditorDidChange(VoxmereEditing::SceneEditor&,

@@ -48,7 +48,7 @@ void MainGameController::switchToEditorState()
     settings.drawsCubesInChunks = testRunner == nullptr;
     ioSystem->useRenderSettings(settings.renderSettings);
     if (sceneFile) {
-        SceneFileOpener::attach(settings, VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));
+        SceneFileOpener::attach(settings, VostrelCore::Utils::Shortcuts::toNotNull(sceneFile), std::move(sceneReading));
     }
     editorController->configure(std::move(settings));
     // The editor builds its scene on its own first step.

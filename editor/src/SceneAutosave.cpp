@@ -5,8 +5,10 @@
 
 #include <VoxmereHistory/ChangeHistory.h>
 
+#include <future>
 #include <iostream>
 #include <mutex>
+#include <sstream>
 #include <utility>
 
 namespace Voxmere {
@@ -25,35 +27,69 @@ struct SceneAutosave::Saved {
     std::string bytes(const std::string& savePath);
 };
 
+struct SceneAutosave::Reading {
+    struct Taken {
+        VoxmereFormats::SceneReading reading;
+        // The saves' own copy of the scene read, made on the reading's thread too.
+        VoxmereScene::Scene copy;
+    };
+
+    // Written by the reading's thread until it ends.
+    std::ostringstream log;
+    // None when the file has no text. Last, so that it waits for the thread before the log goes.
+    std::future<std::optional<Taken>> taken;
+};
+
 std::shared_ptr<VoxmereStorage::SceneFile> SceneAutosave::openFile(const std::filesystem::path& path)
 {
     return std::make_shared<VoxmereStorage::SceneFile>(path, VoxmereStorage::writeFileAtomically, std::cout, std::cerr,
                                                        VoxmereFormats::SceneFormat::ofSceneFile(path).screen);
 }
 
-SceneAutosave::SceneAutosave(VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile)
+std::shared_ptr<SceneAutosave::Reading>
+SceneAutosave::beginReading(const VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile>& sceneFile)
+{
+    auto begun = std::make_shared<Reading>();
+    const auto file = sceneFile.sharedPointer();
+    begun->taken = std::async(std::launch::async,
+                              [text = file->text(), &format = VoxmereFormats::SceneFormat::ofSceneFile(file->path()),
+                               log = &begun->log]() -> std::optional<Reading::Taken> {
+                                  if (!text) {
+                                      return std::nullopt;
+                                  }
+                                  auto reading = format.read(*text, log);
+                                  auto copy = reading.scene;
+                                  return Reading::Taken { std::move(reading), std::move(copy) };
+                              });
+    return begun;
+}
+
+SceneAutosave::SceneAutosave(VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile,
+                             std::shared_ptr<Reading> reading)
     : sceneFile(std::move(sceneFile))
     , saved(std::make_shared<Saved>())
 {
     saved->format = &VoxmereFormats::SceneFormat::ofSceneFile(this->sceneFile.sharedPointer()->path());
-    opened = read();
+    opened = read(reading ? *reading : *beginReading(this->sceneFile));
     if (opened) {
-        saved->scene = *opened;
         for (const auto& cube : opened->cubes()) {
             countColors({ cube.cell, std::nullopt, cube.color });
         }
     }
 }
 
-std::optional<VoxmereScene::Scene> SceneAutosave::read()
+std::optional<VoxmereScene::Scene> SceneAutosave::read(Reading& begun)
 {
-    const auto file = sceneFile.sharedPointer();
-    const auto bytes = file->text();
-    if (!bytes) {
+    auto taken = begun.taken.get();
+    // The reader's output, as if it had read here.
+    const std::string log = std::move(begun.log).str();
+    std::cout.write(log.data(), static_cast<std::streamsize>(log.size())).flush();
+    if (!taken) {
         return std::nullopt;
     }
+    auto& reading = taken->reading;
+    const auto file = sceneFile.sharedPointer();
     const VoxmereFormats::SceneFormat& format = *saved->format;
-    auto reading = format.read(*bytes, &std::cout);
     if (!format.notesInTrace) {
         for (const std::string& note : reading.notes) {
             std::cout << "Scene file " << file->path().string() << ": " << note << std::endl;
@@ -66,6 +102,7 @@ std::optional<VoxmereScene::Scene> SceneAutosave::read()
         file->textLoaded(false);
         return std::nullopt;
     }
+    saved->scene = std::move(taken->copy);
     return std::move(reading.scene);
 }
 

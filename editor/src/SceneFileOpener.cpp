@@ -13,9 +13,10 @@ namespace Voxmere {
 using VostrelCore::Utils::Shortcuts::toNotNull;
 
 void SceneFileOpener::attach(EditorSettings& settings,
-                             VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile)
+                             VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile,
+                             std::shared_ptr<SceneAutosave::Reading> reading)
 {
-    auto autosave = std::make_shared<SceneAutosave>(sceneFile);
+    auto autosave = std::make_shared<SceneAutosave>(sceneFile, std::move(reading));
     auto scene = autosave->takeOpenedScene();
     hand(settings, sceneFile.sharedPointer(), std::move(autosave), std::move(scene));
 }

@@ -87,6 +87,15 @@ protected:
 
     Rgb cursorTexture() { return textureColor(harness.editor->cursorCube); }
 
+    static int shownFaces(const VoxmereTesting::EditorHarness& drawn)
+    {
+        int faces = 0;
+        for (const auto& [chunk, shown] : drawn.renderer->boxFaces) {
+            faces += static_cast<int>(shown.size());
+        }
+        return faces;
+    }
+
     VoxmereTesting::CoutCapture output;
     VoxmereTesting::EditorHarness harness;
 };
@@ -164,6 +173,79 @@ TEST_F(EditorControllerTest, CubesDrawnInChunksFollowLoadingAndEveryStep)
     // A frame without a change shows no chunk anew.
     frames({ {} });
     EXPECT_THAT(callsStartingWith("faces"), testing::SizeIs(3));
+}
+
+// Opening and reopening write a change's lines for every cube, as the cube after cube drawing of objects does.
+TEST_F(EditorControllerTest, AnOpenedSceneDrawnInChunksWritesTheLinesOfEachCube)
+{
+    const std::string placing
+        = "removeOrAddCubeAtFront()\nEditorController::removeOrAddCubeAtFront()\nobjectsContext->addObject(cube);\n";
+    const std::string removing = "removeOrAddCubeAtFront()\nEditorController::removeOrAddCubeAtFront()\n"
+                                 "objectsContext->removeObject(cube);\n";
+    // A scene of thousands writes its lines in more than one piece.
+    for (const int cubes : { 1, 3, 3000 }) {
+        VoxmereTesting::EditorHarness chunked;
+        chunked.settings.drawsCubesInChunks = true;
+        VoxmereScene::Scene scene;
+        for (int cube = 0; cube < cubes; cube++) {
+            scene.place({ { cube % 40, cube / 40, 3 }, { 1, 2, 3 } });
+        }
+        chunked.settings.openedScene = scene;
+        takeOutput();
+        chunked.step({});
+        std::string expected;
+        for (int cube = 0; cube < cubes; cube++) {
+            expected += placing;
+        }
+        const std::string opened = takeOutput();
+        EXPECT_NE(opened.find(expected), std::string::npos) << cubes << " cubes: " << opened.substr(0, 400);
+        EXPECT_EQ(occurrences(opened, "objectsContext->addObject(cube);"), cubes) << cubes << " cubes";
+        // A layer of 40 cubes a row shows its top and bottom and the sides around it.
+        const int rows = (cubes + 39) / 40;
+        EXPECT_EQ(shownFaces(chunked), 2 * cubes + 2 * (std::min(cubes, 40) + rows)) << cubes << " cubes";
+
+        Voxmere::EditorSettings other;
+        other.openedScene = VoxmereScene::Scene();
+        other.openedScene->place({ { 40, 0, 0 }, { 4, 5, 6 } });
+        chunked.editor->reopenScene(std::move(other));
+        std::string reopened;
+        for (int cube = 0; cube < cubes; cube++) {
+            reopened += removing;
+        }
+        EXPECT_EQ(takeOutput(), reopened + placing) << cubes << " cubes";
+        chunked.step({});
+        EXPECT_EQ(shownFaces(chunked), 6) << cubes << " cubes";
+    }
+}
+
+// So many chunks at once are made on several threads, a few hundred at a time: each shows its own cubes' faces.
+TEST_F(EditorControllerTest, ManyChunksOpenedAtOnceEachShowTheirOwnFaces)
+{
+    constexpr int cubes = 600;
+    VoxmereTesting::EditorHarness chunked;
+    chunked.settings.drawsCubesInChunks = true;
+    chunked.settings.openedScene = VoxmereScene::Scene();
+    for (int cube = 0; cube < cubes; cube++) {
+        chunked.settings.openedScene->place(
+            { { 16 * cube, 0, 0 },
+              { static_cast<std::uint8_t>(cube % 256), static_cast<std::uint8_t>(cube / 256), 7 } });
+    }
+    chunked.step({});
+    takeOutput();
+
+    EXPECT_EQ(shownFaces(chunked), 6 * cubes);
+    for (int cube = 0; cube < cubes; cube++) {
+        const auto& faces = chunked.renderer->boxFaces[std::to_string(cube) + ",0,0"];
+        ASSERT_EQ(faces.size(), 6u) << "chunk " << cube;
+        for (int side = 0; side < 6; side++) {
+            const VostrelEngine::CommonTraits::BoxFace face {
+                { 16 * cube, 0, 0 },
+                static_cast<VostrelEngine::CommonTraits::BoxFace::Side>(side),
+                { static_cast<std::uint8_t>(cube % 256), static_cast<std::uint8_t>(cube / 256), 7 }
+            };
+            EXPECT_EQ(std::count(faces.begin(), faces.end(), face), 1) << "chunk " << cube << ", side " << side;
+        }
+    }
 }
 
 TEST_F(EditorControllerTest, PressAndReleaseOfTheUseKeyPlacesOneCubeAndASecondRemovesIt)

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -255,6 +256,64 @@ TEST_F(SceneAutosaveTest, AJsonFileReadInPartIsKeptAndTheChangesGoBesideIt)
 
     EXPECT_EQ(fileBytes(json), R"({"cubes": [[0,0,-6,255,255,0],[1,2]]})");
     EXPECT_EQ(fileBytes(folder / "castle.recovered.json"), "{\"cubes\": []}\n");
+}
+
+} // namespace
+
+namespace {
+
+// A reading begun as soon as the file is open is taken when the autosave is made: the autosave writes the same
+// output then, and opens the same scene, as one that reads the file itself.
+TEST_F(SceneAutosaveTest, AReadingBegunAheadOpensAsTheAutosavesOwnReading)
+{
+    const struct {
+        const char* name;
+        std::filesystem::path file;
+        // None: no file.
+        std::optional<std::string> bytes;
+    } cases[] = {
+        { "whole", json, R"({"cubes": [[0,0,-6,255,255,0],[1,0,-6,1,2,3]]})" },
+        { "a removing entry", json, R"({"cubes": [[0,0,-6,1,1,1],[0,0,-6,2,2,2],[3,0,-6,4,4,4]]})" },
+        { "parsed, with another member", json, R"({ "cubes" : [[5,0,-6,1,2,3]], "camera": 1 })" },
+        { "read in part", json, R"({"cubes": [[0,0,-6,255,255,0],[1,2,3,4,5,"x"]]})" },
+        { "not a scene", json, "{" },
+        { "an unreadable .vox", vox, "VOX \x96" },
+        { "no file", folder / "new.json", std::nullopt },
+    };
+    for (const auto& test : cases) {
+        if (test.bytes) {
+            std::ofstream(test.file, std::ios::binary) << *test.bytes;
+        }
+        struct Opened {
+            std::string output;
+            std::optional<VoxmereScene::Scene> scene;
+            bool whole;
+            std::filesystem::path savePath;
+        };
+        const auto openWith = [&](bool ahead) {
+            const auto file = toNotNull(std::make_shared<VoxmereStorage::SceneFile>(test.file));
+            output.take();
+            const auto reading = ahead ? Voxmere::SceneAutosave::beginReading(file) : nullptr;
+            Voxmere::SceneAutosave made(file, reading);
+            Opened opened { output.take(), made.takeOpenedScene(), made.openedWhole(),
+                            file.sharedPointer()->savePath() };
+            file.sharedPointer()->finish();
+            return opened;
+        };
+        const Opened own = openWith(false);
+        const Opened ahead = openWith(true);
+        EXPECT_EQ(ahead.output, own.output) << test.name;
+        EXPECT_EQ(ahead.scene.has_value(), own.scene.has_value()) << test.name;
+        if (ahead.scene && own.scene) {
+            EXPECT_EQ(ahead.scene->cubes(), own.scene->cubes()) << test.name;
+        }
+        EXPECT_EQ(ahead.whole, own.whole) << test.name;
+        EXPECT_EQ(ahead.savePath, own.savePath) << test.name;
+        if (test.bytes) {
+            EXPECT_EQ(fileBytes(test.file), *test.bytes) << test.name << ": opening writes nothing";
+        }
+        EXPECT_EQ(own.output.empty(), !test.bytes) << test.name << ": " << own.output;
+    }
 }
 
 } // namespace

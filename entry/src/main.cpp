@@ -61,8 +61,10 @@ std::string readStandardInput()
 
 void openSceneFile(const std::string& path, Voxmere::MainGameController& controller)
 {
-    // The editor opens the file's scene, read in its format.
+    // The editor opens the file's scene, read in its format while the window opens.
     controller.sceneFile = Voxmere::SceneAutosave::openFile(path);
+    controller.sceneReading
+        = Voxmere::SceneAutosave::beginReading(VostrelCore::Utils::Shortcuts::toNotNull(controller.sceneFile));
     sceneFileAtExit = controller.sceneFile;
 }
 

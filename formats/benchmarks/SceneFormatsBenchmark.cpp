@@ -1,6 +1,7 @@
 // What the scene's files cost a cube to read and write, on terrain of 64, 128 and 256 columns a side (about
 // 56,000, 218,000 and 885,000 cubes in dozens of colours): .vox and scene text both ways, the surface
-// mesh and its OBJ text. Each counts cubes as items, so the rate reads as cubes a second.
+// mesh and its OBJ text; scene text is read quietly and with the editor's loading log. Each counts cubes as items, so
+// the rate reads as cubes a second.
 
 #include <VoxmereFormats/GreedyMesher.h>
 #include <VoxmereFormats/JsonSceneReader.h>
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <map>
+#include <sstream>
 
 namespace {
 
@@ -81,6 +83,17 @@ void BM_JsonRead(benchmark::State& state)
     perCube(state, [&](const Scene&) { return VoxmereFormats::JsonSceneReader().read(text).scene.size(); });
 }
 
+// With the editor's loading log, which a scene file opened in the editor writes: a line for every entry.
+void BM_JsonReadLogged(benchmark::State& state)
+{
+    const std::string text = VoxmereFormats::JsonSceneWriter::write(sceneOfSide(static_cast<int>(state.range(0))));
+    perCube(state, [&](const Scene&) {
+        std::ostringstream log;
+        const auto cubes = VoxmereFormats::JsonSceneReader(log).read(text).scene.size();
+        return cubes + log.str().size();
+    });
+}
+
 void BM_JsonWrite(benchmark::State& state)
 {
     perCube(state, [](const Scene& scene) { return VoxmereFormats::JsonSceneWriter::write(scene).size(); });
@@ -107,6 +120,7 @@ void BM_SceneCopy(benchmark::State& state)
 BENCHMARK(BM_VoxRead)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VoxWrite)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonRead)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JsonReadLogged)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonWrite)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GreedyMesh)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ObjWrite)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);

@@ -11,10 +11,12 @@
 #include <climits>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <iostream>
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace VoxmereFormats {
@@ -25,6 +27,9 @@ namespace {
 
     // A scene is three levels deep; far deeper texts are refused before printing them recurses that deep.
     constexpr int nestingLimit = 256;
+
+    // The log's lines go out in writes of about this many bytes: a large scene writes a line for every entry.
+    constexpr std::size_t logChunkBytes = 1 << 16;
 
     struct Range {
         std::int64_t lowest;
@@ -134,11 +139,8 @@ namespace {
         SceneReading read(std::string_view text)
         {
             try {
-                // The log shows the text as parsed, so a logged reading always parses.
-                if (const auto entries = log ? std::nullopt : WrittenSceneText::entries(text)) {
-                    for (std::size_t index = 0; index < entries->size(); index++) {
-                        take(nullptr, (*entries)[index], static_cast<int>(index));
-                    }
+                if (const auto written = WrittenSceneText::of(text)) {
+                    readWritten(*written);
                 } else {
                     readScene(parseScene(text), text);
                 }
@@ -146,14 +148,34 @@ namespace {
                 say(exception.what());
                 result.finished = false;
             } catch (...) {
+                writeLog();
                 std::cerr << "Caught unknown exception." << std::endl;
                 result.notes.push_back("Caught unknown exception.");
                 result.finished = false;
             }
+            writeLog();
             return std::move(result);
         }
 
     private:
+        // The text is its own compact JSON, but for the space after "cubes":, and each entry is its own.
+        void readWritten(const WrittenSceneText& written)
+        {
+            if (log) {
+                logLine({ "Deserialize JSON: {\"cubes\":", written.cubes, "}" });
+                logLine({ "Deserialized cubes vector: ", written.cubes });
+            }
+            std::size_t offset = 1;
+            for (std::size_t index = 0; index < written.entries.size(); index++) {
+                if (log) {
+                    const std::string_view entry = written.entryAt(offset);
+                    logLine({ "Raw cube: ", entry });
+                    offset += entry.size() + 1;
+                }
+                take(nullptr, written.entries[index], static_cast<int>(index));
+            }
+        }
+
         void readScene(Json scene, std::string_view text)
         {
             trace("Deserialize JSON: ", scene);
@@ -199,7 +221,7 @@ namespace {
         {
             if (rawCube.size() != 6) {
                 if (log) {
-                    *log << "rawCube.size() = " << rawCube.size();
+                    logged += "rawCube.size() = " + std::to_string(rawCube.size());
                 }
                 result.notes.push_back(nameOf(index) + " skipped: it has " + std::to_string(rawCube.size())
                                        + " values, not 6");
@@ -223,6 +245,8 @@ namespace {
                                          result.scene.contains({ values[0], values[1], values[2] }) };
             reportChanges(rawCube, values, entry);
             if (entryTaken) {
+                // The taker may write to the log's stream too.
+                writeLog();
                 entryTaken(entry);
             }
             if (entry.removes) {
@@ -261,19 +285,42 @@ namespace {
         void trace(const char* label, const Json& value)
         {
             if (log) {
-                *log << label << value.dump() << std::endl;
+                logLine({ label, value.dump() });
             }
         }
 
         void say(const std::string& note)
         {
             if (log) {
-                *log << note << std::endl;
+                logLine({ note });
             }
             result.notes.push_back(note);
         }
 
+        // The parts and a line end, kept for the next write to the log.
+        void logLine(std::initializer_list<std::string_view> parts)
+        {
+            for (const std::string_view part : parts) {
+                logged += part;
+            }
+            logged += '\n';
+            if (logged.size() >= logChunkBytes) {
+                writeLog();
+            }
+        }
+
+        void writeLog()
+        {
+            if (log && !logged.empty()) {
+                log->write(logged.data(), static_cast<std::streamsize>(logged.size()));
+                log->flush();
+                logged.clear();
+            }
+        }
+
         std::ostream* log;
+        // Log lines not yet written.
+        std::string logged;
         const JsonSceneReader::EntryTaken& entryTaken;
         SceneReading result;
     };

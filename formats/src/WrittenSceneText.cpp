@@ -55,6 +55,8 @@ namespace {
             return true;
         }
 
+        std::size_t offset(std::string_view text) const { return static_cast<std::size_t>(at - text.data()); }
+
         // Only white space is left.
         bool atEnd() const
         {
@@ -86,13 +88,15 @@ namespace {
 
 } // namespace
 
-std::optional<std::vector<WrittenSceneText::Entry>> WrittenSceneText::entries(std::string_view text)
+std::optional<WrittenSceneText> WrittenSceneText::of(std::string_view text)
 {
+    constexpr std::string_view start = "{\"cubes\": ";
     Scanner scanner(text);
-    if (!scanner.take("{\"cubes\": [")) {
+    if (!scanner.take(start) || !scanner.take('[')) {
         return std::nullopt;
     }
-    std::vector<Entry> entries;
+    WrittenSceneText written;
+    std::vector<Entry>& entries = written.entries;
     // The shortest entry, [0,0,0,0,0,0], and its comma take 14 characters.
     entries.reserve(text.size() / 14);
     if (!scanner.take(']')) {
@@ -105,10 +109,17 @@ std::optional<std::vector<WrittenSceneText::Entry>> WrittenSceneText::entries(st
             return std::nullopt;
         }
     }
+    written.cubes = text.substr(start.size(), scanner.offset(text) - start.size());
     if (!scanner.take('}') || !scanner.atEnd()) {
         return std::nullopt;
     }
-    return entries;
+    return written;
+}
+
+std::string_view WrittenSceneText::entryAt(std::size_t offset) const
+{
+    // An entry holds only numbers and commas up to its closing bracket.
+    return cubes.substr(offset, cubes.find(']', offset) + 1 - offset);
 }
 
 } // namespace VoxmereFormats

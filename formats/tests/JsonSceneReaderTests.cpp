@@ -153,9 +153,20 @@ INSTANTIATE_TEST_SUITE_P(
                      true }),
     [](const testing::TestParamInfo<ReaderCase>& info) { return info.param.name; });
 
+// Entries enough for a loading log far longer than one write of it.
+std::string manyEntries()
+{
+    std::string cubes = "[";
+    for (int entry = 0; entry < 20000; entry++) {
+        cubes += (entry ? ",[" : "[") + std::to_string(entry % 50 - 25) + ",-" + std::to_string(entry / 50) + ","
+                 + std::to_string(entry % 7) + ",1,22,255]";
+    }
+    return cubes + "]";
+}
+
 // The writer's own layout is read without the parser; a tab for the space after "cubes": makes the same text
-// parsed, with its errors at the same columns. Both must read alike, at the edges of the layout and of the values taken
-// as written.
+// parsed, with its errors at the same columns. Both must read alike, and log the same bytes, at the edges of the
+// layout and of the values taken as written.
 TEST(JsonSceneReader, TheWritersLayoutReadsAsTheParsedText)
 {
     const struct {
@@ -179,10 +190,11 @@ TEST(JsonSceneReader, TheWritersLayoutReadsAsTheParsedText)
         { "a string", "[[\"1\",2,3,4,5,6]]" },
         { "a trailing comma", "[[1,2,3,4,5,6],]" },
         { "cut short", "[[1,2,3,4,5,6]" },
+        { "many", manyEntries() },
     };
     for (const auto& test : cases) {
-        for (const std::string& after :
-             { std::string("}"), std::string(", \"camera\": [1, 2]}"), std::string("} \r\n") }) {
+        for (const std::string& after : { std::string("}"), std::string(", \"camera\": [1, 2]}"),
+                                          std::string(", \"cubes\": [[7,7,7,7,7,7]]}"), std::string("} \r\n") }) {
             const std::string layout = "{\"cubes\": " + test.cubes + after;
             std::string parsed = layout;
             parsed[9] = '\t';
@@ -205,7 +217,29 @@ TEST(JsonSceneReader, TheWritersLayoutReadsAsTheParsedText)
             for (const auto& cube : fromParsed.scene.cubes()) {
                 EXPECT_EQ(fromLayout.scene.orderOf(cube.cell), fromParsed.scene.orderOf(cube.cell)) << name;
             }
+            std::ostringstream layoutLog;
+            std::ostringstream parsedLog;
+            const auto loggedLayout = JsonSceneReader(layoutLog).read(layout);
+            JsonSceneReader(parsedLog).read(parsed);
+            EXPECT_EQ(layoutLog.str(), parsedLog.str()) << name;
+            EXPECT_EQ(cubesOf(loggedLayout.scene), cubesOf(fromLayout.scene)) << name;
         }
+    }
+}
+
+// The log holds each entry's lines before the taker sees the entry, so what the taker writes follows them.
+TEST(JsonSceneReader, TheLogIsWrittenBeforeTheTakerIsCalled)
+{
+    for (const std::string prefix : { "{\"cubes\": ", "{\"cubes\":\t" }) {
+        std::ostringstream log;
+        JsonSceneReader(log).read(prefix + "[[1,1,1,1,1,1],[1,1,1,2,2,2]]}",
+                                  [&](const JsonSceneEntry& entry) { log << "taken " << entry.index << "\n"; });
+
+        EXPECT_EQ(log.str(), "Deserialize JSON: {\"cubes\":[[1,1,1,1,1,1],[1,1,1,2,2,2]]}\n"
+                             "Deserialized cubes vector: [[1,1,1,1,1,1],[1,1,1,2,2,2]]\n"
+                             "Raw cube: [1,1,1,1,1,1]\ntaken 0\nRaw cube: [1,1,1,2,2,2]\n"
+                             "Cube 1 removes the cube at 1,1,1 that another entry placed\ntaken 1\n")
+            << prefix;
     }
 }
 

@@ -30,6 +30,11 @@ public:
         friend bool operator==(const Face&, const Face&) = default;
     };
 
+    CubeChunks() = default;
+    // It keeps a pointer into its own map.
+    CubeChunks(const CubeChunks&) = delete;
+    CubeChunks& operator=(const CubeChunks&) = delete;
+
     static Chunk chunkOf(const VoxmereScene::Cell& cell);
 
     // Follows a change of the scene (the colour after alone counts: the cell holds a cube or is free): the
@@ -44,8 +49,13 @@ public:
     std::size_t size() const { return cellsOfChunk.size(); }
 
 private:
+    void markChanged(const Chunk& chunk);
+
     // The cubes' cells within the chunk, as x * 256 + y * 16 + z, in ascending order.
     std::unordered_map<Chunk, std::vector<std::uint16_t>, VoxmereScene::CellHash> cellsOfChunk;
+    // The cells of the chunk that the last change fell in; the map's entries stay where they are until erased.
+    Chunk lastChunk;
+    std::vector<std::uint16_t>* lastCells = nullptr;
     std::vector<Chunk> changed;
 };
 

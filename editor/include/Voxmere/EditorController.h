@@ -19,6 +19,7 @@
 
 #include <VoxmereStorage/SceneFile.h>
 
+#include <VostrelCommonTraits/BoxFace.h>
 #include <VostrelEngineGameToolkit/DrovikInputController.h>
 #include <VostrelEngineGameToolkit/DrovikTouch.h>
 #include <VostrelEngineGameToolkit/GameController.h>
@@ -144,9 +145,13 @@ private:
     void redo();
     // The drawn cube of the cell follows the change: its object, or its chunk when cubes are drawn in chunks.
     void drawChange(const VoxmereScene::SceneChange& change);
+    // Every cube of the scene drawn as placed, or taken away, as one change a cube would.
+    void drawWholeScene(bool placing);
     void replaceCubeObject(const VoxmereScene::Cell& cell, const std::optional<VoxmereScene::Color>& color);
     // Each chunk changed since the last frame is made again, once.
     void showChangedChunks();
+    // The faces of the chunk's cubes that no cube covers, as the renderer shows them.
+    std::vector<VostrelEngine::CommonTraits::BoxFace> boxFacesOf(const VoxmereEditing::CubeChunks::Chunk& chunk) const;
     void render();
     void savePicture();
     void changeColorForward();

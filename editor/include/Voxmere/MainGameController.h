@@ -1,6 +1,7 @@
 #pragma once
 
 #include <Voxmere/EditorController.h>
+#include <Voxmere/SceneAutosave.h>
 #include <Voxmere/TestRunner.h>
 
 #include <VoxmereStorage/SceneFile.h>
@@ -19,7 +20,8 @@ namespace Voxmere {
 // self-check runner of the command line to the editor, and hands control to the toolkit's main loop.
 // Created through std::make_shared with everything empty.
 //
-// Calling order: start(), set serializedScene, sceneFile and testRunner, switchToEditorState(), startGameLoop().
+// Calling order: start(), set serializedScene, sceneFile (and sceneReading) and testRunner, switchToEditorState(),
+// startGameLoop().
 class MainGameController {
 public:
     // Opens the window and builds the IO stack; the editor is registered for its state but not yet current.
@@ -43,6 +45,9 @@ public:
     std::shared_ptr<std::string> serializedScene;
     // Where the scene is kept and every change saved, when it came from a file; null otherwise.
     std::shared_ptr<VoxmereStorage::SceneFile> sceneFile;
+    // The reading of sceneFile, begun as soon as it was opened; when null, the file is read on entering the editor
+    // state.
+    std::shared_ptr<SceneAutosave::Reading> sceneReading;
     std::shared_ptr<VostrelEngine::GameToolkit::PelmoFrontend::IOSystem> ioSystem;
     std::shared_ptr<VostrelEngine::GameToolkit::PelmoFrontend::Window> window;
     // 1 once the editor state has been entered.

@@ -31,8 +31,17 @@ public:
     // starting as none does) is refused before it is read, and kept as it is.
     static std::shared_ptr<VoxmereStorage::SceneFile> openFile(const std::filesystem::path& path);
 
-    // What reading refuses or leaves out is said on standard output.
-    explicit SceneAutosave(VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile);
+    // The reading of a file's scene, begun ahead of its autosave on a thread of its own.
+    struct Reading;
+    // Begins to read the file's scene in its format, so that the reading goes on while the window opens. What
+    // the reader writes as it reads is kept for the autosave made with the reading, which writes it as its own.
+    static std::shared_ptr<Reading>
+    beginReading(const VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile>& sceneFile);
+
+    // What reading refuses or leaves out is said on standard output. The file is read here, or taken from the
+    // reading begun for it (the same file), when given.
+    explicit SceneAutosave(VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile,
+                           std::shared_ptr<Reading> reading = nullptr);
 
     // The file's scene for the editor to open, handed over once; none when there is no file yet, it could not
     // be read or its reading was refused.
@@ -59,7 +68,7 @@ private:
     // The copy of the scene that the saves are made from, shared with the saves still waiting.
     struct Saved;
 
-    std::optional<VoxmereScene::Scene> read();
+    std::optional<VoxmereScene::Scene> read(Reading& reading);
 
     void countColors(const VoxmereScene::SceneChange& change);
 

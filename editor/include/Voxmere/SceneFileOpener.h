@@ -22,9 +22,11 @@ class EditorController;
 // every change is saved to the file under its rules for never writing over what it cannot keep.
 class SceneFileOpener {
 public:
-    // Settings with which the editor opens the file's scene and saves to the file from then on.
+    // Settings with which the editor opens the file's scene and saves to the file from then on; the scene is the
+    // one of the reading begun for the file, when given.
     static void attach(EditorSettings& settings,
-                       VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile);
+                       VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile,
+                       std::shared_ptr<SceneAutosave::Reading> reading = nullptr);
     // In place of the editor's scene, as for a file dropped on the window: the scene being edited is saved and
     // its file let go, then the file's scene is opened with a history of its own and "Opened PATH" is said on
     // the output. A path that holds no scene is refused, and so is the first try while the scene being edited

@@ -30,7 +30,8 @@ public:
     // Reads quietly: what goes wrong is only in the notes.
     JsonSceneReader() = default;
     // Writes the editor's loading output to the log as it reads: the text and every element as parsed, the
-    // messages for skipped entries and errors, and a line for every entry that loading changes.
+    // messages for skipped entries and errors, and a line for every entry that loading changes. The lines go out
+    // in large writes, each flushed, and all before the taker is called and before the reading returns.
     explicit JsonSceneReader(std::ostream& log);
 
     // Never throws. entryTaken, when given, is called for every entry that places or removes, in order,

@@ -23,16 +23,12 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
-#include <future>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 
 namespace Voxmere {
@@ -49,31 +45,6 @@ namespace {
     constexpr const char* controllerChangeLine = "EditorController::removeOrAddCubeAtFront()";
     constexpr const char* addedLine = "objectsContext->addObject(cube);";
     constexpr const char* removedLine = "objectsContext->removeObject(cube);";
-
-    // More changed chunks than this, as when a scene is opened, have their faces made on several threads, this
-    // many chunks at a time, so that the faces waiting to be shown stay few.
-    constexpr std::size_t chunksForThreads = 16;
-    constexpr std::size_t chunksAtATime = 256;
-
-    // work(index) for every index below count, on a few threads, the calling one among them.
-    void inParallel(std::size_t count, const std::function<void(std::size_t)>& work)
-    {
-        std::atomic<std::size_t> next { 0 };
-        const auto worker = [&] {
-            for (std::size_t index = next++; index < count; index = next++) {
-                work(index);
-            }
-        };
-        const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
-        std::vector<std::future<void>> helpers;
-        for (std::size_t helper = 1; helper < std::min(threads, count); helper++) {
-            helpers.push_back(std::async(std::launch::async, worker));
-        }
-        worker();
-        for (auto& helper : helpers) {
-            helper.get();
-        }
-    }
 
     // The text count times over, in writes of about 64 KiB, then flushed.
     void writeRepeated(std::ostream& out, const std::string& text, std::size_t count)
@@ -504,7 +475,7 @@ void EditorController::redo()
 
 void EditorController::render()
 {
-    showChangedChunks();
+    chunkMeshes.show(sceneEditor->scene(), *renderer);
     if (!picturePending) {
         renderer->render(gameData);
         return;
@@ -600,7 +571,7 @@ void EditorController::drawChange(const VoxmereScene::SceneChange& change)
         std::cout << controllerChangeLine << std::endl;
     }
     if (settings.drawsCubesInChunks) {
-        cubeChunks.apply(change);
+        chunkMeshes.apply(change);
     } else {
         replaceCubeObject(cell, after);
     }
@@ -631,7 +602,7 @@ void EditorController::drawWholeScene(bool placing)
                       + "\n",
                   cubes.size());
     for (const auto& cube : cubes) {
-        cubeChunks.apply(changeOf(cube));
+        chunkMeshes.apply(changeOf(cube));
     }
 }
 
@@ -653,40 +624,6 @@ void EditorController::replaceCubeObject(const VoxmereScene::Cell& cell,
     position->y = static_cast<float>(cell.y);
     position->z = static_cast<float>(cell.z);
     objectsContext->addObject(cube);
-}
-
-void EditorController::showChangedChunks()
-{
-    const auto chunks = cubeChunks.takeChanged();
-    for (std::size_t first = 0; first < chunks.size(); first += chunksAtATime) {
-        std::vector<std::vector<VostrelEngine::CommonTraits::BoxFace>> faces(
-            std::min(chunksAtATime, chunks.size() - first));
-        const auto make = [&](std::size_t index) { faces[index] = boxFacesOf(chunks[first + index]); };
-        if (chunks.size() > chunksForThreads) {
-            inParallel(faces.size(), make);
-        } else {
-            for (std::size_t index = 0; index < faces.size(); index++) {
-                make(index);
-            }
-        }
-        for (std::size_t index = 0; index < faces.size(); index++) {
-            const auto& chunk = chunks[first + index];
-            renderer->showBoxFaces({ chunk.x, chunk.y, chunk.z }, faces[index]);
-        }
-    }
-}
-
-// Reads the scene and the chunks only, so that several chunks can be made at once.
-std::vector<VostrelEngine::CommonTraits::BoxFace>
-EditorController::boxFacesOf(const VoxmereEditing::CubeChunks::Chunk& chunk) const
-{
-    std::vector<VostrelEngine::CommonTraits::BoxFace> faces;
-    for (const auto& face : cubeChunks.faces(chunk, sceneEditor->scene())) {
-        faces.push_back({ { face.cell.x, face.cell.y, face.cell.z },
-                          static_cast<VostrelEngine::CommonTraits::BoxFace::Side>(face.side),
-                          { face.color.red, face.color.green, face.color.blue } });
-    }
-    return faces;
 }
 
 void EditorController::sceneEditorDidChange(VoxmereEditing::SceneEditor&,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <Voxmere/ChunkMeshes.h>
 #include <Voxmere/EditorControllerDelegate.h>
 #include <Voxmere/EditorSettings.h>
 #include <Voxmere/Field3D.h>
@@ -9,7 +10,6 @@
 #include <Voxmere/TestRunner.h>
 #include <Voxmere/UnsavedQuitGuard.h>
 
-#include <VoxmereEditing/CubeChunks.h>
 #include <VoxmereEditing/SceneEditor.h>
 #include <VoxmereEditing/SceneEditorDelegate.h>
 
@@ -19,7 +19,6 @@
 
 #include <VoxmereStorage/SceneFile.h>
 
-#include <VostrelCommonTraits/BoxFace.h>
 #include <VostrelEngineGameToolkit/DrovikInputController.h>
 #include <VostrelEngineGameToolkit/DrovikTouch.h>
 #include <VostrelEngineGameToolkit/GameController.h>
@@ -148,10 +147,6 @@ private:
     // Every cube of the scene drawn as placed, or taken away, as one change a cube would.
     void drawWholeScene(bool placing);
     void replaceCubeObject(const VoxmereScene::Cell& cell, const std::optional<VoxmereScene::Color>& color);
-    // Each chunk changed since the last frame is made again, once.
-    void showChangedChunks();
-    // The faces of the chunk's cubes that no cube covers, as the renderer shows them.
-    std::vector<VostrelEngine::CommonTraits::BoxFace> boxFacesOf(const VoxmereEditing::CubeChunks::Chunk& chunk) const;
     void render();
     void savePicture();
     void changeColorForward();
@@ -161,7 +156,7 @@ private:
     // The step being made prints the scene line.
     bool stepPrintsScene = true;
     // The placed cubes by chunk, when the settings draw them so.
-    VoxmereEditing::CubeChunks cubeChunks;
+    ChunkMeshes chunkMeshes;
 };
 
 } // namespace Voxmere

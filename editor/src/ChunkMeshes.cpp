@@ -1,0 +1,74 @@
+#include <Voxmere/ChunkMeshes.h>
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <future>
+#include <thread>
+#include <vector>
+
+namespace Voxmere {
+
+namespace {
+
+    // More changed chunks than this have their faces made on several threads, this many chunks at a time, so that
+    // the faces waiting to be shown stay few.
+    constexpr std::size_t chunksForThreads = 16;
+    constexpr std::size_t chunksAtATime = 256;
+
+    // work(index) for every index below count, on a few threads, the calling one among them.
+    void inParallel(std::size_t count, const std::function<void(std::size_t)>& work)
+    {
+        std::atomic<std::size_t> next { 0 };
+        const auto worker = [&] {
+            for (std::size_t index = next++; index < count; index = next++) {
+                work(index);
+            }
+        };
+        const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+        std::vector<std::future<void>> helpers;
+        for (std::size_t helper = 1; helper < std::min(threads, count); helper++) {
+            helpers.push_back(std::async(std::launch::async, worker));
+        }
+        worker();
+        for (auto& helper : helpers) {
+            helper.get();
+        }
+    }
+
+} // namespace
+
+void ChunkMeshes::show(const VoxmereScene::Scene& scene, DrovikRenderer& renderer)
+{
+    const auto changed = chunks.takeChanged();
+    for (std::size_t first = 0; first < changed.size(); first += chunksAtATime) {
+        std::vector<std::vector<VostrelEngine::CommonTraits::BoxFace>> faces(
+            std::min(chunksAtATime, changed.size() - first));
+        const auto make = [&](std::size_t index) { faces[index] = facesOf(changed[first + index], scene); };
+        if (changed.size() > chunksForThreads) {
+            inParallel(faces.size(), make);
+        } else {
+            for (std::size_t index = 0; index < faces.size(); index++) {
+                make(index);
+            }
+        }
+        for (std::size_t index = 0; index < faces.size(); index++) {
+            const auto& chunk = changed[first + index];
+            renderer.showBoxFaces({ chunk.x, chunk.y, chunk.z }, faces[index]);
+        }
+    }
+}
+
+std::vector<VostrelEngine::CommonTraits::BoxFace> ChunkMeshes::facesOf(const VoxmereEditing::CubeChunks::Chunk& chunk,
+                                                                       const VoxmereScene::Scene& scene) const
+{
+    std::vector<VostrelEngine::CommonTraits::BoxFace> faces;
+    for (const auto& face : chunks.faces(chunk, scene)) {
+        faces.push_back({ { face.cell.x, face.cell.y, face.cell.z },
+                          static_cast<VostrelEngine::CommonTraits::BoxFace::Side>(face.side),
+                          { face.color.red, face.color.green, face.color.blue } });
+    }
+    return faces;
+}
+
+} // namespace Voxmere

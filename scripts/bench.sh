@@ -148,12 +148,19 @@ placement_once() {
         xdotool keyup e
     fi
     wait "$pid" || true
-    figure "$name" keyup_to_frame_ms
+    echo "$(figure "$name" keyup_to_frame_ms) $(figure "$name" keyup_to_output_flushed_ms)"
 }
 
+# placement_ms ARGUMENTS... : the median time to the frame that shows the change, and in brackets the median time
+# until standard output is flushed after that frame, when the scene line is out
 placement_ms() {
-    local run
-    for run in $(seq "$runs"); do placement_once "$@"; done | median
+    local run drawn="" out=""
+    for run in $(seq "$runs"); do
+        read -r frame flushed < <(placement_once "$@")
+        drawn+="$frame"$'\n'
+        out+="${flushed:-?}"$'\n'
+    done
+    echo "$(printf '%s' "$drawn" | median) ($(printf '%s' "$out" | median))"
 }
 
 row() { printf '%-62s %s\n' "$1" "$2"; }
@@ -171,7 +178,7 @@ row "main-thread CPU, idle empty editor (% of a core)" "$(idle_median)"
 rss_empty=$(figure idle resident_kb)
 row "resident memory per cube, 4,096-cube block (KB)" \
     "$(echo "scale=1; ($rss_block - $rss_empty) / 4096" | bc)"
-row "one placement in 4,096 cubes, key release to drawn (ms)" "$(placement_ms "$(cat "$work/block16.json")")"
+row "one placement in 4,096 cubes, key release to drawn (line out, ms)" "$(placement_ms "$(cat "$work/block16.json")")"
 if files_supported; then
     row "open 32,768 cubes from a file, to the first frame (s)" \
         "$(probe_median file32 first_frame_ms "@$work/block32.json" | awk '{ printf "%.2f", $1 / 1000 }')"
@@ -180,7 +187,7 @@ if files_supported; then
     rss_big=$(figure file32 resident_kb)
     row "resident memory per cube, 32,768-cube block (KB)" \
         "$(echo "scale=1; ($rss_big - $rss_empty) / 32768" | bc)"
-    row "one placement in 32,768 cubes, key release to drawn (ms)" "$(placement_ms "@$work/block32.json")"
+    row "one placement in 32,768 cubes, key release to drawn (line out, ms)" "$(placement_ms "@$work/block32.json")"
     block 64 >"$work/block64.json"
     row "open 262,144 cubes from a file, to the first frame (s)" \
         "$(FRAMEPROBE_COUNT=1 FRAMEPROBE_SKIP=1 probe_median file64 first_frame_ms "@$work/block64.json" |
@@ -225,7 +232,7 @@ turning() {
 }
 echo
 printf '%-9s %-22s %-22s %-10s %-16s %s\n' "cubes" "open s (goxel s)" "busy ms (floor ms)" "period ms" \
-    "KB/cube" "place ms"
+    "KB/cube" "place ms (line out)"
 for side in ${BENCH_SIDES:-16 32 64 100}; do
     cubes=$((side * side * side))
     [ -f "$work/block$side.json" ] || block "$side" >"$work/block$side.json"

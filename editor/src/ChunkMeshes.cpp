@@ -25,7 +25,12 @@ namespace {
                 work(index);
             }
         };
+#ifdef __EMSCRIPTEN__
+        // A web page has no threads to spare.
+        const std::size_t threads = 1;
+#else
         const std::size_t threads = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, 8);
+#endif
         std::vector<std::future<void>> helpers;
         for (std::size_t helper = 1; helper < std::min(threads, count); helper++) {
             helpers.push_back(std::async(std::launch::async, worker));

@@ -46,12 +46,23 @@ std::shared_ptr<VoxmereStorage::SceneFile> SceneAutosave::openFile(const std::fi
                                                        VoxmereFormats::SceneFormat::ofSceneFile(path).screen);
 }
 
+namespace {
+
+#ifdef __EMSCRIPTEN__
+    // A web page has no threads to spare: there the file is read when its reading is taken.
+    constexpr auto readingLaunch = std::launch::deferred;
+#else
+    constexpr auto readingLaunch = std::launch::async;
+#endif
+
+} // namespace
+
 std::shared_ptr<SceneAutosave::Reading>
 SceneAutosave::beginReading(const VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile>& sceneFile)
 {
     auto begun = std::make_shared<Reading>();
     const auto file = sceneFile.sharedPointer();
-    begun->taken = std::async(std::launch::async,
+    begun->taken = std::async(readingLaunch,
                               [text = file->text(), &format = VoxmereFormats::SceneFormat::ofSceneFile(file->path()),
                                log = &begun->log]() -> std::optional<Reading::Taken> {
                                   if (!text) {

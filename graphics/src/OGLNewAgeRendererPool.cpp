@@ -49,48 +49,19 @@ namespace {
         return true;
     }
 
-    // Each level below the first is the one above it halved, every pixel the rounded mean of the 2 by 2 it covers
-    // (an odd last row or column is left out, as GL's level sizes round down): made here, the levels cost software
-    // GL no shader compile on first use and no wait for its rasterizer threads, which its own mipmap pass does. A
-    // texture of one colour stays that colour at every level.
-    void fillLevelsBelowTheFirst(const SDL_Surface& surface)
+    // Every level of a texture of one colour is that colour, so the levels are filled here: the driver's mipmap
+    // pass would cost software GL a shader compile on first use and a wait for its rasterizer threads every time.
+    void fillLevelsBelowTheFirst(int width, int height, const std::array<std::uint8_t, 4>& colour)
     {
-        int width = surface.w;
-        int height = surface.h;
-        std::vector<std::uint8_t> above(static_cast<std::size_t>(width) * height * kBytesPerPixel);
-        for (int row = 0; row < height; row++) {
-            std::memcpy(above.data() + static_cast<std::size_t>(row) * width * kBytesPerPixel,
-                        static_cast<const std::uint8_t*>(surface.pixels)
-                            + static_cast<std::ptrdiff_t>(row) * surface.pitch,
-                        static_cast<std::size_t>(width) * kBytesPerPixel);
-        }
         std::vector<std::uint8_t> level;
         for (int index = 1; width > 1 || height > 1; index++) {
-            const int aboveWidth = width;
-            const int aboveHeight = height;
             width = std::max(1, width / 2);
             height = std::max(1, height / 2);
             level.resize(static_cast<std::size_t>(width) * height * kBytesPerPixel);
-            for (int row = 0; row < height; row++) {
-                for (int column = 0; column < width; column++) {
-                    const int rows[2] = { std::min(2 * row, aboveHeight - 1), std::min(2 * row + 1, aboveHeight - 1) };
-                    const int columns[2]
-                        = { std::min(2 * column, aboveWidth - 1), std::min(2 * column + 1, aboveWidth - 1) };
-                    for (int channel = 0; channel < kBytesPerPixel; channel++) {
-                        int sum = 2;
-                        for (const int from : rows) {
-                            for (const int at : columns) {
-                                sum += above[(static_cast<std::size_t>(from) * aboveWidth + at) * kBytesPerPixel
-                                             + channel];
-                            }
-                        }
-                        level[(static_cast<std::size_t>(row) * width + column) * kBytesPerPixel + channel]
-                            = static_cast<std::uint8_t>(sum / 4);
-                    }
-                }
+            for (std::size_t at = 0; at < level.size(); at += kBytesPerPixel) {
+                std::copy(colour.begin(), colour.end(), level.begin() + static_cast<std::ptrdiff_t>(at));
             }
             glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, level.data());
-            above.swap(level);
         }
     }
 
@@ -170,7 +141,11 @@ std::shared_ptr<OGLNewAgeRendererPool::Texture> OGLNewAgeRendererPool::texture(c
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         made->singleColour = allPixelsAre(surface, made->colour);
-        fillLevelsBelowTheFirst(surface);
+        if (made->singleColour) {
+            fillLevelsBelowTheFirst(surface.w, surface.h, made->colour);
+        } else {
+            glGenerateMipmap(GL_TEXTURE_2D);
+        }
         return made;
     });
 }

@@ -2,12 +2,7 @@
 
 #include <GL/glew.h>
 
-#include <algorithm>
-#include <array>
-#include <cmath>
-#include <cstdlib>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 using namespace PelmoTests;
@@ -123,8 +118,8 @@ TEST_F(SharingTest, FramesThatAreNotKeptLeaveTheLastKeptFrameForScreenshots)
     EXPECT_TRUE(coversExactly(frame(), nearFaceOfCubeAt(-0.5f, -0.5f, -4), red)) << "the frame kept before";
 }
 
-// The levels below the first are made without the driver: they must be what its mipmap pass makes, down to the
-// last 1 by 1 level, exactly for one colour and within its rounding for others.
+// The levels below the first of a one-colour texture are filled without the driver: they must be what its
+// mipmap pass makes, down to the last 1 by 1 level.
 std::vector<std::vector<std::uint8_t>> levelsOf(GLuint texture)
 {
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -142,49 +137,16 @@ std::vector<std::vector<std::uint8_t>> levelsOf(GLuint texture)
     }
 }
 
-TEST_F(SharingTest, ATextureHasTheLevelsOfTheDriversMipmaps)
+TEST_F(SharingTest, ATextureOfOneColourHasTheLevelsOfTheDriversMipmaps)
 {
-    // The pixel at a column and row of a width by height surface, as red, green, blue, alpha.
-    using Paint = std::function<std::array<Uint8, 4>(int column, int row, int width, int height)>;
-    const auto oneColour
-        = [](std::array<Uint8, 4> colour) { return Paint([colour](int, int, int, int) { return colour; }); };
-    const struct Case {
-        const char* name;
+    struct Case {
         int width, height;
-        Paint paint;
-        // The most a channel may differ from the driver's, whose blits round their own way, level after level.
-        int tolerance = 0;
-    } cases[] = {
-        { "one colour, 64 by 64", 64, 64, oneColour({ 255, 255, 0, 255 }) },
-        { "one colour, 5 by 3", 5, 3, oneColour({ 10, 200, 33, 0 }) },
-        { "one colour, 1 by 8", 1, 8, oneColour({ 0, 0, 255, 128 }) },
-        { "one colour, 1 by 1", 1, 1, oneColour({ 7, 7, 7, 7 }) },
-        // As the ground grid's fade: brightest in the middle.
-        { "a radial fade, 128 by 128", 128, 128,
-          [](int column, int row, int width, int height) {
-              const float dx = (column + 0.5f) / width * 2 - 1;
-              const float dz = (row + 0.5f) / height * 2 - 1;
-              const auto grey = static_cast<Uint8>(std::lround(120 * std::max(0.0f, 1 - std::sqrt(dx * dx + dz * dz))));
-              return std::array<Uint8, 4> { grey, grey, grey, 255 };
-          },
-          2 },
-        { "a checker of odd values, 8 by 4", 8, 4,
-          [](int column, int row, int, int) {
-              const Uint8 value = (column + row) % 2 ? 255 : 0;
-              return std::array<Uint8, 4> { value, static_cast<Uint8>(column * 31 + 1), static_cast<Uint8>(row * 63),
-                                            static_cast<Uint8>(255 - value) };
-          },
-          2 },
+        Uint8 red, green, blue, alpha;
     };
-    for (const Case& shape : cases) {
+    for (const Case& shape : { Case { 64, 64, 255, 255, 0, 255 }, Case { 5, 3, 10, 200, 33, 0 },
+                               Case { 1, 8, 0, 0, 255, 128 }, Case { 1, 1, 7, 7, 7, 7 } }) {
         SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, shape.width, shape.height, 32, SDL_PIXELFORMAT_RGBA32);
-        for (int row = 0; row < shape.height; row++) {
-            for (int column = 0; column < shape.width; column++) {
-                const auto [red, green, blue, alpha] = shape.paint(column, row, shape.width, shape.height);
-                static_cast<Uint32*>(surface->pixels)[row * surface->pitch / 4 + column]
-                    = SDL_MapRGBA(surface->format, red, green, blue, alpha);
-            }
-        }
+        SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, shape.red, shape.green, shape.blue, shape.alpha));
         auto pooled = renderer->pool->texture(*surface);
         GLuint generated = 0;
         glGenTextures(1, &generated);
@@ -193,17 +155,8 @@ TEST_F(SharingTest, ATextureHasTheLevelsOfTheDriversMipmaps)
         glGenerateMipmap(GL_TEXTURE_2D);
 
         const auto expected = levelsOf(generated);
-        const auto made = levelsOf(pooled->name);
-        EXPECT_GT(expected.size(), shape.width > 1 || shape.height > 1 ? 1u : 0u) << shape.name;
-        ASSERT_EQ(made.size(), expected.size()) << shape.name;
-        for (std::size_t level = 0; level < made.size(); level++) {
-            ASSERT_EQ(made[level].size(), expected[level].size()) << shape.name << ", level " << level;
-            int farthest = 0;
-            for (std::size_t at = 0; at < made[level].size(); at++) {
-                farthest = std::max(farthest, std::abs(made[level][at] - expected[level][at]));
-            }
-            EXPECT_LE(farthest, shape.tolerance) << shape.name << ", level " << level;
-        }
+        EXPECT_GT(expected.size(), shape.width > 1 || shape.height > 1 ? 1u : 0u);
+        EXPECT_EQ(levelsOf(pooled->name), expected) << shape.width << " by " << shape.height;
         glDeleteTextures(1, &generated);
         SDL_FreeSurface(surface);
     }

@@ -82,7 +82,8 @@ SceneAutosave::SceneAutosave(VostrelCore::Utils::SharedNotNullPointer<VoxmereSto
 {
     saved->format = &VoxmereFormats::SceneFormat::ofSceneFile(this->sceneFile.sharedPointer()->path());
     opened = read(reading ? *reading : *beginReading(this->sceneFile));
-    if (opened) {
+    // Only a file with a palette counts its colours.
+    if (opened && saved->format->palette) {
         for (const auto& cube : opened->cubes()) {
             countColors({ cube.cell, std::nullopt, cube.color });
         }

@@ -5,6 +5,23 @@
 
 namespace VoxmereScene {
 
+namespace {
+
+    // What take gives of each taken place, in order; count of them are taken.
+    template <typename Slots, typename Take> auto ofTakenSlots(const Slots& slots, std::size_t count, Take take)
+    {
+        std::vector<decltype(take(slots.front()))> values;
+        values.reserve(count);
+        for (const auto& slot : slots) {
+            if (slot.taken) {
+                values.push_back(take(slot));
+            }
+        }
+        return values;
+    }
+
+} // namespace
+
 std::vector<Scene::Slot>::iterator Scene::slotAt(Order order)
 {
     return std::lower_bound(slots.begin(), slots.end(), order,
@@ -84,26 +101,12 @@ std::optional<Scene::Order> Scene::orderOf(const Cell& cell) const
 
 std::vector<Cube> Scene::cubes() const
 {
-    std::vector<Cube> cubes;
-    cubes.reserve(size());
-    for (const Slot& slot : slots) {
-        if (slot.taken) {
-            cubes.push_back(slot.cube);
-        }
-    }
-    return cubes;
+    return ofTakenSlots(slots, size(), [](const Slot& slot) { return slot.cube; });
 }
 
 std::vector<Scene::Order> Scene::orders() const
 {
-    std::vector<Order> orders;
-    orders.reserve(size());
-    for (const Slot& slot : slots) {
-        if (slot.taken) {
-            orders.push_back(slot.order);
-        }
-    }
-    return orders;
+    return ofTakenSlots(slots, size(), [](const Slot& slot) { return slot.order; });
 }
 
 std::optional<Bounds> Scene::bounds() const

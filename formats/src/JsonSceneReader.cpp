@@ -184,13 +184,15 @@ namespace {
             }
             const Json& cubes = scene["cubes"];
             trace("Deserialized cubes vector: ", cubes);
-            if (!cubes.is_array()) {
-                result.notes.push_back("The scene has no \"cubes\" array");
-            }
             int index = 0;
             for (const Json& rawCube : cubes) {
                 trace("Raw cube: ", rawCube);
                 readCube(rawCube, index++);
+            }
+            // The editor still takes what the elements of another value hold, but such a text is no scene file.
+            if (!cubes.is_array()) {
+                result.notes.push_back("The scene has no \"cubes\" array");
+                result.finished = false;
             }
         }
 

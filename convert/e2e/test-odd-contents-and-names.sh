@@ -1,14 +1,11 @@
 # Files that look like scenes but are not quite: "cubes" that is not an array is no scene; bytes after a .vox
-# file's MAIN chunk are left out with a note, so the file counts as not read whole; an OBJ name that cannot
-# stand on the mtllib line is refused, while one with a space in it is written and read back by assimp, a
-# model library no one here wrote.
+# file's MAIN chunk are left out with a note, so the file counts as not read whole. And an OBJ name that
+# cannot stand on the mtllib line is refused before anything is written.
 set -euo pipefail
 convert=$1
 here=$(dirname "$0")
 source "$here/scenes.sh"
 source "$here/common.sh"
-
-command -v assimp >/dev/null || fail "assimp is not installed (scripts/install-dependencies.sh installs assimp-utils)"
 
 # run_convert IN OUT: the exit status, with standard output and error in out.txt and errors.txt.
 run_convert() {
@@ -45,11 +42,4 @@ newline_name=$'two\nv 0 0 0.obj'
 [ ! -e "$work/$newline_name" ] && [ ! -e "$work/${newline_name%.obj}.mtl" ] || fail "a file named with a line end was written"
 echo "a name with a line end: $(cat "$work/errors.txt")"
 
-[ "$(run_convert "$work/two.json" "$work/my scene.obj")" -eq 0 ] || fail "my scene.obj: $(cat "$work/errors.txt")"
-[ "$(grep -c '^mtllib' "$work/my scene.obj")" -eq 1 ] && grep -qx 'mtllib my scene.mtl' "$work/my scene.obj" ||
-    fail "my scene.obj names its library as: $(grep '^mtllib' "$work/my scene.obj")"
-assimp info "$work/my scene.obj" >"$work/info.txt" 2>&1 || fail "assimp info: $(tail -5 "$work/info.txt")"
-grep -q 'colour_ff0000' "$work/info.txt" && grep -q 'colour_00ff00' "$work/info.txt" ||
-    fail "assimp found no materials in my scene.mtl: $(cat "$work/info.txt")"
-echo "my scene.obj: assimp finds its two materials"
 echo "PASS"

@@ -138,7 +138,7 @@ SceneFile::SceneFile(const std::filesystem::path& path, Writer writer, std::ostr
     if (lock->held()) {
         removeStaleTemporaryFiles(requestedPath);
     }
-    if (const std::string refusal = screened(requestedPath); !refusal.empty()) {
+    if (const std::string refusal = screenRegularFile(requestedPath, this->screen); !refusal.empty()) {
         divert("is kept as it is: it cannot be a scene (" + refusal + ")", output);
     } else if (!readText()) {
         divert("is kept as it is", output);
@@ -159,13 +159,6 @@ SceneFile::SceneFile(const std::filesystem::path& path, Writer writer, std::ostr
 }
 
 SceneFile::~SceneFile() { finish(); }
-
-// Why the screen refuses the regular file at path; empty when it does not, or there is no such file. What
-// cannot be opened or looked at is left to the reading, which says why.
-std::string SceneFile::screened(const std::filesystem::path& path) const
-{
-    return screen ? screenRegularFile(path, screen) : "";
-}
 
 // False when there is a file that cannot be read; no file at all is a new scene.
 bool SceneFile::readText()
@@ -220,8 +213,8 @@ bool SceneFile::continueNewestSibling()
         }
         auto siblingLock = std::make_unique<FileLock>(sibling);
         std::string text;
-        if (!siblingLock->held() || !screened(sibling).empty() || readRegularFile(sibling, text, status) != 0
-            || keptReason(sibling, status)) {
+        if (!siblingLock->held() || !screenRegularFile(sibling, screen).empty()
+            || readRegularFile(sibling, text, status) != 0 || keptReason(sibling, status)) {
             continue;
         }
         lock = std::move(siblingLock);

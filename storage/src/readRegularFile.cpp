@@ -61,6 +61,9 @@ int readRegularFile(const std::filesystem::path& path, std::string& text, struct
 
 std::string screenRegularFile(const std::filesystem::path& path, const FileScreen& screen)
 {
+    if (!screen) {
+        return "";
+    }
     const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (descriptor < 0) {
         return "";

@@ -102,7 +102,6 @@ public:
     static std::filesystem::path markerPathFor(const std::filesystem::path& sibling);
 
 private:
-    std::string screened(const std::filesystem::path& path) const;
     bool readText();
     void readOnce();
     bool continueNewestSibling();

@@ -26,8 +26,8 @@ int readAvailable(int descriptor, std::string& text, std::size_t limit);
 int readRegularFile(const std::filesystem::path& path, std::string& text, struct stat& status,
                     std::size_t limit = std::string::npos);
 
-// Why the screen refuses the regular file at path, from its first bytes only; empty when it does not, or
-// when there is no regular file to look at, which is for the reading to tell about.
+// Why the screen refuses the regular file at path, from its first bytes only; empty when it does not, when
+// there is no screen, or when there is no regular file to look at, which is for the reading to tell about.
 std::string screenRegularFile(const std::filesystem::path& path, const FileScreen& screen);
 
 } // namespace VoxmereStorage

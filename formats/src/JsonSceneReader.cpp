@@ -189,7 +189,7 @@ namespace {
                 trace("Raw cube: ", rawCube);
                 readCube(rawCube, index++);
             }
-            // The editor still takes what the elements of another value hold, but such a text is no scene file.
+            // The elements of another value are taken as the editor has always taken them, but no scene file holds one.
             if (!cubes.is_array()) {
                 result.notes.push_back("The scene has no \"cubes\" array");
                 result.finished = false;

@@ -1,8 +1,11 @@
 #include <VoxmereEditing/CubeChunks.h>
 
+#include <VoxmereEditing/cornerOcclusion.h>
+
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <utility>
 
 namespace VoxmereEditing {
 
@@ -46,14 +49,20 @@ CubeChunks::Chunk CubeChunks::chunkOf(const VoxmereScene::Cell& cell)
 void CubeChunks::apply(const VoxmereScene::SceneChange& change)
 {
     const Chunk chunk = chunkOf(change.cell);
-    markChanged(chunk);
-    // Only a cell on the chunk's edge has a neighbour in another chunk.
-    const int inChunk[3] = { within(change.cell.x), within(change.cell.y), within(change.cell.z) };
-    for (const auto& by : sideSteps) {
-        const int axis = by[0] != 0 ? 0 : (by[1] != 0 ? 1 : 2);
-        const int edge = by[axis] < 0 ? 0 : side - 1;
-        if (inChunk[axis] == edge) {
-            markChanged(step(chunk, by));
+    // Only a cell on the chunk's edge has a neighbour in another chunk. A cube covers its neighbours' sides and
+    // darkens the corners of the sides next to it, diagonally too: every chunk within one cell is marked.
+    const auto reach = [](int value) {
+        const int inChunk = within(value);
+        return std::pair { inChunk == 0 ? -1 : 0, inChunk == side - 1 ? 1 : 0 };
+    };
+    const auto [lowX, highX] = reach(change.cell.x);
+    const auto [lowY, highY] = reach(change.cell.y);
+    const auto [lowZ, highZ] = reach(change.cell.z);
+    for (int x = lowX; x <= highX; x++) {
+        for (int y = lowY; y <= highY; y++) {
+            for (int z = lowZ; z <= highZ; z++) {
+                markChanged(step(chunk, { x, y, z }));
+            }
         }
     }
     const std::uint16_t index = indexWithin(change.cell);
@@ -97,7 +106,8 @@ std::vector<CubeChunks::Chunk> CubeChunks::takeChanged()
     return taken;
 }
 
-std::vector<CubeChunks::Face> CubeChunks::faces(const Chunk& chunk, const VoxmereScene::Scene& scene) const
+std::vector<CubeChunks::Face> CubeChunks::faces(const Chunk& chunk, const VoxmereScene::Scene& scene,
+                                                bool shadesCorners) const
 {
     std::vector<Face> faces;
     const auto found = cellsOfChunk.find(chunk);
@@ -109,16 +119,16 @@ std::vector<CubeChunks::Face> CubeChunks::faces(const Chunk& chunk, const Voxmer
     for (const std::uint16_t index : found->second) {
         taken.set(index);
     }
+    const auto holds = [&](const VoxmereScene::Cell& cell) {
+        return chunkOf(cell) == chunk ? taken.test(indexWithin(cell)) : scene.contains(cell);
+    };
     const VoxmereScene::Cell lowest { chunk.x * side, chunk.y * side, chunk.z * side };
     for (const std::uint16_t index : found->second) {
         const VoxmereScene::Cell cell { lowest.x + index / (side * side), lowest.y + index / side % side,
                                         lowest.z + index % side };
         std::uint8_t uncovered = 0;
         for (std::uint8_t face = 0; face < sideSteps.size(); face++) {
-            const VoxmereScene::Cell neighbour = step(cell, sideSteps[face]);
-            const bool covered
-                = chunkOf(neighbour) == chunk ? taken.test(indexWithin(neighbour)) : scene.contains(neighbour);
-            uncovered |= covered ? 0 : 1 << face;
+            uncovered |= holds(step(cell, sideSteps[face])) ? 0 : 1 << face;
         }
         const VoxmereScene::Cube* cube = uncovered ? scene.cubeAt(cell) : nullptr;
         if (!cube) {
@@ -126,7 +136,9 @@ std::vector<CubeChunks::Face> CubeChunks::faces(const Chunk& chunk, const Voxmer
         }
         for (std::uint8_t face = 0; face < sideSteps.size(); face++) {
             if (uncovered & (1 << face)) {
-                faces.push_back({ cell, face, cube->color });
+                faces.push_back(
+                    { cell, face, cube->color,
+                      shadesCorners ? cornerOcclusion(cell, face, holds) : std::array<std::uint8_t, 4> {} });
             }
         }
     }

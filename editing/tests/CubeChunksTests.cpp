@@ -98,8 +98,20 @@ TEST(CubeChunks, NeighboursCoverSidesWithinAndAcrossChunks)
           { 16, 0, 0 },
           1,
           0,
-          { { 0, 0, 0 }, { 1, -1, 0 }, { 1, 0, -1 }, { 1, 0, 0 } } },
-        { "across z at 0", { 0, 1, 0 }, { 0, 1, -1 }, 4, 5, { { -1, 0, -1 }, { 0, 0, -1 }, { 0, 0, 0 } } },
+          { { 0, -1, -1 },
+            { 0, -1, 0 },
+            { 0, 0, -1 },
+            { 0, 0, 0 },
+            { 1, -1, -1 },
+            { 1, -1, 0 },
+            { 1, 0, -1 },
+            { 1, 0, 0 } } },
+        { "across z at 0",
+          { 0, 1, 0 },
+          { 0, 1, -1 },
+          4,
+          5,
+          { { -1, 0, -1 }, { -1, 0, 0 }, { 0, 0, -1 }, { 0, 0, 0 } } },
     };
     for (const auto& testCase : cases) {
         Chunked chunked;
@@ -157,7 +169,8 @@ TEST(CubeChunks, EachChangedChunkIsTakenOnceAndAChunkEmptiedIsForgotten)
     EXPECT_THAT(chunked.sidesOf({ 31, 8, 8 }), UnorderedElementsAre(1, 2, 3, 4, 5));
 }
 
-// A change marks its own chunk, and the chunk across each side of the cell that lies on its chunk's edge.
+// A change marks its own chunk, and every chunk across the sides, edges and corners of the cell that lie on its
+// chunk's edge: the cube darkens corners of faces there.
 TEST(CubeChunks, AChangeMarksTheChunksAcrossTheEdgesItLiesOn)
 {
     const struct {
@@ -166,9 +179,20 @@ TEST(CubeChunks, AChangeMarksTheChunksAcrossTheEdgesItLiesOn)
         std::vector<Cell> marked;
     } cases[] = {
         { "inside", { 5, 5, 5 }, { { 0, 0, 0 } } },
-        { "lowest corner", { 0, 0, 0 }, { { -1, 0, 0 }, { 0, -1, 0 }, { 0, 0, -1 }, { 0, 0, 0 } } },
-        { "highest corner", { 15, 15, 15 }, { { 0, 0, 0 }, { 0, 0, 1 }, { 0, 1, 0 }, { 1, 0, 0 } } },
-        { "below zero", { -1, -16, 8 }, { { -1, -2, 0 }, { -1, -1, 0 }, { 0, -1, 0 } } },
+        { "lowest corner",
+          { 0, 0, 0 },
+          { { -1, -1, -1 },
+            { -1, -1, 0 },
+            { -1, 0, -1 },
+            { -1, 0, 0 },
+            { 0, -1, -1 },
+            { 0, -1, 0 },
+            { 0, 0, -1 },
+            { 0, 0, 0 } } },
+        { "highest corner",
+          { 15, 15, 15 },
+          { { 0, 0, 0 }, { 0, 0, 1 }, { 0, 1, 0 }, { 0, 1, 1 }, { 1, 0, 0 }, { 1, 0, 1 }, { 1, 1, 0 }, { 1, 1, 1 } } },
+        { "below zero, on an edge", { -1, -16, 8 }, { { -1, -2, 0 }, { -1, -1, 0 }, { 0, -2, 0 }, { 0, -1, 0 } } },
         { "inside, below zero", { 40, 3, -20 }, { { 2, 0, -2 } } },
         { "highest below zero", { 40, 3, -17 }, { { 2, 0, -2 }, { 2, 0, -1 } } },
         { "the face across", { 40, 3, -32 }, { { 2, 0, -3 }, { 2, 0, -2 } } },
@@ -195,6 +219,36 @@ TEST(CubeChunks, AChunkEmptiedAndFilledAgainInARowHoldsItsNewCube)
     EXPECT_THAT(chunked.sidesOf({ 1, 1, 1 }), IsEmpty());
     EXPECT_THAT(chunked.sidesOf({ 2, 1, 1 }), UnorderedElementsAre(0, 2, 3, 4, 5));
     EXPECT_THAT(chunked.sidesOf({ 3, 1, 1 }), UnorderedElementsAre(1, 2, 3, 4, 5));
+}
+
+} // namespace
+
+namespace {
+
+// The tops of a floor across a chunk's edge, shaded by cubes standing on it in their own chunk and in the next:
+// neighbours are read from the chunk's own cells and from the scene alike.
+TEST(CubeChunks, ShadedCornersCountCubesInTheChunkAndAcrossItsEdge)
+{
+    Chunked chunked;
+    for (int x = 13; x <= 18; x++) {
+        chunked.change({ x, 0, 0 }, red);
+    }
+    chunked.change({ 14, 1, 0 }, blue);
+    chunked.change({ 16, 1, 0 }, blue);
+    const auto topOf = [&](const Cell& cell, bool shaded) {
+        for (const auto& face : chunked.chunks.faces(CubeChunks::chunkOf(cell), chunked.scene, shaded)) {
+            if (face.cell == cell && face.side == 3) {
+                return face.occlusion;
+            }
+        }
+        return std::array<std::uint8_t, 4> { 9, 9, 9, 9 };
+    };
+    using Levels = std::array<std::uint8_t, 4>;
+    EXPECT_EQ(topOf({ 13, 0, 0 }, true), (Levels { 0, 1, 0, 1 }));
+    EXPECT_EQ(topOf({ 15, 0, 0 }, true), (Levels { 1, 1, 1, 1 }));
+    EXPECT_EQ(topOf({ 17, 0, 0 }, true), (Levels { 1, 0, 1, 0 }));
+    EXPECT_EQ(topOf({ 18, 0, 0 }, true), (Levels { 0, 0, 0, 0 }));
+    EXPECT_EQ(topOf({ 15, 0, 0 }, false), (Levels { 0, 0, 0, 0 }));
 }
 
 } // namespace

@@ -68,10 +68,11 @@ std::vector<VostrelEngine::CommonTraits::BoxFace> ChunkMeshes::facesOf(const Vox
                                                                        const VoxmereScene::Scene& scene) const
 {
     std::vector<VostrelEngine::CommonTraits::BoxFace> faces;
-    for (const auto& face : chunks.faces(chunk, scene)) {
+    for (const auto& face : chunks.faces(chunk, scene, shadesCorners)) {
         faces.push_back({ { face.cell.x, face.cell.y, face.cell.z },
                           static_cast<VostrelEngine::CommonTraits::BoxFace::Side>(face.side),
-                          { face.color.red, face.color.green, face.color.blue } });
+                          { face.color.red, face.color.green, face.color.blue },
+                          face.occlusion });
     }
     return faces;
 }

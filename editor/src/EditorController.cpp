@@ -130,6 +130,7 @@ void EditorController::initialize()
     objectsContext->addObject(cursorCube);
     cursorLook = std::make_shared<CursorLook>(context, toNotNull(cursorCube));
 
+    chunkMeshes.shadeCorners(settings.renderSettings.shadesCorners);
     loadScene();
     if (settings.renderSettings.showsViewAids) {
         // No scene file yet: a first start.

@@ -42,7 +42,8 @@ void MainGameController::switchToEditorState()
     state = editorState;
     EditorSettings settings;
     settings.testRunner = testRunner;
-    settings.renderSettings = renderSettingsForRun(testRunner != nullptr, std::getenv("VOXMERE_VIEW_AIDS"));
+    settings.renderSettings
+        = renderSettingsForRun(testRunner != nullptr, std::getenv("VOXMERE_VIEW_AIDS"), std::getenv("VOXMERE_AO"));
     settings.serializedScene = serializedScene;
     settings.sceneFile = sceneFile;
     settings.drawsCubesInChunks = testRunner == nullptr;

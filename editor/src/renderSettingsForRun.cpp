@@ -4,10 +4,14 @@
 
 namespace Voxmere {
 
-Pelmo::RenderSettings renderSettingsForRun(bool selfCheck, const char* viewAids)
+Pelmo::RenderSettings renderSettingsForRun(bool selfCheck, const char* viewAids, const char* cornerShading)
 {
-    const bool aids = !selfCheck && !(viewAids && std::string_view(viewAids) == "off");
-    return { .shadesFaces = aids, .keepsFrames = selfCheck, .showsViewAids = aids };
+    const auto off = [](const char* value) { return value && std::string_view(value) == "off"; };
+    const bool aids = !selfCheck && !off(viewAids);
+    return { .shadesFaces = aids,
+             .shadesCorners = !selfCheck && !off(cornerShading),
+             .keepsFrames = selfCheck,
+             .showsViewAids = aids };
 }
 
 } // namespace Voxmere

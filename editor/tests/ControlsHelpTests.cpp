@@ -244,7 +244,7 @@ TEST_F(ControlsHelpTest, NothingOfItIsMadeWithATestRunnerAttached)
         void step() override { }
     };
     harness.settings.testRunner = std::make_shared<Runner>();
-    harness.settings.renderSettings = Voxmere::renderSettingsForRun(true, nullptr);
+    harness.settings.renderSettings = Voxmere::renderSettingsForRun(true, nullptr, nullptr);
     frame({});
     frame({ .shortcuts = { help }, .keyDown = true });
     frame({ .use = true, .keyDown = true });

@@ -287,7 +287,7 @@ TEST_F(AimAndColorKeysInTheEditorTest, PickedAndTypedColoursAreTheNinthAndTheWhe
 
 TEST_F(AimAndColorKeysInTheEditorTest, InTheSelfCheckNothingOfThemIsDrawn)
 {
-    harness.settings.renderSettings = Voxmere::renderSettingsForRun(true, nullptr);
+    harness.settings.renderSettings = Voxmere::renderSettingsForRun(true, nullptr, nullptr);
     frames({ {},
              { .shortcuts = { DrovikShortcut::toggleAim } },
              { .shortcuts = { DrovikShortcut::openColorEntry } },

@@ -139,8 +139,8 @@ TEST_F(EditorControllerTest, ASceneTextIsLoadedAfterTheCursor)
     EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(4, 5, 6)), (Rgb { 0, 0, 255 }));
 }
 
-// Drawn in chunks, cubes make no objects: each frame shows anew the chunks whose cubes or neighbours changed,
-// once, with the faces no cube covers, and prints what drawing them as objects prints.
+// Drawn in chunks, cubes make no objects: each frame shows anew the chunks whose cubes or neighbours (diagonal ones
+// too) changed, once, with the faces no cube covers, and prints what drawing them as objects prints.
 TEST_F(EditorControllerTest, CubesDrawnInChunksFollowLoadingAndEveryStep)
 {
     harness.settings.drawsCubesInChunks = true;
@@ -148,8 +148,9 @@ TEST_F(EditorControllerTest, CubesDrawnInChunksFollowLoadingAndEveryStep)
         = std::make_shared<std::string>(R"({"cubes": [[7,0,0,255,0,0],[15,0,0,0,0,255],[16,0,0,0,255,0]]})");
     frames({ {} });
     EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
-    EXPECT_THAT(callsStartingWith("faces"), ElementsAre("faces 0,-1,0: 0", "faces 0,0,-1: 0", "faces 0,0,0: 11",
-                                                        "faces 1,-1,0: 0", "faces 1,0,-1: 0", "faces 1,0,0: 5"));
+    EXPECT_THAT(callsStartingWith("faces"),
+                ElementsAre("faces 0,-1,-1: 0", "faces 0,-1,0: 0", "faces 0,0,-1: 0", "faces 0,0,0: 11",
+                            "faces 1,-1,-1: 0", "faces 1,-1,0: 0", "faces 1,0,-1: 0", "faces 1,0,0: 5"));
     EXPECT_EQ(std::count(harness.renderer->boxFaces["1,0,0"].begin(), harness.renderer->boxFaces["1,0,0"].end(),
                          VostrelEngine::CommonTraits::BoxFace {
                              { 16, 0, 0 }, VostrelEngine::CommonTraits::BoxFace::up, { 0, 255, 0 } }),
@@ -160,7 +161,8 @@ TEST_F(EditorControllerTest, CubesDrawnInChunksFollowLoadingAndEveryStep)
     // chunks beside the new cube are shown anew, empty.
     harness.renderer->calls.clear();
     frames({ { .use = true }, {} });
-    EXPECT_THAT(callsStartingWith("faces"), ElementsAre("faces 0,-1,0: 0", "faces 0,0,-1: 0", "faces 0,0,0: 15"));
+    EXPECT_THAT(callsStartingWith("faces"),
+                ElementsAre("faces 0,-1,-1: 0", "faces 0,-1,0: 0", "faces 0,0,-1: 0", "faces 0,0,0: 15"));
     EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
     const std::string placed = takeOutput();
     EXPECT_NE(placed.find("objectsContext->addObject(cube);"), std::string::npos) << placed;
@@ -168,11 +170,12 @@ TEST_F(EditorControllerTest, CubesDrawnInChunksFollowLoadingAndEveryStep)
 
     harness.renderer->calls.clear();
     frames({ { .use = true }, {} });
-    EXPECT_THAT(callsStartingWith("faces"), ElementsAre("faces 0,-1,0: 0", "faces 0,0,-1: 0", "faces 0,0,0: 11"));
+    EXPECT_THAT(callsStartingWith("faces"),
+                ElementsAre("faces 0,-1,-1: 0", "faces 0,-1,0: 0", "faces 0,0,-1: 0", "faces 0,0,0: 11"));
     EXPECT_NE(takeOutput().find("objectsContext->removeObject(cube);"), std::string::npos);
     // A frame without a change shows no chunk anew.
     frames({ {} });
-    EXPECT_THAT(callsStartingWith("faces"), testing::SizeIs(3));
+    EXPECT_THAT(callsStartingWith("faces"), testing::SizeIs(4));
 }
 
 // Opening and reopening write a change's lines for every cube, as the cube after cube drawing of objects does.
@@ -467,7 +470,7 @@ TEST_F(EditorControllerTest, TheTestRunnerStepsFirstInEveryFrame)
 {
     auto runner = std::make_shared<CountingRunner>(harness);
     harness.settings.testRunner = runner;
-    harness.settings.renderSettings = Voxmere::renderSettingsForRun(true, nullptr);
+    harness.settings.renderSettings = Voxmere::renderSettingsForRun(true, nullptr, nullptr);
 
     frames({ {} });
     EXPECT_EQ(runner->steps, 1);
@@ -481,21 +484,29 @@ TEST_F(EditorControllerTest, TheTestRunnerStepsFirstInEveryFrame)
 }
 
 // The self-check's frames stay as they were and are read back, and the benchmark times the frames without the
-// aids and their shading.
+// aids and their shading of sides; corners are shaded in every interactive run unless turned off.
 TEST(RenderSettingsForRun, FacesAreShadedOnlyWithoutATestRunnerAndWithTheViewAids)
 {
     const struct {
         const char* name;
         bool selfCheck;
         const char* viewAids;
+        const char* cornerShading;
         bool aids;
+        bool corners;
     } cases[] = {
-        { "interactive", false, nullptr, true },  { "view aids on", false, "on", true },
-        { "self-check", true, nullptr, false },   { "self-check, view aids on", true, "on", false },
-        { "view aids off", false, "off", false },
+        { "interactive", false, nullptr, nullptr, true, true },
+        { "view aids on", false, "on", nullptr, true, true },
+        { "self-check", true, nullptr, nullptr, false, false },
+        { "self-check, view aids on", true, "on", "on", false, false },
+        { "view aids off", false, "off", nullptr, false, true },
+        { "corners off", false, nullptr, "off", true, false },
+        { "corners on", false, nullptr, "on", true, true },
     };
     for (const auto& testCase : cases) {
-        const auto settings = Voxmere::renderSettingsForRun(testCase.selfCheck, testCase.viewAids);
+        const auto settings
+            = Voxmere::renderSettingsForRun(testCase.selfCheck, testCase.viewAids, testCase.cornerShading);
+        EXPECT_EQ(settings.shadesCorners, testCase.corners) << testCase.name;
         EXPECT_EQ(settings.shadesFaces, testCase.aids) << testCase.name;
         EXPECT_EQ(settings.showsViewAids, testCase.aids) << testCase.name;
         EXPECT_EQ(settings.keepsFrames, testCase.selfCheck) << testCase.name;
@@ -504,7 +515,7 @@ TEST(RenderSettingsForRun, FacesAreShadedOnlyWithoutATestRunnerAndWithTheViewAid
 
 TEST_F(EditorControllerTest, WithoutTheViewAidsOnlyTheCameraAndTheCursorAreMade)
 {
-    harness.settings.renderSettings = Voxmere::renderSettingsForRun(false, "off");
+    harness.settings.renderSettings = Voxmere::renderSettingsForRun(false, "off", nullptr);
     frames({ {}, { .shortcuts = { DrovikShortcut::toggleGrid, DrovikShortcut::help }, .keyDown = true } });
     EXPECT_THAT(callsStartingWith("added"), ElementsAre("added camera", "added 0,0,0"));
 }

@@ -162,7 +162,8 @@ TEST_F(StartedMainGameController, WithoutInputsTheEditorStartsEmptyAndAFrameCanB
 
     // An interactive run keeps no frames for screenshots unless asked to.
     auto settings = controller->editorController->renderSettingsInUse();
-    EXPECT_EQ(settings, (Pelmo::RenderSettings { .shadesFaces = true, .keepsFrames = false, .showsViewAids = true }));
+    EXPECT_EQ(settings, (Pelmo::RenderSettings {
+                            .shadesFaces = true, .shadesCorners = true, .keepsFrames = false, .showsViewAids = true }));
     settings.keepsFrames = true;
     controller->ioSystem->useRenderSettings(settings);
 

@@ -20,6 +20,7 @@ namespace {
         std::uint8_t corner[3];
         std::uint8_t side;
         std::uint8_t colour[4];
+        std::uint8_t occlusion;
     };
 
     // Each side's corners and triangles as the editor's unit cube has them, by side (-x, +x, -y, +y, -z, +z).
@@ -38,15 +39,34 @@ namespace {
         { { { 0, 1, 1 }, { 1, 1, 1 }, { 1, 0, 1 }, { 0, 0, 1 } }, wallTriangles },
     };
 
+    // Where a face's corners are its cornerOcclusion's: by the corner's offsets along the other two axes.
+    std::uint8_t occlusionOf(const BoxFace& face, const std::uint8_t (&corner)[3])
+    {
+        const int axis = face.side / 2;
+        const int lower = axis == 0 ? 1 : 0;
+        const int higher = axis == 2 ? 1 : 2;
+        return face.cornerOcclusion[static_cast<std::size_t>(corner[lower] + 2 * corner[higher])];
+    }
+
+    // The corner after which a side's triangles are counted. Each side is split along the diagonal of its corners 0
+    // and 2; when those two are darker than the other two, turning the corners by one splits it along the brighter
+    // diagonal instead, so that the shading of both triangles meets without a crease along the split.
+    std::uint32_t firstCornerOf(const BoxFace& face, const SideShape& shape)
+    {
+        const auto occlusion = [&](int corner) { return occlusionOf(face, shape.corners[corner]); };
+        return occlusion(0) + occlusion(2) > occlusion(1) + occlusion(3) ? 1 : 0;
+    }
+
 } // namespace
 
 BoxFaceGroups::BoxFaceGroups(const glm::mat4& projection)
-    : program(OGLNewAgeRenderer::common_get_shader_program(boxFaceVertexShaderText, instancedFragmentShaderText))
+    : program(OGLNewAgeRenderer::common_get_shader_program(boxFaceVertexShaderText, boxFaceFragmentShaderText))
 {
     glUseProgram(program);
     glUniformMatrix4fv(glGetUniformLocation(program, "projectionMatrix"), 1, GL_FALSE, glm::value_ptr(projection));
     viewMatrix = glGetUniformLocation(program, "viewMatrix");
     shadeSidesLocation = glGetUniformLocation(program, "shadeSides");
+    shadeCornersLocation = glGetUniformLocation(program, "shadeCorners");
 }
 
 BoxFaceGroups::~BoxFaceGroups()
@@ -93,7 +113,9 @@ void BoxFaceGroups::show(const std::array<int, 3>& key, const std::vector<BoxFac
                                reinterpret_cast<void*>(offsetof(Vertex, side)));
         glVertexAttribPointer(attribute("faceColour"), 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                               reinterpret_cast<void*>(offsetof(Vertex, colour)));
-        for (const char* name : { "cell", "corner", "side", "faceColour" }) {
+        glVertexAttribPointer(attribute("occlusion"), 1, GL_UNSIGNED_BYTE, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<void*>(offsetof(Vertex, occlusion)));
+        for (const char* name : { "cell", "corner", "side", "faceColour", "occlusion" }) {
             glEnableVertexAttribArray(attribute(name));
         }
         glBindVertexArray(0);
@@ -111,10 +133,12 @@ void BoxFaceGroups::show(const std::array<int, 3>& key, const std::vector<BoxFac
                                    static_cast<float>(face.cell[2]) },
                                  { corner[0], corner[1], corner[2] },
                                  face.side,
-                                 { face.colour[0], face.colour[1], face.colour[2], 255 } });
+                                 { face.colour[0], face.colour[1], face.colour[2], 255 },
+                                 occlusionOf(face, corner) });
         }
+        const std::uint32_t turn = firstCornerOf(face, shape);
         for (int index = 0; index < 6; index++) {
-            indices.push_back(first + shape.triangles[index]);
+            indices.push_back(first + (shape.triangles[index] + turn) % 4);
         }
     }
     Group& group = found->second;
@@ -128,7 +152,7 @@ void BoxFaceGroups::show(const std::array<int, 3>& key, const std::vector<BoxFac
     glBindVertexArray(0);
 }
 
-void BoxFaceGroups::draw(const glm::mat4& view, bool shadeSides, std::uint32_t programAfter)
+void BoxFaceGroups::draw(const glm::mat4& view, bool shadeSides, bool shadeCorners, std::uint32_t programAfter)
 {
     changed = false;
     if (groups.empty()) {
@@ -137,6 +161,7 @@ void BoxFaceGroups::draw(const glm::mat4& view, bool shadeSides, std::uint32_t p
     glUseProgram(program);
     glUniformMatrix4fv(viewMatrix, 1, GL_FALSE, glm::value_ptr(view));
     glUniform1i(shadeSidesLocation, shadeSides ? 1 : 0);
+    glUniform1i(shadeCornersLocation, shadeCorners ? 1 : 0);
     for (const auto& [key, group] : groups) {
         glBindVertexArray(group.vertexArray);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(group.faces * 6), GL_UNSIGNED_INT, nullptr);

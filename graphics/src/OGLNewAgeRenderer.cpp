@@ -261,7 +261,7 @@ void OGLNewAgeRenderer::render()
     bool boxFacesDrawn = false;
     const auto drawBoxFaces = [&] {
         if (boxFaceGroups && !boxFacesDrawn) {
-            boxFaceGroups->draw(viewMatrix, settings.shadesFaces, shaderProgram);
+            boxFaceGroups->draw(viewMatrix, settings.shadesFaces, settings.shadesCorners, shaderProgram);
         }
         boxFacesDrawn = true;
     };

@@ -141,9 +141,13 @@ const char* const boxFaceVertexShaderText
       "in vec3 corner;\n"
       "in uint side;\n"
       "in vec4 faceColour;\n"
-      "flat out vec4 colour;\n" HALF_FLOAT_STEPS
+      "in float occlusion;\n"
+      "flat out vec4 colour;\n"
+      "out float cornerLight;\n" HALF_FLOAT_STEPS
       // -x, +x, -y, +y, -z, +z, as the sides of a box standing in the scene unturned are lit above.
       "const float sideLights[6] = float[6](0.9, 0.75, 0.55, 1.0, 0.7, 0.8);\n"
+      // A corner by how many of the cubes round it are there: none, one, two, or both that share its edges.
+      "const float cornerLights[4] = float[4](1.0, 0.78, 0.62, 0.48);\n"
       "void main() {\n"
       "    vec4 color = vec4(toHalf(faceColour.r), toHalf(faceColour.g), toHalf(faceColour.b), toHalf(faceColour.a));\n"
       "    float shade = nearestHalf(1.0);\n"
@@ -154,10 +158,24 @@ const char* const boxFaceVertexShaderText
       "        color.rgb *= sideLights[side];\n"
       "    }\n"
       "    colour = color;\n"
+      "    cornerLight = cornerLights[int(occlusion)];\n"
       "    mat4 modelMatrix = mat4(1.0);\n"
       "    modelMatrix[3] = vec4(cell, 1.0);\n"
       "    gl_Position = projectionMatrix * viewMatrix * modelMatrix * vec4(corner, 1.0);\n"
       "}\n";
+
+// Without corner shading a side is the one colour worked out for it, untouched; with it the corners' light runs across
+// the side.
+const char* const boxFaceFragmentShaderText = "#version 300 es\n"
+                                              "precision highp float;\n"
+                                              "uniform bool shadeCorners;\n"
+                                              "flat in vec4 colour;\n"
+                                              "in float cornerLight;\n"
+                                              "out vec4 fragmentColour;\n"
+                                              "void main() {\n"
+                                              "    fragmentColour = shadeCorners ? vec4(colour.rgb * cornerLight,"
+                                              " colour.a) : colour;\n"
+                                              "}\n";
 
 #undef HALF_FLOAT_STEPS
 

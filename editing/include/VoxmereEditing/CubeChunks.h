@@ -5,6 +5,7 @@
 #include <VoxmereScene/Scene.h>
 #include <VoxmereScene/SceneChange.h>
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -26,6 +27,8 @@ public:
         VoxmereScene::Cell cell;
         std::uint8_t side;
         VoxmereScene::Color color;
+        // Of each corner, as cornerOcclusion gives them; none where corners are not shaded.
+        std::array<std::uint8_t, 4> occlusion {};
 
         friend bool operator==(const Face&, const Face&) = default;
     };
@@ -43,8 +46,9 @@ public:
     void apply(const VoxmereScene::SceneChange& change);
     // The chunks changed since the last call, each once, lowest first.
     std::vector<Chunk> takeChanged();
-    // The sides of the chunk's cubes that no cube of the scene covers; none for a chunk without cubes.
-    std::vector<Face> faces(const Chunk& chunk, const VoxmereScene::Scene& scene) const;
+    // The sides of the chunk's cubes that no cube of the scene covers, their corners shaded when asked; none for a
+    // chunk without cubes.
+    std::vector<Face> faces(const Chunk& chunk, const VoxmereScene::Scene& scene, bool shadesCorners = false) const;
     // Chunks holding at least one cube.
     std::size_t size() const { return cellsOfChunk.size(); }
 

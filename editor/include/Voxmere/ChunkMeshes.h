@@ -14,6 +14,8 @@ namespace Voxmere {
 // are made once and handed to the renderer, on several threads when many are, as when a scene is opened.
 class ChunkMeshes {
 public:
+    // Whether the meshes made from now on carry their corners' shading.
+    void shadeCorners(bool on) { shadesCorners = on; }
     // Follows a change that the scene has taken.
     void apply(const VoxmereScene::SceneChange& change) { chunks.apply(change); }
     // The renderer shows every chunk marked since the last call as the scene holds it now.
@@ -25,6 +27,7 @@ private:
                                                               const VoxmereScene::Scene& scene) const;
 
     VoxmereEditing::CubeChunks chunks;
+    bool shadesCorners = false;
 };
 
 } // namespace Voxmere

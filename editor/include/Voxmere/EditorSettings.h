@@ -24,7 +24,7 @@ struct EditorSettings {
     // Null in an interactive run.
     std::shared_ptr<TestRunner> testRunner;
     // How the run draws; the view aids are made on the first step when it shows them.
-    Pelmo::RenderSettings renderSettings = renderSettingsForRun(false, nullptr);
+    Pelmo::RenderSettings renderSettings = renderSettingsForRun(false, nullptr, nullptr);
     // Scene JSON loaded on the first step; null when there is none.
     std::shared_ptr<std::string> serializedScene;
     // A scene read from its file, opened on the first step instead of the text; none when there is none.

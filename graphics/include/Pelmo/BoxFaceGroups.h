@@ -28,8 +28,9 @@ public:
     void show(const std::array<int, 3>& group, const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces);
     // Whether a group was shown since the last draw.
     bool changedSinceDrawn() const { return changed; }
-    // Leaves the renderer's first program in use.
-    void draw(const glm::mat4& view, bool shadeSides, std::uint32_t programAfter);
+    // Leaves the renderer's first program in use. Corners are shaded by the faces' cornerOcclusion when asked;
+    // otherwise every pixel of a side has the side's one colour.
+    void draw(const glm::mat4& view, bool shadeSides, bool shadeCorners, std::uint32_t programAfter);
 
 private:
     struct Group {
@@ -43,6 +44,7 @@ private:
     std::uint32_t program = 0;
     int viewMatrix = -1;
     int shadeSidesLocation = -1;
+    int shadeCornersLocation = -1;
     std::map<std::array<int, 3>, Group> groups;
     bool changed = false;
 };

@@ -7,6 +7,8 @@ namespace Pelmo {
 struct RenderSettings {
     // Faces of batched boxes drawn brighter or darker by the way they face, so that shapes read as solid.
     bool shadesFaces = false;
+    // Corners of box faces darkened by their cornerOcclusion, so that creases and corners between cubes show.
+    bool shadesCorners = false;
     // Every frame kept for takeScreenshot; keeping reads each frame back.
     bool keepsFrames = true;
     // The editor's grid, palette strip, status line and help, drawn over the scene.

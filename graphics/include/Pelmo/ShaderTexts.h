@@ -17,9 +17,11 @@ extern const char* const fragmentShaderText;
 extern const char* const instancedVertexShaderText;
 extern const char* const instancedFragmentShaderText;
 
-// The program that draws uncovered sides of unit boxes from one buffer a group, with the fragment text above.
-// Per vertex: "cell" (the box's lowest corner), "corner" (0 or 1 along each axis), "side" (-x, +x, -y, +y, -z, +z
-// as 0 to 5) and "faceColour" (normalized bytes). Uniforms: "projectionMatrix", "viewMatrix", "shadeSides".
+// The program that draws uncovered sides of unit boxes from one buffer a group. Per vertex: "cell" (the box's
+// lowest corner), "corner" (0 or 1 along each axis), "side" (-x, +x, -y, +y, -z, +z as 0 to 5), "faceColour"
+// (normalized bytes) and "occlusion" (how dark the corner is, 0 to 3). Uniforms: "projectionMatrix", "viewMatrix",
+// "shadeSides" and, of the fragment text, "shadeCorners".
 extern const char* const boxFaceVertexShaderText;
+extern const char* const boxFaceFragmentShaderText;
 
 } // namespace Pelmo

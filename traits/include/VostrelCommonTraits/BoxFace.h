@@ -13,6 +13,9 @@ struct BoxFace {
     std::array<int, 3> cell;
     Side side;
     std::array<std::uint8_t, 3> colour;
+    // How dark each corner is drawn where the renderer shades corners, 0 (not at all) to 3: corner a + 2 b, a and b
+    // its offsets (0 or 1) along the lower and the higher of the other two axes.
+    std::array<std::uint8_t, 4> cornerOcclusion {};
 
     friend bool operator==(const BoxFace&, const BoxFace&) = default;
 };

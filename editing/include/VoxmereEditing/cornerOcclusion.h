@@ -39,9 +39,10 @@ std::array<std::uint8_t, 4> cornerOcclusion(const VoxmereScene::Cell& cell, std:
         const int b = corner / 2 == 0 ? 0 : 2;
         const bool alongLower = around[a][1];
         const bool alongHigher = around[1][b];
-        levels[static_cast<std::size_t>(corner)] = alongLower && alongHigher
-            ? 3
-            : static_cast<std::uint8_t>(int { alongLower } + int { alongHigher } + int { around[a][b] });
+        levels[static_cast<std::size_t>(corner)]
+            = alongLower && alongHigher
+                  ? 3
+                  : static_cast<std::uint8_t>(int { alongLower } + int { alongHigher } + int { around[a][b] });
     }
     return levels;
 }

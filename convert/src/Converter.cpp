@@ -14,6 +14,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 namespace VoxmereConvert {
@@ -52,7 +53,12 @@ namespace {
             text += "  " + extension + std::string(format.about) + "\n";
         }
         return text
-               + "What loading or writing changes is reported on standard error. OUT is replaced whole or not at "
+               + "A .png picture takes, after IN and OUT or before them:\n"
+                 "  --view V    where it is seen from: front, back, left, right, top or iso (the default)\n"
+                 "  --size WxH  its width and height in pixels, each from "
+               + std::to_string(ScenePicture::smallestSide) + " to " + std::to_string(ScenePicture::largestSide)
+               + " (1024x576 unless given)\n"
+                 "What loading or writing changes is reported on standard error. OUT is replaced whole or not at "
                  "all.\n"
                  "Exit status: 0 when OUT was written, 1 when not.\n";
     }
@@ -85,6 +91,32 @@ namespace {
         return *format;
     }
 
+    // What a picture's option takes.
+    std::string pictureOption(const std::string& option)
+    {
+        return option == "--view" ? "front, back, left, right, top or iso"
+                                  : "WIDTHxHEIGHT, each from " + std::to_string(ScenePicture::smallestSide) + " to "
+                                        + std::to_string(ScenePicture::largestSide) + " pixels, as 1920x1080";
+    }
+
+    void readPictureOption(const std::string& option, const std::string& value,
+                           std::optional<ScenePicture::Options>& picture)
+    {
+        ScenePicture::Options options = picture.value_or(ScenePicture::Options {});
+        bool read = false;
+        if (option == "--view") {
+            const auto view = ScenePicture::viewNamed(value);
+            read = view.has_value();
+            options.view = view.value_or(options.view);
+        } else {
+            read = ScenePicture::readSize(value, options);
+        }
+        if (!read) {
+            throwRuntimeException(option + " takes " + pictureOption(option) + ", not '" + value + "'");
+        }
+        picture = options;
+    }
+
 } // namespace
 
 Converter::Converter(std::ostream& out, std::ostream& errors)
@@ -103,22 +135,44 @@ int Converter::run(const std::vector<std::string>& arguments)
         out << "voxmere-convert " << Voxmere::version << "\n";
         return 0;
     }
-    if (arguments.size() != 2) {
+    std::vector<std::string> files;
+    std::optional<ScenePicture::Options> picture;
+    try {
+        for (std::size_t index = 0; index < arguments.size(); index++) {
+            const std::string& argument = arguments[index];
+            if (argument != "--view" && argument != "--size") {
+                files.push_back(argument);
+                continue;
+            }
+            if (index + 1 == arguments.size()) {
+                throwRuntimeException(argument + " needs a value: " + pictureOption(argument));
+            }
+            readPictureOption(argument, arguments[++index], picture);
+        }
+    } catch (const std::exception& error) {
+        errors << "voxmere-convert: " << error.what() << "\n";
+        return 1;
+    }
+    if (files.size() != 2) {
         errors << usage << "Try 'voxmere-convert --help' for the formats.\n";
         return 1;
     }
     try {
-        return convert(arguments[0], arguments[1]);
+        return convert(files[0], files[1], picture);
     } catch (const std::exception& error) {
         errors << "voxmere-convert: " << error.what() << "\n";
         return 1;
     }
 }
 
-int Converter::convert(const std::string& input, const std::string& output)
+int Converter::convert(const std::string& input, const std::string& output,
+                       const std::optional<ScenePicture::Options>& picture)
 {
     const SceneFormat& inputFormat = formatOf(input, false);
     const SceneFormat& outputFormat = formatOf(output, true);
+    if (picture && outputFormat.content != VoxmereFormats::SceneContent::picture) {
+        throwRuntimeException("--view and --size are for a picture: " + output + " is no .png file");
+    }
     if (!inputFormat.readable()) {
         throwRuntimeException(
             "cannot read " + input + ": "
@@ -141,9 +195,9 @@ int Converter::convert(const std::string& input, const std::string& output)
     const VoxmereScene::Scene& scene = reading.scene;
     std::string summary = std::to_string(scene.size()) + " cubes";
     if (outputFormat.content == VoxmereFormats::SceneContent::picture) {
-        ScenePicture::write(scene, output);
-        summary
-            += ", " + std::to_string(ScenePicture::width) + " by " + std::to_string(ScenePicture::height) + " pixels";
+        const ScenePicture::Options options = picture.value_or(ScenePicture::Options {});
+        ScenePicture::write(scene, output, options);
+        summary += ", " + std::to_string(options.width) + " by " + std::to_string(options.height) + " pixels";
     } else {
         // What the input kept besides its scene fits only a file of its own format.
         const VoxmereFormats::SceneWriting writing

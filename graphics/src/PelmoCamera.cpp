@@ -17,5 +17,9 @@ glm::mat4 PelmoCamera::matrix()
     float vertical = (pitch - rotation->y) * degreesToRadians;
     glm::vec3 direction = glm::normalize(glm::vec3(std::cos(horizontal) * std::cos(vertical), std::sin(vertical),
                                                    std::sin(horizontal) * std::cos(vertical)));
-    return glm::lookAtRH(eye, eye + direction, glm::vec3(0, 1, 0));
+    const glm::mat4 view = glm::lookAtRH(eye, eye + direction, glm::vec3(0, 1, 0));
+    if (worldScale == 1 && worldCentre == glm::vec3(0, 0, 0)) {
+        return view;
+    }
+    return glm::translate(glm::scale(view, glm::vec3(worldScale)), -worldCentre);
 }

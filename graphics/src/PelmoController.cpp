@@ -34,6 +34,12 @@ std::shared_ptr<PelmoObject> PelmoController::getObjectWithID(const std::string&
 
 void PelmoController::setCameraX(float value) { core->camera()->position->x = value; }
 
+void PelmoController::seeWorldShrunk(float scale, const std::array<float, 3>& centre)
+{
+    core->camera()->worldScale = scale;
+    core->camera()->worldCentre = glm::vec3(centre[0], centre[1], centre[2]);
+}
+
 void PelmoController::setCameraY(float value) { core->camera()->position->y = value; }
 
 void PelmoController::setCameraZ(float value) { core->camera()->position->z = value; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <VoxmereConvert/ScenePicture.h>
+
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -7,7 +10,7 @@
 namespace VoxmereConvert {
 
 // voxmere-convert IN OUT: reads the scene of IN and writes it to OUT, each in the format its extension
-// names. OUT is replaced whole or not at all.
+// names, a picture as --view and --size say. OUT is replaced whole or not at all.
 class Converter {
 public:
     Converter(std::ostream& out, std::ostream& errors);
@@ -16,7 +19,9 @@ public:
     int run(const std::vector<std::string>& arguments);
 
 private:
-    int convert(const std::string& input, const std::string& output);
+    // A picture's options, when any was given.
+    int convert(const std::string& input, const std::string& output,
+                const std::optional<ScenePicture::Options>& picture);
     void note(const std::string& file, const std::string& text);
 
     std::ostream& out;

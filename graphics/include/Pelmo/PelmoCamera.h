@@ -13,4 +13,8 @@ public:
     // Degrees.
     float yaw = -90;
     float pitch = 0;
+    // The world is seen shrunk by this about its centre, so that a scene deeper than the view's far plane can be
+    // seen whole; the position is in the shrunk world.
+    float worldScale = 1;
+    glm::vec3 worldCentre { 0, 0, 0 };
 };

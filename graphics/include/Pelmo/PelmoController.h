@@ -45,6 +45,8 @@ public:
     void setCameraRotationX(float value);
     void setCameraRotationY(float value);
     void setCameraRotationZ(float value);
+    // The camera sees the world shrunk by scale about the centre; its position is in the shrunk world.
+    void seeWorldShrunk(float scale, const std::array<float, 3>& centre);
 
     void render();
     void stop();

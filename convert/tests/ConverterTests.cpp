@@ -169,6 +169,51 @@ TEST_F(ConverterTest, AVoxFileWithWhatTheWriterCannotCarryIsNotWrittenOverItself
     EXPECT_EQ(read("figure.json"), R"({"cubes": [[0,0,-1,255,255,255]]})");
 }
 
+// A picture's options that cannot be read, or that come with an output that is no picture, are refused before
+// anything is read or written.
+TEST_F(ConverterTest, PictureOptionsOutOfBoundsOrForAnotherFormatAreRefused)
+{
+    const std::string views = "front, back, left, right, top or iso";
+    const std::string sizes = "WIDTHxHEIGHT, each from 16 to 4096 pixels, as 1920x1080";
+    const struct {
+        std::vector<std::string> options;
+        std::string output;
+        std::string message;
+    } cases[] = {
+        { { "--view", "side" }, "out.png", "--view takes " + views + ", not 'side'" },
+        { { "--view", "Front" }, "out.png", "--view takes " + views + ", not 'Front'" },
+        { { "--view" }, "out.png", "--view needs a value: " + views },
+        { { "--size" }, "out.png", "--size needs a value: " + sizes },
+        { { "--size", "15x100" }, "out.png", "--size takes " + sizes + ", not '15x100'" },
+        { { "--size", "4097x100" }, "out.png", "--size takes " + sizes + ", not '4097x100'" },
+        { { "--size", "100x99999" }, "out.png", "--size takes " + sizes + ", not '100x99999'" },
+        { { "--size", "1920X1080" }, "out.png", "--size takes " + sizes + ", not '1920X1080'" },
+        { { "--size", "1920x" }, "out.png", "--size takes " + sizes + ", not '1920x'" },
+        { { "--size", "-20x100" }, "out.png", "--size takes " + sizes + ", not '-20x100'" },
+        { { "--size", "+20x100" }, "out.png", "--size takes " + sizes + ", not '+20x100'" },
+        { { "--size", "0100x100" }, "out.png", "--size takes " + sizes + ", not '0100x100'" },
+        { { "--size", "100x100x2" }, "out.png", "--size takes " + sizes + ", not '100x100x2'" },
+        { { "--size", " 100x100" }, "out.png", "--size takes " + sizes + ", not ' 100x100'" },
+        { { "--view", "top" }, "out.vox", "--view and --size are for a picture: DIR/out.vox is no .png file" },
+        { { "--size", "100x100" }, "out.json", "--view and --size are for a picture: DIR/out.json is no .png file" },
+    };
+    write("in.json", scene);
+    for (const auto& test : cases) {
+        std::vector<std::string> arguments { path("in.json"), path(test.output) };
+        arguments.insert(arguments.end(), test.options.begin(), test.options.end());
+        EXPECT_EQ(run(arguments), 1) << test.message;
+        std::string message = test.message;
+        if (const auto at = message.find("DIR/"); at != std::string::npos) {
+            message.replace(at, 4, folder.string() + "/");
+        }
+        EXPECT_EQ(errors.str(), "voxmere-convert: " + message + "\n");
+        EXPECT_FALSE(std::filesystem::exists(folder / test.output)) << test.message;
+    }
+    // Options do not count as the files: one file and an option is too few.
+    EXPECT_EQ(run({ path("in.json"), "--view", "top" }), 1);
+    EXPECT_THAT(errors.str(), testing::StartsWith("Usage: voxmere-convert IN OUT\n"));
+}
+
 struct RefusedCase {
     const char* name;
     std::string input;

@@ -124,8 +124,9 @@ namespace {
             const double sizeY = bounds->highest.y - bounds->lowest.y + 1.0;
             const double sizeZ = bounds->highest.z - bounds->lowest.z + 1.0;
             radius = std::sqrt(sizeX * sizeX + sizeY * sizeY + sizeZ * sizeZ) / 2;
-            centre = { static_cast<float>(bounds->lowest.x + sizeX / 2), static_cast<float>(bounds->lowest.y + sizeY / 2),
-                       static_cast<float>(bounds->lowest.z + sizeZ / 2) };
+            centre
+                = { static_cast<float>(bounds->lowest.x + sizeX / 2), static_cast<float>(bounds->lowest.y + sizeY / 2),
+                    static_cast<float>(bounds->lowest.z + sizeZ / 2) };
         }
         const double aspect = static_cast<double>(options.width) / options.height;
         const double tangent = halfFieldOfViewTangent * std::min(1.0, aspect);

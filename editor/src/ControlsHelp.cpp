@@ -71,7 +71,7 @@ const std::vector<std::pair<std::string, std::string>> ControlsHelp::controls = 
     { "C / V", "copy the box / paste it at the cursor" },
     { "M", "mirror off, across x, across z" },
     { "Escape with a box marked", "drop the box" },
-    { "F12", "save the frame as a picture" },
+    { "F12, Shift+F12", "save the scene as a picture; with the view aids" },
     { "F1", "these controls" },
 #ifdef __EMSCRIPTEN__
     // A web page is not quit: there Escape gives the pointer back, as browsers do.

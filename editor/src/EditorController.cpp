@@ -386,7 +386,8 @@ void EditorController::handleShortcuts()
             }
             break;
         case DrovikShortcut::picture:
-            picturePending = true;
+        case DrovikShortcut::pictureWithViewAids:
+            picturePending = shortcut;
             break;
         case DrovikShortcut::help:
             if (viewAids) {
@@ -481,13 +482,25 @@ void EditorController::render()
         renderer->render(gameData);
         return;
     }
-    picturePending = false;
-    // The picture shows the work, not the tools: the cursor and its outlines leave the scene for this frame.
+    const bool withViewAids = *picturePending == DrovikShortcut::pictureWithViewAids;
+    picturePending.reset();
+    // The picture shows the work, not the tools: the cursor and its outlines leave the scene for this frame, and
+    // unless asked for, so does everything else that is no placed cube: the grid, the strip, the texts, the box.
     std::vector<std::shared_ptr<VostrelCore::Object>> tools = { cursorCube };
     const auto aimMark = viewAids ? viewAids->aimMark->shown : nullptr;
     for (const auto& outline : { cursorLook->cage.object, cursorLook->edges.object, aimMark }) {
         if (outline) {
             tools.push_back(outline);
+        }
+    }
+    if (!withViewAids) {
+        static const std::string cubeClass = "Cube";
+        for (const auto& object : objectsContext->orderedObjects()) {
+            const auto objectClass = object->getClassIdentifier();
+            const bool cube = objectClass && *objectClass == cubeClass;
+            if (object != camera && !cube && std::find(tools.begin(), tools.end(), object) == tools.end()) {
+                tools.push_back(object);
+            }
         }
     }
     for (const auto& tool : tools) {

@@ -209,7 +209,10 @@ std::optional<DrovikShortcut> DrovikIOPelmoInputController::shortcutForKey(const
         if (event.repeat) {
             return std::nullopt;
         }
-        return key.sym == SDLK_F12 ? DrovikShortcut::picture : DrovikShortcut::help;
+        if (key.sym == SDLK_F1) {
+            return DrovikShortcut::help;
+        }
+        return (key.mod & KMOD_SHIFT) ? DrovikShortcut::pictureWithViewAids : DrovikShortcut::picture;
     }
     if (!(key.mod & KMOD_CTRL)) {
         if (key.sym == SDLK_g && !event.repeat) {

@@ -333,15 +333,18 @@ TEST_F(InputControllerTest, F12F1AndGActOncePerPress)
 {
     const struct {
         SDL_Keycode key;
+        Uint16 modifiers;
         DrovikShortcut shortcut;
-    } cases[] = { { SDLK_F12, DrovikShortcut::picture },
-                  { SDLK_F1, DrovikShortcut::help },
-                  { SDLK_g, DrovikShortcut::toggleGrid } };
+    } cases[] = { { SDLK_F12, KMOD_NONE, DrovikShortcut::picture },
+                  { SDLK_F12, KMOD_LSHIFT, DrovikShortcut::pictureWithViewAids },
+                  { SDLK_F12, KMOD_RSHIFT, DrovikShortcut::pictureWithViewAids },
+                  { SDLK_F1, KMOD_NONE, DrovikShortcut::help },
+                  { SDLK_g, KMOD_NONE, DrovikShortcut::toggleGrid } };
     for (const auto& c : cases) {
-        SCOPED_TRACE(SDL_GetKeyName(c.key));
-        pushKey(SDL_KEYDOWN, c.key);
-        pushKey(SDL_KEYDOWN, c.key, KMOD_NONE, 1);
-        pushKey(SDL_KEYDOWN, c.key, KMOD_NONE, 1);
+        SCOPED_TRACE(SDL_GetKeyName(c.key) + std::string(c.modifiers ? " with Shift" : ""));
+        pushKey(SDL_KEYDOWN, c.key, c.modifiers);
+        pushKey(SDL_KEYDOWN, c.key, c.modifiers, 1);
+        pushKey(SDL_KEYDOWN, c.key, c.modifiers, 1);
         controller->pollKey();
         EXPECT_THAT(controller->shortcuts, ElementsAre(c.shortcut)) << "repeats of a held key are no press";
         pushKey(SDL_KEYUP, c.key);

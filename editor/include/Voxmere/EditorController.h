@@ -104,8 +104,9 @@ public:
     std::shared_ptr<VoxmereEditing::SceneEditor> sceneEditor;
     // Shows over the cursor whether a click places or removes; set on the first step.
     std::shared_ptr<CursorLook> cursorLook;
-    // F12 was pressed: this frame is drawn without the cursor and saved.
-    bool picturePending = false;
+    // F12 or Shift+F12 was pressed: this frame is drawn without the cursor (and for F12 without the view aids)
+    // and saved.
+    std::optional<DrovikShortcut> picturePending;
     // Runs that show them only: the grid (G shows and hides it), the palette strip, the status line with the
     // cursor's cell, the number of cubes and where the scene is kept, and the controls (F1) with their hint.
     std::shared_ptr<ViewAids> viewAids;

@@ -6,7 +6,9 @@ enum class DrovikShortcut {
     redo,
     // Shows or hides the ground grid.
     toggleGrid,
+    // Saves the scene as a picture, without the view aids; with them, as the window shows it.
     picture,
+    pictureWithViewAids,
     // Shows the controls.
     help,
 

@@ -99,24 +99,38 @@ TEST_F(EditorShortcutsTest, ATouchOnTheButtonIsUndoneLikeAClick)
     EXPECT_THAT(lines(), testing::ElementsAre("Undo placement at 6,0,0", R"(serializedString:{"cubes": []})"));
 }
 
+// F12 leaves out the view aids too, Shift+F12 only the cursor; both put back what they left out.
 TEST_F(EditorShortcutsTest, APictureFrameIsDrawnWithoutTheCursorAndAFailedSaveIsOnlyReported)
 {
-    VoxmereTesting::CoutCapture errors(std::cerr);
-    frame({});
-    harness.renderer->calls.clear();
+    const struct {
+        DrovikShortcut shortcut;
+        std::vector<std::string> calls;
+    } cases[] = {
+        { DrovikShortcut::pictureWithViewAids,
+          { "update 0,0,0", "update status line", "removed 0,0,0", "render", "added 0,0,0", "update camera",
+            "update camera" } },
+        { DrovikShortcut::picture,
+          // The status line says the same as for the first picture.
+          { "update 0,0,0", "removed 0,0,0", "removed ground grid", "removed palette strip", "removed status line",
+            "render", "added 0,0,0", "added ground grid", "added palette strip", "added status line", "update camera",
+            "update camera" } },
+    };
+    for (const auto& test : cases) {
+        VoxmereTesting::CoutCapture errors(std::cerr);
+        frame({});
+        harness.renderer->calls.clear();
 
-    // The recording renderer has no frame to give.
-    frame({ .shortcuts = { DrovikShortcut::picture } });
-    EXPECT_THAT(harness.renderer->calls,
-                testing::ElementsAre("update 0,0,0", "update status line", "removed 0,0,0", "render", "added 0,0,0",
-                                     "update camera", "update camera"));
-    EXPECT_THAT(errors.take(), testing::StartsWith("Cannot save the picture "));
-    EXPECT_FALSE(std::filesystem::exists("voxmere-1.png"));
+        // The recording renderer has no frame to give.
+        frame({ .shortcuts = { test.shortcut } });
+        EXPECT_EQ(harness.renderer->calls, test.calls);
+        EXPECT_THAT(errors.take(), testing::StartsWith("Cannot save the picture "));
+        EXPECT_FALSE(std::filesystem::exists("voxmere-1.png"));
 
-    harness.renderer->calls.clear();
-    frame({});
-    EXPECT_EQ(std::count(harness.renderer->calls.begin(), harness.renderer->calls.end(), "render"), 1);
-    EXPECT_EQ(std::count(harness.renderer->calls.begin(), harness.renderer->calls.end(), "removed 0,0,0"), 0);
+        harness.renderer->calls.clear();
+        frame({});
+        EXPECT_EQ(std::count(harness.renderer->calls.begin(), harness.renderer->calls.end(), "render"), 1);
+        EXPECT_EQ(std::count(harness.renderer->calls.begin(), harness.renderer->calls.end(), "removed 0,0,0"), 0);
+    }
 }
 
 } // namespace

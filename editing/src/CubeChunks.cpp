@@ -97,6 +97,13 @@ void CubeChunks::markChanged(const Chunk& chunk)
     }
 }
 
+void CubeChunks::markEveryChunk()
+{
+    for (const auto& [chunk, cells] : cellsOfChunk) {
+        changed.push_back(chunk);
+    }
+}
+
 std::vector<CubeChunks::Chunk> CubeChunks::takeChanged()
 {
     std::vector<Chunk> taken;

@@ -43,6 +43,12 @@ namespace {
 
 } // namespace
 
+void ChunkMeshes::toggleCornerShading()
+{
+    shadesCorners = !shadesCorners;
+    chunks.markEveryChunk();
+}
+
 void ChunkMeshes::show(const VoxmereScene::Scene& scene, DrovikRenderer& renderer)
 {
     const auto changed = chunks.takeChanged();

@@ -65,6 +65,7 @@ const std::vector<std::pair<std::string, std::string>> ControlsHelp::controls = 
     { "Ctrl+Z", "undo" },
     { "Ctrl+Y, Ctrl+Shift+Z", "redo" },
     { "G", "hide / show the ground grid" },
+    { "O", "corners shaded / plain" },
     { "B", "mark a corner of a box that runs to the cursor" },
     { "F / H", "fill the box / only its six sides" },
     { "X / R with a box marked", "clear the box / paint its cubes" },

@@ -385,6 +385,12 @@ void EditorController::handleShortcuts()
                 viewAids->toggleGrid();
             }
             break;
+        case DrovikShortcut::toggleCornerShading:
+            // A run that does not shade corners at all draws them alike whatever the meshes say.
+            if (settings.renderSettings.shadesCorners) {
+                chunkMeshes.toggleCornerShading();
+            }
+            break;
         case DrovikShortcut::picture:
         case DrovikShortcut::pictureWithViewAids:
             picturePending = shortcut;

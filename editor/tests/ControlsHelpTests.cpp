@@ -94,6 +94,7 @@ TEST_F(ControlsHelpTest, ThePressThatClosesTheHelpDoesNothingElse)
         { "Escape", { .exit = true, .keyDown = true } },
         { "undo", { .crouch = true, .shortcuts = { DrovikShortcut::undo }, .keyDown = true } },
         { "G", { .shortcuts = { DrovikShortcut::toggleGrid }, .keyDown = true } },
+        { "O", { .shortcuts = { DrovikShortcut::toggleCornerShading }, .keyDown = true } },
         { "F12", { .shortcuts = { DrovikShortcut::picture }, .keyDown = true } },
     };
     for (const auto& c : cases) {

@@ -139,6 +139,33 @@ TEST_F(EditorControllerTest, ASceneTextIsLoadedAfterTheCursor)
     EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(4, 5, 6)), (Rgb { 0, 0, 255 }));
 }
 
+// The cube standing on the floor darkens the corners of the floor's tops beside it; O makes every chunk again with
+// plain corners, and again with shaded ones.
+TEST_F(EditorControllerTest, OTurnsTheShadingOfCornersOffAndOn)
+{
+    harness.settings.drawsCubesInChunks = true;
+    harness.settings.serializedScene = std::make_shared<std::string>(
+        R"({"cubes": [[20,0,0,255,0,0],[21,0,0,255,0,0],[21,1,0,0,0,255],[40,0,0,0,0,255]]})");
+    const auto shadedCorners = [&] {
+        int shaded = 0;
+        for (const auto& [group, faces] : harness.renderer->boxFaces) {
+            for (const auto& face : faces) {
+                shaded += std::count_if(face.cornerOcclusion.begin(), face.cornerOcclusion.end(),
+                                        [](std::uint8_t level) { return level > 0; });
+            }
+        }
+        return shaded;
+    };
+    const InputFrame toggle { .shortcuts = { DrovikShortcut::toggleCornerShading }, .keyDown = true };
+    frames({ {} });
+    // Two corners of the top of (20, 0, 0) beside the standing cube, two of the standing cube's -x side above it.
+    EXPECT_EQ(shadedCorners(), 4);
+    frames({ toggle, {} });
+    EXPECT_EQ(shadedCorners(), 0);
+    frames({ toggle, {} });
+    EXPECT_EQ(shadedCorners(), 4);
+}
+
 // Drawn in chunks, cubes make no objects: each frame shows anew the chunks whose cubes or neighbours (diagonal ones
 // too) changed, once, with the faces no cube covers, and prints what drawing them as objects prints.
 TEST_F(EditorControllerTest, CubesDrawnInChunksFollowLoadingAndEveryStep)

@@ -218,6 +218,9 @@ std::optional<DrovikShortcut> DrovikIOPelmoInputController::shortcutForKey(const
         if (key.sym == SDLK_g && !event.repeat) {
             return DrovikShortcut::toggleGrid;
         }
+        if (key.sym == SDLK_o && !event.repeat) {
+            return DrovikShortcut::toggleCornerShading;
+        }
         if (!event.repeat) {
             if (auto shortcut = aimAndColorShortcut(key.sym)) {
                 return shortcut;

@@ -329,7 +329,7 @@ TEST_F(InputControllerTest, ShortcutsCountEveryKeyDownOfAPollInOrderRepeatsInclu
     EXPECT_THAT(controller->shortcuts, IsEmpty());
 }
 
-TEST_F(InputControllerTest, F12F1AndGActOncePerPress)
+TEST_F(InputControllerTest, F12F1GAndOActOncePerPress)
 {
     const struct {
         SDL_Keycode key;
@@ -339,7 +339,8 @@ TEST_F(InputControllerTest, F12F1AndGActOncePerPress)
                   { SDLK_F12, KMOD_LSHIFT, DrovikShortcut::pictureWithViewAids },
                   { SDLK_F12, KMOD_RSHIFT, DrovikShortcut::pictureWithViewAids },
                   { SDLK_F1, KMOD_NONE, DrovikShortcut::help },
-                  { SDLK_g, KMOD_NONE, DrovikShortcut::toggleGrid } };
+                  { SDLK_g, KMOD_NONE, DrovikShortcut::toggleGrid },
+                  { SDLK_o, KMOD_NONE, DrovikShortcut::toggleCornerShading } };
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.key) + std::string(c.modifiers ? " with Shift" : ""));
         pushKey(SDL_KEYDOWN, c.key, c.modifiers);

@@ -44,6 +44,8 @@ public:
     // cell's chunk changes, and so does a neighbour chunk whose cube next to the cell may have been covered or
     // uncovered.
     void apply(const VoxmereScene::SceneChange& change);
+    // Every chunk holding a cube counts as changed.
+    void markEveryChunk();
     // The chunks changed since the last call, each once, lowest first.
     std::vector<Chunk> takeChanged();
     // The sides of the chunk's cubes that no cube of the scene covers, their corners shaded when asked; none for a

@@ -16,6 +16,8 @@ class ChunkMeshes {
 public:
     // Whether the meshes made from now on carry their corners' shading.
     void shadeCorners(bool on) { shadesCorners = on; }
+    // Every chunk is made again, its corners shaded if they were not and plain if they were.
+    void toggleCornerShading();
     // Follows a change that the scene has taken.
     void apply(const VoxmereScene::SceneChange& change) { chunks.apply(change); }
     // The renderer shows every chunk marked since the last call as the scene holds it now.

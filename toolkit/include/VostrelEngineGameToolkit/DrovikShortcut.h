@@ -6,6 +6,8 @@ enum class DrovikShortcut {
     redo,
     // Shows or hides the ground grid.
     toggleGrid,
+    // Turns the shading of cube corners off or on again.
+    toggleCornerShading,
     // Saves the scene as a picture, without the view aids; with them, as the window shows it.
     picture,
     pictureWithViewAids,

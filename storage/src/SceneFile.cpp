@@ -95,6 +95,28 @@ namespace {
         return error;
     }
 
+    // Why the screen refuses the regular file at path; empty when it does not, or there is no such file. What
+    // cannot be opened or looked at is left to the reading, which says why.
+    std::string screenedBy(const SceneFile::Screen& screen, const std::filesystem::path& path)
+    {
+        if (!screen) {
+            return "";
+        }
+        const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor < 0) {
+            return "";
+        }
+        struct stat status;
+        std::string start;
+        std::string refusal;
+        if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
+            && readFrom(descriptor, start, SceneFile::screenedLength) == 0) {
+            refusal = screen(static_cast<std::uintmax_t>(status.st_size), start);
+        }
+        close(descriptor);
+        return refusal;
+    }
+
     // Root may write any file, so the permission bits are looked at too: a file nobody may write is kept.
     // A file system mounted read-only is no reason to keep a file; its save fails and says so.
     bool mayWrite(const std::filesystem::path& path, const struct stat& status)
@@ -181,7 +203,7 @@ SceneFile::SceneFile(const std::filesystem::path& path, Writer writer, std::ostr
     if (lock->held()) {
         removeStaleTemporaryFiles(requestedPath);
     }
-    if (const std::string refusal = screened(requestedPath); !refusal.empty()) {
+    if (const std::string refusal = screenedBy(this->screen, requestedPath); !refusal.empty()) {
         divert("is kept as it is: it cannot be a scene (" + refusal + ")", output);
     } else if (!readText()) {
         divert("is kept as it is", output);
@@ -203,26 +225,14 @@ SceneFile::SceneFile(const std::filesystem::path& path, Writer writer, std::ostr
 
 SceneFile::~SceneFile() { finish(); }
 
-// Why the screen refuses the regular file at path; empty when it does not, or there is no such file. What
-// cannot be opened or looked at is left to the reading, which says why.
-std::string SceneFile::screened(const std::filesystem::path& path) const
+std::optional<std::string> SceneFile::readScreened(const std::filesystem::path& path, const Screen& screen)
 {
-    if (!screen) {
-        return "";
-    }
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        return "";
-    }
+    std::string text;
     struct stat status;
-    std::string start;
-    std::string refusal;
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
-        && readFrom(descriptor, start, screenedLength) == 0) {
-        refusal = screen(static_cast<std::uintmax_t>(status.st_size), start);
+    if (!screenedBy(screen, path).empty() || readWhole(path, text, status) != 0) {
+        return std::nullopt;
     }
-    close(descriptor);
-    return refusal;
+    return text;
 }
 
 // False when there is a file that cannot be read; no file at all is a new scene.
@@ -277,7 +287,7 @@ bool SceneFile::continueNewestSibling()
         }
         auto siblingLock = std::make_unique<FileLock>(sibling);
         std::string text;
-        if (!siblingLock->held() || !screened(sibling).empty() || readWhole(sibling, text, status) != 0
+        if (!siblingLock->held() || !screenedBy(screen, sibling).empty() || readWhole(sibling, text, status) != 0
             || keptReason(sibling, status)) {
             continue;
         }

@@ -101,8 +101,12 @@ public:
     // ".castle.recovered.json.from".
     static std::filesystem::path markerPathFor(const std::filesystem::path& sibling);
 
+    // The whole of the regular file at path as it is now, looked at by the screen first (when given) as the
+    // file of a scene file is, but without its lock and without a word on any stream; none when it is not a
+    // regular file, cannot be read or the screen refuses it.
+    static std::optional<std::string> readScreened(const std::filesystem::path& path, const Screen& screen);
+
 private:
-    std::string screened(const std::filesystem::path& path) const;
     bool readText();
     void readOnce();
     bool continueNewestSibling();

@@ -53,8 +53,8 @@ TEST(HexColorEntry, TakesSixHexDigitsAndSaysWhyOtherwise)
           "Colour in hex: 8B4513" },
         { "other control characters type nothing", "8B\n45\t13\r", Color { 0x8B, 0x45, 0x13 }, false,
           "Colour in hex: 8B4513" },
-        { "a long text is shown shortened in the middle", "0123456789abcdef\u00e9ABCDEFGHIJKLMNOPQRSTUVWXYZ", std::nullopt,
-          true, "Colour in hex: 0123456789abcdef\u2026LMNOPQRSTUVWXYZ" },
+        { "a long text is shown shortened in the middle", "0123456789abcdef\u00e9ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+          std::nullopt, true, "Colour in hex: 0123456789abcdef\u2026LMNOPQRSTUVWXYZ" },
     };
     for (const EntryCase& row : cases) {
         HexColorEntry entry;

@@ -153,6 +153,25 @@ TEST(SceneFileOpener, ItsOwnFileDroppedWithoutASceneInItIsOpenAlreadyAndTheEdito
     }
 }
 
+TEST(SceneFileOpener, ItsOwnFileDroppedAfterAnotherProgramWroteASceneInItOpensThatScene)
+{
+    EditorOnSceneFile run("{\"cubes\": [[1,0,0,255,0,0]]}");
+    VoxmereTesting::writeFile(run.castle, "{\"cubes\": [[2,0,0,0,0,255]]}");
+
+    EXPECT_TRUE(run.drop(run.castle));
+    EXPECT_EQ(run.opened.str(), "Opened " + run.castle.string() + "\n");
+    EXPECT_EQ(run.errors.str(), "");
+    const auto reopened = run.harness.editor->sceneFileInUse();
+    EXPECT_NE(reopened, run.sceneFile);
+    EXPECT_EQ(reopened->savePath(), run.castle);
+    ASSERT_EQ(run.harness.editor->sceneEditor->scene().size(), 1u);
+    EXPECT_TRUE(run.harness.editor->sceneEditor->scene().contains({ 2, 0, 0 }));
+
+    run.place();
+    reopened->finish();
+    EXPECT_EQ(VoxmereTesting::readFile(run.castle), "{\"cubes\": [[2,0,0,0,0,255],[6,0,0,255,255,255]]}\n");
+}
+
 TEST(SceneFileOpener, ItsOwnSiblingDroppedOpensAgainAndTheChangesGoOnThere)
 {
     // One entry skipped: the file is kept and the changes go to its sibling.

@@ -275,8 +275,8 @@ TEST_F(SceneFileTest, AFileReadScreenedIsReadWholeOnlyWhenTheScreenTakesItAndNot
     EXPECT_EQ(VoxmereStorage::SceneFile::readScreened(folder.path / "missing.json", screen), std::nullopt);
     EXPECT_EQ(sizes, (std::vector<std::uintmax_t> { text.size(), 11 })) << "only regular files are screened";
     EXPECT_EQ(output.take(), "");
-    EXPECT_EQ(listing(folder.path), std::set<std::string>({ ".castle.json.lock", "castle.json",
-                                                            "castle.recovered.json", "folder.json" }));
+    EXPECT_EQ(listing(folder.path),
+              std::set<std::string>({ ".castle.json.lock", "castle.json", "castle.recovered.json", "folder.json" }));
 }
 
 TEST_F(SceneFileTest, AFileInUseByAnotherEditorIsReadButNotWritten)

@@ -61,11 +61,10 @@ lintian --fail-on error,warning "$package" "$debug_package" >"$work/lintian.log"
     fail "lintian: $(cat "$work/lintian.log" "$work/lintian.errors")"
 echo "lintian: $(grep -c '^E: ' "$work/lintian.log") errors, $(grep -c '^W: ' "$work/lintian.log") warnings"
 
-# apt-get takes a package file only by the name .deb.
-cp "$package" "$work/"
-cp "$debug_package" "$work/$(basename "$debug_package" .ddeb).deb"
+cp "$package" "$debug_package" "$work/"
 installed=true
-(cd "$work" && DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq ./*.deb </dev/null) \
+(cd "$work" && DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq ./*.deb ./*.ddeb \
+    </dev/null) \
     >"$work/install.log" 2>&1 || fail "apt-get install: $(tail -20 "$work/install.log")"
 [ "$(command -v voxmere-editor)" = /usr/bin/voxmere-editor ] || fail "voxmere-editor is $(command -v voxmere-editor)"
 desktop-file-validate /usr/share/applications/voxmere.desktop || fail "the installed desktop entry"

@@ -37,8 +37,10 @@ while IFS= read -r line || [ -n "$line" ]; do
         blank=false
         started=false
     elif [[ $line =~ ^'## ' ]]; then
-        [[ $line =~ ^'## [Unreleased]'$ ]] ||
-            { echo "$markdown:$number: a release section starts with \"## [VERSION] - YYYY-MM-DD\": $line" >&2 && exit 1; }
+        if [[ ! $line =~ ^'## [Unreleased]'$ ]]; then
+            echo "$markdown:$number: a release section starts with \"## [VERSION] - YYYY-MM-DD\": $line" >&2
+            exit 1
+        fi
         close_entry
         release=false
     elif $release; then

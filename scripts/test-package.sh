@@ -25,8 +25,8 @@ flock 9
 packages=(voxmere voxmere-dbgsym)
 # known_packages : those of the packages dpkg keeps a record of, installed or removed but not purged
 known_packages() {
-    dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | grep -v ' not-installed$' | cut -d' ' -f1 ||
-        true
+    dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null | grep -v ' not-installed$' |
+        cut -d' ' -f1 || true
 }
 if [ -n "$(known_packages)" ]; then
     fail "a voxmere package is installed already; remove it first (apt-get purge $(known_packages | xargs))"
@@ -61,6 +61,31 @@ lintian --fail-on error,warning "$package" "$debug_package" >"$work/lintian.log"
     fail "lintian: $(cat "$work/lintian.log" "$work/lintian.errors")"
 echo "lintian: $(grep -c '^E: ' "$work/lintian.log") errors, $(grep -c '^W: ' "$work/lintian.log") warnings"
 
+# Lintian reads the copyright file's machine-readable form only in a source package, so the packaged one is
+# checked in one made of the project's file names (as empty files), whose other parts nothing checks.
+version=$(dpkg-deb -f "$package" Version)
+source_tree=$work/source/voxmere-$version
+mkdir -p "$source_tree/debian/source"
+(cd "$project" && find . \( -path './build*' -o -path ./.git -o -path ./.cache \) -prune -o -type d -print0) |
+    (cd "$source_tree" && xargs -0 mkdir -p)
+(cd "$project" && find . \( -path './build*' -o -path ./.git -o -path ./.cache \) -prune -o -type f -print0) |
+    (cd "$source_tree" && xargs -0 touch)
+packaged() {
+    dpkg-deb --fsys-tarfile "$package" | tar -xO "./usr/share/doc/voxmere/$1"
+}
+packaged copyright >"$source_tree/debian/copyright"
+packaged changelog.gz | zcat >"$source_tree/debian/changelog"
+echo "3.0 (native)" >"$source_tree/debian/source/format"
+printf 'Source: voxmere\nMaintainer: %s\n\nPackage: voxmere\nArchitecture: any\nDescription: %s\n' \
+    "$(dpkg-deb -f "$package" Maintainer)" "$(dpkg-deb -f "$package" Description | head -1)" \
+    >"$source_tree/debian/control"
+(cd "$work/source" && dpkg-source --build "voxmere-$version" >"$work/source.log" 2>&1) ||
+    fail "dpkg-source: $(cat "$work/source.log")"
+lintian --fail-on error,warning --check-part debian/copyright,debian/copyright/dep5 \
+    "$work/source/voxmere_$version.dsc" >"$work/lintian-copyright.log" 2>"$work/lintian.errors" ||
+    fail "lintian: $(cat "$work/lintian-copyright.log" "$work/lintian.errors")"
+echo "lintian on the copyright file: $(grep -c '^[EW]: ' "$work/lintian-copyright.log") errors and warnings"
+
 cp "$package" "$debug_package" "$work/"
 installed=true
 (cd "$work" && DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq ./*.deb ./*.ddeb \
@@ -90,7 +115,8 @@ id=$(readelf -n /usr/bin/voxmere-editor | sed -n 's/^ *Build ID: //p')
 main=$(nm "/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" | sed -n 's/^\([0-9a-f]*\) T main$/\1/p')
 addr2line -e /usr/bin/voxmere-editor "$main" | grep -qE '\.cpp:[0-9]+' ||
     fail "addr2line does not find main in the debug information: $(addr2line -e /usr/bin/voxmere-editor "$main")"
-echo "The debug information is installed apart: main is at $(addr2line -e /usr/bin/voxmere-editor "$main" | sed 's#.*/##')"
+echo "The debug information is installed apart: main is at $(addr2line -e /usr/bin/voxmere-editor "$main" |
+    sed 's#.*/##')"
 
 mkdir "$work/empty" "$work/files"
 (cd "$work/empty" && bash "$project/scripts/with-display.sh" voxmere-editor -defaultTestRunner) >"$work/self-check.log" 2>&1 ||

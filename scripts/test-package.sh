@@ -62,7 +62,8 @@ lintian --fail-on error,warning "$package" "$debug_package" >"$work/lintian.log"
 echo "lintian: $(grep -c '^E: ' "$work/lintian.log") errors, $(grep -c '^W: ' "$work/lintian.log") warnings"
 
 # Lintian reads the copyright file's machine-readable form only in a source package, so the packaged one is
-# checked in one made of the project's file names (as empty files), whose other parts nothing checks.
+# checked in one made of the project's file names (as empty files), whose other parts nothing checks; the
+# packaged changelog's newest entry is the package's version.
 version=$(dpkg-deb -f "$package" Version)
 source_tree=$work/source/voxmere-$version
 mkdir -p "$source_tree/debian/source"
@@ -75,6 +76,8 @@ packaged() {
 }
 packaged copyright >"$source_tree/debian/copyright"
 packaged changelog.gz | zcat >"$source_tree/debian/changelog"
+[ "$(dpkg-parsechangelog -l "$source_tree/debian/changelog" -S Version)" = "$version" ] ||
+    fail "the changelog's newest entry is not the package's version: $(head -1 "$source_tree/debian/changelog")"
 echo "3.0 (native)" >"$source_tree/debian/source/format"
 printf 'Source: voxmere\nMaintainer: %s\n\nPackage: voxmere\nArchitecture: any\nDescription: %s\n' \
     "$(dpkg-deb -f "$package" Maintainer)" "$(dpkg-deb -f "$package" Description | head -1)" \
@@ -88,19 +91,15 @@ echo "lintian on the copyright file: $(grep -c '^[EW]: ' "$work/lintian-copyrigh
 
 cp "$package" "$debug_package" "$work/"
 installed=true
-(cd "$work" && DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq ./*.deb ./*.ddeb \
-    </dev/null) \
-    >"$work/install.log" 2>&1 || fail "apt-get install: $(tail -20 "$work/install.log")"
+(cd "$work" && DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
+    "./$(basename "$package")" "./$(basename "$debug_package")" </dev/null) >"$work/install.log" 2>&1 ||
+    fail "apt-get install: $(tail -20 "$work/install.log")"
 [ "$(command -v voxmere-editor)" = /usr/bin/voxmere-editor ] || fail "voxmere-editor is $(command -v voxmere-editor)"
 desktop-file-validate /usr/share/applications/voxmere.desktop || fail "the installed desktop entry"
 appstreamcli validate --no-net /usr/share/metainfo/com.voxmere.Voxmere.metainfo.xml >"$work/appstream.log" ||
     fail "the installed metainfo: $(cat "$work/appstream.log")"
 grep -qx 'model/x-magicavoxel' <(grep -o '^[0-9]*:model/x-magicavoxel' /usr/share/mime/globs2 | cut -d: -f2) ||
     fail "the MIME database has no model/x-magicavoxel"
-
-zcat /usr/share/doc/voxmere/changelog.gz >"$work/changelog"
-[ "$(dpkg-parsechangelog -l "$work/changelog" -S Version)" = "$(dpkg-deb -f "$package" Version)" ] ||
-    fail "the changelog's newest entry is not the package's version: $(head -1 "$work/changelog")"
 
 # The programs and libraries are stripped, and the debug package holds the debug information of each, found
 # by its build ID: addr2line on the installed editor names the source line of its main function.
@@ -113,10 +112,9 @@ for file in /usr/bin/voxmere-editor /usr/bin/voxmere-convert /usr/lib/voxmere/*.
 done
 id=$(readelf -n /usr/bin/voxmere-editor | sed -n 's/^ *Build ID: //p')
 main=$(nm "/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug" | sed -n 's/^\([0-9a-f]*\) T main$/\1/p')
-addr2line -e /usr/bin/voxmere-editor "$main" | grep -qE '\.cpp:[0-9]+' ||
-    fail "addr2line does not find main in the debug information: $(addr2line -e /usr/bin/voxmere-editor "$main")"
-echo "The debug information is installed apart: main is at $(addr2line -e /usr/bin/voxmere-editor "$main" |
-    sed 's#.*/##')"
+line=$(addr2line -e /usr/bin/voxmere-editor "$main")
+[[ $line =~ \.cpp:[0-9]+$ ]] || fail "addr2line does not find main in the debug information: $line"
+echo "The debug information is installed apart: main is at ${line##*/}"
 
 mkdir "$work/empty" "$work/files"
 (cd "$work/empty" && bash "$project/scripts/with-display.sh" voxmere-editor -defaultTestRunner) >"$work/self-check.log" 2>&1 ||

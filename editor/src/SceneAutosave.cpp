@@ -5,11 +5,15 @@
 
 #include <VoxmereHistory/ChangeHistory.h>
 
+#include <VoxmereStorage/readRegularFile.h>
+
 #include <future>
 #include <iostream>
 #include <mutex>
 #include <sstream>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace Voxmere {
 
@@ -63,8 +67,10 @@ namespace {
 bool SceneAutosave::holdsScene(const std::filesystem::path& path)
 {
     const auto& format = VoxmereFormats::SceneFormat::ofSceneFile(path);
-    const auto text = VoxmereStorage::SceneFile::readScreened(path, format.screen);
-    return text && isScene(format.read(*text));
+    std::string text;
+    struct stat status;
+    return VoxmereStorage::screenRegularFile(path, format.screen).empty()
+           && VoxmereStorage::readRegularFile(path, text, status) == 0 && isScene(format.read(text));
 }
 
 std::shared_ptr<SceneAutosave::Reading>

@@ -254,31 +254,6 @@ TEST_F(SceneFileTest, TheScreenLooksOnlyAtRegularFilesThatAreThere)
     EXPECT_EQ(looks, 1);
 }
 
-TEST_F(SceneFileTest, AFileReadScreenedIsReadWholeOnlyWhenTheScreenTakesItAndNothingIsSaidOrLocked)
-{
-    const std::string text = "{ " + std::string(VoxmereStorage::SceneFile::screenedLength * 2, ' ') + "}";
-    writeFile(castle(), text);
-    writeFile(recovered(), "not a scene");
-    std::filesystem::create_directory(folder.path / "folder.json");
-    // Held by another editor: looking does not need the lock.
-    VoxmereStorage::FileLock otherEditor(castle());
-    std::vector<std::uintmax_t> sizes;
-    const VoxmereStorage::SceneFile::Screen screen = [&](std::uintmax_t size, std::string_view start) {
-        sizes.push_back(size);
-        return start.starts_with("{") ? "" : "it does not start with {";
-    };
-
-    EXPECT_EQ(VoxmereStorage::SceneFile::readScreened(castle(), screen), text);
-    EXPECT_EQ(VoxmereStorage::SceneFile::readScreened(recovered(), screen), std::nullopt);
-    EXPECT_EQ(VoxmereStorage::SceneFile::readScreened(recovered(), nullptr), "not a scene");
-    EXPECT_EQ(VoxmereStorage::SceneFile::readScreened(folder.path / "folder.json", screen), std::nullopt);
-    EXPECT_EQ(VoxmereStorage::SceneFile::readScreened(folder.path / "missing.json", screen), std::nullopt);
-    EXPECT_EQ(sizes, (std::vector<std::uintmax_t> { text.size(), 11 })) << "only regular files are screened";
-    EXPECT_EQ(output.take(), "");
-    EXPECT_EQ(listing(folder.path),
-              std::set<std::string>({ ".castle.json.lock", "castle.json", "castle.recovered.json", "folder.json" }));
-}
-
 TEST_F(SceneFileTest, AFileInUseByAnotherEditorIsReadButNotWritten)
 {
     writeFile(castle(), scene);

@@ -3,6 +3,7 @@
 #include <VoxmereStorage/CoalescingWorker.h>
 #include <VoxmereStorage/FileIdentity.h>
 #include <VoxmereStorage/FileLock.h>
+#include <VoxmereStorage/readRegularFile.h>
 #include <VoxmereStorage/writeFileAtomically.h>
 
 #include <cstdint>
@@ -32,11 +33,10 @@ class SceneFile {
 public:
     // Replaces the file with the bytes, whole or not at all; throws a WriteError when it cannot.
     using Writer = std::function<void(const std::filesystem::path& path, std::string_view bytes)>;
-    // Looks at a regular file before it is read: given its size in bytes and its first bytes (up to
-    // screenedLength), why it cannot be a scene, or empty when it may be one. A file it refuses is not read
-    // and kept as it is; a sibling of an earlier session that it refuses is not taken up.
-    using Screen = std::function<std::string(std::uintmax_t size, std::string_view start)>;
-    static constexpr std::size_t screenedLength = 4096;
+    // Why a file cannot be a scene. A file it refuses is not read and kept as it is; a sibling of an earlier
+    // session that it refuses is not taken up.
+    using Screen = FileScreen;
+    static constexpr std::size_t screenedLength = VoxmereStorage::screenedLength;
 
     // What became of the scene handed to the saves.
     struct SaveState {
@@ -100,11 +100,6 @@ public:
     // The hidden file beside a recovered sibling that names the file it was made from:
     // ".castle.recovered.json.from".
     static std::filesystem::path markerPathFor(const std::filesystem::path& sibling);
-
-    // The whole of the regular file at path as it is now, looked at by the screen first (when given) as the
-    // file of a scene file is, but without its lock and without a word on any stream; none when it is not a
-    // regular file, cannot be read or the screen refuses it.
-    static std::optional<std::string> readScreened(const std::filesystem::path& path, const Screen& screen);
 
 private:
     bool readText();

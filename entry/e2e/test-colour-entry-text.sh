@@ -4,6 +4,11 @@
 # next cube; the middle click places nothing.
 source "$(dirname "$0")/common.sh"
 
+# serves SELECTION TEXT : whether the selection's owner gives the text (xclip serves it from the background)
+serves() {
+    [ "$(xclip -o -selection "$1" 2>/dev/null)" = "$2" ]
+}
+
 start_display
 start_editor
 wait_for_window
@@ -28,12 +33,14 @@ wait_for_lines "Color entry: a colour needs six hex digits, not 17" 1
 xdotool key --repeat 17 BackSpace
 
 printf '#8B4513\n' | xclip -selection clipboard
+wait_until serves clipboard '#8B4513' || fail "xclip does not serve the clipboard"
 xdotool key ctrl+v Return
 wait_for_lines "Typed color #8B4513" 1
 click_and_wait_for_scene
 [ "$line" = '{"cubes": [[6,0,0,139,69,19]]}' ] || fail "a cube of the pasted colour: $line"
 
 printf '00ff00' | xclip -selection primary
+wait_until serves primary '00ff00' || fail "xclip does not serve the primary selection"
 pressed=$(count_lines "Use key pressed")
 xdotool key Return
 xdotool click 2

@@ -2,13 +2,16 @@
 
 #include "appendBytes.h"
 
-#include <array>
+#include <VostrelCore/ThrowRuntimeException.h>
+
 #include <charconv>
-#include <cstdint>
+#include <limits>
 
 namespace VoxmereFormats {
 
 namespace {
+
+    using Point = std::array<std::int64_t, 3>;
 
     constexpr std::array<std::array<std::int32_t, 3>, 2> triangles { { { 0, 1, 2 }, { 0, 2, 3 } } };
 
@@ -21,20 +24,21 @@ namespace {
                + std::to_string(mesh.triangleCount()) + "\nproperty list uchar int vertex_indices\nend_header\n";
     }
 
-    void appendNumber(std::string& text, int value, char after)
+    void appendNumber(std::string& text, std::int64_t value, char after)
     {
-        char digits[16];
+        char digits[24];
         text.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
         text += after;
     }
 
-    // Every face's four corners, then its two triangles, which name them from the face's first.
-    template <typename Corner, typename Triangle> void writeFaces(const Mesh& mesh, Corner corner, Triangle triangle)
+    // Every face's four corners, moved by shift, then its two triangles, which name them from the face's first.
+    template <typename Corner, typename Triangle>
+    void writeFaces(const Mesh& mesh, const Point& shift, Corner corner, Triangle triangle)
     {
         for (const MeshPart& part : mesh.parts) {
             for (const Face& face : part.faces) {
                 for (const auto& point : face.corners) {
-                    corner(point, part.color);
+                    corner(Point { point[0] + shift[0], point[1] + shift[1], point[2] + shift[2] }, part.color);
                 }
             }
         }
@@ -48,14 +52,19 @@ namespace {
 
 } // namespace
 
-std::string PlyWriter::write(const Mesh& mesh, bool ascii)
+std::string PlyWriter::write(const Mesh& mesh, bool ascii, const Point& shift)
 {
+    // The triangles name their corners by int.
+    if (mesh.faceCount() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() / 4)) {
+        VostrelCore::Utils::throwRuntimeException("a PLY file names at most 2147483647 corners, and the scene has "
+                                                  + std::to_string(4 * mesh.faceCount()));
+    }
     std::string bytes = header(mesh, ascii);
     if (ascii) {
         writeFaces(
-            mesh,
-            [&](const std::array<int, 3>& point, VoxmereScene::Color color) {
-                for (const int value : point) {
+            mesh, shift,
+            [&](const Point& point, VoxmereScene::Color color) {
+                for (const std::int64_t value : point) {
                     appendNumber(bytes, value, ' ');
                 }
                 appendNumber(bytes, color.red, ' ');
@@ -72,9 +81,9 @@ std::string PlyWriter::write(const Mesh& mesh, bool ascii)
     }
     bytes.reserve(bytes.size() + mesh.faceCount() * (4 * 15 + 2 * 13));
     writeFaces(
-        mesh,
-        [&](const std::array<int, 3>& point, VoxmereScene::Color color) {
-            for (const int value : point) {
+        mesh, shift,
+        [&](const Point& point, VoxmereScene::Color color) {
+            for (const std::int64_t value : point) {
                 appendBytes(bytes, static_cast<float>(value));
             }
             for (const std::uint8_t channel : { color.red, color.green, color.blue }) {

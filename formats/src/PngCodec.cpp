@@ -29,6 +29,31 @@ namespace {
         return value;
     }
 
+    // The decoder reads a chunk's length before its bytes, and reads on past the end of the file, taking
+    // whatever it finds for more chunks, for one that claims more than is left: a gibibyte for a flipped bit.
+    // Every chunk up to the last, IEND, must be whole.
+    void requireWholeChunks(std::string_view bytes)
+    {
+        for (std::size_t at = signature.size();;) {
+            if (at == bytes.size()) {
+                throwRuntimeException("it is no readable PNG picture: it ends before its last chunk");
+            }
+            if (bytes.size() - at < 12) {
+                throwRuntimeException("it is no readable PNG picture: the chunk at byte " + std::to_string(at)
+                                      + " is cut short");
+            }
+            const std::uint32_t length = fourBytes(bytes, at);
+            if (length > bytes.size() - at - 12) {
+                throwRuntimeException("it is no readable PNG picture: the chunk at byte " + std::to_string(at) + " has "
+                                      + std::to_string(length) + " bytes, more than the file holds");
+            }
+            if (bytes.substr(at + 4, 4) == "IEND") {
+                break;
+            }
+            at += 12 + std::size_t { length };
+        }
+    }
+
     struct SurfaceFree {
         void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
     };
@@ -93,6 +118,7 @@ RgbaPicture PngCodec::decode(std::string_view bytes)
     if (bytes.size() < sizeOffset + 8) {
         throwRuntimeException("it is no PNG picture: it ends before its size");
     }
+    requireWholeChunks(bytes);
     // SDL takes the length as an int.
     if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
         throwRuntimeException("it has " + std::to_string(bytes.size()) + " bytes, more than any picture to read");

@@ -11,6 +11,8 @@
 #include <VoxmereFormats/VoxReader.h>
 #include <VoxmereFormats/VoxWriter.h>
 
+#include "floatPlacement.h"
+
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -138,26 +140,28 @@ namespace {
         return filesOf(WrittenFile { path, GltfWriter::writeGltf(mesh) });
     }
 
-    std::vector<WrittenFile> plyFiles(const Mesh& mesh, const Path& path)
+    // Corners are floats in a binary file; the text file takes the same place, so that both forms agree.
+    template <bool ascii> SceneWriting writePly(const Scene& scene, const Path& path, std::span<const OtherPart>)
     {
-        return filesOf(WrittenFile { path, PlyWriter::write(mesh, false) });
-    }
-
-    std::vector<WrittenFile> plyTextFiles(const Mesh& mesh, const Path& path)
-    {
-        return filesOf(WrittenFile { path, PlyWriter::write(mesh, true) });
+        FloatPlacement placement = floatPlacement(scene, "PLY");
+        const Mesh mesh = GreedyMesher::mesh(scene);
+        return { filesOf(WrittenFile { path, PlyWriter::write(mesh, ascii, placement.shift) }),
+                 std::move(placement.notes),
+                 std::to_string(mesh.triangleCount()) + " triangles, " + std::to_string(mesh.parts.size())
+                     + " colours" };
     }
 
     // A face a cube side, none merged: merged faces meet the smaller ones beside them in T-junctions, which a
     // printer's slicer takes for holes.
     SceneWriting writeStl(const Scene& scene, const Path& path, std::span<const OtherPart>)
     {
+        FloatPlacement placement = floatPlacement(scene, "STL");
         const std::vector<Face> faces = GreedyMesher::unitFaces(scene);
-        std::vector<std::string> notes;
+        std::vector<std::string> notes = std::move(placement.notes);
         if (!scene.empty()) {
             notes.push_back("STL holds no colours: the cubes' colours are left out");
         }
-        return { filesOf(WrittenFile { path, StlWriter::write(faces) }), std::move(notes),
+        return { filesOf(WrittenFile { path, StlWriter::write(faces, placement.shift) }), std::move(notes),
                  std::to_string(2 * faces.size()) + " triangles" };
     }
 
@@ -184,13 +188,13 @@ namespace {
         { ".stl", "STL", "binary STL for 3D printing, without colours (written)", SceneContent::mesh, nullptr,
           writeStl },
         { ".ply", "PLY", "PLY, binary, a colour at every corner (written; text with --ascii)", SceneContent::mesh,
-          nullptr, writeMesh<plyFiles> },
+          nullptr, writePly<false> },
         { .extension = ".ply",
           .name = "PLY text",
           .about = "PLY as text, a colour at every corner (written)",
           .content = SceneContent::mesh,
           .reader = nullptr,
-          .writer = writeMesh<plyTextFiles>,
+          .writer = writePly<true>,
           .option = "--ascii" },
         { ".png", "PNG picture",
           "a 1024 by 576 picture of the whole scene (written; needs an X display); read: a cube a pixel",

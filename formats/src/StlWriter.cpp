@@ -17,16 +17,17 @@ namespace {
     constexpr std::size_t headerSize = 80;
     constexpr std::size_t triangleSize = 50;
 
-    void appendPoint(std::string& bytes, const std::array<int, 3>& point)
+    template <typename Value>
+    void appendPoint(std::string& bytes, const std::array<Value, 3>& point, const std::array<std::int64_t, 3>& shift)
     {
-        for (const int value : point) {
-            appendBytes(bytes, static_cast<float>(value));
+        for (std::size_t axis = 0; axis < 3; axis++) {
+            appendBytes(bytes, static_cast<float>(point[axis] + shift[axis]));
         }
     }
 
 } // namespace
 
-std::string StlWriter::write(const std::vector<Face>& faces)
+std::string StlWriter::write(const std::vector<Face>& faces, const std::array<std::int64_t, 3>& shift)
 {
     const std::size_t triangles = 2 * faces.size();
     if (triangles > std::numeric_limits<std::uint32_t>::max()) {
@@ -41,9 +42,9 @@ std::string StlWriter::write(const std::vector<Face>& faces)
         // Counter-clockwise seen from outside, as STL wants them.
         for (const auto& triangle :
              { std::array<std::size_t, 3> { 0, 1, 2 }, std::array<std::size_t, 3> { 0, 2, 3 } }) {
-            appendPoint(bytes, face.normal);
+            appendPoint(bytes, face.normal, {});
             for (const std::size_t corner : triangle) {
-                appendPoint(bytes, face.corners[corner]);
+                appendPoint(bytes, face.corners[corner], shift);
             }
             appendBytes(bytes, std::uint16_t { 0 });
         }

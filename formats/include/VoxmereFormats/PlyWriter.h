@@ -2,6 +2,8 @@
 
 #include <VoxmereFormats/Mesh.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace VoxmereFormats {
@@ -10,8 +12,8 @@ namespace VoxmereFormats {
 // corner with its face's colour.
 class PlyWriter {
 public:
-    // Little-endian binary, or text when ascii.
-    static std::string write(const Mesh& mesh, bool ascii);
+    // Little-endian binary, or text when ascii; shift is added to every corner.
+    static std::string write(const Mesh& mesh, bool ascii, const std::array<std::int64_t, 3>& shift = {});
 };
 
 } // namespace VoxmereFormats

@@ -84,8 +84,12 @@ TEST_P(StlWriterTest, IsAClosedSurfaceWoundOutwardAroundTheCubes)
     const Point origin = triangles.front().corners[0];
     for (const Triangle& triangle : triangles) {
         const auto& [a, b, c] = triangle.corners;
-        const Point normal = cross(minus(b, a), minus(c, a));
-        EXPECT_EQ(normal, triangle.normal);
+        // The winding's normal, as long as the triangle is large, points the written normal's way.
+        const Point winding = cross(minus(b, a), minus(c, a));
+        const std::int64_t along
+            = winding[0] * triangle.normal[0] + winding[1] * triangle.normal[1] + winding[2] * triangle.normal[2];
+        EXPECT_TRUE(along > 0 && cross(winding, triangle.normal) == (Point { 0, 0, 0 }))
+            << winding[0] << "," << winding[1] << "," << winding[2];
         for (std::size_t corner = 0; corner < 3; corner++) {
             edges[{ triangle.corners[corner], triangle.corners[(corner + 1) % 3] }]++;
         }

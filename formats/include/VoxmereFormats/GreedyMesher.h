@@ -12,9 +12,9 @@ namespace VoxmereFormats {
 class GreedyMesher {
 public:
     static Mesh mesh(const VoxmereScene::Scene& scene);
-    // The visible faces one a cube side, none merged, a cube's faces after each other in the scene's order:
-    // a surface without T-junctions, so that an edge shared by two cubes that meet only there ends two faces
-    // of each, and tools that pair faces along edges pair a cube's own two first.
+    // A face for every visible cube side, none merged, each cube's after each other in the scene's order: a
+    // surface without T-junctions. Where two cubes meet only along an edge, four faces end there, and tools
+    // that pair faces along their edges, meeting a cube's own two first, pair those.
     static std::vector<Face> unitFaces(const VoxmereScene::Scene& scene);
 };
 

@@ -17,7 +17,8 @@ public:
 
     // depth: cells a pixel takes from z = 0 toward -z, from 1 to deepest, so that the picture stays the front
     // of the figure, which the editor's camera looks at from +z. Throws when the bytes are no readable PNG,
-    // the picture is larger than 4096 by 4096 pixels or depth is out of range.
+    // the picture is larger than 4096 by 4096 pixels, depth is out of range or the cubes would be more than
+    // 16,777,216.
     static SceneReading read(std::string_view bytes, int depth);
     // One cell deep.
     static SceneReading read(std::string_view bytes) { return read(bytes, 1); }

@@ -48,7 +48,7 @@ png "$work/wide.png" 4097 1
 status=0
 "$convert" "$work/wide.png" "$work/kept.json" >/dev/null 2>"$work/errors.txt" || status=$?
 [ "$status" -eq 1 ] || fail "a picture 4097 wide: exit status $status"
-grep -qx "voxmere-convert: $work/wide.png: the picture is 4097 by 1 pixels, and a picture to read has at most 4096 by 4096" \
+grep -qx "voxmere-convert: cannot read $work/wide.png: it cannot be a scene (the picture is 4097 by 1 pixels, and a picture to read has at most 4096 by 4096)" \
     "$work/errors.txt" || fail "a picture 4097 wide: $(cat "$work/errors.txt")"
 [ "$(cat "$work/kept.json")" = precious ] || fail "a refused picture changed the output"
 

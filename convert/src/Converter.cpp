@@ -66,6 +66,11 @@ namespace {
         return text + "  " + std::string("--depth N").append(column - 9, ' ')
                + "a picture IN makes columns of N cells (1 to " + std::to_string(VoxmereFormats::PictureReader::deepest)
                + ") from z = 0 toward -z, not one cell\n"
+                 "A picture of the scene written takes:\n"
+                 "  --view V       where it is seen from: front, back, left, right, top or iso (the default)\n"
+                 "  --size WxH     its width and height in pixels, each from "
+               + std::to_string(ScenePicture::smallestSide) + " to " + std::to_string(ScenePicture::largestSide)
+               + " (1024x576 unless given)\n"
                  "What loading or writing changes is reported on standard error. OUT is replaced whole or not at "
                  "all.\n"
                  "Exit status: 0 when OUT was written, 1 when not.\n";
@@ -233,7 +238,8 @@ int Converter::convert(const std::string& input, const std::string& output, cons
         throwRuntimeException("--depth is for pictures read as cubes, not " + input);
     }
     if (options.picture && outputFormat.content != VoxmereFormats::SceneContent::picture) {
-        throwRuntimeException("--view and --size are for a picture: " + output + " is no .png file");
+        throwRuntimeException("--view and --size are for a picture of the scene, not for " + output + " written as "
+                              + std::string(outputFormat.name));
     }
     if (!inputFormat.readable()) {
         throwRuntimeException(

@@ -194,8 +194,15 @@ TEST_F(ConverterTest, PictureOptionsOutOfBoundsOrForAnotherFormatAreRefused)
         { { "--size", "0100x100" }, "out.png", "--size takes " + sizes + ", not '0100x100'" },
         { { "--size", "100x100x2" }, "out.png", "--size takes " + sizes + ", not '100x100x2'" },
         { { "--size", " 100x100" }, "out.png", "--size takes " + sizes + ", not ' 100x100'" },
-        { { "--view", "top" }, "out.vox", "--view and --size are for a picture: DIR/out.vox is no .png file" },
-        { { "--size", "100x100" }, "out.json", "--view and --size are for a picture: DIR/out.json is no .png file" },
+        { { "--view", "top" },
+          "out.vox",
+          "--view and --size are for a picture of the scene, not for DIR/out.vox written as MagicaVoxel" },
+        { { "--size", "100x100" },
+          "out.json",
+          "--view and --size are for a picture of the scene, not for DIR/out.json written as Voxmere's scene text" },
+        { { "--slices", "--view", "front" },
+          "out.png",
+          "--view and --size are for a picture of the scene, not for DIR/out.png written as PNG slices" },
     };
     write("in.json", scene);
     for (const auto& test : cases) {

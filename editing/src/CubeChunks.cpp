@@ -121,15 +121,32 @@ std::vector<CubeChunks::Face> CubeChunks::faces(const Chunk& chunk, const Voxmer
     if (found == cellsOfChunk.end()) {
         return faces;
     }
-    // Neighbours within the chunk are asked of its own cells, far quicker than of the scene's index.
-    std::bitset<side * side * side> taken;
+    // The chunk's cells and the layer of cells round it, by their place from -1 to side along each axis: the
+    // chunk's own are known from its cells, far quicker than from the scene's index, and those round it are asked
+    // of the scene once each, when first needed. Only neighbours of the chunk's cubes are asked about.
+    constexpr int padded = side + 2;
+    std::bitset<padded * padded * padded> filled;
+    std::bitset<padded * padded * padded> known;
+    const auto paddedIndex
+        = [](int x, int y, int z) { return static_cast<std::size_t>(((x + 1) * padded + y + 1) * padded + z + 1); };
     for (const std::uint16_t index : found->second) {
-        taken.set(index);
+        filled.set(paddedIndex(index / (side * side), index / side % side, index % side));
     }
-    const auto holds = [&](const VoxmereScene::Cell& cell) {
-        return chunkOf(cell) == chunk ? taken.test(indexWithin(cell)) : scene.contains(cell);
-    };
     const VoxmereScene::Cell lowest { chunk.x * side, chunk.y * side, chunk.z * side };
+    const auto holds = [&](const VoxmereScene::Cell& cell) {
+        const int x = cell.x - lowest.x;
+        const int y = cell.y - lowest.y;
+        const int z = cell.z - lowest.z;
+        const std::size_t at = paddedIndex(x, y, z);
+        const auto inside = [](int value) { return value >= 0 && value < side; };
+        if (!inside(x) || !inside(y) || !inside(z)) {
+            if (!known[at]) {
+                known[at] = true;
+                filled[at] = scene.contains(cell);
+            }
+        }
+        return bool { filled[at] };
+    };
     for (const std::uint16_t index : found->second) {
         const VoxmereScene::Cell cell { lowest.x + index / (side * side), lowest.y + index / side % side,
                                         lowest.z + index % side };

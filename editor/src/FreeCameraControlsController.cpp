@@ -35,13 +35,6 @@ namespace {
         return { glm::normalize(front), glm::normalize(glm::vec3(-front.z, 0, front.x)) };
     }
 
-    bool undoesOrRedoes(const DrovikInputController& input)
-    {
-        return std::any_of(input.shortcuts.begin(), input.shortcuts.end(), [](DrovikShortcut shortcut) {
-            return shortcut == DrovikShortcut::undo || shortcut == DrovikShortcut::redo;
-        });
-    }
-
 } // namespace
 
 FreeCameraControlsController::FreeCameraControlsController(
@@ -71,11 +64,6 @@ void FreeCameraControlsController::step()
     }
     if (input->isJumpKeyPressed()) {
         translateByRotation(0, keyStep, 0);
-    }
-    // Left Ctrl sinks the camera from the frame it goes down, and a person presses it a few frames before the Z or
-    // Y of an undo or redo: the chord takes that sink back, so the view stays where it was when Ctrl went down.
-    if (undoesOrRedoes(*input) && sink > 0) {
-        translateByRotation(0, sink, 0);
     }
     if (input->isCrouchKeyPressed()) {
         translateByRotation(0, -keyStep, 0);

@@ -22,6 +22,12 @@
 
 namespace {
 
+// The colour a cube placed in it alone is kept in.
+VoxmereScene::Color keptColorOf(Voxmere::SceneAutosave& autosave, VoxmereScene::Color color)
+{
+    return *autosave.editorControllerKeptColors(nullptr, { { { 0, 0, 0 }, std::nullopt, color } }).front().after;
+}
+
 using testing::HasSubstr;
 using VostrelCore::Utils::Shortcuts::toNotNull;
 using VoxmereScene::Cell;
@@ -195,9 +201,9 @@ TEST_F(SceneAutosaveTest, WhileAVoxPaletteIsFullANewColourIsKeptAsTheNearestOneA
                   { "NearestIsTheBrightestRed", white, { 254, 0, 0 } },
                   { "NearestIsBlack", { 0, 3, 4 }, { 0, 0, 0 } } };
     for (const auto& test : cases) {
-        EXPECT_EQ(autosave->editorControllerKeptColor(nullptr, test.color), test.kept) << test.name;
+        EXPECT_EQ(keptColorOf(*autosave, test.color), test.kept) << test.name;
     }
-    editor->apply({ place(300, autosave->editorControllerKeptColor(nullptr, white)) });
+    editor->apply({ place(300, keptColorOf(*autosave, white)) });
     EXPECT_EQ(autosave->editorControllerColorNote(nullptr), "palette full: nearest colour used");
     waitForTheSave();
     EXPECT_EQ(VoxmereFormats::VoxReader::read(fileBytes(vox)).scene.cubeAt({ 300, 0, -6 })->color,
@@ -207,9 +213,9 @@ TEST_F(SceneAutosaveTest, WhileAVoxPaletteIsFullANewColourIsKeptAsTheNearestOneA
     // One colour gone: room for the next.
     editor->apply({ remove(0) });
     EXPECT_EQ(autosave->editorControllerColorNote(nullptr), "");
-    EXPECT_EQ(autosave->editorControllerKeptColor(nullptr, white), white);
+    EXPECT_EQ(keptColorOf(*autosave, white), white);
     editor->apply({ place(301, white) });
-    EXPECT_EQ(autosave->editorControllerKeptColor(nullptr, { 1, 2, 3 }), (Color { 1, 0, 0 })) << "full again";
+    EXPECT_EQ(keptColorOf(*autosave, { 1, 2, 3 }), (Color { 1, 0, 0 })) << "full again";
     finish();
     EXPECT_EQ(VoxmereFormats::VoxReader::read(fileBytes(vox)).scene.cubeAt({ 301, 0, -6 })->color, white);
     EXPECT_EQ(output.take(), "") << "no cube changed colour in the file";
@@ -223,7 +229,7 @@ TEST_F(SceneAutosaveTest, AJsonFileKeepsEveryColour)
         step.push_back(place(index, { static_cast<std::uint8_t>(index), 0, 0 }));
     }
     editor->apply(step);
-    EXPECT_EQ(autosave->editorControllerKeptColor(nullptr, { 255, 255, 255 }), (Color { 255, 255, 255 }));
+    EXPECT_EQ(keptColorOf(*autosave, { 255, 255, 255 }), (Color { 255, 255, 255 }));
     EXPECT_EQ(autosave->editorControllerColorNote(nullptr), "");
     finish();
 }

@@ -26,7 +26,7 @@ struct InputFrame {
     int pointerYdiff = 0;
     float wheelY = 0;
     std::vector<std::pair<int, int>> touches = {};
-    std::vector<DrovikShortcut> shortcuts = {};
+    std::vector<std::string> shortcuts = {};
     // A key or button went down in this poll.
     bool keyDown = false;
     // A key or button is down, though it sets no flag in this poll (a held key before its repeats start).

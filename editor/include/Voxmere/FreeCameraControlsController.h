@@ -24,8 +24,7 @@ public:
                                  VostrelCore::Utils::SharedNotNullPointer<DrovikInputController> inputController,
                                  std::shared_ptr<FreeCameraControlsControllerDelegate> delegate);
 
-    // Keys, touches, then the pointer. Ends the process with status 10 on the exit key. An undo or redo takes back
-    // what the crouch key sank the camera while it has been held.
+    // Keys, touches, then the pointer. Ends the process with status 10 on the exit key.
     void step();
     // Right and forward follow the view, up is the world's y axis.
     void translateByRotation(float right, float up, float forward);
@@ -46,7 +45,8 @@ public:
     std::shared_ptr<DrovikTouch> touchStart;
     int touchStartYaw = 0;
     int touchStartPitch = 0;
-    // How far the crouch key has sunk the camera since it went down; nothing while it is up.
+    // How far the crouch key has sunk the camera since it went down; nothing while it is up. The editor takes it
+    // back for a chord.
     float sink = 0;
 
 private:

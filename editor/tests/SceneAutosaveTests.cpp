@@ -221,6 +221,39 @@ TEST_F(SceneAutosaveTest, WhileAVoxPaletteIsFullANewColourIsKeptAsTheNearestOneA
     EXPECT_EQ(output.take(), "") << "no cube changed colour in the file";
 }
 
+// A paste of many colours is one step: the palette's last free entries go to the step's first new colours, the
+// rest take their nearest, so that the file holds every cube as it is drawn.
+TEST_F(SceneAutosaveTest, AStepOfManyNewColoursFillsTheVoxPaletteAndKeepsTheRestAsTheirNearest)
+{
+    std::vector<SceneChange> reds;
+    for (int index = 0; index < 250; index++) {
+        reds.push_back(place(index, { static_cast<std::uint8_t>(index), 0, 0 }));
+    }
+    open(vox);
+    editor->apply(reds);
+    finish();
+    output.take();
+
+    open(vox);
+    std::vector<SceneChange> blues;
+    for (int index = 0; index < 10; index++) {
+        blues.push_back(place(300 + index, { 0, 0, static_cast<std::uint8_t>(200 + index) }));
+    }
+    const auto kept = autosave->editorControllerKeptColors(nullptr, blues);
+    ASSERT_EQ(kept.size(), blues.size());
+    for (int index = 0; index < 10; index++) {
+        EXPECT_EQ(kept[index].after, (index < 5 ? *blues[index].after : Color { 0, 0, 204 })) << index;
+    }
+    editor->apply(kept);
+    EXPECT_EQ(autosave->editorControllerColorNote(nullptr), "palette full: nearest colour used");
+    finish();
+    const auto saved = VoxmereFormats::VoxReader::read(fileBytes(vox)).scene;
+    for (const auto& change : kept) {
+        EXPECT_EQ(saved.cubeAt(change.cell)->color, change.after) << "saved as drawn";
+    }
+    EXPECT_EQ(output.take(), "") << "no cube changed colour in the file";
+}
+
 TEST_F(SceneAutosaveTest, AJsonFileKeepsEveryColour)
 {
     open(json);

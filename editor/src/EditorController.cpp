@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -36,6 +37,9 @@ namespace Voxmere {
 using VostrelCore::Utils::Shortcuts::toNotNull;
 
 namespace {
+
+    // The process's status when the user quits.
+    constexpr int exitStatus = 10;
 
     // Between the status line and the colour entry under it.
     constexpr int entryGap = 4;
@@ -231,10 +235,14 @@ void EditorController::step()
                       viewAids ? DrovikUtils::getObjectPosition(viewAids->groundGrid->grid)->y
                                : GroundGrid::highestPlane);
     render();
+    // At once: nothing more of the frame is done.
+    if (inputController->isExitKeyPressed()) {
+        std::exit(exitStatus);
+    }
     freeCameraControlsController->step();
 }
 
-// The camera's controller ends the process on a request to leave that is still there after this.
+// The editor ends the process on a request to leave that is still there after this.
 void EditorController::holdBackQuitWhileNotSaved()
 {
     if (settings.quitGuard && inputController->isExitKeyPressed() && settings.quitGuard->holdsBack()) {
@@ -250,8 +258,9 @@ void EditorController::moveCursorToCameraFront()
     position->x = cell->x;
     position->y = cell->y;
     position->z = cell->z;
-    const glm::vec3 from = DrovikUtils::getObjectPosition(camera)->vec3();
-    const glm::vec3 front = freeCameraControlsController->viewFront();
+    const VoxmereScene::Camera view = freeCameraControlsController->view();
+    const glm::vec3 from = view.position;
+    const glm::vec3 front = view.front();
     if (const auto aimed = aimAndColorKeys->aim(tools.aiming, sceneEditor->scene(), { from.x, from.y, from.z },
                                                 { front.x, front.y, front.z }, GroundGrid::planeHeight(*voxelField))) {
         position->x = static_cast<float>(aimed->x);

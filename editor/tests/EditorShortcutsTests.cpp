@@ -157,4 +157,9 @@ TEST_F(EditorShortcutsTest, AnUndoOrRedoTakesBackTheSinkOfTheCtrlHeldForIt)
     }
 }
 
+TEST_F(EditorShortcutsTest, ExitKeyEndsTheProcessWithStatusTen)
+{
+    EXPECT_EXIT(frame({ .up = true, .jump = true, .use = true, .exit = true }), testing::ExitedWithCode(10), "");
+}
+
 } // namespace

@@ -264,9 +264,4 @@ TEST_F(FreeCameraControls, AGoneDelegateIsNotNotified)
     EXPECT_THAT(position(), IsNear(0, 0, -0.1f));
 }
 
-TEST_F(FreeCameraControls, ExitKeyEndsTheProcessWithStatusTen)
-{
-    EXPECT_EXIT(frame({ .up = true, .jump = true, .use = true, .exit = true }), testing::ExitedWithCode(10), "");
-}
-
 } // namespace

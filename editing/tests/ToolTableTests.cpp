@@ -14,6 +14,7 @@ using VoxmereEditing::ToolTable;
 using VoxmereEditingTesting::color;
 using VoxmereEditingTesting::runKey;
 using VoxmereEditingTesting::sceneOf;
+using VoxmereScene::Cell;
 using VoxmereScene::Color;
 using VoxmereScene::Scene;
 using VoxmereScene::SceneChange;
@@ -85,6 +86,72 @@ TEST(ToolTable, EveryEditsColoursAreKeptAsOneStepBeforeItIsCounted)
     EXPECT_THAT(filled.step, testing::ElementsAre(SceneChange { { 0, 1, 0 }, std::nullopt, color(9) },
                                                   SceneChange { { 1, 1, 0 }, std::nullopt, color(9) }));
     EXPECT_THAT(stepSizes, testing::ElementsAre(3u, 3u, 2u)) << "one call a step";
+}
+
+// With the mirror on, the placement, the removal and the paint are done again in the reflected cell as far as
+// that cell allows: a placement where it is free, a removal or repaint where a cube is; never beyond the limit.
+TEST(ToolTable, EachCellToolIsDoneAgainInTheReflectedCellAsFarAsThatCellAllows)
+{
+    const int limit = static_cast<int>(VoxmereScene::cellLimit);
+    const struct {
+        const char* name;
+        // None for the placement of the use key and the button.
+        const char* key;
+        Cell cursor;
+        Color color;
+        std::vector<SceneChange> step;
+    } cases[] = {
+        { "placement in a free cell",
+          nullptr,
+          { 2, 0, 0 },
+          color(1),
+          { { { 2, 0, 0 }, std::nullopt, color(1) }, { { -2, 0, 0 }, std::nullopt, color(1) } } },
+        { "placement facing a cube", nullptr, { 3, 0, 0 }, color(1), { { { 3, 0, 0 }, std::nullopt, color(1) } } },
+        { "placement on the plane", nullptr, { 0, 0, 0 }, color(1), { { { 0, 0, 0 }, std::nullopt, color(1) } } },
+        { "removal facing a cube",
+          "x",
+          { 2, 0, 5 },
+          color(1),
+          { { { 2, 0, 5 }, color(1), std::nullopt }, { { -2, 0, 5 }, color(7), std::nullopt } } },
+        { "removal at the cursor's cube facing a cube",
+          nullptr,
+          { 2, 0, 5 },
+          color(1),
+          { { { 2, 0, 5 }, color(1), std::nullopt }, { { -2, 0, 5 }, color(7), std::nullopt } } },
+        { "removal facing a free cell", "x", { 2, 0, 6 }, color(1), { { { 2, 0, 6 }, color(1), std::nullopt } } },
+        { "removal of nothing facing a cube", "x", { 3, 0, 0 }, color(1), {} },
+        { "repaint facing a cube",
+          "r",
+          { 2, 0, 5 },
+          color(2),
+          { { { 2, 0, 5 }, color(1), color(2) }, { { -2, 0, 5 }, color(7), color(2) } } },
+        { "repaint facing a cube of that colour", "r", { 2, 0, 5 }, color(7), { { { 2, 0, 5 }, color(1), color(7) } } },
+        { "repaint facing a free cell", "r", { 2, 0, 6 }, color(2), { { { 2, 0, 6 }, color(1), color(2) } } },
+    };
+    const Scene scene = sceneOf({ { { -3, 0, 0 }, color(7) },
+                                  { { -2, 0, 5 }, color(7) },
+                                  { { 2, 0, 5 }, color(1) },
+                                  { { 2, 0, 6 }, color(1) } });
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        ToolState tools;
+        tools.boxes.cycleMirror({ 0, 0, 0 });
+        VoxmereEditing::ToolContext context(scene, test.cursor);
+        context.color = test.color;
+        context.mirror = tools.boxes.mirror();
+        context.key = test.key ? test.key : "";
+        const auto& row = test.key ? *ToolTable::forKey(test.key) : ToolTable::placement();
+        EXPECT_EQ(ToolTable::run(row, context, tools).step, test.step);
+    }
+
+    ToolState tools;
+    tools.boxes.cycleMirror({ limit, 0, 0 });
+    const Scene empty;
+    VoxmereEditing::ToolContext nearTheLimit(empty, { limit - 1, 0, 0 });
+    nearTheLimit.mirror = tools.boxes.mirror();
+    EXPECT_EQ(ToolTable::run(ToolTable::placement(), nearTheLimit, tools).step,
+              (std::vector<SceneChange> { { { limit - 1, 0, 0 }, std::nullopt, Color {} } }))
+        << "the reflection beyond the limit is left out";
 }
 
 } // namespace

@@ -328,17 +328,13 @@ bool EditorController::runTool(const VoxmereEditing::ToolTable::Row& row, const 
         redo();
         break;
     case ToolRequest::toggleGrid:
+    case ToolRequest::help:
         if (viewAids) {
-            viewAids->toggleGrid();
+            outcome.request == ToolRequest::help ? viewAids->openHelp() : viewAids->toggleGrid();
         }
         break;
     case ToolRequest::picture:
         picturePending = true;
-        break;
-    case ToolRequest::help:
-        if (viewAids) {
-            viewAids->openHelp();
-        }
         break;
     case ToolRequest::openColorEntry:
         // The entry takes the hint's place under the status line.

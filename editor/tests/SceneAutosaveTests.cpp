@@ -65,6 +65,18 @@ protected:
             std::this_thread::yield();
         }
     }
+    // A .vox file of that many cubes, each of its own red.
+    void saveReds(int count)
+    {
+        std::vector<SceneChange> reds;
+        for (int index = 0; index < count; index++) {
+            reds.push_back(place(index, { static_cast<std::uint8_t>(index), 0, 0 }));
+        }
+        open(vox);
+        editor->apply(reds);
+        finish();
+        output.take();
+    }
     static SceneChange place(int x, Color color) { return { { x, 0, -6 }, std::nullopt, color }; }
     static SceneChange remove(int x) { return { { x, 0, -6 }, std::nullopt, std::nullopt }; }
     static std::vector<Cube> sorted(std::vector<Cube> cubes)
@@ -181,15 +193,7 @@ TEST_F(SceneAutosaveTest, SaysOnceThatColoursBeyondThePaletteChange)
 
 TEST_F(SceneAutosaveTest, WhileAVoxPaletteIsFullANewColourIsKeptAsTheNearestOneAndSavedSo)
 {
-    std::vector<SceneChange> reds;
-    for (int index = 0; index < 255; index++) {
-        reds.push_back(place(index, { static_cast<std::uint8_t>(index), 0, 0 }));
-    }
-    open(vox);
-    editor->apply(reds);
-    finish();
-    output.take();
-
+    saveReds(255);
     open(vox);
     EXPECT_TRUE(autosave->openedWhole());
     const Color white { 255, 255, 255 };
@@ -225,15 +229,7 @@ TEST_F(SceneAutosaveTest, WhileAVoxPaletteIsFullANewColourIsKeptAsTheNearestOneA
 // rest take their nearest, so that the file holds every cube as it is drawn.
 TEST_F(SceneAutosaveTest, AStepOfManyNewColoursFillsTheVoxPaletteAndKeepsTheRestAsTheirNearest)
 {
-    std::vector<SceneChange> reds;
-    for (int index = 0; index < 250; index++) {
-        reds.push_back(place(index, { static_cast<std::uint8_t>(index), 0, 0 }));
-    }
-    open(vox);
-    editor->apply(reds);
-    finish();
-    output.take();
-
+    saveReds(250);
     open(vox);
     std::vector<SceneChange> blues;
     for (int index = 0; index < 10; index++) {

@@ -13,9 +13,7 @@ using VoxmereScene::Camera;
 
 void expectNear(const glm::vec3& actual, const glm::vec3& expected, const char* what)
 {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-4) << what;
+    EXPECT_LT(glm::distance(actual, expected), 1e-4f) << what << ": " << actual.x << "," << actual.y << "," << actual.z;
 }
 
 TEST(Camera, TheStartLooksAlongXAndTheAnglesTurnItLeftAndDown)

@@ -25,6 +25,8 @@ public:
     using KeptColors = std::function<std::vector<VoxmereScene::SceneChange>(std::vector<VoxmereScene::SceneChange>)>;
 
     ToolContext(const VoxmereScene::Scene& scene, const VoxmereScene::Cell& cursor);
+    // The scene is held by reference: never a passing one.
+    ToolContext(VoxmereScene::Scene&& scene, const VoxmereScene::Cell& cursor) = delete;
 
     const VoxmereScene::Scene& scene;
     // The cursor's cell, as the user sees it.

@@ -2,7 +2,7 @@
 
 #include <Voxmere/AimAndColorKeys.h>
 #include <Voxmere/AimMark.h>
-#include <Voxmere/BoxCommands.h>
+#include <Voxmere/BoxViewAids.h>
 #include <Voxmere/ControlsHelp.h>
 #include <Voxmere/CubeBuilder.h>
 #include <Voxmere/CursorLook.h>
@@ -144,7 +144,7 @@ void EditorController::initialize()
     aimAndColorKeys
         = std::make_shared<AimAndColorKeys>(context, statusLine ? viewAids->painter : nullptr,
                                             statusLine ? StatusLine::top + statusLine->height() + entryGap : 0);
-    boxCommands = std::make_shared<BoxCommands>(testRunner ? nullptr : objectsContext);
+    boxViewAids = std::make_shared<BoxViewAids>(testRunner ? nullptr : objectsContext);
     initialized = true;
 }
 
@@ -231,7 +231,7 @@ void EditorController::step()
                        colors.isNinthCurrent() ? static_cast<int>(cursorColors().size()) : cursorColorIndex(),
                        colors.ninth(), statusText());
     }
-    boxCommands->show(tools.boxes.box(cursorCell()), tools.boxes.mirror(), *DrovikUtils::getObjectPosition(camera),
+    boxViewAids->show(tools.boxes.box(cursorCell()), tools.boxes.mirror(), *DrovikUtils::getObjectPosition(camera),
                       viewAids ? DrovikUtils::getObjectPosition(viewAids->groundGrid->grid)->y
                                : GroundGrid::highestPlane);
     render();
@@ -444,7 +444,7 @@ void EditorController::handleShortcuts()
             context.reset();
         }
     }
-    boxCommands->dropMarkOnEscape(*inputController, tools.boxes);
+    boxViewAids->dropMarkOnEscape(*inputController, tools.boxes);
 }
 
 // While the colour entry is open the input controller types every key into it; the entry says when it closes.

@@ -1,6 +1,6 @@
 #include "EditorHarness.h"
 
-#include <Voxmere/BoxCommands.h>
+#include <Voxmere/BoxViewAids.h>
 #include <Voxmere/EditorController.h>
 #include <Voxmere/EditorControllerDelegate.h>
 #include <Voxmere/StatusLine.h>
@@ -170,11 +170,11 @@ TEST_F(BoxCommandsTest, RemovingAndPaintingOneCubeAreMirroredToo)
 TEST_F(BoxCommandsTest, EscapeDropsAMarkedBoxAndQuitsWhenNoneIsMarked)
 {
     frameAt(6, 0, 0, { .shortcuts = { "b" } });
-    ASSERT_NE(harness.editor->boxCommands->boxOutline, nullptr);
-    EXPECT_TRUE(harness.editor->boxCommands->boxOutline->inScene);
+    ASSERT_NE(harness.editor->boxViewAids->boxOutline, nullptr);
+    EXPECT_TRUE(harness.editor->boxViewAids->boxOutline->inScene);
     frameAt(6, 0, 0, { .exit = true });
     EXPECT_FALSE(harness.editor->tools.boxes.box({}).has_value());
-    EXPECT_FALSE(harness.editor->boxCommands->boxOutline->inScene);
+    EXPECT_FALSE(harness.editor->boxViewAids->boxOutline->inScene);
     EXPECT_THAT(lines(), testing::ElementsAre("Box corner at 6,0,0", "Box dropped"));
     EXPECT_EXIT(frameAt(6, 0, 0, { .exit = true }), testing::ExitedWithCode(10), "");
 }

@@ -89,10 +89,10 @@ TEST_F(ControlsHelpTest, ThePressThatClosesTheHelpDoesNothingElse)
         InputFrame press;
     } cases[] = {
         { "the use key", { .use = true, .keyDown = true } },
-        { "a mouse button", { .shoot = true, .keyDown = true } },
-        { "a movement key", { .up = true, .jump = true, .keyDown = true } },
+        { "a mouse button", { .click = true, .keyDown = true } },
+        { "a movement key", { .up = true, .rise = true, .keyDown = true } },
         { "Escape", { .exit = true, .keyDown = true } },
-        { "undo", { .crouch = true, .shortcuts = { "Ctrl+z" }, .keyDown = true } },
+        { "undo", { .sink = true, .shortcuts = { "Ctrl+z" }, .keyDown = true } },
         { "G", { .shortcuts = { "g" }, .keyDown = true } },
         { "F12", { .shortcuts = { "F12" }, .keyDown = true } },
     };
@@ -131,7 +131,7 @@ TEST_F(ControlsHelpTest, AHeldClosingPressIsTakenUntilReleasedAndTheNextPressAct
         InputFrame repeat;
     } cases[] = {
         { "the use key", { .use = true, .keyDown = true }, { .use = true } },
-        { "a mouse button", { .shoot = true, .keyDown = true }, { .shoot = true } },
+        { "a mouse button", { .click = true, .keyDown = true }, { .click = true } },
         { "a movement key", { .up = true, .keyDown = true }, { .up = true } },
         { "Escape", { .exit = true, .keyDown = true, .held = true }, { .exit = true, .held = true } },
     };

@@ -79,7 +79,7 @@ protected:
 
 TEST_F(EditorControllerDelegateTest, EveryPlacementAndRemovalByKeyOrButtonHandsOverTheSceneAsPrinted)
 {
-    frames({ {}, { .use = true }, {}, { .shoot = true }, {} });
+    frames({ {}, { .use = true }, {}, { .click = true }, {} });
 
     EXPECT_THAT(delegate->calls, ElementsAre("changed {\"cubes\": [[6,0,0,255,255,255]]}", "changed {\"cubes\": []}"));
     EXPECT_EQ(printedScenes(), delegate->calls);

@@ -297,7 +297,7 @@ TEST_F(EditorControllerTest, HoldingTheButtonPlacesNothingUntilItIsReleased)
     frames({ {} });
     takeOutput();
 
-    frames({ { .shoot = true }, { .shoot = true }, { .use = true, .shoot = true }, { .use = true } });
+    frames({ { .click = true }, { .click = true }, { .use = true, .click = true }, { .use = true } });
     const std::string held = takeOutput();
     EXPECT_EQ(occurrences(held, "Use key pressed\n"), 4);
     EXPECT_EQ(occurrences(held, "removeOrAddCubeAtFront()"), 0);

@@ -124,11 +124,11 @@ TEST_F(EditorShortcutsTest, APictureFrameIsDrawnWithoutTheCursorAndAFailedSaveIs
 // sink back.
 TEST_F(EditorShortcutsTest, AnUndoOrRedoTakesBackTheSinkOfTheCtrlHeldForIt)
 {
-    const InputFrame ctrl { .crouch = true };
-    const InputFrame ctrlAndUp { .up = true, .crouch = true };
+    const InputFrame ctrl { .sink = true };
+    const InputFrame ctrlAndUp { .up = true, .sink = true };
     const InputFrame undo { .shortcuts = { "Ctrl+z" }, .keyDown = true };
     const InputFrame redo { .shortcuts = { "Ctrl+y" }, .keyDown = true };
-    const InputFrame grid { .crouch = true, .shortcuts = { "g" }, .keyDown = true };
+    const InputFrame grid { .sink = true, .shortcuts = { "g" }, .keyDown = true };
     const struct {
         const char* name;
         std::vector<InputFrame> frames;
@@ -159,7 +159,7 @@ TEST_F(EditorShortcutsTest, AnUndoOrRedoTakesBackTheSinkOfTheCtrlHeldForIt)
 
 TEST_F(EditorShortcutsTest, ExitKeyEndsTheProcessWithStatusTen)
 {
-    EXPECT_EXIT(frame({ .up = true, .jump = true, .use = true, .exit = true }), testing::ExitedWithCode(10), "");
+    EXPECT_EXIT(frame({ .up = true, .rise = true, .use = true, .exit = true }), testing::ExitedWithCode(10), "");
 }
 
 } // namespace

@@ -101,8 +101,8 @@ TEST_F(FreeCameraControls, KeysMoveAlongTheViewAndTheWorldUpAxis)
         { { .down = true }, { -0.1f, 0, 0 }, 3 },
         { { .left = true }, { 0, 0, -0.1f }, 3 },
         { { .right = true }, { 0, 0, 0.1f }, 3 },
-        { { .jump = true }, { 0, 0.1f, 0 }, 3 },
-        { { .crouch = true }, { 0, -0.1f, 0 }, 3 },
+        { { .rise = true }, { 0, 0.1f, 0 }, 3 },
+        { { .sink = true }, { 0, -0.1f, 0 }, 3 },
         { { .up = true, .down = true }, { 0, 0, 0 }, 4 },
         { { .up = true, .right = true }, { 0.1f, 0, 0.1f }, 4 },
     };

@@ -36,7 +36,7 @@
 namespace Voxmere {
 
 class AimAndColorKeys;
-class BoxCommands;
+class BoxViewAids;
 class CursorLook;
 class SceneSerializer;
 class ViewAids;
@@ -113,7 +113,7 @@ public:
     std::shared_ptr<AimAndColorKeys> aimAndColorKeys;
     // The marked box and the mirror drawn, and Escape dropping the mark; set on the first step, drawn in
     // interactive runs only.
-    std::shared_ptr<BoxCommands> boxCommands;
+    std::shared_ptr<BoxViewAids> boxViewAids;
     // What the tools keep between keys: the box, the copy, the mirror, the current colour, the aim.
     VoxmereEditing::ToolState tools;
 

@@ -46,8 +46,8 @@ public:
     std::shared_ptr<DrovikTouch> touchStart;
     int touchStartYaw = 0;
     int touchStartPitch = 0;
-    // How far the crouch key has sunk the camera since it went down; nothing while it is up. The editor takes it
-    // back for a chord.
+    // How far the sink key (left Ctrl) has sunk the camera since it went down; nothing while it is up. The editor takes
+    // it back for a chord.
     float sink = 0;
 
 private:

@@ -1,10 +1,10 @@
-#include <Voxmere/BoxCommands.h>
+#include <Voxmere/BoxViewAids.h>
 
 #include <iostream>
 
 namespace Voxmere {
 
-BoxCommands::BoxCommands(std::shared_ptr<DrovikObjectsContext> drawnInto)
+BoxViewAids::BoxViewAids(std::shared_ptr<DrovikObjectsContext> drawnInto)
 {
     if (drawnInto) {
         boxOutline = std::make_shared<BoxOutline>(VostrelCore::Utils::Shortcuts::toNotNull(drawnInto));
@@ -12,7 +12,7 @@ BoxCommands::BoxCommands(std::shared_ptr<DrovikObjectsContext> drawnInto)
     }
 }
 
-void BoxCommands::dropMarkOnEscape(DrovikInputController& input, VoxmereEditing::BoxTools& boxes)
+void BoxViewAids::dropMarkOnEscape(DrovikInputController& input, VoxmereEditing::BoxTools& boxes)
 {
     if (input.exitKeyPressed && !input.windowCloseRequested && boxes.dropMark()) {
         input.exitKeyPressed = false;
@@ -20,7 +20,7 @@ void BoxCommands::dropMarkOnEscape(DrovikInputController& input, VoxmereEditing:
     }
 }
 
-void BoxCommands::show(const std::optional<VoxmereEditing::Box>& box,
+void BoxViewAids::show(const std::optional<VoxmereEditing::Box>& box,
                        const std::optional<VoxmereEditing::Mirror>& mirror, const DrovikVector& cameraPosition,
                        float ground)
 {

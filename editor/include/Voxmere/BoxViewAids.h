@@ -18,9 +18,9 @@ namespace Voxmere {
 
 // The marked box and the mirror plane, drawn when given an objects context, and Escape dropping the mark. The
 // box keys themselves are rows of the tool table.
-class BoxCommands {
+class BoxViewAids {
 public:
-    explicit BoxCommands(std::shared_ptr<DrovikObjectsContext> drawnInto);
+    explicit BoxViewAids(std::shared_ptr<DrovikObjectsContext> drawnInto);
 
     // Takes an Escape press that drops the mark back, so that it does not quit; a window closing still does.
     void dropMarkOnEscape(DrovikInputController& input, VoxmereEditing::BoxTools& boxes);

@@ -3,6 +3,7 @@
 
 #include <VoxmereFormats/SceneFormat.h>
 
+#include <VoxmereStorage/readRegularFile.h>
 #include <VoxmereStorage/writeFileAtomically.h>
 
 #include <VostrelCore/ThrowRuntimeException.h>
@@ -10,11 +11,9 @@
 #include <VoxmereVersion.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 
 namespace VoxmereConvert {
@@ -58,24 +57,19 @@ namespace {
                  "Exit status: 0 when OUT was written, 1 when not.\n";
     }
 
-    std::string readFile(const std::filesystem::path& path)
+    // Screened before it is read, as the editor screens its scene file: what cannot be a scene, a device or a
+    // named pipe is refused without reading on, and no file is read past what a scene file may hold.
+    std::string readScene(const std::filesystem::path& path, const SceneFormat& format)
     {
-        std::ifstream file(path, std::ios::binary);
-        if (!file || std::filesystem::is_directory(path)) {
-            throwRuntimeException("cannot read " + path.string() + ": " + std::strerror(errno ? errno : EISDIR));
+        if (const std::string refusal = VoxmereStorage::screenRegularFile(path, format.screen); !refusal.empty()) {
+            throwRuntimeException("cannot read " + path.string() + ": it cannot be a scene (" + refusal + ")");
         }
-        // Read in large pieces into room for the whole file: a scene file can be tens of megabytes.
         std::string bytes;
-        std::error_code sizeUnknown;
-        if (const auto size = std::filesystem::file_size(path, sizeUnknown); !sizeUnknown) {
-            bytes.reserve(size);
-        }
-        std::array<char, 1 << 16> piece;
-        while (file.read(piece.data(), piece.size()) || file.gcount() > 0) {
-            bytes.append(piece.data(), static_cast<std::size_t>(file.gcount()));
-        }
-        if (file.bad()) {
-            throwRuntimeException("cannot read " + path.string() + ": " + std::strerror(errno));
+        struct stat status;
+        if (const int error = VoxmereStorage::readRegularFile(path, bytes, status,
+                                                              static_cast<std::size_t>(SceneFormat::sizeLimit - 1))) {
+            throwRuntimeException("cannot read " + path.string() + ": "
+                                  + (error == EINVAL ? "not a regular file" : std::strerror(error)));
         }
         return bytes;
     }
@@ -132,7 +126,7 @@ int Converter::convert(const std::string& input, const std::string& output)
                          " and ")
             + " files are only written");
     }
-    const VoxmereFormats::SceneReading reading = inputFormat.read(readFile(input));
+    const VoxmereFormats::SceneReading reading = inputFormat.read(readScene(input, inputFormat));
     if (!reading.finished) {
         throwRuntimeException(input + ": " + reading.notes.back());
     }

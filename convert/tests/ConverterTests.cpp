@@ -220,7 +220,16 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase { "EntryThatEndsTheReading", "in.json", R"({"cubes": [[1,1,1,1,1,1],[1,1,1,1,1,"x"]]})", "out.vox",
                       "DIR/in.json: [json.exception.type_error.302] type must be number, but is string" },
         RefusedCase { "CutVoxFile", "in.vox", std::string("VOX \x96\0\0\0MAIN\0\0\0\0", 16), "out.json",
-                      "DIR/in.vox: Not a readable .vox file: the file ends early: 4 more bytes needed, 0 left" }),
+                      "DIR/in.vox: Not a readable .vox file: the file ends early: 4 more bytes needed, 0 left" },
+        RefusedCase { "TextThatCannotBeAScene", "in.json", "cubes: []", "out.vox",
+                      "cannot read DIR/in.json: it cannot be a scene (it does not start with {)" },
+        RefusedCase { "VoxFileOfAnotherKind", "in.vox", "RIFF", "out.json",
+                      "cannot read DIR/in.vox: it cannot be a scene (it does not start with \"VOX \")" },
+        RefusedCase { "CubesThatAreNoArray", "in.json", R"({"cubes": {"a": [0,0,-6,255,0,0]}})", "out.vox",
+                      "DIR/in.json: The scene has no \"cubes\" array" },
+        RefusedCase { "ObjNameThatSplitsItsLine", "in.json", scene, "in\nv 1 2 3.obj",
+                      "the material library \"in\\nv 1 2 3.mtl\" cannot be named in an OBJ file: its name must not be "
+                      "empty, start with a space or hold a control character" }),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
 
 } // namespace

@@ -48,14 +48,11 @@ namespace {
         }
     }
 
-    // Files of 1 GiB and more are refused: far more cubes than the editor can hold.
-    constexpr std::uintmax_t largestSceneFile = std::uintmax_t { 1 } << 30;
-
     std::string sizeRefusal(std::uintmax_t size)
     {
-        return size < largestSceneFile ? ""
-                                       : std::to_string(size) + " bytes, and a scene file has less than "
-                                             + std::to_string(largestSceneFile);
+        return size < SceneFormat::sizeLimit ? ""
+                                             : std::to_string(size) + " bytes, and a scene file has less than "
+                                                   + std::to_string(SceneFormat::sizeLimit);
     }
 
     // A byte order mark, white space, then the object's brace, as the reader takes them.

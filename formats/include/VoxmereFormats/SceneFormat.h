@@ -47,6 +47,8 @@ struct SceneFormat {
     // the format; empty when it may be one. Only what no reading could take is refused.
     using Screen = std::string (*)(std::uintmax_t size, std::string_view start);
     static constexpr std::size_t startLength = 4096;
+    // Files of 1 GiB and more are refused by every screen: far more cubes than the editor can hold.
+    static constexpr std::uintmax_t sizeLimit = std::uintmax_t { 1 } << 30;
 
     // Lower case, with its dot.
     std::string_view extension;

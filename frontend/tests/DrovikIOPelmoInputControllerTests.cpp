@@ -360,7 +360,7 @@ TEST_F(InputControllerTest, AimAndColourKeysActOncePerPressWithoutCtrl)
     const struct {
         const char* name;
         SDL_Keycode key;
-        std::optional<std::string> shortcut;
+        std::string shortcut;
     } cases[] = {
         { "Tab", SDLK_TAB, "Tab" }, { "X", SDLK_x, "x" }, { "P", SDLK_p, "p" }, { "R", SDLK_r, "r" },
         { "1", SDLK_1, "1" },       { "5", SDLK_5, "5" }, { "8", SDLK_8, "8" }, { "9", SDLK_9, "9" },
@@ -371,7 +371,7 @@ TEST_F(InputControllerTest, AimAndColourKeysActOncePerPressWithoutCtrl)
         pushKey(SDL_KEYDOWN, c.key, KMOD_NONE, 1);
         controller->pollKey();
         // Shift is named with letters and digits, for the rows that read it; the table falls back to the key alone.
-        const std::string named = c.key == SDLK_TAB ? *c.shortcut : "Shift+" + *c.shortcut;
+        const std::string named = c.key == SDLK_TAB ? c.shortcut : "Shift+" + c.shortcut;
         EXPECT_EQ(controller->shortcuts, std::vector<std::string> { named }) << c.name;
         pushKey(SDL_KEYUP, c.key);
         pushKey(SDL_KEYDOWN, c.key, KMOD_LCTRL);

@@ -135,7 +135,8 @@ private:
     VoxmereScene::Cell cursorCell() const;
     void showWhatAClickWillDo();
     std::string statusText();
-    // What the tools see this frame.
+    // What the tools see: made for a frame's first tool, and again after a tool that changed it (a box marked, a
+    // colour chosen).
     VoxmereEditing::ToolContext toolContext();
     // Runs the row's tool through the table and applies its step; false when the tool changed what the tools
     // see, so that the context is made anew.

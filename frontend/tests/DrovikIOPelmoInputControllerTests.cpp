@@ -378,7 +378,7 @@ TEST_F(InputControllerTest, AimAndColourKeysActOncePerPressWithoutCtrl)
         controller->pollKey();
         const bool letter = c.key >= SDLK_a && c.key <= SDLK_z;
         EXPECT_EQ(controller->shortcuts,
-                  letter ? std::vector<std::string> { "Ctrl+" + *c.shortcut } : std::vector<std::string> {})
+                  letter ? std::vector<std::string> { "Ctrl+" + c.shortcut } : std::vector<std::string> {})
             << c.name << " with Ctrl";
         pushKey(SDL_KEYUP, c.key);
         controller->pollKey();

@@ -1,6 +1,6 @@
 #include <Voxmere/EditorController.h>
 
-#include <Voxmere/AimAndColorKeys.h>
+#include <Voxmere/AimAndColorEntry.h>
 #include <Voxmere/AimMark.h>
 #include <Voxmere/BoxViewAids.h>
 #include <Voxmere/ControlsHelp.h>
@@ -141,9 +141,9 @@ void EditorController::initialize()
                                                                 UnsavedQuitGuard::defaultFallbackFolder(), std::cerr);
     }
     const auto statusLine = viewAids ? viewAids->statusLine : nullptr;
-    aimAndColorKeys
-        = std::make_shared<AimAndColorKeys>(context, statusLine ? viewAids->painter : nullptr,
-                                            statusLine ? StatusLine::top + statusLine->height() + entryGap : 0);
+    aimAndColorEntry
+        = std::make_shared<AimAndColorEntry>(context, statusLine ? viewAids->painter : nullptr,
+                                             statusLine ? StatusLine::top + statusLine->height() + entryGap : 0);
     boxViewAids = std::make_shared<BoxViewAids>(testRunner ? nullptr : objectsContext);
     initialized = true;
 }
@@ -261,14 +261,14 @@ void EditorController::moveCursorToCameraFront()
     const VoxmereScene::Camera view = freeCameraControlsController->view();
     const glm::vec3 from = view.position;
     const glm::vec3 front = view.front();
-    if (const auto aimed = aimAndColorKeys->aim(tools.aiming, sceneEditor->scene(), { from.x, from.y, from.z },
-                                                { front.x, front.y, front.z }, GroundGrid::planeHeight(*voxelField))) {
+    if (const auto aimed = aimAndColorEntry->aim(tools.aiming, sceneEditor->scene(), { from.x, from.y, from.z },
+                                                 { front.x, front.y, front.z }, GroundGrid::planeHeight(*voxelField))) {
         position->x = static_cast<float>(aimed->x);
         position->y = static_cast<float>(aimed->y);
         position->z = static_cast<float>(aimed->z);
     }
     if (viewAids) {
-        viewAids->aimMark->show(aimAndColorKeys->target);
+        viewAids->aimMark->show(aimAndColorEntry->target);
     }
 }
 
@@ -288,7 +288,7 @@ VoxmereEditing::ToolContext EditorController::toolContext()
 {
     VoxmereEditing::ToolContext context(sceneEditor->scene(), cursorCell());
     if (tools.aiming) {
-        context.actedOn = aimAndColorKeys->target ? aimAndColorKeys->target->cube : std::nullopt;
+        context.actedOn = aimAndColorEntry->target ? aimAndColorEntry->target->cube : std::nullopt;
     }
     context.color = cursorColor();
     context.box = tools.boxes.box(context.cursor);
@@ -341,7 +341,7 @@ bool EditorController::runTool(const VoxmereEditing::ToolTable::Row& row, const 
         if (viewAids && viewAids->controlsHelp) {
             viewAids->controlsHelp->dropHint();
         }
-        aimAndColorKeys->openEntry();
+        aimAndColorEntry->openEntry();
         break;
     case ToolRequest::colorChanged:
         applyCursorColor();
@@ -450,10 +450,10 @@ void EditorController::handleShortcuts()
 // While the colour entry is open the input controller types every key into it; the entry says when it closes.
 void EditorController::typeIntoColorEntry()
 {
-    if (aimAndColorKeys->type(inputController->typedText, tools.colors)) {
+    if (aimAndColorEntry->type(inputController->typedText, tools.colors)) {
         applyCursorColor();
     }
-    inputController->textEntryOpen = aimAndColorKeys->entry.isOpen();
+    inputController->textEntryOpen = aimAndColorEntry->entry.isOpen();
 }
 
 void EditorController::undo()

@@ -1,7 +1,7 @@
 #include "EditorHarness.h"
 
 #include <Voxmere/EditorController.h>
-#include <Voxmere/AimAndColorKeys.h>
+#include <Voxmere/AimAndColorEntry.h>
 #include <Voxmere/AimMark.h>
 #include <Voxmere/EditorControllerDelegate.h>
 #include <Voxmere/PaletteStrip.h>
@@ -197,9 +197,9 @@ using VoxmereScene::Color;
 constexpr Color brown { 0x8B, 0x45, 0x13 };
 
 // A brown cube 20 units ahead on the camera's line of sight, and one further on.
-class AimAndColorKeysInTheEditorTest : public EditorControllerDelegateTest {
+class AimAndColorEntryInTheEditorTest : public EditorControllerDelegateTest {
 protected:
-    AimAndColorKeysInTheEditorTest()
+    AimAndColorEntryInTheEditorTest()
     {
         harness.settings.serializedScene
             = std::make_shared<std::string>(R"({"cubes": [[20,0,0,139,69,19],[30,0,0,1,2,3]]})");
@@ -212,7 +212,7 @@ protected:
     }
 };
 
-TEST_F(AimAndColorKeysInTheEditorTest, AimPutsTheCursorBeforeTheFaceAndTheStatusLineSaysSo)
+TEST_F(AimAndColorEntryInTheEditorTest, AimPutsTheCursorBeforeTheFaceAndTheStatusLineSaysSo)
 {
     // The camera takes its view at the end of the first frame.
     frames({ {}, {} });
@@ -234,7 +234,7 @@ TEST_F(AimAndColorKeysInTheEditorTest, AimPutsTheCursorBeforeTheFaceAndTheStatus
     EXPECT_EQ(harness.editor->viewAids->aimMark->shown, nullptr);
 }
 
-TEST_F(AimAndColorKeysInTheEditorTest, PaintingAndRemovingAreOneStepEachPrintedAndHandedOverOnce)
+TEST_F(AimAndColorEntryInTheEditorTest, PaintingAndRemovingAreOneStepEachPrintedAndHandedOverOnce)
 {
     frames({ {},
              { .shortcuts = { "Tab" } },
@@ -256,7 +256,7 @@ TEST_F(AimAndColorKeysInTheEditorTest, PaintingAndRemovingAreOneStepEachPrintedA
     EXPECT_EQ(printedScenes(), changes);
 }
 
-TEST_F(AimAndColorKeysInTheEditorTest, PickedAndTypedColoursAreTheNinthAndTheWheelGoesOnFromTheEight)
+TEST_F(AimAndColorEntryInTheEditorTest, PickedAndTypedColoursAreTheNinthAndTheWheelGoesOnFromTheEight)
 {
     frames({ {}, { .wheelY = 1 }, { .shortcuts = { "Tab" } }, { .shortcuts = { "p" } }, {} });
     EXPECT_EQ(harness.editor->cursorColor(), brown);
@@ -283,11 +283,11 @@ TEST_F(AimAndColorKeysInTheEditorTest, PickedAndTypedColoursAreTheNinthAndTheWhe
     EXPECT_EQ(harness.editor->cursorColor(), (Color { 10, 11, 12 }));
 }
 
-TEST_F(AimAndColorKeysInTheEditorTest, InTheSelfCheckNothingOfThemIsDrawn)
+TEST_F(AimAndColorEntryInTheEditorTest, InTheSelfCheckNothingOfThemIsDrawn)
 {
     harness.settings.renderSettings = Voxmere::renderSettingsForRun(true, nullptr);
     frames({ {}, { .shortcuts = { "Tab" } }, { .shortcuts = { "Enter" } }, {} });
-    EXPECT_EQ(harness.editor->aimAndColorKeys->entryLine, nullptr);
+    EXPECT_EQ(harness.editor->aimAndColorEntry->entryLine, nullptr);
     EXPECT_THAT(harness.renderer->calls, testing::Not(testing::Contains(testing::HasSubstr("aim mark"))));
 }
 

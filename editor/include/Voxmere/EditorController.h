@@ -35,7 +35,7 @@
 
 namespace Voxmere {
 
-class AimAndColorKeys;
+class AimAndColorEntry;
 class BoxViewAids;
 class CursorLook;
 class SceneSerializer;
@@ -110,7 +110,7 @@ public:
     // cursor's cell, the number of cubes and where the scene is kept, and the controls (F1) with their hint.
     std::shared_ptr<ViewAids> viewAids;
     // The face aimed at and the typed colour's entry; set on the first step.
-    std::shared_ptr<AimAndColorKeys> aimAndColorKeys;
+    std::shared_ptr<AimAndColorEntry> aimAndColorEntry;
     // The marked box and the mirror drawn, and Escape dropping the mark; set on the first step, drawn in
     // interactive runs only.
     std::shared_ptr<BoxViewAids> boxViewAids;

@@ -25,11 +25,11 @@ namespace Voxmere {
 
 // The line of sight's target while aiming, which the view aids frame and the tools act on, and the typed
 // colour with its entry under the status line.
-class AimAndColorKeys {
+class AimAndColorEntry {
 public:
     // Without a painter the entry works unseen.
-    AimAndColorKeys(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
-                    std::shared_ptr<VoxmereText::TextPainter> painter, int entryTop);
+    AimAndColorEntry(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
+                     std::shared_ptr<VoxmereText::TextPainter> painter, int entryTop);
 
     // Once a frame: while aiming, the free cell the line of sight gives the cursor; none when not aiming or
     // when the line meets nothing, for the cursor's usual cell.

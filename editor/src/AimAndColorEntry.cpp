@@ -1,4 +1,4 @@
-#include <Voxmere/AimAndColorKeys.h>
+#include <Voxmere/AimAndColorEntry.h>
 
 #include <cstdio>
 #include <iostream>
@@ -16,17 +16,17 @@ namespace {
 
 } // namespace
 
-AimAndColorKeys::AimAndColorKeys(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
-                                 std::shared_ptr<VoxmereText::TextPainter> painter, int entryTop)
+AimAndColorEntry::AimAndColorEntry(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
+                                   std::shared_ptr<VoxmereText::TextPainter> painter, int entryTop)
 {
     if (painter) {
         entryLine = std::make_shared<StatusLine>(objectsContext, painter, "colour entry", entryTop);
     }
 }
 
-std::optional<VoxmereScene::Cell> AimAndColorKeys::aim(bool aiming, const VoxmereScene::Scene& scene,
-                                                       const VoxmereEditing::Aim::Vector& from,
-                                                       const VoxmereEditing::Aim::Vector& direction, int groundHeight)
+std::optional<VoxmereScene::Cell> AimAndColorEntry::aim(bool aiming, const VoxmereScene::Scene& scene,
+                                                        const VoxmereEditing::Aim::Vector& from,
+                                                        const VoxmereEditing::Aim::Vector& direction, int groundHeight)
 {
     target = aiming ? VoxmereEditing::Aim::find(scene, from, direction, groundHeight) : std::nullopt;
     if (!target) {
@@ -35,13 +35,13 @@ std::optional<VoxmereScene::Cell> AimAndColorKeys::aim(bool aiming, const Voxmer
     return target->freeCell;
 }
 
-void AimAndColorKeys::openEntry()
+void AimAndColorEntry::openEntry()
 {
     entry.open();
     showEntry();
 }
 
-bool AimAndColorKeys::type(const std::string& typed, VoxmereEditing::ColorChoice& colors)
+bool AimAndColorEntry::type(const std::string& typed, VoxmereEditing::ColorChoice& colors)
 {
     bool taken = false;
     for (const char key : typed) {
@@ -59,7 +59,7 @@ bool AimAndColorKeys::type(const std::string& typed, VoxmereEditing::ColorChoice
     return taken;
 }
 
-void AimAndColorKeys::showEntry()
+void AimAndColorEntry::showEntry()
 {
     if (!entryLine) {
         return;

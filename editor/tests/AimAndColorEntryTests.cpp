@@ -1,6 +1,6 @@
 #include "EditorHarness.h"
 
-#include <Voxmere/AimAndColorKeys.h>
+#include <Voxmere/AimAndColorEntry.h>
 
 #include <VoxmereEditing/ToolTable.h>
 
@@ -19,7 +19,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using VostrelCore::Utils::Shortcuts::toNotNull;
-using Voxmere::AimAndColorKeys;
+using Voxmere::AimAndColorEntry;
 using VoxmereScene::Cell;
 using VoxmereScene::Color;
 using VoxmereScene::SceneChange;
@@ -57,13 +57,13 @@ struct KeysScene {
     }
 
     VoxmereTesting::EditorHarness harness;
-    AimAndColorKeys keys { toNotNull(harness.context), nullptr, 40 };
+    AimAndColorEntry keys { toNotNull(harness.context), nullptr, 40 };
     VoxmereEditing::ToolState tools;
     VoxmereScene::Scene scene;
     VoxmereTesting::CoutCapture output;
 };
 
-TEST(AimAndColorKeys, WithoutAimTheKeysActOnTheCursorCell)
+TEST(AimAndColorEntry, WithoutAimTheKeysActOnTheCursorCell)
 {
     KeysScene fixture;
     EXPECT_EQ(fixture.aimAhead(), std::nullopt) << "the cursor keeps its usual cell";
@@ -81,7 +81,7 @@ TEST(AimAndColorKeys, WithoutAimTheKeysActOnTheCursorCell)
     EXPECT_EQ(fixture.output.take(), "Picked color #010002\nNothing to remove\nNothing to pick\n");
 }
 
-TEST(AimAndColorKeys, WhileAimingTheyActOnTheCubeAimedAt)
+TEST(AimAndColorEntry, WhileAimingTheyActOnTheCubeAimedAt)
 {
     KeysScene fixture;
     fixture.press("Tab");
@@ -110,7 +110,7 @@ TEST(AimAndColorKeys, WhileAimingTheyActOnTheCubeAimedAt)
                                      "Nothing to paint\nAim off\n");
 }
 
-TEST(AimAndColorKeys, DigitsSelectEntriesAndNineThePickedColour)
+TEST(AimAndColorEntry, DigitsSelectEntriesAndNineThePickedColour)
 {
     KeysScene fixture;
     EXPECT_FALSE(fixture.selects(8)) << "nothing picked or typed yet";
@@ -124,12 +124,12 @@ TEST(AimAndColorKeys, DigitsSelectEntriesAndNineThePickedColour)
     EXPECT_EQ(fixture.tools.colors.paletteIndex(), 1u) << "the wheel goes on from the entry before the ninth";
 }
 
-TEST(AimAndColorKeys, TheTypedColourBecomesCurrentAndItsEntryIsShownWhileOpen)
+TEST(AimAndColorEntry, TheTypedColourBecomesCurrentAndItsEntryIsShownWhileOpen)
 {
     VoxmereTesting::EditorHarness harness;
     std::shared_ptr<VoxmereText::TextPainter> painter = VoxmereText::TextPainter::open(14);
     ASSERT_NE(painter, nullptr);
-    AimAndColorKeys keys { toNotNull(harness.context), painter, 40 };
+    AimAndColorEntry keys { toNotNull(harness.context), painter, 40 };
     VoxmereTesting::CoutCapture output;
     VoxmereEditing::ColorChoice colors;
 

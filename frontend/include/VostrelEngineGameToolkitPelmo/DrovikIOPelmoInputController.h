@@ -14,7 +14,8 @@
 // "Enter", "F1" to "F12"; with either Ctrl a letter is a chord ("Ctrl+z", "Ctrl+Shift+z"), named on its key
 // repeats too. keyWentDown tells a new press of any key or button. The pointer is measured as its distance from
 // the window centre and then held there, which steers like relative mouse mode without it. Enter opens a text
-// entry, which then takes every key (typedText) until Escape or its owner closes it.
+// entry, which then takes every key (typedText) until Escape or its owner closes it; there Ctrl+V pastes the
+// clipboard's text and a middle click the primary selection's, as X programs do.
 class DrovikIOPelmoInputController : public DrovikInputController {
 public:
     DrovikIOPelmoInputController();
@@ -36,7 +37,9 @@ private:
     void handleKeyUp(const SDL_Keysym& key);
     // The key's name; none for a key that names nothing, or a repeat that does not count.
     static std::optional<std::string> nameOfKey(const SDL_KeyboardEvent& event);
-    void typeEntryKey(SDL_Keycode key);
+    void typeEntryKey(const SDL_Keysym& key);
+    // Takes the text, as SDL hands it over to be freed.
+    void typePasted(char* text);
     bool* flagForKey(SDL_Keycode key);
 
     // Left Ctrl went into a chord: it does not sink the camera again until it is released.

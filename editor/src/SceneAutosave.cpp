@@ -11,6 +11,7 @@
 #include <iostream>
 #include <mutex>
 #include <sstream>
+#include <unordered_set>
 #include <utility>
 
 #include <sys/stat.h>
@@ -175,20 +176,43 @@ void SceneAutosave::countColors(const VoxmereScene::SceneChange& change)
     }
 }
 
-// The scene's colours are those of its file's palette: every colour that found no room was given its nearest.
-VoxmereScene::Color SceneAutosave::editorControllerKeptColor(std::shared_ptr<EditorController>,
-                                                             VoxmereScene::Color color)
+// The scene's colours are those of its file's palette: the colours in use come first, then those of the step in
+// its order, as the saved palette will take them, and every colour that finds no room there is given its nearest.
+std::vector<VoxmereScene::SceneChange>
+SceneAutosave::editorControllerKeptColors(std::shared_ptr<EditorController>,
+                                          std::vector<VoxmereScene::SceneChange> step)
 {
     if (!saved->format->palette) {
-        return color;
+        return step;
     }
     std::vector<VoxmereScene::Cube> oneOfEach;
+    std::unordered_set<std::uint32_t> seen;
     for (const auto& [used, count] : colorUses) {
         oneOfEach.push_back({ {}, used });
+        seen.insert(used.rgb());
     }
-    const VoxmereScene::Color kept = VoxmereFormats::VoxPalette(oneOfEach).savedColor(color);
-    nearestColorUsed = kept != color;
-    return kept;
+    bool colored = false;
+    for (const auto& change : step) {
+        // A fill is of one colour: the cheap test first.
+        if (change.after && (oneOfEach.empty() || oneOfEach.back().color != *change.after)
+            && seen.insert(change.after->rgb()).second) {
+            oneOfEach.push_back({ {}, *change.after });
+        }
+        colored = colored || change.after;
+    }
+    if (!colored) {
+        return step;
+    }
+    const VoxmereFormats::VoxPalette palette(oneOfEach);
+    nearestColorUsed = false;
+    for (auto& change : step) {
+        if (change.after) {
+            const VoxmereScene::Color kept = palette.savedColor(*change.after);
+            nearestColorUsed = nearestColorUsed || kept != *change.after;
+            change.after = kept;
+        }
+    }
+    return step;
 }
 
 std::string SceneAutosave::editorControllerColorNote(std::shared_ptr<EditorController>)

@@ -174,21 +174,22 @@ void DrovikIOPelmoInputController::handleKeyDown(const SDL_KeyboardEvent& event)
         // A web page is not quit: there Escape only gives the pointer back, as browsers do.
         exitKeyPressed = true;
 #endif
-    } else if (auto shortcut = shortcutForKey(event)) {
-        shortcuts.push_back(*shortcut);
+    } else if (bool* flag = flagForKey(key.sym)) {
+        // A repeat of a chord's Ctrl does not sink again.
+        if (!(key.sym == SDLK_LCTRL && leftControlInChord)) {
+            *flag = true;
+        }
+    } else if (auto name = nameOfKey(event)) {
         // The keys that follow within the same poll type into the entry already.
-        if (*shortcut == DrovikShortcut::openColorEntry) {
+        if (*name == "Enter") {
             textEntryOpen = true;
         }
-        // Whoever undoes expects the view to stay put while the chord is held.
-        if ((*shortcut == DrovikShortcut::undo || *shortcut == DrovikShortcut::redo) && (key.mod & KMOD_LCTRL)) {
+        // Whoever presses a chord expects the view to stay put while it is held.
+        if (name->starts_with("Ctrl+") && (key.mod & KMOD_LCTRL)) {
             crouchKeyPressed = false;
             leftControlInChord = true;
         }
-    } else if (key.sym == SDLK_LCTRL && leftControlInChord) {
-        // A repeat of the chord's Ctrl.
-    } else if (bool* flag = flagForKey(key.sym)) {
-        *flag = true;
+        shortcuts.push_back(std::move(*name));
     }
 }
 
@@ -206,80 +207,35 @@ void DrovikIOPelmoInputController::handleKeyUp(const SDL_Keysym& key)
     }
 }
 
-std::optional<DrovikShortcut> DrovikIOPelmoInputController::shortcutForKey(const SDL_KeyboardEvent& event)
+std::optional<std::string> DrovikIOPelmoInputController::nameOfKey(const SDL_KeyboardEvent& event)
 {
     const SDL_Keysym& key = event.keysym;
-    // One picture, help or grid toggle per press, however long the key is held.
-    if (key.sym == SDLK_F12 || key.sym == SDLK_F1) {
-        if (event.repeat) {
-            return std::nullopt;
+    const bool letter = key.sym >= SDLK_a && key.sym <= SDLK_z;
+    const std::string shift = (key.mod & KMOD_SHIFT) ? "Shift+" : "";
+    // Chords repeat while held, as undo does in other editors.
+    if (key.mod & KMOD_CTRL) {
+        if (letter) {
+            return "Ctrl+" + shift + static_cast<char>(key.sym);
         }
-        if (key.sym == SDLK_F1) {
-            return DrovikShortcut::help;
-        }
-        return (key.mod & KMOD_SHIFT) ? DrovikShortcut::pictureWithViewAids : DrovikShortcut::picture;
     }
-    if (!(key.mod & KMOD_CTRL)) {
-        if (key.sym == SDLK_g && !event.repeat) {
-            return DrovikShortcut::toggleGrid;
-        }
-        if (key.sym == SDLK_o && !event.repeat) {
-            return DrovikShortcut::toggleCornerShading;
-        }
-        if (!event.repeat) {
-            if (auto shortcut = aimAndColorShortcut(key.sym)) {
-                return shortcut;
-            }
-            return boxShortcutForKey(key.sym);
-        }
+    if (event.repeat) {
         return std::nullopt;
     }
-    if (key.sym == SDLK_z) {
-        return (key.mod & KMOD_SHIFT) ? DrovikShortcut::redo : DrovikShortcut::undo;
+    if (key.sym >= SDLK_F1 && key.sym <= SDLK_F12) {
+        return shift + "F" + std::to_string(key.sym - SDLK_F1 + 1);
     }
-    if (key.sym == SDLK_y) {
-        return DrovikShortcut::redo;
-    }
-    return std::nullopt;
-}
-
-std::optional<DrovikShortcut> DrovikIOPelmoInputController::boxShortcutForKey(SDL_Keycode key)
-{
-    switch (key) {
-    case SDLK_b:
-        return DrovikShortcut::markBox;
-    case SDLK_f:
-        return DrovikShortcut::fillBox;
-    case SDLK_h:
-        return DrovikShortcut::hollowBox;
-    case SDLK_c:
-        return DrovikShortcut::copyBox;
-    case SDLK_v:
-        return DrovikShortcut::paste;
-    case SDLK_m:
-        return DrovikShortcut::cycleMirror;
-    default:
+    if (key.mod & KMOD_CTRL) {
         return std::nullopt;
     }
-}
-
-std::optional<DrovikShortcut> DrovikIOPelmoInputController::aimAndColorShortcut(SDL_Keycode key)
-{
-    if (key >= SDLK_1 && key <= SDLK_9) {
-        return static_cast<DrovikShortcut>(static_cast<int>(DrovikShortcut::color1) + (key - SDLK_1));
+    if (letter || (key.sym >= SDLK_0 && key.sym <= SDLK_9)) {
+        return shift + static_cast<char>(key.sym);
     }
-    switch (key) {
+    switch (key.sym) {
     case SDLK_TAB:
-        return DrovikShortcut::toggleAim;
-    case SDLK_x:
-        return DrovikShortcut::removeAimed;
-    case SDLK_p:
-        return DrovikShortcut::pickColor;
-    case SDLK_r:
-        return DrovikShortcut::paint;
+        return "Tab";
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-        return DrovikShortcut::openColorEntry;
+        return "Enter";
     default:
         return std::nullopt;
     }

@@ -62,8 +62,9 @@ public:
 
     // For a format with a palette: while the palette is full, a colour not in it is kept as the nearest
     // palette colour, so that the cube is drawn as it is saved. Costs as much as the palette, not the scene.
-    VoxmereScene::Color editorControllerKeptColor(std::shared_ptr<EditorController> controller,
-                                                  VoxmereScene::Color color) override;
+    std::vector<VoxmereScene::SceneChange>
+    editorControllerKeptColors(std::shared_ptr<EditorController> controller,
+                               std::vector<VoxmereScene::SceneChange> step) override;
     // "palette full: nearest colour used" once a colour was kept as another, while the palette stays full.
     std::string editorControllerColorNote(std::shared_ptr<EditorController> controller) override;
 

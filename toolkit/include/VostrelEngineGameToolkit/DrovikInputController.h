@@ -1,7 +1,5 @@
 #pragma once
 
-#include <VostrelEngineGameToolkit/DrovikShortcut.h>
-
 #include <VostrelCore/Object.h>
 #include <VostrelCore/Objects.h>
 
@@ -59,8 +57,9 @@ public:
     int pointerYdiff = 0;
     // 0 when the last poll saw no wheel event.
     float wheelY = 0;
-    // The shortcuts pressed during the last poll, in the order pressed.
-    std::vector<DrovikShortcut> shortcuts;
+    // The keys that act once per press, named as the editor's table of tools names them ("b", "Shift+t",
+    // "Ctrl+z", "F1"), pressed during the last poll, in the order pressed. Repeats of a held key are none.
+    std::vector<std::string> shortcuts;
     // A key or a mouse button went down during the last poll; the repeats of a held key are no press.
     bool keyWentDown = false;
     // While a text entry is open every key types into it and moves, places or quits nothing. Opened by the key

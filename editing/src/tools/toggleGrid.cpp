@@ -1,0 +1,13 @@
+#include <VoxmereEditing/ToolContext.h>
+#include <VoxmereEditing/ToolOutcome.h>
+#include <VoxmereEditing/ToolState.h>
+
+namespace VoxmereEditing::Tools {
+
+ToolOutcome toggleGrid(const ToolContext&, ToolState&) { return { .request = ToolRequest::toggleGrid }; }
+ToolOutcome toggleCornerShading(const ToolContext&, ToolState&)
+{
+    return { .request = ToolRequest::toggleCornerShading };
+}
+
+} // namespace VoxmereEditing::Tools

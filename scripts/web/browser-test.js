@@ -95,7 +95,7 @@ async function run(browser) {
   const firstFrame = async (what) => {
     const started = Date.now();
     const mark = lines.length;
-    await page.goto(url, { waitUntil: 'load' });
+    await page.goto(url + '?trace', { waitUntil: 'load' });
     await waitForLines(/^DrovikIOPelmoSystemRenderer: object add - 0,0,0$/, 1, mark);
     await waitForPixels(`${what}: the cursor cube`, [centre], ([colour]) => !dark(colour));
     console.log(`${what}: first frame ${Date.now() - started} ms after the page was asked for`);

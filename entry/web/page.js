@@ -94,6 +94,24 @@
       event.returnValue = '';
     }
   });
+  // A page hidden or left may not run again: what the storage refused is tried again at once, not after the
+  // pause. Every save is handed to the storage as it is written, so nothing else waits.
+  function flush() {
+    Object.keys(keeping).forEach(function (path) {
+      var state = keeping[path];
+      if (state.failure && !state.writing) {
+        clearTimeout(state.retry);
+        state.retry = null;
+        keep(path);
+      }
+    });
+  }
+  addEventListener('pagehide', flush);
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden') {
+      flush();
+    }
+  });
 
   // Web Locks across the tabs of this browser: a tab holds one for each scene file it writes, so that a second
   // tab on the same scene sees it in use and saves to a sibling, as a second editor does on the desktop.

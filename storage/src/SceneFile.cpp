@@ -169,9 +169,9 @@ namespace {
     {
         using Stage = SceneFile::SaveState::Stage;
         std::string why(512, '\0');
-        const int stage = EM_ASM_INT(
-            { return Module.keepingState ? Module.keepingState(UTF8ToString($0), $1, $2) : 0; }, path.c_str(),
-            why.data(), static_cast<int>(why.size()));
+        const int stage
+            = EM_ASM_INT({ return Module.keepingState ? Module.keepingState(UTF8ToString($0), $1, $2) : 0; },
+                         path.c_str(), why.data(), static_cast<int>(why.size()));
         if (stage == 2) {
             why.resize(why.find('\0'));
             return { Stage::failed, why, note };

@@ -135,12 +135,13 @@ namespace {
     // A web page's files live in its memory: the page keeps the file in the browser's storage, or hands it on.
     void syncFolder(const std::filesystem::path& path)
     {
-        EM_ASM({
-            if (Module.fileWritten) {
-                Module.fileWritten(UTF8ToString($0));
-            }
-        },
-               path.c_str());
+        EM_ASM(
+            {
+                if (Module.fileWritten) {
+                    Module.fileWritten(UTF8ToString($0));
+                }
+            },
+            path.c_str());
     }
 #else
     void syncFolder(const std::filesystem::path& path)

@@ -29,12 +29,13 @@ void FileLock::release()
     if (descriptor <= 0) {
         return;
     }
-    EM_ASM({
-        if (Module.releaseLock) {
-            Module.releaseLock(UTF8ToString($0));
-        }
-    },
-           lockPath.c_str());
+    EM_ASM(
+        {
+            if (Module.releaseLock) {
+                Module.releaseLock(UTF8ToString($0));
+            }
+        },
+        lockPath.c_str());
     descriptor = 0;
 }
 

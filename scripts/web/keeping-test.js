@@ -77,7 +77,12 @@ async function run(browser) {
     const file = path.join(scratch, name);
     fs.writeFileSync(file, text);
     const mark = tab.lines.length;
+    // The page starts again on the file.
+    const started = tab.page.waitForNavigation({ waitUntil: 'load', timeout: waitLimit });
     await (await tab.page.$('#open')).uploadFile(file);
+    await started;
+    // A screenshot asked for while the editor opens a large scene may never come.
+    await tab.page.waitForFunction(() => Module.calledRun, { polling: 'raf', timeout: waitLimit });
     return mark;
   };
   const download = async (tab, extension, name) => {
@@ -108,6 +113,7 @@ async function run(browser) {
   await quiet.page.setViewport({ width: 1024, height: 640 });
   Object.assign(quiet, watch(quiet.page, waitLimit));
   await quiet.page.goto(url, { waitUntil: 'load' });
+  await quiet.page.waitForFunction(() => Module.calledRun, { polling: 'raf', timeout: waitLimit });
   await quiet.waitForPixels('the cursor cube without the trace', [centre], ([colour]) => !quiet.dark(colour));
   let mark = await upload(quiet, 'many.json', `{"cubes": [${many.join(',')}]}\n`);
   const blue = ([colour]) => colour[2] > 100 && colour[0] < 60 && colour[1] < 60;

@@ -127,9 +127,9 @@ TEST(GroundGrid, FollowsTheCubesOfTheEditorsSceneAndItsChanges)
     ASSERT_NE(harness.editor->voxelField->cubeAtXYZ(6, -7, 0), nullptr);
     EXPECT_EQ(gridY(), -7);
 
-    harness.step({ .shortcuts = { DrovikShortcut::undo } });
+    harness.step({ .shortcuts = { "Ctrl+z" } });
     EXPECT_EQ(gridY(), -3);
-    harness.step({ .shortcuts = { DrovikShortcut::redo } });
+    harness.step({ .shortcuts = { "Ctrl+y" } });
     EXPECT_EQ(gridY(), -7);
 }
 
@@ -168,9 +168,9 @@ TEST(GroundGrid, TheGKeyTogglesItInTheEditor)
 {
     VoxmereTesting::EditorHarness harness;
     harness.step();
-    harness.step({ .shortcuts = { DrovikShortcut::toggleGrid } });
+    harness.step({ .shortcuts = { "g" } });
     EXPECT_FALSE(harness.editor->viewAids->groundGrid->shown);
-    harness.step({ .shortcuts = { DrovikShortcut::toggleGrid } });
+    harness.step({ .shortcuts = { "g" } });
     EXPECT_TRUE(harness.editor->viewAids->groundGrid->shown);
 }
 

@@ -5,11 +5,15 @@
 
 #include <VoxmereHistory/ChangeHistory.h>
 
+#include <VoxmereStorage/readRegularFile.h>
+
 #include <future>
 #include <iostream>
 #include <mutex>
 #include <sstream>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace Voxmere {
 
@@ -48,6 +52,9 @@ std::shared_ptr<VoxmereStorage::SceneFile> SceneAutosave::openFile(const std::fi
 
 namespace {
 
+    // Nothing read is no scene, and neither is a reading that left everything out.
+    bool isScene(const VoxmereFormats::SceneReading& reading) { return reading.unchanged() || !reading.scene.empty(); }
+
 #ifdef __EMSCRIPTEN__
     // A web page has no threads to spare: there the file is read when its reading is taken.
     constexpr auto readingLaunch = std::launch::deferred;
@@ -56,6 +63,15 @@ namespace {
 #endif
 
 } // namespace
+
+bool SceneAutosave::holdsScene(const std::filesystem::path& path)
+{
+    const auto& format = VoxmereFormats::SceneFormat::ofSceneFile(path);
+    std::string text;
+    struct stat status;
+    return VoxmereStorage::screenRegularFile(path, format.screen).empty()
+           && VoxmereStorage::readRegularFile(path, text, status) == 0 && isScene(format.read(text));
+}
 
 std::shared_ptr<SceneAutosave::Reading>
 SceneAutosave::beginReading(const VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile>& sceneFile)
@@ -108,6 +124,7 @@ std::optional<VoxmereScene::Scene> SceneAutosave::read(Reading& begun)
         }
     }
     readWhole = reading.unchanged();
+    sceneHeld = isScene(reading);
     saved->otherParts = std::move(reading.otherParts);
     if (!reading.finished && reading.scene.empty()) {
         // Nothing to load, so the editor will not say how the load went.

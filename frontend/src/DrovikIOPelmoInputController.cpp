@@ -120,8 +120,13 @@ void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width
             cursorHidden = true;
         }
 #endif
-        shootKeyPressed = true;
         keyWentDown = true;
+        // As X pastes: the text selected last goes into the entry, and the click places nothing.
+        if (textEntryOpen && event.button.button == SDL_BUTTON_MIDDLE) {
+            typePasted(SDL_GetPrimarySelectionText());
+            break;
+        }
+        shootKeyPressed = true;
         break;
     case SDL_MOUSEBUTTONUP:
         shootKeyPressed = false;
@@ -163,7 +168,7 @@ void DrovikIOPelmoInputController::handleKeyDown(const SDL_KeyboardEvent& event)
     const SDL_Keysym& key = event.keysym;
     keyWentDown = keyWentDown || !event.repeat;
     if (textEntryOpen) {
-        typeEntryKey(key.sym);
+        typeEntryKey(key);
     } else if (key.sym == SDLK_ESCAPE) {
 #ifndef __EMSCRIPTEN__
         // A web page is not quit: there Escape only gives the pointer back, as browsers do.
@@ -275,9 +280,9 @@ std::optional<DrovikShortcut> DrovikIOPelmoInputController::aimAndColorShortcut(
 }
 
 // The characters themselves come as text input, which knows the keyboard's layout and Shift.
-void DrovikIOPelmoInputController::typeEntryKey(SDL_Keycode key)
+void DrovikIOPelmoInputController::typeEntryKey(const SDL_Keysym& key)
 {
-    switch (key) {
+    switch (key.sym) {
     case SDLK_BACKSPACE:
         typedText += '\b';
         break;
@@ -289,9 +294,30 @@ void DrovikIOPelmoInputController::typeEntryKey(SDL_Keycode key)
         typedText += '\x1b';
         textEntryOpen = false;
         break;
+    case SDLK_v:
+        if (key.mod & KMOD_CTRL) {
+            typePasted(SDL_GetClipboardText());
+        }
+        break;
     default:
         break;
     }
+}
+
+// Only the text's characters: a line end or an escape in it is not a key.
+void DrovikIOPelmoInputController::typePasted(char* text)
+{
+    // SDL gives an empty text when there is none, and none only when it ran out of memory.
+    if (!text) {
+        return;
+    }
+    for (const char* at = text; *at != '\0'; at++) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte >= 0x20 && byte != 0x7f) {
+            typedText += *at;
+        }
+    }
+    SDL_free(text);
 }
 
 bool* DrovikIOPelmoInputController::flagForKey(SDL_Keycode key)

@@ -464,6 +464,27 @@ TEST_F(InputControllerTest, EnterOpensAnEntryThatTakesEveryKeyUntilEscape)
     EXPECT_EQ(controller->typedText, "") << "clearing the keys drops what was typed";
 }
 
+TEST_F(InputControllerTest, CtrlVAndAMiddleClickPasteIntoTheEntryAsTextOnly)
+{
+    ASSERT_EQ(SDL_SetClipboardText("#8B\u00e9\r4513\n"), 0) << SDL_GetError();
+    ASSERT_EQ(SDL_SetPrimarySelectionText("\uff18b\x1b"), 0) << SDL_GetError();
+    // With Ctrl held, the keyboard's text is a control character, which SDL sends no text for.
+    pushKey(SDL_KEYDOWN, SDLK_v, KMOD_LCTRL);
+    controller->pollKey();
+    EXPECT_EQ(controller->typedText, "") << "no paste while no entry is open";
+
+    controller->textEntryOpen = true;
+    pushKey(SDL_KEYDOWN, SDLK_v, KMOD_RCTRL);
+    pushTypedKey(SDLK_v, "v");
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE);
+    controller->pollKey();
+    EXPECT_EQ(controller->typedText, "#8B\u00e94513v\uff18b") << "a line end or an escape pasted is no key";
+    EXPECT_FALSE(controller->shootKeyPressed) << "the middle click places nothing";
+    EXPECT_TRUE(controller->textEntryOpen);
+    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE);
+    controller->pollKey();
+}
+
 TEST_F(InputControllerTest, DroppedFilesAreKeptForThePollInOrderAndNothingElseActs)
 {
     pushDrop(SDL_DROPBEGIN);

@@ -13,7 +13,8 @@
 // and F1 for the help once per press; keyWentDown tells a new press of any key or button. The pointer is
 // measured as its distance from the window centre and then held there, which steers like relative mouse mode
 // without it. Tab, X, P, R, Enter and the digits 1 to 9 are shortcuts once per press; the shortcut of Enter
-// opens a text entry, which then takes every key (typedText) until Escape or its owner closes it.
+// opens a text entry, which then takes every key (typedText) until Escape or its owner closes it; there Ctrl+V
+// pastes the clipboard's text and a middle click the primary selection's, as X programs do.
 class DrovikIOPelmoInputController : public DrovikInputController {
 public:
     DrovikIOPelmoInputController();
@@ -36,7 +37,9 @@ private:
     static std::optional<DrovikShortcut> shortcutForKey(const SDL_KeyboardEvent& event);
     static std::optional<DrovikShortcut> boxShortcutForKey(SDL_Keycode key);
     static std::optional<DrovikShortcut> aimAndColorShortcut(SDL_Keycode key);
-    void typeEntryKey(SDL_Keycode key);
+    void typeEntryKey(const SDL_Keysym& key);
+    // Takes the text, as SDL hands it over to be freed.
+    void typePasted(char* text);
     bool* flagForKey(SDL_Keycode key);
 
     // Left Ctrl went into an undo or redo chord: it does not sink the camera again until it is released.

@@ -66,8 +66,8 @@ public:
     // While a text entry is open every key types into it and moves, places or quits nothing. Opened by the key
     // that asks for it, closed by Escape or by the entry's owner.
     bool textEntryOpen = false;
-    // The keys typed into the open entry during the last poll, in order: characters as typed, Backspace as
-    // '\b', Enter as '\r', Escape as '\x1b'.
+    // The keys typed into the open entry during the last poll, in order: characters as typed or pasted (UTF-8),
+    // Backspace as '\b', Enter as '\r', Escape as '\x1b'.
     std::string typedText;
     // The paths of the files dropped on the window during the last poll, in order.
     std::vector<std::string> droppedFiles;

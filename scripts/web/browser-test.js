@@ -6,85 +6,19 @@
 // node browser-test.js URL CHROMIUM SCRATCH_FOLDER
 const fs = require('fs');
 const path = require('path');
-const { withBrowser, runMain } = require('./browser.js');
+const { withBrowser, runMain, watch, watchDownloads, fail, centre } = require('./browser.js');
 
 const [url, chromium, scratch] = process.argv.slice(2);
 const waitLimit = 60000;
 const scenePath = '/scenes/scene.json';
 const yellowCube = '[6,0,0,255,255,0]';
 // The cursor cube at the view's centre; the status line along row 19 from x 12, ending before x 400.
-const centre = { x: 555, y: 245 };
 const statusRow = 19;
-
-function fail(message) {
-  throw new Error(message);
-}
 
 async function run(browser) {
   const page = await browser.newPage();
   await page.setViewport({ width: 1024, height: 640 });
-  const lines = [];
-  const waiters = [];
-  page.on('console', (message) => {
-    const text = message.text();
-    lines.push({ text, time: Date.now() });
-    for (const waiter of waiters.slice()) {
-      waiter();
-    }
-  });
-  page.on('pageerror', (error) => lines.push({ text: 'page error: ' + error.message, time: Date.now() }));
-
-  // Until COUNT lines (counted from the start, or from a mark) match.
-  const count = (pattern, from = 0) => lines.slice(from).filter((line) => pattern.test(line.text)).length;
-  const waitForLines = (pattern, wanted, from = 0) =>
-    new Promise((resolve, reject) => {
-      const check = () => {
-        if (count(pattern, from) >= wanted) {
-          waiters.splice(waiters.indexOf(check), 1);
-          clearTimeout(timer);
-          resolve();
-        }
-      };
-      const timer = setTimeout(() => {
-        waiters.splice(waiters.indexOf(check), 1);
-        reject(new Error(`no ${wanted} lines matching ${pattern}; the page printed:\n` +
-          lines.slice(-40).map((line) => line.text).join('\n')));
-      }, waitLimit);
-      waiters.push(check);
-      check();
-    });
-
-  // The colours at the points as the page shows them, read from a screenshot.
-  const pixels = async (points) => {
-    const png = await page.screenshot({ encoding: 'base64', clip: { x: 0, y: 0, width: 1024, height: 576 } });
-    return page.evaluate(async (png, points) => {
-      const bytes = Uint8Array.from(atob(png), (c) => c.charCodeAt(0));
-      const bitmap = await createImageBitmap(new Blob([bytes], { type: 'image/png' }));
-      const canvas = new OffscreenCanvas(bitmap.width, bitmap.height);
-      const context = canvas.getContext('2d');
-      context.drawImage(bitmap, 0, 0);
-      return points.map(({ x, y }) => Array.from(context.getImageData(x, y, 1, 1).data.slice(0, 3)));
-    }, png, points);
-  };
-  // Frame after frame until the test holds for the pixels at the points.
-  const waitForPixels = async (what, points, test) => {
-    const deadline = Date.now() + waitLimit;
-    let seen;
-    for (;;) {
-      seen = await pixels(points);
-      if (test(seen)) {
-        return;
-      }
-      if (Date.now() > deadline) {
-        fail(`${what}: saw ${JSON.stringify(seen)}`);
-      }
-      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
-    }
-  };
-  const near = (colour, wanted, tolerance = 12) =>
-    colour.every((value, index) => Math.abs(value - wanted[index]) <= tolerance);
-  const white = (colour) => colour.every((value) => value >= 200);
-  const dark = (colour) => colour.every((value) => value <= 40);
+  const { lines, waitForLines, pixels, waitForPixels, near, white, dark, loadPage } = watch(page, waitLimit);
 
   const statusText = [];
   for (let x = 12; x <= 200; x += 2) {
@@ -92,14 +26,7 @@ async function run(browser) {
   }
   const beyondStatus = [420, 500, 600].map((x) => ({ x, y: statusRow }));
 
-  const firstFrame = async (what) => {
-    const started = Date.now();
-    const mark = lines.length;
-    await page.goto(url, { waitUntil: 'load' });
-    await waitForLines(/^DrovikIOPelmoSystemRenderer: object add - 0,0,0$/, 1, mark);
-    await waitForPixels(`${what}: the cursor cube`, [centre], ([colour]) => !dark(colour));
-    console.log(`${what}: first frame ${Date.now() - started} ms after the page was asked for`);
-  };
+  const firstFrame = (what) => loadPage(url + '?trace', what);
 
   await firstFrame('first visit');
   await waitForPixels('the white cursor cube', [centre], ([colour]) => near(colour, [230, 230, 230]));
@@ -170,25 +97,7 @@ async function run(browser) {
 
   // Downloaded as it is kept, and converted.
   const downloads = path.join(scratch, 'downloads');
-  const session = await page.createCDPSession();
-  await session.send('Browser.setDownloadBehavior',
-    { behavior: 'allow', downloadPath: downloads, eventsEnabled: true });
-  // Until the download that the action starts is complete.
-  const downloaded = async (what, action) => {
-    const done = new Promise((resolve, reject) => {
-      const timer = setTimeout(() => reject(new Error(`${what} was not downloaded`)), waitLimit);
-      const progress = (event) => {
-        if (event.state === 'completed') {
-          clearTimeout(timer);
-          session.off('Browser.downloadProgress', progress);
-          resolve();
-        }
-      };
-      session.on('Browser.downloadProgress', progress);
-    });
-    await action();
-    await done;
-  };
+  const downloaded = await watchDownloads(page, downloads, waitLimit);
   const download = async (extension) => {
     await downloaded(`the scene as .${extension}`, async () => {
       await page.select('#format', extension);

@@ -37,7 +37,8 @@ async function measure(browser) {
       opened();
     }
   });
-  await page.goto(url, { waitUntil: 'load' });
+  // The trace asked for: its line says when the scene is opened.
+  await page.goto(url + '?trace', { waitUntil: 'load' });
   await page.waitForFunction(() => window.frameTimes.length > 2, { timeout: 60000 });
   const input = await page.$('#open');
   await input.uploadFile(scene);

@@ -22,6 +22,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace VoxmereStorage {
 
 namespace {
@@ -114,6 +118,24 @@ namespace {
         std::sort(numbers.rbegin(), numbers.rend());
         return numbers;
     }
+
+#ifdef __EMSCRIPTEN__
+    // A web page keeps the files written in its memory in the browser's storage, a moment later: a save is
+    // saved once the storage has it, and failed when the storage refuses it, for the reason the page gives.
+    SceneFile::SaveState keptByThePage(const std::filesystem::path& path, const std::string& note)
+    {
+        using Stage = SceneFile::SaveState::Stage;
+        std::string why(512, '\0');
+        const int stage
+            = EM_ASM_INT({ return Module.keepingState ? Module.keepingState(UTF8ToString($0), $1, $2) : 0; },
+                         path.c_str(), why.data(), static_cast<int>(why.size()));
+        if (stage == 2) {
+            why.resize(why.find('\0'));
+            return { Stage::failed, why, note };
+        }
+        return { stage == 1 ? Stage::saving : Stage::saved, "", note };
+    }
+#endif
 
 } // namespace
 
@@ -476,7 +498,11 @@ SceneFile::SaveState SceneFile::saveState() const
     if (lastFailure) {
         return { SaveState::Stage::failed, *lastFailure, note };
     }
+#ifdef __EMSCRIPTEN__
+    return keptByThePage(shownSavePath, note);
+#else
     return { SaveState::Stage::saved, "", note };
+#endif
 }
 
 bool SceneFile::isNew() const { return noFile; }

@@ -19,6 +19,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace VoxmereStorage {
 
 namespace {
@@ -127,6 +131,19 @@ namespace {
         }
     }
 
+#ifdef __EMSCRIPTEN__
+    // A web page's files live in its memory: the page keeps the file in the browser's storage, or hands it on.
+    void syncFolder(const std::filesystem::path& path)
+    {
+        EM_ASM(
+            {
+                if (Module.fileWritten) {
+                    Module.fileWritten(UTF8ToString($0));
+                }
+            },
+            path.c_str());
+    }
+#else
     void syncFolder(const std::filesystem::path& path)
     {
         const int folder = open(folderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -141,6 +158,7 @@ namespace {
             fail(path, error);
         }
     }
+#endif
 
 } // namespace
 

@@ -210,3 +210,50 @@ TEST_F(BoxFaceGroupsTest, ShownFacesMakeTheNextFrameDrawn)
 }
 
 } // namespace
+
+namespace {
+
+// One side facing the camera with some corners darkened: with corners shaded the light runs from the dark corners
+// and the side is split along its brighter diagonal, so that the middle, on that diagonal, stays lit; without, the
+// side is drawn as if no corner were dark, pixel for pixel.
+TEST_F(BoxFaceGroupsTest, CornersAreShadedOnlyWhenAskedAndSplitAlongTheBrighterDiagonal)
+{
+    using Levels = std::array<std::uint8_t, 4>;
+    const auto faceWith = [](const Levels& occlusion) {
+        return std::vector<BoxFace> { { { -1, -1, -5 }, BoxFace::towardsPositiveZ, { 200, 200, 200 }, occlusion } };
+    };
+    const ScreenRect rect = nearFaceOfCubeAt(-1, -1, -5);
+    // By fractions of the side from its left and its bottom.
+    const auto at = [&](const std::shared_ptr<VostrelEngine::CommonTraits::Image>& image, double across, double up) {
+        return colorAt(image, static_cast<int>(rect.left + across * (rect.right - rect.left)),
+                       static_cast<int>(rect.bottom - up * (rect.bottom - rect.top)));
+    };
+    const auto frameOf = [&](const Levels& occlusion) {
+        renderer->showBoxFaces({ 0, 0, 0 }, faceWith(occlusion));
+        return frame();
+    };
+
+    renderer->useSettings({ .shadesCorners = true });
+    const auto plain = frameOf({ 0, 0, 0, 0 });
+    EXPECT_EQ(at(plain, 0.5, 0.5).red, 200);
+    // Corner 0 is the lowest along x and y: the bottom left.
+    const auto oneDark = frameOf({ 3, 0, 0, 0 });
+    EXPECT_LT(at(oneDark, 0.1, 0.1).red, 130);
+    EXPECT_EQ(at(oneDark, 0.9, 0.9).red, 200);
+    EXPECT_EQ(at(oneDark, 0.5, 0.5).red, 200);
+    // Two dark corners across from each other, either way: the split runs between the lit ones.
+    for (const Levels& occlusion : { Levels { 3, 0, 0, 3 }, Levels { 0, 3, 3, 0 } }) {
+        EXPECT_GE(at(frameOf(occlusion), 0.5, 0.5).red, 195) << int { occlusion[0] };
+    }
+
+    renderer->useSettings({ .shadesCorners = false });
+    const auto unshaded = frameOf({ 3, 2, 1, 3 });
+    renderer->showBoxFaces({ 0, 0, 0 }, {});
+    for (int y = 0; y < unshaded->getHeight(); y++) {
+        for (int x = 0; x < unshaded->getWidth(); x++) {
+            ASSERT_EQ(colorAt(unshaded, x, y).red, colorAt(plain, x, y).red) << x << ", " << y;
+        }
+    }
+}
+
+} // namespace

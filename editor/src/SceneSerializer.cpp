@@ -52,14 +52,15 @@ VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::sceneText
     return VostrelCore::Utils::Shortcuts::toNotNull(keptText->shared());
 }
 
-void SceneSerializer::sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied)
+void SceneSerializer::sceneDidTake(const VoxmereScene::Scene& scene,
+                                   const std::vector<VoxmereScene::SceneChange>& taken, Taking)
 {
-    keptText->apply(editor()->sceneEditor->scene(), applied);
+    keptText->apply(scene, taken);
 }
 
-void SceneSerializer::sceneReplaced()
+void SceneSerializer::sceneWasReplaced(const VoxmereScene::Scene& scene)
 {
-    keptText = std::make_unique<VoxmereFormats::KeptSceneText>(editor()->sceneEditor->scene());
+    keptText = std::make_unique<VoxmereFormats::KeptSceneText>(scene);
 }
 
 bool SceneSerializer::deserialize(VostrelCore::Utils::SharedNotNullPointer<std::string> text)

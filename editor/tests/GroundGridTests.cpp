@@ -129,6 +129,34 @@ TEST(GroundGrid, FollowsTheCubesOfTheEditorsSceneAndItsChanges)
     EXPECT_EQ(gridY(), -7);
 }
 
+// Aimed down past every cube, the line meets the ground where the grid lies, on the floor of the lowest cube: a
+// click there places in that layer, as it places on the grid's layer without cubes below it.
+TEST(GroundGrid, AimingAtTheGroundPlacesOnTheGridsPlane)
+{
+    struct Case {
+        const char* scene;
+        VoxmereScene::Cell placed;
+        std::size_t cubesAfter;
+    };
+    // The lowest cube stands far from the line of sight.
+    const Case cases[] = {
+        { R"({"cubes": []})", { 1, -1, 0 }, 1 },
+        { R"({"cubes": [[40,-4,40,255,0,0]]})", { 6, -4, 0 }, 2 },
+    };
+    for (const auto& test : cases) {
+        VoxmereTesting::EditorHarness harness;
+        harness.settings.serializedScene = std::make_shared<std::string>(test.scene);
+        harness.step();
+        harness.step({ .shortcuts = { DrovikShortcut::toggleAim } });
+        harness.step({ .pointerYdiff = 30 });
+        harness.step({ .use = true });
+        harness.step();
+        const auto& scene = harness.editor->sceneEditor->scene();
+        EXPECT_NE(scene.cubeAt(test.placed), nullptr) << test.scene;
+        EXPECT_EQ(scene.size(), test.cubesAfter) << test.scene;
+    }
+}
+
 TEST(GroundGrid, StaysUnderTheCamerasCellAndIsAnnouncedOnlyWhenItMoves)
 {
     GridScene scene;

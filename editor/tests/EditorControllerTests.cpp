@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -97,10 +99,12 @@ protected:
         return found == drawn.end() ? Rgb { -1, -1, -1 } : Rgb { found->second[0], found->second[1], found->second[2] };
     }
 
-    std::vector<std::string> callsStartingWith(const std::string& prefix)
+    std::vector<std::string> callsStartingWith(const std::string& prefix) { return callsStartingWith(harness, prefix); }
+    static std::vector<std::string> callsStartingWith(const VoxmereTesting::EditorHarness& drawn,
+                                                      const std::string& prefix)
     {
         std::vector<std::string> calls;
-        std::copy_if(harness.renderer->calls.begin(), harness.renderer->calls.end(), std::back_inserter(calls),
+        std::copy_if(drawn.renderer->calls.begin(), drawn.renderer->calls.end(), std::back_inserter(calls),
                      [&](const std::string& call) { return call.rfind(prefix, 0) == 0; });
         return calls;
     }
@@ -263,6 +267,31 @@ TEST_F(EditorControllerTest, ManyChunksOpenedAtOnceEachShowTheirOwnFaces)
             EXPECT_EQ(std::count(faces.begin(), faces.end(), face), 1) << "chunk " << cube << ", side " << side;
         }
     }
+}
+
+// Each model's cubes have chunk meshes of their own, shown by chunk and model, however near the other model's are.
+TEST_F(EditorControllerTest, ChunkMeshesAreKeyedByModelAndChunk)
+{
+    VoxmereTesting::EditorHarness models;
+    models.settings.openedScene = VoxmereScene::Scene();
+    auto& scene = *models.settings.openedScene;
+    const auto second = scene.addModel({ 0, "Second", true, {} });
+    scene.place({ { 1, 0, 0 }, { 255, 0, 0 } });
+    scene.take({ { 3, 0, 0 }, std::nullopt, VoxmereScene::Color { 0, 0, 255 }, second });
+    models.step({});
+    takeOutput();
+
+    EXPECT_EQ(models.renderer->boxFaces["0,0,0"].size(), 6u);
+    EXPECT_EQ(models.renderer->boxFaces["0,0,0 of 1"].size(), 6u);
+    EXPECT_EQ(models.renderer->boxFaces["0,0,0 of 1"].front().colour, (std::array<std::uint8_t, 3> { 0, 0, 255 }));
+
+    // A step in the second model shows its chunks anew (the cell's and the empty ones beside its edges), and none
+    // of the first model's.
+    models.renderer->calls.clear();
+    models.editor->sceneEditor->apply({ { { 4, 0, 0 }, std::nullopt, VoxmereScene::Color { 0, 0, 255 }, second } });
+    models.step({});
+    EXPECT_THAT(callsStartingWith(models, "faces"),
+                ElementsAre("faces 0,-1,0 of 1: 0", "faces 0,0,-1 of 1: 0", "faces 0,0,0 of 1: 10"));
 }
 
 TEST_F(EditorControllerTest, PressAndReleaseOfTheUseKeyPlacesOneCubeAndASecondRemovesIt)

@@ -1,7 +1,9 @@
 #include <VoxmereScene/Scene.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace VoxmereScene {
 
@@ -182,6 +184,16 @@ std::optional<Bounds> Scene::bounds() const
 std::optional<int> Scene::lowestY() const
 {
     return cubesPerY.empty() ? std::nullopt : std::optional(cubesPerY.begin()->first);
+}
+
+ModelId Scene::addModel(Model model)
+{
+    if (sceneModels.back().id == std::numeric_limits<ModelId>::max()) {
+        throw std::length_error("a scene holds at most 65536 models");
+    }
+    model.id = static_cast<ModelId>(sceneModels.back().id + 1);
+    sceneModels.push_back(std::move(model));
+    return sceneModels.back().id;
 }
 
 const Model* Scene::model(ModelId id) const

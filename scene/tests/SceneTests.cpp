@@ -351,4 +351,34 @@ TEST(Scene, AnEmptySceneHoldsTheFirstModelShownInPlace)
     EXPECT_EQ(scene.model(1), nullptr);
 }
 
+// Cubes are the scene's, one a cell, each of one model: a change acts on its own model's cubes only.
+TEST(Scene, ChangesOfAModelActOnItsOwnCubesOnly)
+{
+    constexpr VoxmereScene::Color red { 255, 0, 0 };
+    Scene scene;
+    const auto head = scene.addModel({ 9, "Head", false, { 1, 2, 3 } });
+    EXPECT_EQ(head, 1);
+    ASSERT_EQ(scene.models().size(), 2u);
+    EXPECT_EQ(scene.models().back(), (VoxmereScene::Model { 1, "Head", false, { 1, 2, 3 } }));
+    EXPECT_EQ(scene.addModel({}), 2);
+
+    scene.place(cube(0, 0, 0));
+    ASSERT_TRUE(scene.take({ { 1, 0, 0 }, std::nullopt, red, head }).has_value());
+    EXPECT_EQ(scene.modelOf({ 0, 0, 0 }), VoxmereScene::Model::first);
+    EXPECT_EQ(scene.modelOf({ 1, 0, 0 }), head);
+    EXPECT_EQ(scene.modelOf({ 2, 0, 0 }), std::nullopt);
+
+    // Another model's cube is neither removed, repainted nor placed over.
+    EXPECT_EQ(scene.take({ { 1, 0, 0 }, std::nullopt, std::nullopt }), std::nullopt);
+    EXPECT_EQ(scene.take({ { 0, 0, 0 }, std::nullopt, red, head }), std::nullopt);
+    std::vector<VoxmereScene::ModelId> models;
+    scene.forEachCube([&models](const Cube&, VoxmereScene::ModelId model) { models.push_back(model); });
+    EXPECT_THAT(models, testing::ElementsAre(VoxmereScene::Model::first, head));
+
+    const auto removed = scene.take({ { 1, 0, 0 }, std::nullopt, std::nullopt, head });
+    ASSERT_TRUE(removed.has_value());
+    EXPECT_EQ(removed->change, (SceneChange { { 1, 0, 0 }, red, std::nullopt, head }));
+    EXPECT_EQ(scene.size(), 1u);
+}
+
 } // namespace

@@ -80,6 +80,9 @@ public:
 
     // In the scene's order of models; never empty.
     const std::vector<Model>& models() const { return sceneModels; }
+    // A model after the others, empty, with a number no model of the scene has had; its own number is ignored.
+    // Throws std::length_error when the numbers have run out.
+    ModelId addModel(Model model);
     // Null when the scene has no such model.
     const Model* model(ModelId id) const;
     // The model of the cell's cube; none when the cell is empty.

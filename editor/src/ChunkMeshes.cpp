@@ -58,6 +58,7 @@ void ChunkMeshes::sceneWasReplaced(const VoxmereScene::Scene& scene)
             changedModels.push_back(model);
         }
     }
+    lastChunks = nullptr;
     scene.forEachCube([this](const VoxmereScene::Cube& cube, VoxmereScene::ModelId model) {
         follow({ cube.cell, std::nullopt, cube.color, model });
     });
@@ -65,13 +66,15 @@ void ChunkMeshes::sceneWasReplaced(const VoxmereScene::Scene& scene)
 
 void ChunkMeshes::follow(const VoxmereScene::SceneChange& change)
 {
-    // Changes in a row mostly fall in one model, which is then found without a lookup.
-    if (changedModels.empty() || changedModels.back() != change.model) {
+    // Changes in a row mostly fall in one model, whose chunks are then found without a lookup.
+    if (!lastChunks || lastModel != change.model) {
+        lastModel = change.model;
+        lastChunks = &chunksOf(change.model);
         if (std::find(changedModels.begin(), changedModels.end(), change.model) == changedModels.end()) {
             changedModels.push_back(change.model);
         }
     }
-    chunksOf(change.model).apply(change);
+    lastChunks->apply(change);
 }
 
 VoxmereEditing::CubeChunks& ChunkMeshes::chunksOf(VoxmereScene::ModelId model)
@@ -92,6 +95,7 @@ void ChunkMeshes::show(const VoxmereScene::Scene& scene, DrovikRenderer& rendere
         }
     }
     changedModels.clear();
+    lastChunks = nullptr;
     for (std::size_t first = 0; first < changed.size(); first += chunksAtATime) {
         std::vector<std::vector<VostrelEngine::CommonTraits::BoxFace>> faces(
             std::min(chunksAtATime, changed.size() - first));

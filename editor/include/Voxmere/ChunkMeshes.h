@@ -44,8 +44,9 @@ private:
     std::map<VoxmereScene::ModelId, std::unique_ptr<VoxmereEditing::CubeChunks>> chunksByModel;
     // The models with chunks marked since the last frame, each once.
     std::vector<VoxmereScene::ModelId> changedModels;
-    // Chunks that went with a scene replaced, to be shown empty.
-    std::vector<ModelChunk> emptied;
+    // The chunks of the model that the last change fell in, while it is among the changed models.
+    VoxmereScene::ModelId lastModel = VoxmereScene::Model::first;
+    VoxmereEditing::CubeChunks* lastChunks = nullptr;
 };
 
 } // namespace Voxmere

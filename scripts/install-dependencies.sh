@@ -10,8 +10,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool x11-utils libx11-dev libxtst-dev libgl1-mesa-dri libglx-mesa0
-  goxel assimp-utils nodejs
-  desktop-file-utils appstream libxml2-utils shared-mime-info python3
+  goxel assimp-utils admesh nodejs
+  desktop-file-utils appstream libxml2-utils shared-mime-info python3 lintian
 )
 
 missing_packages "${packages[@]}"

@@ -1,5 +1,6 @@
 # assimp, a 3D model library no one here wrote, reads the OBJ, glb and glTF files the converter writes, and
-# finds as many faces as the converter says it wrote; for the 16 by 16 by 16 block, the counts are known.
+# finds as many faces as the converter says it wrote; for the 16 by 16 by 16 block, the counts are known. It
+# finds the materials of an OBJ whose name has a space in it.
 set -euo pipefail
 convert=$1
 here=$(dirname "$0")
@@ -49,4 +50,12 @@ for name in "${scene_names[@]}"; do
     "scene_$name" >"$work/$name.json"
     expect_counts "$work/$name.json" "" "${triangles[$name]}"
 done
+# OBJ has no escapes: a name with a space stands on the mtllib line as it is, and assimp finds the library.
+scene_two-touching-cubes >"$work/my scene.json"
+"$convert" "$work/my scene.json" "$work/my scene.obj" >/dev/null || fail "converting my scene.json"
+grep -qx 'mtllib my scene.mtl' "$work/my scene.obj" || fail "my scene.obj: $(grep '^mtllib' "$work/my scene.obj")"
+assimp_counts "$work/my scene.obj" >/dev/null
+grep -qF "'colour_ff0000'" "$work/info.txt" && grep -qF "'colour_00ff00'" "$work/info.txt" ||
+    fail "assimp found no materials of my scene.mtl: $(cat "$work/info.txt")"
+echo "my scene.obj: assimp finds its materials"
 echo "PASS"

@@ -1,8 +1,10 @@
 #include <VoxmereConvert/Converter.h>
 #include <VoxmereConvert/ScenePicture.h>
 
+#include <VoxmereFormats/PictureReader.h>
 #include <VoxmereFormats/SceneFormat.h>
 
+#include <VoxmereStorage/readRegularFile.h>
 #include <VoxmereStorage/writeFileAtomically.h>
 
 #include <VostrelCore/ThrowRuntimeException.h>
@@ -10,11 +12,10 @@
 #include <VoxmereVersion.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string_view>
 
 namespace VoxmereConvert {
@@ -26,12 +27,12 @@ namespace {
 
     constexpr const char* usage = "Usage: voxmere-convert IN OUT\n";
 
-    // "A, B and C" of the extensions of the formats that pass.
+    // "A, B and C" of the extensions of the formats that pass, each once.
     template <typename Passes> std::string extensions(Passes passes, const char* lastJoin)
     {
         std::vector<std::string_view> names;
         for (const SceneFormat& format : SceneFormat::all()) {
-            if (passes(format)) {
+            if (passes(format) && std::find(names.begin(), names.end(), format.extension) == names.end()) {
                 names.push_back(format.extension);
             }
         }
@@ -45,50 +46,96 @@ namespace {
 
     std::string help()
     {
-        std::string text = "Usage: voxmere-convert IN OUT\n"
-                           "Reads the scene of IN and writes it to OUT; the extensions name the formats:\n";
+        std::string text = std::string(usage)
+                           + "       voxmere-convert IN OUT --ascii | --slices | --depth N\n"
+                             "Reads the scene of IN and writes it to OUT; the extensions name the formats, and an "
+                             "option one of its extension's:\n";
+        const auto nameOf = [](const SceneFormat& format) {
+            return std::string(format.extension) + (format.option.empty() ? "" : " " + std::string(format.option));
+        };
+        std::size_t column = 0;
         for (const SceneFormat& format : SceneFormat::all()) {
-            std::string extension(format.extension);
-            extension.resize(std::max<std::size_t>(extension.size() + 1, 7), ' ');
-            text += "  " + extension + std::string(format.about) + "\n";
+            column = std::max(column, nameOf(format).size() + 2);
         }
-        return text
-               + "What loading or writing changes is reported on standard error. OUT is replaced whole or not at "
+        for (const SceneFormat& format : SceneFormat::all()) {
+            std::string name = nameOf(format);
+            name.resize(column, ' ');
+            text += "  " + name + std::string(format.about) + "\n";
+        }
+        return text + "  " + std::string("--depth N").append(column - 9, ' ')
+               + "a picture IN makes columns of N cells (1 to " + std::to_string(VoxmereFormats::PictureReader::deepest)
+               + ") from z = 0 toward -z, not one cell\n"
+                 "What loading or writing changes is reported on standard error. OUT is replaced whole or not at "
                  "all.\n"
                  "Exit status: 0 when OUT was written, 1 when not.\n";
     }
 
-    std::string readFile(const std::filesystem::path& path)
+    // Screened before it is read, as the editor screens its scene file: what cannot be a scene, a device or a
+    // named pipe is refused without reading on, and no file is read past what a scene file may hold.
+    std::string readScene(const std::filesystem::path& path, const SceneFormat& format)
     {
-        std::ifstream file(path, std::ios::binary);
-        if (!file || std::filesystem::is_directory(path)) {
-            throwRuntimeException("cannot read " + path.string() + ": " + std::strerror(errno ? errno : EISDIR));
+        if (const std::string refusal = VoxmereStorage::screenRegularFile(path, format.screen); !refusal.empty()) {
+            throwRuntimeException("cannot read " + path.string() + ": it cannot be a scene (" + refusal + ")");
         }
-        // Read in large pieces into room for the whole file: a scene file can be tens of megabytes.
         std::string bytes;
-        std::error_code sizeUnknown;
-        if (const auto size = std::filesystem::file_size(path, sizeUnknown); !sizeUnknown) {
-            bytes.reserve(size);
-        }
-        std::array<char, 1 << 16> piece;
-        while (file.read(piece.data(), piece.size()) || file.gcount() > 0) {
-            bytes.append(piece.data(), static_cast<std::size_t>(file.gcount()));
-        }
-        if (file.bad()) {
-            throwRuntimeException("cannot read " + path.string() + ": " + std::strerror(errno));
+        struct stat status;
+        if (const int error = VoxmereStorage::readRegularFile(path, bytes, status,
+                                                              static_cast<std::size_t>(SceneFormat::sizeLimit - 1))) {
+            throwRuntimeException("cannot read " + path.string() + ": "
+                                  + (error == EINVAL ? "not a regular file" : std::strerror(error)));
         }
         return bytes;
     }
 
-    // A picture is only ever written.
-    const SceneFormat& formatOf(const std::filesystem::path& path, bool written)
+    const SceneFormat& formatOf(const std::filesystem::path& path, std::string_view option = {})
     {
-        const SceneFormat* format = SceneFormat::of(path);
-        if (!format || (!written && format->content == VoxmereFormats::SceneContent::picture)) {
-            throwRuntimeException("the extension of " + path.string() + " names no format: use "
-                                  + extensions([](const SceneFormat&) { return true; }, " or "));
+        const SceneFormat* format = SceneFormat::of(path, option);
+        if (format) {
+            return *format;
         }
-        return *format;
+        if (!option.empty() && SceneFormat::of(path)) {
+            throwRuntimeException(
+                std::string(option) + " is for "
+                + extensions([&](const SceneFormat& other) { return other.option == option; }, " and ") + " files, not "
+                + path.string());
+        }
+        throwRuntimeException("the extension of " + path.string() + " names no format: use "
+                              + extensions([](const SceneFormat&) { return true; }, " or "));
+    }
+
+    bool isOutputOption(std::string_view argument)
+    {
+        const auto formats = SceneFormat::all();
+        return std::any_of(formats.begin(), formats.end(), [&](const SceneFormat& format) {
+            return !format.option.empty() && format.option == argument;
+        });
+    }
+
+    // From 1 to the deepest a picture reads, in decimal digits only.
+    std::optional<int> depthOf(const std::string& text)
+    {
+        int depth = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), depth);
+        if (error != std::errc() || end != text.data() + text.size() || depth < 1
+            || depth > VoxmereFormats::PictureReader::deepest) {
+            return std::nullopt;
+        }
+        return depth;
+    }
+
+    // A picture read deeper than a cell is the picture reader's own; every other reading is the format's.
+    VoxmereFormats::SceneReading readingOf(const SceneFormat& format, const std::string& input,
+                                           std::optional<int> depth)
+    {
+        const std::string bytes = readScene(input, format);
+        if (!depth) {
+            return format.read(bytes);
+        }
+        try {
+            return VoxmereFormats::PictureReader::read(bytes, *depth);
+        } catch (const std::runtime_error& error) {
+            throwRuntimeException(input + ": " + error.what());
+        }
     }
 
 } // namespace
@@ -109,22 +156,45 @@ int Converter::run(const std::vector<std::string>& arguments)
         out << "voxmere-convert " << Voxmere::version << "\n";
         return 0;
     }
-    if (arguments.size() != 2) {
+    std::vector<std::string> files;
+    Options options;
+    for (std::size_t index = 0; index < arguments.size(); index++) {
+        const std::string& argument = arguments[index];
+        if (isOutputOption(argument) && options.output.empty()) {
+            options.output = argument;
+        } else if (argument == "--depth" && !options.depth && index + 1 < arguments.size()) {
+            options.depth = depthOf(arguments[++index]);
+            if (!options.depth) {
+                errors << "voxmere-convert: --depth takes a number of cells from 1 to "
+                       << VoxmereFormats::PictureReader::deepest << ", not " << arguments[index] << "\n";
+                return 1;
+            }
+        } else if (argument.starts_with("--")) {
+            files.clear();
+            break;
+        } else {
+            files.push_back(argument);
+        }
+    }
+    if (files.size() != 2) {
         errors << usage << "Try 'voxmere-convert --help' for the formats.\n";
         return 1;
     }
     try {
-        return convert(arguments[0], arguments[1]);
+        return convert(files[0], files[1], options);
     } catch (const std::exception& error) {
         errors << "voxmere-convert: " << error.what() << "\n";
         return 1;
     }
 }
 
-int Converter::convert(const std::string& input, const std::string& output)
+int Converter::convert(const std::string& input, const std::string& output, const Options& options)
 {
-    const SceneFormat& inputFormat = formatOf(input, false);
-    const SceneFormat& outputFormat = formatOf(output, true);
+    const SceneFormat& inputFormat = formatOf(input);
+    const SceneFormat& outputFormat = formatOf(output, options.output);
+    if (options.depth && inputFormat.content != VoxmereFormats::SceneContent::picture) {
+        throwRuntimeException("--depth is for pictures read as cubes, not " + input);
+    }
     if (!inputFormat.readable()) {
         throwRuntimeException(
             "cannot read " + input + ": "
@@ -132,7 +202,7 @@ int Converter::convert(const std::string& input, const std::string& output)
                          " and ")
             + " files are only written");
     }
-    const VoxmereFormats::SceneReading reading = inputFormat.read(readFile(input));
+    const VoxmereFormats::SceneReading reading = readingOf(inputFormat, input, options.depth);
     if (!reading.finished) {
         throwRuntimeException(input + ": " + reading.notes.back());
     }

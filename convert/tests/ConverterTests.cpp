@@ -208,19 +208,108 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedCase { "MissingInput", "none.json", "", "out.vox",
                       "cannot read DIR/none.json: No such file or directory" },
-        RefusedCase { "UnknownInputExtension", "in.txt", "x", "out.vox",
-                      "the extension of DIR/in.txt names no format: use .json, .vox, .obj, .glb, .gltf or .png" },
-        RefusedCase { "UnknownOutputExtension", "in.json", scene, "out.bmp",
-                      "the extension of DIR/out.bmp names no format: use .json, .vox, .obj, .glb, .gltf or .png" },
+        RefusedCase {
+            "UnknownInputExtension", "in.txt", "x", "out.vox",
+            "the extension of DIR/in.txt names no format: use .json, .vox, .obj, .glb, .gltf, .stl, .ply or .png" },
+        RefusedCase {
+            "UnknownOutputExtension", "in.json", scene, "out.bmp",
+            "the extension of DIR/out.bmp names no format: use .json, .vox, .obj, .glb, .gltf, .stl, .ply or .png" },
         RefusedCase { "MeshAsInput", "in.obj", "v 0 0 0", "out.vox",
-                      "cannot read DIR/in.obj: .obj, .glb and .gltf files are only written" },
+                      "cannot read DIR/in.obj: .obj, .glb, .gltf, .stl and .ply files are only written" },
         RefusedCase { "TextThatIsNotJson", "in.json", "{\"cubes\": [", "out.vox",
                       "DIR/in.json: [json.exception.parse_error.101] parse error at line 1, column 12: syntax error "
                       "while parsing value - unexpected end of input; expected '[', '{', or a literal" },
         RefusedCase { "EntryThatEndsTheReading", "in.json", R"({"cubes": [[1,1,1,1,1,1],[1,1,1,1,1,"x"]]})", "out.vox",
                       "DIR/in.json: [json.exception.type_error.302] type must be number, but is string" },
         RefusedCase { "CutVoxFile", "in.vox", std::string("VOX \x96\0\0\0MAIN\0\0\0\0", 16), "out.json",
-                      "DIR/in.vox: Not a readable .vox file: the file ends early: 4 more bytes needed, 0 left" }),
+                      "DIR/in.vox: Not a readable .vox file: the file ends early: 4 more bytes needed, 0 left" },
+        RefusedCase { "TextThatCannotBeAScene", "in.json", "cubes: []", "out.vox",
+                      "cannot read DIR/in.json: it cannot be a scene (it does not start with {)" },
+        RefusedCase { "VoxFileOfAnotherKind", "in.vox", "RIFF", "out.json",
+                      "cannot read DIR/in.vox: it cannot be a scene (it does not start with \"VOX \")" },
+        RefusedCase { "CubesThatAreNoArray", "in.json", R"({"cubes": {"a": [0,0,-6,255,0,0]}})", "out.vox",
+                      "DIR/in.json: The scene has no \"cubes\" array" },
+        RefusedCase { "ObjNameThatSplitsItsLine", "in.json", scene, "in\nv 1 2 3.obj",
+                      "the material library \"in\\nv 1 2 3.mtl\" cannot be named in an OBJ file: its name must not be "
+                      "empty, start with a space or hold a control character" }),
     [](const testing::TestParamInfo<RefusedCase>& info) { return info.param.name; });
+
+struct OptionCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    // DIR/ stands for the test's folder.
+    std::string errors;
+};
+
+void PrintTo(const OptionCase& testCase, std::ostream* stream) { *stream << testCase.name; }
+
+class ConverterOptionTest : public ConverterTest, public testing::WithParamInterface<OptionCase> { };
+
+// An option that does not fit the files, or a depth out of range, is refused before anything is read.
+TEST_P(ConverterOptionTest, AnOptionThatDoesNotFitIsRefused)
+{
+    const OptionCase& test = GetParam();
+    write("in.json", scene);
+    write("out.stl", "precious");
+    std::vector<std::string> arguments;
+    for (const std::string& argument : test.arguments) {
+        arguments.push_back(argument.find('.') == std::string::npos ? argument : path(argument));
+    }
+
+    EXPECT_EQ(run(arguments), 1);
+
+    std::string expected = test.errors;
+    for (std::size_t at; (at = expected.find("DIR/")) != std::string::npos;) {
+        expected.replace(at, 4, folder.string() + "/");
+    }
+    EXPECT_EQ(errors.str(), expected);
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(read("out.stl"), "precious");
+}
+
+const std::string tryHelp = "Usage: voxmere-convert IN OUT\nTry 'voxmere-convert --help' for the formats.\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, ConverterOptionTest,
+    testing::Values(OptionCase { "AsciiOfStl",
+                                 { "in.json", "out.stl", "--ascii" },
+                                 "voxmere-convert: --ascii is for .ply files, not DIR/out.stl\n" },
+                    OptionCase { "SlicesOfStl",
+                                 { "--slices", "in.json", "out.stl" },
+                                 "voxmere-convert: --slices is for .png files, not DIR/out.stl\n" },
+                    OptionCase { "DepthOfSceneText",
+                                 { "in.json", "out.stl", "--depth", "2" },
+                                 "voxmere-convert: --depth is for pictures read as cubes, not DIR/in.json\n" },
+                    OptionCase { "NoDepth",
+                                 { "in.json", "out.stl", "--depth", "0" },
+                                 "voxmere-convert: --depth takes a number of cells from 1 to 256, not 0\n" },
+                    OptionCase { "DepthPastTheDeepest",
+                                 { "in.json", "out.stl", "--depth", "257" },
+                                 "voxmere-convert: --depth takes a number of cells from 1 to 256, not 257\n" },
+                    OptionCase { "DepthNotANumber",
+                                 { "in.json", "out.stl", "--depth", "2x" },
+                                 "voxmere-convert: --depth takes a number of cells from 1 to 256, not 2x\n" },
+                    OptionCase { "DepthWithoutItsNumber", { "in.json", "out.stl", "--depth" }, tryHelp },
+                    OptionCase { "TwoFormatOptions", { "in.json", "out.stl", "--ascii", "--slices" }, tryHelp },
+                    OptionCase { "UnknownOption", { "in.json", "out.stl", "--binary" }, tryHelp }),
+    [](const testing::TestParamInfo<OptionCase>& info) { return info.param.name; });
+
+TEST_F(ConverterTest, APictureBecomesCubesAndTheScenesLayersAPicture)
+{
+    // One pixel of (10, 20, 30), as SDL_image would write it, but made here: 1 by 1, RGB.
+    const std::string png(
+        "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x01\x00\x00\x00\x01"
+        "\x08\x02\x00\x00\x00\x90\x77\x53\xde\x00\x00\x00\x0c\x49\x44\x41\x54\x78\x9c\x63\xe0\x12\x91\x03"
+        "\x00\x00\x68\x00\x3d\x54\x08\xa3\xf7\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+        69);
+    write("pixel.png", png);
+    EXPECT_EQ(run({ path("pixel.png"), path("pixel.json"), "--depth", "2" }), 0) << errors.str();
+    EXPECT_EQ(read("pixel.json"), R"({"cubes": [[0,0,0,10,20,30],[0,0,-1,10,20,30]]})");
+
+    EXPECT_EQ(run({ path("pixel.json"), path("slices.png"), "--slices" }), 0) << errors.str();
+    EXPECT_EQ(out.str(), "Wrote " + path("slices.png") + ": 2 cubes, 1 layers of 1 by 2 pixels\n");
+    EXPECT_EQ(run({ path("slices.png"), path("back.json") }), 0) << errors.str();
+    EXPECT_EQ(read("back.json"), R"({"cubes": [[0,1,0,10,20,30],[0,0,0,10,20,30]]})");
+}
 
 } // namespace

@@ -17,7 +17,8 @@ tree=$work/moved
 for file in bin/voxmere-editor bin/voxmere-convert share/voxmere/com.voxmere.screenshots.perfect.graphics \
     share/applications/voxmere.desktop share/metainfo/com.voxmere.Voxmere.metainfo.xml \
     share/mime/packages/voxmere.xml share/icons/hicolor/256x256/apps/voxmere.png \
-    share/man/man1/voxmere-editor.1 share/man/man1/voxmere-convert.1; do
+    share/man/man1/voxmere-editor.1.gz share/man/man1/voxmere-convert.1.gz \
+    share/doc/voxmere/copyright share/doc/voxmere/changelog.gz; do
     [ -f "$tree/$file" ] || fail "not installed: $file"
 done
 # The icon's PNG header: 256 by 256 pixels.

@@ -4,6 +4,7 @@
 
 #include <VoxmereFormats/JsonSceneWriter.h>
 #include <VoxmereFormats/VoxReader.h>
+#include <VoxmereFormats/VoxWriter.h>
 
 #include <VoxmereTesting/CoutCapture.h>
 #include <VoxmereTesting/ScratchFolder.h>
@@ -245,6 +246,35 @@ TEST_F(SceneAutosaveTest, AJsonFileReadInPartIsKeptAndTheChangesGoBesideIt)
 
     EXPECT_EQ(fileBytes(json), R"({"cubes": [[0,0,-6,255,255,0],[1,2]]})");
     EXPECT_EQ(fileBytes(folder / "castle.recovered.json"), "{\"cubes\": []}\n");
+}
+
+// What the readers take but is not all of the file: the cubes load, the file stays as it is and the changes
+// go beside it.
+TEST_F(SceneAutosaveTest, AFileWithMoreThanItsSceneIsKeptAndTheChangesGoBesideIt)
+{
+    VoxmereScene::Scene one;
+    one.place({ { 0, 0, -6 }, { 255, 255, 0 } });
+    const struct {
+        const char* name;
+        std::filesystem::path file;
+        std::string bytes;
+        std::filesystem::path sibling;
+    } cases[] = {
+        { "cubes that are no array", json, R"({"cubes": {"a": [0,0,-6,255,255,0]}})", "castle.recovered.json" },
+        { "bytes after the MAIN chunk", vox, VoxmereFormats::VoxWriter::write(one).bytes + "tail",
+          "figure.recovered.vox" },
+    };
+    for (const auto& test : cases) {
+        std::ofstream(test.file, std::ios::binary) << test.bytes;
+        open(test.file);
+        EXPECT_FALSE(autosave->openedWhole()) << test.name;
+        EXPECT_EQ(editor->scene().cubes(), one.cubes()) << test.name;
+        autosave->editorControllerDidLoadScene(nullptr, true);
+        editor->apply({ remove(0) });
+        finish();
+        EXPECT_TRUE(fileBytes(test.file) == test.bytes) << test.name << ": written over";
+        EXPECT_TRUE(std::filesystem::exists(folder / test.sibling)) << test.name;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include <VoxmereFormats/GltfWriter.h>
 
 #include "MaterialName.h"
+#include "appendBytes.h"
 
 #include <nlohmann/json.hpp>
 
@@ -8,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
 namespace VoxmereFormats {
@@ -29,13 +29,6 @@ namespace {
     {
         const double value = channel / 255.0;
         return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
-    }
-
-    template <typename T> void append(std::string& buffer, T value)
-    {
-        char bytes[sizeof value];
-        std::memcpy(bytes, &value, sizeof value);
-        buffer.append(bytes, sizeof value);
     }
 
     // The glTF document and its one buffer: vertices (positions, then normals, of every part) in one view,
@@ -77,7 +70,7 @@ namespace {
                 for (const auto& corner : face.corners) {
                     for (int axis = 0; axis < 3; axis++) {
                         const auto value = static_cast<float>(corner[axis]);
-                        append(vertices, value);
+                        appendBytes(vertices, value);
                         lowest[axis] = std::min(lowest[axis], value);
                         highest[axis] = std::max(highest[axis], value);
                     }
@@ -87,14 +80,14 @@ namespace {
             for (const Face& face : part.faces) {
                 for (int corner = 0; corner < 4; corner++) {
                     for (const int value : face.normal) {
-                        append(vertices, static_cast<float>(value));
+                        appendBytes(vertices, static_cast<float>(value));
                     }
                 }
             }
             const std::size_t indicesAt = indices.size();
             for (std::uint32_t face = 0; face < part.faces.size(); face++) {
                 for (const std::uint32_t corner : { 0u, 1u, 2u, 0u, 2u, 3u }) {
-                    append(indices, 4 * face + corner);
+                    appendBytes(indices, 4 * face + corner);
                 }
             }
             const std::size_t vertexCount = 4 * part.faces.size();
@@ -161,8 +154,8 @@ namespace {
     void appendChunk(std::string& file, std::string content, char padding, std::uint32_t type)
     {
         content.append((4 - content.size() % 4) % 4, padding);
-        append(file, static_cast<std::uint32_t>(content.size()));
-        append(file, type);
+        appendBytes(file, static_cast<std::uint32_t>(content.size()));
+        appendBytes(file, type);
         file += content;
     }
 
@@ -177,9 +170,9 @@ std::string GltfWriter::writeGlb(const Mesh& mesh)
         appendChunk(chunks, document.buffer, '\0', 0x004E4942);
     }
     std::string file;
-    append(file, std::uint32_t { 0x46546C67 });
-    append(file, std::uint32_t { 2 });
-    append(file, static_cast<std::uint32_t>(12 + chunks.size()));
+    appendBytes(file, std::uint32_t { 0x46546C67 });
+    appendBytes(file, std::uint32_t { 2 });
+    appendBytes(file, static_cast<std::uint32_t>(12 + chunks.size()));
     return file + chunks;
 }
 

@@ -184,6 +184,18 @@ namespace {
 
 } // namespace
 
+std::vector<Face> GreedyMesher::unitFaces(const VoxmereScene::Scene& scene)
+{
+    std::vector<VoxmereScene::Color> partColors;
+    const std::vector<UnitFace> faces = visibleFaces(scene.cubes(), scene, partColors);
+    std::vector<Face> unit;
+    unit.reserve(faces.size());
+    for (const UnitFace& face : faces) {
+        unit.push_back(makeFace(face, 1, 1));
+    }
+    return unit;
+}
+
 Mesh GreedyMesher::mesh(const VoxmereScene::Scene& scene)
 {
     std::vector<VoxmereScene::Color> partColors;

@@ -184,13 +184,15 @@ namespace {
             }
             const Json& cubes = scene["cubes"];
             trace("Deserialized cubes vector: ", cubes);
-            if (!cubes.is_array()) {
-                result.notes.push_back("The scene has no \"cubes\" array");
-            }
             int index = 0;
             for (const Json& rawCube : cubes) {
                 trace("Raw cube: ", rawCube);
                 readCube(rawCube, index++);
+            }
+            // The elements of another value are taken as the editor has always taken them, but no scene file holds one.
+            if (!cubes.is_array()) {
+                result.notes.push_back("The scene has no \"cubes\" array");
+                result.finished = false;
             }
         }
 

@@ -2,6 +2,9 @@
 
 #include "MaterialName.h"
 
+#include <VostrelCore/ThrowRuntimeException.h>
+
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -38,10 +41,46 @@ namespace {
         return text;
     }
 
+    bool isControl(char character)
+    {
+        const auto byte = static_cast<unsigned char>(character);
+        return byte < 0x20 || byte == 0x7f;
+    }
+
+    // The name with its control characters as C escapes (\n, \x1b), for a message on one line.
+    std::string shown(const std::string& name)
+    {
+        std::string text;
+        for (const char character : name) {
+            if (character == '\n') {
+                text += "\\n";
+            } else if (isControl(character)) {
+                char escape[8];
+                std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(character));
+                text += escape;
+            } else {
+                text += character;
+            }
+        }
+        return text;
+    }
+
+    // A line of OBJ text ends at a line end, and its readers skip the white space before a name: such names
+    // would split the mtllib line or name another file, and OBJ has no way to escape them.
+    void checkNameFitsItsLine(const std::string& mtlName)
+    {
+        if (mtlName.empty() || mtlName.front() == ' ' || std::any_of(mtlName.begin(), mtlName.end(), isControl)) {
+            VostrelCore::Utils::throwRuntimeException("the material library \"" + shown(mtlName)
+                                                      + "\" cannot be named in an OBJ file: its name must not be "
+                                                        "empty, start with a space or hold a control character");
+        }
+    }
+
 } // namespace
 
 ObjFiles ObjWriter::write(const Mesh& mesh, const std::string& mtlName)
 {
+    checkNameFitsItsLine(mtlName);
     ObjFiles files;
     // A face takes four vertex lines and two triangle lines, some 120 characters for a big scene.
     files.obj.reserve(128 * mesh.faceCount() + 256);

@@ -3,9 +3,15 @@
 #include <VoxmereFormats/JsonSceneReader.h>
 #include <VoxmereFormats/JsonSceneWriter.h>
 #include <VoxmereFormats/ObjWriter.h>
+#include <VoxmereFormats/PictureReader.h>
+#include <VoxmereFormats/PlyWriter.h>
 #include <VoxmereFormats/SceneFormat.h>
+#include <VoxmereFormats/SliceWriter.h>
+#include <VoxmereFormats/StlWriter.h>
 #include <VoxmereFormats/VoxReader.h>
 #include <VoxmereFormats/VoxWriter.h>
+
+#include "floatPlacement.h"
 
 #include <algorithm>
 #include <array>
@@ -30,16 +36,11 @@ namespace {
         return list;
     }
 
-    SceneReading readJson(std::string_view bytes, std::ostream* trace)
-    {
-        return (trace ? JsonSceneReader(*trace) : JsonSceneReader()).read(bytes);
-    }
-
-    // Says nothing as it reads: its notes are all in the reading.
-    SceneReading readVox(std::string_view bytes, std::ostream*)
+    // Reading functions throw their refusals; a reading gives them as its last note.
+    template <SceneReading (*read)(std::string_view)> SceneReading readOrRefuse(std::string_view bytes)
     {
         try {
-            return VoxReader::read(bytes);
+            return read(bytes);
         } catch (const std::runtime_error& error) {
             SceneReading refused;
             refused.finished = false;
@@ -48,14 +49,22 @@ namespace {
         }
     }
 
-    // Files of 1 GiB and more are refused: far more cubes than the editor can hold.
-    constexpr std::uintmax_t largestSceneFile = std::uintmax_t { 1 } << 30;
+    // Says nothing as it reads: its notes are all in the reading.
+    SceneReading readPicture(std::string_view bytes, std::ostream*) { return readOrRefuse<PictureReader::read>(bytes); }
+
+    SceneReading readJson(std::string_view bytes, std::ostream* trace)
+    {
+        return (trace ? JsonSceneReader(*trace) : JsonSceneReader()).read(bytes);
+    }
+
+    // Says nothing as it reads: its notes are all in the reading.
+    SceneReading readVox(std::string_view bytes, std::ostream*) { return readOrRefuse<VoxReader::read>(bytes); }
 
     std::string sizeRefusal(std::uintmax_t size)
     {
-        return size < largestSceneFile ? ""
-                                       : std::to_string(size) + " bytes, and a scene file has less than "
-                                             + std::to_string(largestSceneFile);
+        return size < SceneFormat::sizeLimit ? ""
+                                             : std::to_string(size) + " bytes, and a scene file has less than "
+                                                   + std::to_string(SceneFormat::sizeLimit);
     }
 
     // A byte order mark, white space, then the object's brace, as the reader takes them.
@@ -69,6 +78,14 @@ namespace {
         }
         const auto first = start.find_first_not_of(" \t\n\r");
         return first == std::string_view::npos || start[first] == '{' ? "" : "it does not start with {";
+    }
+
+    std::string screenPicture(std::uintmax_t size, std::string_view start)
+    {
+        if (std::string refusal = sizeRefusal(size); !refusal.empty()) {
+            return refusal;
+        }
+        return PictureReader::screen(size, start);
     }
 
     std::string screenVox(std::uintmax_t size, std::string_view start)
@@ -120,7 +137,41 @@ namespace {
         return filesOf(WrittenFile { path, GltfWriter::writeGltf(mesh) });
     }
 
-    constexpr std::array<SceneFormat, 6> formats { {
+    // Corners are floats in a binary file; the text file takes the same place, so that both forms agree.
+    template <bool ascii> SceneWriting writePly(const Scene& scene, const Path& path, std::span<const OtherPart>)
+    {
+        FloatPlacement placement = floatPlacement(scene, "PLY");
+        const Mesh mesh = GreedyMesher::mesh(scene);
+        return { filesOf(WrittenFile { path, PlyWriter::write(mesh, ascii, placement.shift) }),
+                 std::move(placement.notes),
+                 std::to_string(mesh.triangleCount()) + " triangles, " + std::to_string(mesh.parts.size())
+                     + " colours" };
+    }
+
+    // A face a cube side, none merged: merged faces meet the smaller ones beside them in T-junctions, which a
+    // printer's slicer takes for holes.
+    SceneWriting writeStl(const Scene& scene, const Path& path, std::span<const OtherPart>)
+    {
+        FloatPlacement placement = floatPlacement(scene, "STL");
+        const std::vector<Face> faces = GreedyMesher::unitFaces(scene);
+        std::vector<std::string> notes = std::move(placement.notes);
+        if (!scene.empty()) {
+            notes.push_back("STL holds no colours: the cubes' colours are left out");
+        }
+        return { filesOf(WrittenFile { path, StlWriter::write(faces, placement.shift) }), std::move(notes),
+                 std::to_string(2 * faces.size()) + " triangles" };
+    }
+
+    SceneWriting writeSlices(const Scene& scene, const Path& path, std::span<const OtherPart>)
+    {
+        SliceWriting writing = SliceWriter::write(scene);
+        return { filesOf(WrittenFile { path, std::move(writing.bytes) }),
+                 {},
+                 std::to_string(writing.layers) + " layers of " + std::to_string(writing.width) + " by "
+                     + std::to_string(writing.depth) + " pixels" };
+    }
+
+    constexpr std::array<SceneFormat, 10> formats { {
         { ".json", "Voxmere's scene text", "Voxmere's scene text (read and written)", SceneContent::scene, readJson,
           writeJson, screenJson, true, true },
         { ".vox", "MagicaVoxel",
@@ -131,8 +182,27 @@ namespace {
         { ".glb", "glTF 2.0 binary", "glTF 2.0 binary (written)", SceneContent::mesh, nullptr, writeMesh<glbFiles> },
         { ".gltf", "glTF 2.0 text", "glTF 2.0 text with the buffer inside (written)", SceneContent::mesh, nullptr,
           writeMesh<gltfFiles> },
-        { ".png", "PNG picture", "a 1024 by 576 picture of the whole scene (written; needs an X display)",
-          SceneContent::picture, nullptr, nullptr },
+        { ".stl", "STL", "binary STL for 3D printing, without colours (written)", SceneContent::mesh, nullptr,
+          writeStl },
+        { ".ply", "PLY", "PLY, binary, a colour at every corner (written; text with --ascii)", SceneContent::mesh,
+          nullptr, writePly<false> },
+        { .extension = ".ply",
+          .name = "PLY text",
+          .about = "PLY as text, a colour at every corner (written)",
+          .content = SceneContent::mesh,
+          .reader = nullptr,
+          .writer = writePly<true>,
+          .option = "--ascii" },
+        { ".png", "PNG picture",
+          "a 1024 by 576 picture of the whole scene (written; needs an X display); read: a cube a pixel",
+          SceneContent::picture, readPicture, nullptr, screenPicture },
+        { .extension = ".png",
+          .name = "PNG slices",
+          .about = "the layers of cells along y, lowest at the top, in one tall picture (written)",
+          .content = SceneContent::layers,
+          .reader = nullptr,
+          .writer = writeSlices,
+          .option = "--slices" },
     } };
 
     std::string lowerCase(std::string text)
@@ -146,11 +216,12 @@ namespace {
 
 std::span<const SceneFormat> SceneFormat::all() { return formats; }
 
-const SceneFormat* SceneFormat::of(const std::filesystem::path& path)
+const SceneFormat* SceneFormat::of(const std::filesystem::path& path, std::string_view option)
 {
     const std::string extension = lowerCase(path.extension().string());
-    const auto found = std::find_if(formats.begin(), formats.end(),
-                                    [&](const SceneFormat& format) { return format.extension == extension; });
+    const auto found = std::find_if(formats.begin(), formats.end(), [&](const SceneFormat& format) {
+        return format.extension == extension && format.option == option;
+    });
     return found == formats.end() ? nullptr : &*found;
 }
 

@@ -3,6 +3,7 @@
 #include <VoxmereScene/Color.h>
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -56,6 +57,8 @@ struct VoxFile {
     std::vector<std::string> otherChunks;
     std::int64_t hiddenTransforms = 0;
     std::int64_t laterTransformFrames = 0;
+    // What follows the MAIN chunk, which holds the whole of a file.
+    std::size_t bytesAfterMain = 0;
 };
 
 } // namespace VoxmereFormats

@@ -133,6 +133,7 @@ namespace {
                 throwRuntimeException("version " + std::to_string(version) + " is not 150 or 200");
             }
             readMain(file);
+            result.bytesAfterMain = file.remaining();
             if (!hasPalette) {
                 result.palette = defaultPalette();
             }

@@ -201,6 +201,10 @@ namespace {
                 }
                 result.notes.push_back("Chunks that the scene does not hold are left out: " + kinds);
             }
+            if (file.bytesAfterMain) {
+                result.notes.push_back(std::to_string(file.bytesAfterMain)
+                                       + " bytes after the MAIN chunk are left out");
+            }
             if (file.hiddenTransforms) {
                 result.notes.push_back(std::to_string(file.hiddenTransforms) + " hidden objects are shown");
             }

@@ -72,7 +72,16 @@ INSTANTIATE_TEST_SUITE_P(
                      "Deserialize JSON: {\"other\":1}\nDeserialized cubes vector: null\n",
                      { "The scene has no \"cubes\" array" },
                      {},
-                     true },
+                     false },
+        // As the editor has always read it: the member values are the entries. But no scene file is written so.
+        ReaderCase { "CubesObjectIsNoScene",
+                     R"({"cubes": {"a": 1, "b": [0,0,-6,255,0,0]}})",
+                     "Deserialize JSON: {\"cubes\":{\"a\":1,\"b\":[0,0,-6,255,0,0]}}\n"
+                     "Deserialized cubes vector: {\"a\":1,\"b\":[0,0,-6,255,0,0]}\n"
+                     "Raw cube: 1\nrawCube.size() = 1Raw cube: [0,0,-6,255,0,0]\n",
+                     { "Cube 0 skipped: it has 1 values, not 6", "The scene has no \"cubes\" array" },
+                     { "0,0,-6:255,0,0" },
+                     false },
         ReaderCase { "WrongSizesAreSkippedWithoutALineEnd",
                      R"({"cubes": [[1,2,3,4,5],7,[0,0,0,1,2,3]]})",
                      "Deserialize JSON: {\"cubes\":[[1,2,3,4,5],7,[0,0,0,1,2,3]]}\n"

@@ -4,6 +4,8 @@
 #include <VoxmereFormats/GreedyMesher.h>
 #include <VoxmereFormats/ObjWriter.h>
 
+#include <VoxmereTesting/ErrorMessage.h>
+
 #include <nlohmann/json.hpp>
 
 #include <gmock/gmock.h>
@@ -62,6 +64,23 @@ TEST(ObjWriter, WritesTrianglesOfEveryFaceWithAMaterialForEachColour)
     EXPECT_THAT(files.obj, HasSubstr("\nf 37//5 38//5 39//5\nf 37//5 39//5 40//5\n"));
     EXPECT_EQ(files.mtl, "newmtl colour_ff0000\nKd 1.000000 0.000000 0.000000\n\n"
                          "newmtl colour_0080ff\nKd 0.000000 0.501961 1.000000\n\n");
+}
+
+// OBJ has no escapes: a name the mtllib line cannot hold as one name is refused; a space inside is read whole.
+TEST(ObjWriter, NamesTheLibraryOnOneLineOrRefuses)
+{
+    const auto mesh = GreedyMesher::mesh(twoColours());
+    EXPECT_THAT(ObjWriter::write(mesh, "my scene.mtl").obj, HasSubstr("\nmtllib my scene.mtl\nvn "));
+    for (const std::string& name :
+         std::vector<std::string> { "two\nv 0 0 0.mtl", "two\r.mtl", "tab\t.mtl", std::string("nul\0.mtl", 8),
+                                    "del\x7f.mtl", " lead.mtl", "" }) {
+        EXPECT_THAT(VoxmereTesting::messageOf([&] { ObjWriter::write(mesh, name); }),
+                    testing::StartsWith("the material library \""))
+            << testing::PrintToString(name);
+    }
+    EXPECT_EQ(VoxmereTesting::messageOf([&] { ObjWriter::write(mesh, "a\nb\x1b.mtl"); }),
+              "the material library \"a\\nb\\x1b.mtl\" cannot be named in an OBJ file: its name must not be empty, "
+              "start with a space or hold a control character");
 }
 
 TEST(GltfWriter, GlbHoldsTheDocumentAndItsBufferInAlignedChunks)

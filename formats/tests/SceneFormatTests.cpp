@@ -1,3 +1,4 @@
+#include "PngBytes.h"
 #include "VoxBytes.h"
 
 #include <VoxmereFormats/SceneFormat.h>
@@ -21,6 +22,8 @@ struct LookupCase {
     const char* extension;
     SceneContent content;
     bool readable;
+    // The option that picks the format among those of its extension.
+    const char* option = "";
 };
 
 class SceneFormatLookupTest : public testing::TestWithParam<LookupCase> { };
@@ -28,7 +31,7 @@ class SceneFormatLookupTest : public testing::TestWithParam<LookupCase> { };
 TEST_P(SceneFormatLookupTest, TheExtensionNamesTheFormatInAnyCase)
 {
     const LookupCase& test = GetParam();
-    const SceneFormat* format = SceneFormat::of(test.path);
+    const SceneFormat* format = SceneFormat::of(test.path, test.option);
     if (*test.extension == '\0') {
         EXPECT_EQ(format, nullptr);
         return;
@@ -38,6 +41,7 @@ TEST_P(SceneFormatLookupTest, TheExtensionNamesTheFormatInAnyCase)
     EXPECT_EQ(format->content, test.content);
     EXPECT_EQ(format->readable(), test.readable);
     EXPECT_EQ(format->writer != nullptr, test.content != SceneContent::picture);
+    EXPECT_EQ(format->option, test.option);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,7 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
                     LookupCase { "ObjMixedCase", "a/b.Obj", ".obj", SceneContent::mesh, false },
                     LookupCase { "Glb", "b.glb", ".glb", SceneContent::mesh, false },
                     LookupCase { "Gltf", "b.GLTF", ".gltf", SceneContent::mesh, false },
-                    LookupCase { "PngInUpperCase", "shot.PNG", ".png", SceneContent::picture, false },
+                    LookupCase { "Stl", "part.STL", ".stl", SceneContent::mesh, false },
+                    LookupCase { "PlyIsBinary", "cloud.ply", ".ply", SceneContent::mesh, false },
+                    LookupCase { "PlyAsText", "cloud.Ply", ".ply", SceneContent::mesh, false, "--ascii" },
+                    LookupCase { "PngInUpperCase", "shot.PNG", ".png", SceneContent::picture, true },
+                    LookupCase { "PngSlices", "sheet.png", ".png", SceneContent::layers, false, "--slices" },
+                    LookupCase { "OptionOfAnotherExtension", "part.stl", "", SceneContent::mesh, false, "--ascii" },
                     LookupCase { "NoExtension", "json", "", SceneContent::scene, false },
                     LookupCase { "OtherExtension", "castle.json.txt", "", SceneContent::scene, false },
                     LookupCase { "JustTheDot", "castle.", "", SceneContent::scene, false },
@@ -57,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(SceneFormat, EveryExtensionIsLowerCaseAndNamesItsOwnFormat)
 {
     for (const SceneFormat& format : SceneFormat::all()) {
-        EXPECT_EQ(SceneFormat::of("x" + std::string(format.extension)), &format) << format.extension;
+        EXPECT_EQ(SceneFormat::of("x" + std::string(format.extension), format.option), &format) << format.extension;
         EXPECT_FALSE(format.name.empty()) << format.extension;
     }
 }
@@ -107,6 +116,7 @@ TEST(SceneFormat, AFileThatCannotBeReadIsAnUnfinishedReadingWithItsReason)
         { ".json", "{\"cubes\": [", "parse error" },
         { ".vox", "VOX ", "Not a readable .vox file" },
         { ".vox", VoxBytes::file(VoxBytes::size(1, 1, 1)), "Not a readable .vox file" },
+        { ".png", "\x89PNG\r\n\x1a\n", "it is no PNG picture: it ends before its size" },
     };
     for (const auto& test : cases) {
         const SceneFormat* format = SceneFormat::of("in" + std::string(test.extension));
@@ -144,6 +154,12 @@ TEST_P(SceneFormatScreenTest, RefusesOnlyWhatCannotBeAFileOfTheFormat)
 
 constexpr std::uintmax_t gibibyte = std::uintmax_t { 1 } << 30;
 
+// A PNG's signature and header chunk.
+std::string pngStart(std::uint32_t width, std::uint32_t height)
+{
+    return PngBytes::signature + PngBytes::header(width, height, 8, 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Starts, SceneFormatScreenTest,
     testing::Values(ScreenCase { "JsonObject", ".json", 15, "{\"cubes\": [  ]}", "" },
@@ -163,7 +179,15 @@ INSTANTIATE_TEST_SUITE_P(
                     ScreenCase { "VoxOtherMark", ".vox", 8, "RIFF\0\0\0\0", "it does not start with \"VOX \"" },
                     ScreenCase { "VoxLowerCaseMark", ".vox", 4, "vox ", "it does not start with \"VOX \"" },
                     ScreenCase { "VoxTooLarge", ".vox", 3 * gibibyte, "VOX ",
-                                 "3221225472 bytes, and a scene file has less than 1073741824" }),
+                                 "3221225472 bytes, and a scene file has less than 1073741824" },
+                    ScreenCase { "PngOfTheLargestSize", ".png", 1 << 20, pngStart(4096, 4096), "" },
+                    ScreenCase { "PngShorterThanItsSize", ".png", 12, pngStart(1, 1).substr(0, 12), "" },
+                    ScreenCase { "PngEmpty", ".png", 0, "", "" },
+                    ScreenCase { "PngWider", ".png", 1 << 20, pngStart(4097, 3),
+                                 "the picture is 4097 by 3 pixels, and a picture to read has at most 4096 by 4096" },
+                    ScreenCase { "PngOtherMark", ".png", 6, "GIF89a", "it is no PNG picture" },
+                    ScreenCase { "PngTooLarge", ".png", gibibyte, pngStart(1, 1),
+                                 "1073741824 bytes, and a scene file has less than 1073741824" }),
     [](const testing::TestParamInfo<ScreenCase>& info) { return info.param.name; });
 
 TEST(SceneFormat, OnlyTheReadFormatsHaveAScreen)
@@ -178,8 +202,9 @@ TEST(SceneFormat, ASceneFileIsInItsExtensionsSceneFormatOrElseSceneText)
     const struct {
         const char* path;
         const char* extension;
-    } cases[] = { { "castle.json", ".json" }, { "FIGURE.VOX", ".vox" }, { "castle.txt", ".json" },
-                  { "castle", ".json" },      { "mesh.obj", ".json" },  { "shot.png", ".json" } };
+    } cases[]
+        = { { "castle.json", ".json" }, { "FIGURE.VOX", ".vox" }, { "castle.txt", ".json" }, { "castle", ".json" },
+            { "mesh.obj", ".json" },    { "shot.png", ".json" },  { "part.stl", ".json" },   { "cloud.ply", ".json" } };
     for (const auto& test : cases) {
         EXPECT_EQ(SceneFormat::ofSceneFile(test.path).extension, test.extension) << test.path;
     }

@@ -3,6 +3,7 @@
 #include <VoxmereStorage/StorageError.h>
 #include <VoxmereStorage/WriteError.h>
 #include <VoxmereStorage/followLinks.h>
+#include <VoxmereStorage/readRegularFile.h>
 #include <VoxmereStorage/recoveredPath.h>
 #include <VoxmereStorage/writeFileAtomically.h>
 
@@ -49,50 +50,6 @@ namespace {
     {
         struct stat status;
         return lstat(path.c_str(), &status) == 0 || errno != ENOENT;
-    }
-
-    // Up to limit bytes of the file, or the errno of the failure; a file that has nothing to read now ends
-    // there.
-    int readFrom(int descriptor, std::string& text, std::size_t limit)
-    {
-        std::size_t length = 0;
-        int error = 0;
-        while (length < limit) {
-            if (length == text.size()) {
-                text.resize(std::min(limit, text.size() * 2 + 4096));
-            }
-            const ssize_t count = read(descriptor, text.data() + length, text.size() - length);
-            if (count < 0 && errno == EINTR) {
-                continue;
-            }
-            if (count <= 0) {
-                error = count < 0 && errno != EAGAIN ? errno : 0;
-                break;
-            }
-            length += static_cast<std::size_t>(count);
-        }
-        text.resize(length);
-        return error;
-    }
-
-    // The whole of a regular file and its status, or the errno of the failure; EINVAL for anything else.
-    int readWhole(const std::filesystem::path& path, std::string& text, struct stat& status)
-    {
-        // Non-blocking, so that a named pipe put at the path does not hang the start.
-        const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (descriptor < 0) {
-            return errno;
-        }
-        int error = fstat(descriptor, &status) != 0 ? errno : 0;
-        if (!error && !S_ISREG(status.st_mode)) {
-            error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-        }
-        if (!error) {
-            text.resize(static_cast<std::size_t>(status.st_size));
-            error = readFrom(descriptor, text, std::string::npos);
-        }
-        close(descriptor);
-        return error;
     }
 
     // Root may write any file, so the permission bits are looked at too: a file nobody may write is kept.
@@ -181,7 +138,7 @@ SceneFile::SceneFile(const std::filesystem::path& path, Writer writer, std::ostr
     if (lock->held()) {
         removeStaleTemporaryFiles(requestedPath);
     }
-    if (const std::string refusal = screened(requestedPath); !refusal.empty()) {
+    if (const std::string refusal = screenRegularFile(requestedPath, this->screen); !refusal.empty()) {
         divert("is kept as it is: it cannot be a scene (" + refusal + ")", output);
     } else if (!readText()) {
         divert("is kept as it is", output);
@@ -203,34 +160,12 @@ SceneFile::SceneFile(const std::filesystem::path& path, Writer writer, std::ostr
 
 SceneFile::~SceneFile() { finish(); }
 
-// Why the screen refuses the regular file at path; empty when it does not, or there is no such file. What
-// cannot be opened or looked at is left to the reading, which says why.
-std::string SceneFile::screened(const std::filesystem::path& path) const
-{
-    if (!screen) {
-        return "";
-    }
-    const int descriptor = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (descriptor < 0) {
-        return "";
-    }
-    struct stat status;
-    std::string start;
-    std::string refusal;
-    if (fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
-        && readFrom(descriptor, start, screenedLength) == 0) {
-        refusal = screen(static_cast<std::uintmax_t>(status.st_size), start);
-    }
-    close(descriptor);
-    return refusal;
-}
-
 // False when there is a file that cannot be read; no file at all is a new scene.
 bool SceneFile::readText()
 {
     std::string text;
     struct stat status;
-    const int error = readWhole(requestedPath, text, status);
+    const int error = readRegularFile(requestedPath, text, status);
     if (error == ENOENT) {
         noFile = true;
         return true;
@@ -252,7 +187,7 @@ void SceneFile::readOnce()
     neverWritten = make_error_code(StorageError::notARegularFile);
     std::string text;
     const int descriptor = open(requestedPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    const int error = descriptor < 0 ? errno : readFrom(descriptor, text, onceReadLimit);
+    const int error = descriptor < 0 ? errno : readAvailable(descriptor, text, onceReadLimit);
     if (descriptor >= 0) {
         close(descriptor);
     }
@@ -272,13 +207,14 @@ bool SceneFile::continueNewestSibling()
         const auto sibling = recoveredPath(requestedPath, number);
         std::string marker;
         struct stat status;
-        if (readWhole(markerPathFor(sibling), marker, status) != 0 || FileIdentity::fromText(marker) != original) {
+        if (readRegularFile(markerPathFor(sibling), marker, status) != 0
+            || FileIdentity::fromText(marker) != original) {
             continue;
         }
         auto siblingLock = std::make_unique<FileLock>(sibling);
         std::string text;
-        if (!siblingLock->held() || !screened(sibling).empty() || readWhole(sibling, text, status) != 0
-            || keptReason(sibling, status)) {
+        if (!siblingLock->held() || !screenRegularFile(sibling, screen).empty()
+            || readRegularFile(sibling, text, status) != 0 || keptReason(sibling, status)) {
             continue;
         }
         lock = std::move(siblingLock);
@@ -487,7 +423,7 @@ std::optional<std::error_code> SceneFile::whyNotOver() const
     if (!known->sameStatus(status)) {
         // Touched, or written again with the same bytes: nothing of it would be lost.
         std::string text;
-        if (readWhole(savingPath, text, status) != 0 || FileIdentity::hash(text) != known->contentHash) {
+        if (readRegularFile(savingPath, text, status) != 0 || FileIdentity::hash(text) != known->contentHash) {
             return make_error_code(StorageError::changedByAnotherProgram);
         }
     }

@@ -19,8 +19,11 @@ enum class SceneContent {
     scene,
     // The scene's surface for other programs: only written.
     mesh,
-    // A picture of the scene: drawn by the program that makes it, neither read nor written here.
+    // A picture of the scene: drawn by the program that makes it, not written here; a picture read is turned
+    // into cubes, a pixel each.
     picture,
+    // The scene's cells as pictures, one a layer: only written.
+    layers,
 };
 
 struct WrittenFile {
@@ -47,6 +50,8 @@ struct SceneFormat {
     // the format; empty when it may be one. Only what no reading could take is refused.
     using Screen = std::string (*)(std::uintmax_t size, std::string_view start);
     static constexpr std::size_t startLength = 4096;
+    // Files of 1 GiB and more are refused by every screen: far more cubes than the editor can hold.
+    static constexpr std::uintmax_t sizeLimit = std::uintmax_t { 1 } << 30;
 
     // Lower case, with its dot.
     std::string_view extension;
@@ -68,6 +73,9 @@ struct SceneFormat {
     // Colours go into a palette (VoxmereFormats::VoxPalette): a cube whose colour finds no room there is saved
     // in the nearest palette colour.
     bool palette = false;
+    // The converter's option that picks this format instead of the first of its extension ("--ascii"); empty
+    // for the first.
+    std::string_view option = {};
 
     bool readable() const { return reader != nullptr; }
     // Never throws: a file that cannot be read gives a reading that is not finished, with the reason as
@@ -83,8 +91,8 @@ struct SceneFormat {
 
     // Every format, scene files first, then meshes, then pictures.
     static std::span<const SceneFormat> all();
-    // The format the path's extension names, or nullptr.
-    static const SceneFormat* of(const std::filesystem::path& path);
+    // The format the path's extension names with the option (none: the first of the extension), or nullptr.
+    static const SceneFormat* of(const std::filesystem::path& path, std::string_view option = {});
     // The format of the editor's scene file at path: its extension's, or the scene text when that names no
     // format of scene files.
     static const SceneFormat& ofSceneFile(const std::filesystem::path& path);

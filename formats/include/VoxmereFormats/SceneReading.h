@@ -19,7 +19,8 @@ struct SceneReading {
     VoxmereScene::Scene scene;
     // One line for every entry that was skipped or changed, and for what ended the reading early.
     std::vector<std::string> notes;
-    // False when an error ended the reading before the end; the scene holds what came before it.
+    // False when an error ended the reading before the end, the scene holding what came before it, or when the
+    // file holds no scene, whatever was taken from it.
     bool finished = true;
     // What the file holds besides the scene, in file order.
     std::vector<OtherPart> otherParts;

@@ -3,6 +3,7 @@
 #include <VoxmereStorage/CoalescingWorker.h>
 #include <VoxmereStorage/FileIdentity.h>
 #include <VoxmereStorage/FileLock.h>
+#include <VoxmereStorage/readRegularFile.h>
 #include <VoxmereStorage/writeFileAtomically.h>
 
 #include <cstdint>
@@ -32,11 +33,10 @@ class SceneFile {
 public:
     // Replaces the file with the bytes, whole or not at all; throws a WriteError when it cannot.
     using Writer = std::function<void(const std::filesystem::path& path, std::string_view bytes)>;
-    // Looks at a regular file before it is read: given its size in bytes and its first bytes (up to
-    // screenedLength), why it cannot be a scene, or empty when it may be one. A file it refuses is not read
-    // and kept as it is; a sibling of an earlier session that it refuses is not taken up.
-    using Screen = std::function<std::string(std::uintmax_t size, std::string_view start)>;
-    static constexpr std::size_t screenedLength = 4096;
+    // Why a file cannot be a scene. A file it refuses is not read and kept as it is; a sibling of an earlier
+    // session that it refuses is not taken up.
+    using Screen = FileScreen;
+    static constexpr std::size_t screenedLength = VoxmereStorage::screenedLength;
 
     // What became of the scene handed to the saves.
     struct SaveState {
@@ -102,7 +102,6 @@ public:
     static std::filesystem::path markerPathFor(const std::filesystem::path& sibling);
 
 private:
-    std::string screened(const std::filesystem::path& path) const;
     bool readText();
     void readOnce();
     bool continueNewestSibling();

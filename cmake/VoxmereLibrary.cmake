@@ -70,7 +70,8 @@ endfunction()
 # voxmere_library(<target> [PUBLIC deps...] [PRIVATE deps...])
 function(voxmere_library target)
   cmake_parse_arguments(ARG "" "" "PUBLIC;PRIVATE" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp)
+  # src/tools/ holds the editing library's tools, a file each.
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/src/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/src/tools/*.cpp)
   # In a web browser a source in web/ takes the place of the one of the same name in src/, and the page links
   # one program, without shared libraries.
   if(VOXMERE_WEB)

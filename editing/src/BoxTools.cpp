@@ -1,4 +1,3 @@
-#include <VoxmereEditing/BoxEdits.h>
 #include <VoxmereEditing/BoxTools.h>
 
 #include <sstream>
@@ -6,15 +5,9 @@
 namespace VoxmereEditing {
 
 using VoxmereScene::Cell;
-using VoxmereScene::Color;
 using VoxmereScene::Scene;
-using VoxmereScene::SceneChange;
 
-namespace {
-
-    const std::string noBox = "No box marked: b marks a corner";
-
-} // namespace
+const std::string BoxTools::noBox = "No box marked: b marks a corner";
 
 bool BoxTools::dropMark()
 {
@@ -31,48 +24,6 @@ std::optional<Box> BoxTools::box(const Cell& cursor) const
     return Box(*markedCorner, cursor);
 }
 
-// Runs the command on the box and, while the mirror is on, on its reflection, in one step.
-template <typename Command> BoxTools::Outcome BoxTools::onBox(const Cell& cursor, Command command) const
-{
-    const auto marked = box(cursor);
-    if (!marked) {
-        return { {}, noBox };
-    }
-    auto step = command(*marked);
-    if (shownMirror) {
-        step = Mirror::join(std::move(step), command(shownMirror->reflect(*marked)));
-    }
-    return { std::move(step), {} };
-}
-
-BoxTools::Outcome BoxTools::fill(const Scene& scene, const Cell& cursor, Color color) const
-{
-    const auto marked = box(cursor);
-    if (marked && marked->volume() > mostPlacedCells) {
-        return { {}, "A box of " + sizeText(*marked) + " is too big to fill" };
-    }
-    return onBox(cursor, [&](const Box& box) { return fillBox(scene, box, color); });
-}
-
-BoxTools::Outcome BoxTools::hollow(const Scene& scene, const Cell& cursor, Color color) const
-{
-    const auto marked = box(cursor);
-    if (marked && marked->cellsOnSides() > mostPlacedCells) {
-        return { {}, "A box of " + sizeText(*marked) + " is too big to hollow" };
-    }
-    return onBox(cursor, [&](const Box& box) { return hollowBox(scene, box, color); });
-}
-
-BoxTools::Outcome BoxTools::clear(const Scene& scene, const Cell& cursor) const
-{
-    return onBox(cursor, [&](const Box& box) { return clearBox(scene, box); });
-}
-
-BoxTools::Outcome BoxTools::paint(const Scene& scene, const Cell& cursor, Color color) const
-{
-    return onBox(cursor, [&](const Box& box) { return paintBox(scene, box, color); });
-}
-
 std::string BoxTools::copy(const Scene& scene, const Cell& cursor)
 {
     const auto marked = box(cursor);
@@ -84,19 +35,6 @@ std::string BoxTools::copy(const Scene& scene, const Cell& cursor)
     return "Copied " + std::to_string(cubes) + (cubes == 1 ? " cube" : " cubes") + " of a box of " + sizeText(*marked);
 }
 
-BoxTools::Outcome BoxTools::paste(const Scene& scene, const Cell& cursor) const
-{
-    if (!clipboard) {
-        return { {}, "Nothing copied: c copies the marked box" };
-    }
-    const auto placed = clipboard->placedAt(cursor);
-    auto step = putCubes(scene, placed);
-    if (shownMirror) {
-        step = Mirror::join(std::move(step), putCubes(scene, shownMirror->reflect(placed)));
-    }
-    return { std::move(step), {} };
-}
-
 void BoxTools::cycleMirror(const Cell& cursor)
 {
     if (!shownMirror) {
@@ -106,11 +44,6 @@ void BoxTools::cycleMirror(const Cell& cursor)
     } else {
         shownMirror.reset();
     }
-}
-
-std::vector<SceneChange> BoxTools::withMirror(const Scene& scene, std::vector<SceneChange> step) const
-{
-    return shownMirror ? shownMirror->withReflection(scene, std::move(step)) : step;
 }
 
 std::string BoxTools::statusText(const Cell& cursor) const

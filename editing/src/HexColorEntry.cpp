@@ -1,7 +1,10 @@
 #include <VoxmereEditing/HexColorEntry.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 namespace VoxmereEditing {
 
@@ -16,9 +19,22 @@ namespace {
         return lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
     }
 
-    std::uint8_t channel(const std::string& digits, std::size_t at)
+    std::uint8_t channel(std::string_view digits, std::size_t at)
     {
         return static_cast<std::uint8_t>(hexValue(digits[at]) * 16 + hexValue(digits[at + 1]));
+    }
+
+    // A byte that goes on the character before it.
+    bool continues(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+    // Where the character that starts at a byte of UTF-8 text ends.
+    std::size_t characterEnd(std::string_view text, std::size_t start)
+    {
+        std::size_t end = start + 1;
+        while (end < text.size() && continues(text[end])) {
+            end++;
+        }
+        return end;
     }
 
 } // namespace
@@ -42,10 +58,15 @@ std::optional<VoxmereScene::Color> HexColorEntry::press(char key)
     if (key == escape) {
         opened = false;
     } else if (key == backspace) {
+        while (!typed.empty() && continues(typed.back())) {
+            typed.pop_back();
+        }
         if (!typed.empty()) {
             typed.pop_back();
         }
-    } else if (std::isprint(static_cast<unsigned char>(key)) && typed.size() < longestText) {
+    } else if (std::isprint(static_cast<unsigned char>(key))
+               || (static_cast<unsigned char>(key) >= 0x80 && !(typed.empty() && continues(key)))) {
+        // Every character starts where a byte does not continue one, so counting those counts characters.
         typed.push_back(key);
     }
     return std::nullopt;
@@ -53,15 +74,18 @@ std::optional<VoxmereScene::Color> HexColorEntry::press(char key)
 
 std::optional<VoxmereScene::Color> HexColorEntry::take()
 {
-    const std::string digits = !typed.empty() && typed[0] == '#' ? typed.substr(1) : typed;
-    for (const char digit : digits) {
-        if (hexValue(digit) < 0) {
-            refusal = std::string("'") + digit + "' is not a hex digit";
+    const std::string_view digits = std::string_view(typed).substr(!typed.empty() && typed[0] == '#' ? 1 : 0);
+    std::size_t count = 0;
+    for (std::size_t start = 0; start < digits.size(); count++) {
+        const std::size_t end = characterEnd(digits, start);
+        if (end - start != 1 || hexValue(digits[start]) < 0) {
+            refusal = "'" + std::string(digits.substr(start, end - start)) + "' is not a hex digit";
             return std::nullopt;
         }
+        start = end;
     }
-    if (digits.size() != 6) {
-        refusal = "a colour needs six hex digits, not " + std::to_string(digits.size());
+    if (count != 6) {
+        refusal = "a colour needs six hex digits, not " + std::to_string(count);
         return std::nullopt;
     }
     opened = false;
@@ -70,7 +94,26 @@ std::optional<VoxmereScene::Color> HexColorEntry::take()
 
 std::string HexColorEntry::shownText() const
 {
-    std::string shown = "Colour in hex: " + typed;
+    std::string shown = "Colour in hex: ";
+    if (static_cast<std::size_t>(std::count_if(typed.begin(), typed.end(), [](char byte) { return !continues(byte); }))
+        <= longestShown) {
+        shown += typed;
+    } else {
+        // Shortened in the middle, as the status line shortens a file name, to as many characters in all.
+        std::size_t head = 0;
+        for (std::size_t kept = 0; kept < longestShown / 2; kept++) {
+            head = characterEnd(typed, head);
+        }
+        std::size_t tail = typed.size();
+        for (std::size_t kept = 0; kept + 1 < longestShown / 2; kept++) {
+            do {
+                tail--;
+            } while (continues(typed[tail]));
+        }
+        shown.append(typed, 0, head);
+        shown += "\u2026";
+        shown.append(typed, tail);
+    }
     if (!refusal.empty()) {
         shown += "  \u00b7  " + refusal;
     }

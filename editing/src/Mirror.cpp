@@ -42,28 +42,6 @@ std::vector<Cube> Mirror::reflect(const std::vector<Cube>& cubes) const
     return reflected;
 }
 
-std::vector<SceneChange> Mirror::withReflection(const Scene& scene, std::vector<SceneChange> step) const
-{
-    std::vector<SceneChange> reflected;
-    for (const SceneChange& change : step) {
-        const Cell cell = reflect(change.cell);
-        if (!withinCellLimit(cell)) {
-            continue;
-        }
-        // What the change does is read from the scene, since a step may leave the colours before unsaid.
-        const bool placing = change.after && !scene.contains(change.cell);
-        const Cube* cube = scene.cubeAt(cell);
-        if (placing && !cube) {
-            reflected.push_back({ cell, std::nullopt, change.after });
-        } else if (!change.after && cube) {
-            reflected.push_back({ cell, cube->color, std::nullopt });
-        } else if (change.after && !placing && cube && cube->color != *change.after) {
-            reflected.push_back({ cell, cube->color, change.after });
-        }
-    }
-    return join(std::move(step), reflected);
-}
-
 std::vector<SceneChange> Mirror::join(std::vector<SceneChange> step, const std::vector<SceneChange>& reflected)
 {
     std::unordered_set<Cell, VoxmereScene::CellHash> changed;

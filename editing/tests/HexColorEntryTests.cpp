@@ -43,8 +43,22 @@ TEST(HexColorEntry, TakesSixHexDigitsAndSaysWhyOtherwise)
           "\x1b"
           "123456\r",
           std::nullopt, false, "Colour in hex: " },
-        { "the text stops growing", std::string(20, 'a'), std::nullopt, true,
-          "Colour in hex: " + std::string(16, 'a') },
+        { "seventeen are counted", std::string(17, 'a') + "\r", std::nullopt, true,
+          "Colour in hex: " + std::string(17, 'a') + "  \u00b7  a colour needs six hex digits, not 17" },
+        { "a letter beyond ASCII is named", "\u00e98B4513\r", std::nullopt, true,
+          "Colour in hex: \u00e98B4513  \u00b7  '\u00e9' is not a hex digit" },
+        { "full-width digits are named", "\uff18\uff22\r", std::nullopt, true,
+          "Colour in hex: \uff18\uff22  \u00b7  '\uff18' is not a hex digit" },
+        { "backspace takes a whole character back", "8B4513\u00e9\b\r", Color { 0x8B, 0x45, 0x13 }, false,
+          "Colour in hex: 8B4513" },
+        { "a byte that continues no character types nothing",
+          "\x80\x80"
+          "8B4513\r",
+          Color { 0x8B, 0x45, 0x13 }, false, "Colour in hex: 8B4513" },
+        { "other control characters type nothing", "8B\n45\t13\r", Color { 0x8B, 0x45, 0x13 }, false,
+          "Colour in hex: 8B4513" },
+        { "a long text is shown shortened in the middle", "0123456789abcdef\u00e9ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+          std::nullopt, true, "Colour in hex: 0123456789abcdef\u2026LMNOPQRSTUVWXYZ" },
     };
     for (const EntryCase& row : cases) {
         HexColorEntry entry;
@@ -59,6 +73,30 @@ TEST(HexColorEntry, TakesSixHexDigitsAndSaysWhyOtherwise)
         EXPECT_EQ(entry.isOpen(), row.openAfter) << row.name;
         EXPECT_EQ(entry.shownText(), row.shown) << row.name;
     }
+}
+
+TEST(HexColorEntry, AHugePasteIsCountedWholeAndShownShort)
+{
+    HexColorEntry entry;
+    entry.open();
+    for (int typed = 0; typed < 1'000'000; typed++) {
+        entry.press('\xc3');
+        entry.press('\xa9');
+    }
+    entry.press(HexColorEntry::backspace);
+    entry.press('0');
+    entry.press(HexColorEntry::enter);
+    EXPECT_EQ(entry.problem(), "'\u00e9' is not a hex digit");
+    EXPECT_EQ(entry.text().size(), 1'999'999u);
+
+    const std::string digits(1'000'001, '0');
+    entry.open();
+    for (const char digit : digits) {
+        entry.press(digit);
+    }
+    entry.press(HexColorEntry::enter);
+    EXPECT_EQ(entry.shownText(), "Colour in hex: " + std::string(16, '0') + "\u2026" + std::string(15, '0')
+                                     + "  \u00b7  a colour needs six hex digits, not 1000001");
 }
 
 TEST(HexColorEntry, OpeningStartsAfresh)

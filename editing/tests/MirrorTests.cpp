@@ -37,48 +37,6 @@ TEST(Mirror, AReflectionBeyondTheLimitStaysJustBeyondIt)
     const Mirror mirror(MirrorAxis::x, { limit, 0, 0 });
     EXPECT_EQ(mirror.reflect(Cell { -limit, 0, 0 }), (Cell { limit + 1, 0, 0 }));
     EXPECT_EQ(mirror.reflect(Cell { limit - 1, 0, 0 }), (Cell { limit + 1, 0, 0 }));
-    const std::vector<SceneChange> step { { { limit - 1, 0, 0 }, std::nullopt, color(1) },
-                                          { { -limit, 0, 0 }, std::nullopt, color(1) } };
-    EXPECT_EQ(mirror.withReflection(Scene {}, step), step);
-}
-
-TEST(Mirror, EachSingleChangeIsDoneAgainInTheReflectedCellAsFarAsThatCellAllows)
-{
-    const Mirror mirror(MirrorAxis::x, { 0, 0, 0 });
-    const struct {
-        const char* name;
-        std::vector<SceneChange> step;
-        std::vector<SceneChange> reflected;
-    } cases[] = {
-        { "placement in a free cell",
-          { { { 2, 0, 0 }, std::nullopt, color(1) } },
-          { { { -2, 0, 0 }, std::nullopt, color(1) } } },
-        { "placement facing a cube", { { { 3, 0, 0 }, std::nullopt, color(1) } }, {} },
-        { "removal facing a cube",
-          { { { 2, 0, 5 }, color(1), std::nullopt } },
-          { { { -2, 0, 5 }, color(7), std::nullopt } } },
-        { "removal facing a free cell", { { { 2, 0, 6 }, color(1), std::nullopt } }, {} },
-        { "repaint facing a cube", { { { 2, 0, 5 }, color(1), color(2) } }, { { { -2, 0, 5 }, color(7), color(2) } } },
-        { "repaint facing a cube of that colour", { { { 2, 0, 5 }, color(1), color(7) } }, {} },
-        { "repaint facing a free cell", { { { 2, 0, 6 }, color(1), color(2) } }, {} },
-        { "repaint with its colour before unsaid",
-          { { { 2, 0, 5 }, std::nullopt, color(2) } },
-          { { { -2, 0, 5 }, color(7), color(2) } } },
-        { "a cell on the plane", { { { 0, 0, 0 }, std::nullopt, color(1) } }, {} },
-        { "a step that changes both cells already",
-          { { { 2, 0, 0 }, std::nullopt, color(1) }, { { -2, 0, 0 }, std::nullopt, color(2) } },
-          {} },
-    };
-    const Scene scene = sceneOf({ { { -3, 0, 0 }, color(7) },
-                                  { { -2, 0, 5 }, color(7) },
-                                  { { 2, 0, 5 }, color(1) },
-                                  { { 2, 0, 6 }, color(1) } });
-    for (const auto& [name, step, reflected] : cases) {
-        SCOPED_TRACE(name);
-        auto expected = step;
-        expected.insert(expected.end(), reflected.begin(), reflected.end());
-        EXPECT_EQ(mirror.withReflection(scene, step), expected);
-    }
 }
 
 TEST(Mirror, AJoinedStepChangesNoCellTwiceAndKeepsItsOwnChanges)

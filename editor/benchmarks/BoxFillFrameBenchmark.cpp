@@ -4,7 +4,7 @@
 
 #include "BenchmarkEditor.h"
 
-#include <Voxmere/BoxCommands.h>
+#include <VoxmereEditing/ToolTable.h>
 
 #include <VoxmereTesting/CoutToFile.h>
 
@@ -21,13 +21,17 @@ void fillAndUndo(benchmark::State& state, int width, int height, int depth)
     const VoxmereTesting::CoutToFile trace { "BoxFillFrameBenchmark.stdout.txt" };
     auto& controller = VoxmereTesting::realEditor();
     auto& editorController = *controller.editorController;
-    auto& commands = *editorController.boxCommands;
+    auto& tools = editorController.tools;
     const VoxmereScene::Cell corner { 6, 0, 0 };
     const VoxmereScene::Cell far { 6 + width - 1, height - 1, depth - 1 };
     const std::size_t cubes = static_cast<std::size_t>(width) * height * depth;
-    commands.handle(DrovikShortcut::markBox, corner, editorController.cursorColor);
+    tools.boxes.markCorner(corner);
     for (auto _ : state) {
-        commands.handle(DrovikShortcut::fillBox, far, editorController.cursorColor);
+        VoxmereEditing::ToolContext context(editorController.sceneEditor->scene(), far);
+        context.color = editorController.cursorColor();
+        context.box = tools.boxes.box(far);
+        editorController.sceneEditor->apply(
+            VoxmereEditing::ToolTable::run(*VoxmereEditing::ToolTable::forKey("f"), context, tools).step);
         controller.doStep();
         state.PauseTiming();
         if (editorController.sceneEditor->scene().size() != cubes) {

@@ -3,6 +3,8 @@
 #include <Voxmere/StatusLine.h>
 #include <Voxmere/makeScreenOverlay.h>
 
+#include <VoxmereEditing/ToolTable.h>
+
 #include <VoxmereText/TextPainter.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
@@ -48,38 +50,7 @@ namespace {
 
 } // namespace
 
-const std::vector<std::pair<std::string, std::string>> ControlsHelp::controls = {
-    { "W / S, Up / Down", "fly forward / back" },
-    { "A / D, Left / Right", "strafe left / right" },
-    { "Space / left Ctrl", "rise / sink" },
-    { "Moving the mouse", "turn the camera" },
-    { "Mouse wheel", "next / previous colour" },
-    { "E or a mouse button", "place or remove a cube at the cursor, on release" },
-    { "Tab", "aim on / off: the cursor goes before the face you look at" },
-    { "X", "remove the cube aimed at (without aim: at the cursor)" },
-    { "P", "pick that cube's colour" },
-    { "R", "paint that cube in the current colour" },
-    { "1 to 8, 9", "a palette colour (1 white ... 8 black), the picked one" },
-    { "Enter", "type a colour: six hex digits, Enter, Escape closes" },
-    { "Touch: centre, right, left", "place or remove, turn, move" },
-    { "Ctrl+Z", "undo" },
-    { "Ctrl+Y, Ctrl+Shift+Z", "redo" },
-    { "G", "hide / show the ground grid" },
-    { "B", "mark a corner of a box that runs to the cursor" },
-    { "F / H", "fill the box / only its six sides" },
-    { "X / R with a box marked", "clear the box / paint its cubes" },
-    { "C / V", "copy the box / paste it at the cursor" },
-    { "M", "mirror off, across x, across z" },
-    { "Escape with a box marked", "drop the box" },
-    { "F12", "save the frame as a picture" },
-    { "F1", "these controls" },
-#ifdef __EMSCRIPTEN__
-    // A web page is not quit: there Escape gives the pointer back, as browsers do.
-    { "Escape", "give the pointer back" },
-#else
-    { "Escape, closing the window", "quit" },
-#endif
-};
+const std::vector<std::pair<std::string, std::string>> ControlsHelp::controls = VoxmereEditing::ToolTable::helpLines();
 
 ControlsHelp::ControlsHelp(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
                            std::shared_ptr<VoxmereText::TextPainter> painter, int windowWidth, int windowHeight)

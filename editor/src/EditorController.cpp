@@ -1,8 +1,8 @@
 #include <Voxmere/EditorController.h>
 
-#include <Voxmere/AimAndColorKeys.h>
+#include <Voxmere/AimAndColorEntry.h>
 #include <Voxmere/AimMark.h>
-#include <Voxmere/BoxCommands.h>
+#include <Voxmere/BoxViewAids.h>
 #include <Voxmere/ControlsHelp.h>
 #include <Voxmere/CubeBuilder.h>
 #include <Voxmere/CursorLook.h>
@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -35,6 +36,9 @@ namespace Voxmere {
 using VostrelCore::Utils::Shortcuts::toNotNull;
 
 namespace {
+
+    // The process's status when the user quits.
+    constexpr int exitStatus = 10;
 
     // Between the status line and the colour entry under it.
     constexpr int entryGap = 4;
@@ -106,10 +110,6 @@ void EditorController::initialize()
     auto context = toNotNull(objectsContext);
     sceneSerializer = std::make_shared<SceneSerializer>(context, self);
 
-    using VoxmereEditing::ColorChoice;
-    cursorColors.assign(ColorChoice::palette.begin(), ColorChoice::palette.end());
-    cursorColor = cursorColors[0];
-
     camera = VostrelEngine::GameToolkit::Factory::makeObject(std::make_shared<std::string>("camera"),
                                                              std::make_shared<std::string>("camera"), 0, 0, 0, 1, 1, 1,
                                                              0, 0, 0)
@@ -123,14 +123,15 @@ void EditorController::initialize()
     inputController = input.sharedPointer();
 
     // The cursor repaints its surface on every colour change: it must not share it with placed cubes.
-    cursorCube = std::make_shared<CubeBuilder>()->makeCubeWithOwnSurface(0, 0, 0, cursorColor.red, cursorColor.green,
-                                                                         cursorColor.blue);
+    cursorCube = std::make_shared<CubeBuilder>()->makeCubeWithOwnSurface(0, 0, 0, cursorColor().red,
+                                                                         cursorColor().green, cursorColor().blue);
     objectsContext->addObject(cursorCube);
     cursorLook = std::make_shared<CursorLook>(context, toNotNull(cursorCube));
 
     if (settings.renderSettings.showsViewAids) {
         // No scene file yet: a first start.
-        viewAids = std::make_shared<ViewAids>(context, cursorColors, settings.sceneFile && settings.sceneFile->isNew());
+        viewAids = std::make_shared<ViewAids>(context, std::vector(cursorColors().begin(), cursorColors().end()),
+                                              settings.sceneFile && settings.sceneFile->isNew());
     }
     loadScene();
     if (settings.sceneFile && !settings.quitGuard) {
@@ -138,10 +139,10 @@ void EditorController::initialize()
                                                                 UnsavedQuitGuard::defaultFallbackFolder(), std::cerr);
     }
     const auto statusLine = viewAids ? viewAids->statusLine : nullptr;
-    aimAndColorKeys
-        = std::make_shared<AimAndColorKeys>(context, statusLine ? viewAids->painter : nullptr,
-                                            statusLine ? StatusLine::top + statusLine->height() + entryGap : 0);
-    boxCommands = std::make_shared<BoxCommands>(toNotNull(sceneEditor), testRunner ? nullptr : objectsContext);
+    aimAndColorEntry
+        = std::make_shared<AimAndColorEntry>(context, statusLine ? viewAids->painter : nullptr,
+                                             statusLine ? StatusLine::top + statusLine->height() + entryGap : 0);
+    boxViewAids = std::make_shared<BoxViewAids>(testRunner ? nullptr : objectsContext);
     initialized = true;
 }
 
@@ -232,19 +233,23 @@ void EditorController::step()
     }
     showWhatAClickWillDo();
     if (viewAids) {
-        const auto& colors = aimAndColorKeys->colors;
+        const auto& colors = tools.colors;
         viewAids->show(*DrovikUtils::getObjectPosition(camera), sceneEditor->scene(),
-                       colors.isNinthCurrent() ? static_cast<int>(cursorColors.size()) : cursorColorIndex,
+                       colors.isNinthCurrent() ? static_cast<int>(cursorColors().size()) : cursorColorIndex(),
                        colors.ninth(), statusText());
     }
-    boxCommands->show(cursorCell(), *DrovikUtils::getObjectPosition(camera),
+    boxViewAids->show(tools.boxes.box(cursorCell()), tools.boxes.mirror(), *DrovikUtils::getObjectPosition(camera),
                       viewAids ? DrovikUtils::getObjectPosition(viewAids->groundGrid->grid)->y
                                : GroundGrid::highestPlane);
     render();
+    // At once: nothing more of the frame is done.
+    if (inputController->isExitKeyPressed()) {
+        std::exit(exitStatus);
+    }
     freeCameraControlsController->step();
 }
 
-// The camera's controller ends the process on a request to leave that is still there after this.
+// The editor ends the process on a request to leave that is still there after this.
 void EditorController::holdBackQuitWhileNotSaved()
 {
     if (settings.quitGuard && inputController->isExitKeyPressed() && settings.quitGuard->holdsBack()) {
@@ -260,17 +265,18 @@ void EditorController::moveCursorToCameraFront()
     position->x = cell->x;
     position->y = cell->y;
     position->z = cell->z;
-    const glm::vec3 from = DrovikUtils::getObjectPosition(camera)->vec3();
-    const glm::vec3 front = freeCameraControlsController->viewFront();
+    const VoxmereScene::Camera view = freeCameraControlsController->view();
+    const glm::vec3 from = view.position;
+    const glm::vec3 front = view.front();
     if (const auto aimed
-        = aimAndColorKeys->aim(sceneEditor->scene(), { from.x, from.y, from.z }, { front.x, front.y, front.z },
-                               GroundGrid::planeHeight(sceneEditor->scene()))) {
+        = aimAndColorEntry->aim(tools.aiming, sceneEditor->scene(), { from.x, from.y, from.z },
+                                { front.x, front.y, front.z }, GroundGrid::planeHeight(sceneEditor->scene()))) {
         position->x = static_cast<float>(aimed->x);
         position->y = static_cast<float>(aimed->y);
         position->z = static_cast<float>(aimed->z);
     }
     if (viewAids) {
-        viewAids->aimMark->show(aimAndColorKeys->target);
+        viewAids->aimMark->show(aimAndColorEntry->target);
     }
 }
 
@@ -280,19 +286,78 @@ VoxmereScene::Cell EditorController::cursorCell() const
     return { static_cast<int>(cursor->x), static_cast<int>(cursor->y), static_cast<int>(cursor->z) };
 }
 
-VoxmereScene::Color EditorController::keptColor(VoxmereScene::Color color)
-{
-    return settings.delegate ? settings.delegate->editorControllerKeptColor(shared_from_this(), color) : color;
-}
-
 std::vector<VoxmereScene::SceneChange> EditorController::withKeptColors(std::vector<VoxmereScene::SceneChange> step)
 {
-    for (auto& change : step) {
-        if (change.after) {
-            change.after = keptColor(*change.after);
-        }
+    return settings.delegate ? settings.delegate->editorControllerKeptColors(shared_from_this(), std::move(step))
+                             : step;
+}
+
+VoxmereEditing::ToolContext EditorController::toolContext()
+{
+    VoxmereEditing::ToolContext context(sceneEditor->scene(), cursorCell());
+    if (tools.aiming) {
+        context.actedOn = aimAndColorEntry->target ? aimAndColorEntry->target->cube : std::nullopt;
     }
-    return step;
+    context.color = cursorColor();
+    context.box = tools.boxes.box(context.cursor);
+    context.mirror = tools.boxes.mirror();
+    context.keptColors
+        = [this](std::vector<VoxmereScene::SceneChange> step) { return withKeptColors(std::move(step)); };
+    return context;
+}
+
+bool EditorController::runTool(const VoxmereEditing::ToolTable::Row& row, const VoxmereEditing::ToolContext& context)
+{
+    using VoxmereEditing::ToolRequest;
+    const auto outcome = VoxmereEditing::ToolTable::run(row, context, tools);
+    if (!outcome.refusal.empty()) {
+        std::cout << outcome.refusal << std::endl;
+        return true;
+    }
+    if (!outcome.line.empty()) {
+        std::cout << outcome.line << std::endl;
+    }
+    if (outcome.edits) {
+        sceneEditor->apply(outcome.step);
+        return true;
+    }
+    // Left Ctrl sinks the camera from the frame it goes down, and a person presses it a few frames before the Z or
+    // Y of an undo or redo: the chord takes that sink back, so the view stays where it was when Ctrl went down.
+    if ((outcome.request == ToolRequest::undo || outcome.request == ToolRequest::redo)
+        && freeCameraControlsController->sink > 0) {
+        freeCameraControlsController->translateByRotation(0, freeCameraControlsController->sink, 0);
+        freeCameraControlsController->sink = 0;
+    }
+    switch (outcome.request) {
+    case ToolRequest::undo:
+        undo();
+        break;
+    case ToolRequest::redo:
+        redo();
+        break;
+    case ToolRequest::toggleGrid:
+    case ToolRequest::help:
+        if (viewAids) {
+            outcome.request == ToolRequest::help ? viewAids->openHelp() : viewAids->toggleGrid();
+        }
+        break;
+    case ToolRequest::picture:
+        picturePending = true;
+        break;
+    case ToolRequest::openColorEntry:
+        // The entry takes the hint's place under the status line.
+        if (viewAids && viewAids->controlsHelp) {
+            viewAids->controlsHelp->dropHint();
+        }
+        aimAndColorEntry->openEntry();
+        break;
+    case ToolRequest::colorChanged:
+        applyCursorColor();
+        break;
+    case ToolRequest::none:
+        break;
+    }
+    return false;
 }
 
 std::string EditorController::statusText()
@@ -302,7 +367,7 @@ std::string EditorController::statusText()
     std::ostringstream text;
     text << "Cell " << static_cast<int>(cursor->x) << "," << static_cast<int>(cursor->y) << ","
          << static_cast<int>(cursor->z);
-    if (const auto boxes = boxCommands->tools().statusText(cursorCell()); !boxes.empty()) {
+    if (const auto boxes = tools.boxes.statusText(cursorCell()); !boxes.empty()) {
         text << "  \u00b7  " << boxes;
     }
     text << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";
@@ -319,7 +384,7 @@ std::string EditorController::statusText()
     } else {
         text << "not saved: no scene file";
     }
-    if (aimAndColorKeys->aiming) {
+    if (tools.aiming) {
         text << "  \u00b7  aim";
     }
     return text.str();
@@ -330,7 +395,7 @@ void EditorController::showWhatAClickWillDo()
     auto cursor = DrovikUtils::getObjectPosition(cursorCube);
     const bool cellTaken = sceneEditor->scene().contains(
         { static_cast<int>(cursor->x), static_cast<int>(cursor->y), static_cast<int>(cursor->z) });
-    cursorLook->show(cellTaken, cursorColor);
+    cursorLook->show(cellTaken, cursorColor());
 }
 
 void EditorController::handleTouches()
@@ -366,99 +431,37 @@ void EditorController::placeAtCursor()
 
 void EditorController::toggleCubeAtCursor(bool printsScene)
 {
-    const VoxmereScene::Cell cell = cursorCell();
-    const bool taken = sceneEditor->scene().contains(cell);
     stepPrintsScene = printsScene;
-    sceneEditor->apply(withKeptColors(
-        boxCommands->mirrored({ { cell, std::nullopt, taken ? std::nullopt : std::optional(cursorColor) } })));
+    runTool(VoxmereEditing::ToolTable::placement(), toolContext());
     stepPrintsScene = true;
 }
 
 void EditorController::handleShortcuts()
 {
-    for (auto shortcut : inputController->shortcuts) {
-        if (boxCommands->handle(shortcut, cursorCell(), keptColor(cursorColor))) {
+    std::optional<VoxmereEditing::ToolContext> context;
+    for (const auto& key : inputController->shortcuts) {
+        const auto* row = VoxmereEditing::ToolTable::forKey(key);
+        if (!row) {
             continue;
         }
-        switch (shortcut) {
-        case DrovikShortcut::undo:
-            undo();
-            break;
-        case DrovikShortcut::redo:
-            redo();
-            break;
-        case DrovikShortcut::toggleGrid:
-            if (viewAids) {
-                viewAids->toggleGrid();
-            }
-            break;
-        case DrovikShortcut::picture:
-            picturePending = true;
-            break;
-        case DrovikShortcut::help:
-            if (viewAids) {
-                viewAids->openHelp();
-            }
-            break;
-        case DrovikShortcut::removeAimed:
-            sceneEditor->apply(boxCommands->mirrored(aimAndColorKeys->removal(sceneEditor->scene(), cursorCell())));
-            break;
-        case DrovikShortcut::paint:
-            sceneEditor->apply(
-                withKeptColors(boxCommands->mirrored(aimAndColorKeys->painting(sceneEditor->scene(), cursorCell()))));
-            break;
-        case DrovikShortcut::toggleAim:
-        case DrovikShortcut::pickColor:
-        case DrovikShortcut::openColorEntry:
-        case DrovikShortcut::color1:
-        case DrovikShortcut::color2:
-        case DrovikShortcut::color3:
-        case DrovikShortcut::color4:
-        case DrovikShortcut::color5:
-        case DrovikShortcut::color6:
-        case DrovikShortcut::color7:
-        case DrovikShortcut::color8:
-        case DrovikShortcut::color9:
-            handleAimAndColorShortcut(shortcut);
-            break;
-        default:
-            break;
+        if (!context) {
+            context.emplace(toolContext());
+        }
+        context->key = key;
+        if (!runTool(*row, *context)) {
+            context.reset();
         }
     }
-    boxCommands->dropMarkOnEscape(*inputController);
-}
-
-// The keys that change no cube.
-void EditorController::handleAimAndColorShortcut(DrovikShortcut shortcut)
-{
-    if (shortcut == DrovikShortcut::toggleAim) {
-        aimAndColorKeys->toggleAim();
-        return;
-    }
-    if (shortcut == DrovikShortcut::openColorEntry) {
-        // The entry takes the hint's place under the status line.
-        if (viewAids && viewAids->controlsHelp) {
-            viewAids->controlsHelp->dropHint();
-        }
-        aimAndColorKeys->openEntry();
-        return;
-    }
-    const bool changed = shortcut == DrovikShortcut::pickColor
-                             ? aimAndColorKeys->pick(sceneEditor->scene(), cursorCell())
-                             : aimAndColorKeys->select(static_cast<std::size_t>(shortcut)
-                                                       - static_cast<std::size_t>(DrovikShortcut::color1));
-    if (changed) {
-        applyCursorColor();
-    }
+    boxViewAids->dropMarkOnEscape(*inputController, tools.boxes);
 }
 
 // While the colour entry is open the input controller types every key into it; the entry says when it closes.
 void EditorController::typeIntoColorEntry()
 {
-    if (aimAndColorKeys->type(inputController->typedText)) {
+    if (aimAndColorEntry->type(inputController->typedText, tools.colors)) {
         applyCursorColor();
     }
-    inputController->textEntryOpen = aimAndColorKeys->entry.isOpen();
+    inputController->textEntryOpen = aimAndColorEntry->entry.isOpen();
 }
 
 void EditorController::undo()
@@ -525,24 +528,23 @@ void EditorController::savePicture()
 void EditorController::changeColorForward()
 {
     std::cout << "Change color forward" << std::endl;
-    aimAndColorKeys->step(1);
+    tools.colors.step(1);
     applyCursorColor();
 }
 
 void EditorController::changeColorBackward()
 {
     std::cout << "Change color backward" << std::endl;
-    aimAndColorKeys->step(-1);
+    tools.colors.step(-1);
     applyCursorColor();
 }
 
 void EditorController::applyCursorColor()
 {
-    cursorColor = aimAndColorKeys->colors.current();
-    cursorColorIndex = static_cast<int>(aimAndColorKeys->colors.paletteIndex());
+    const VoxmereScene::Color& color = cursorColor();
     auto material = DrovikUtils::getObjectSurfaceMaterial(cursorCube)->material;
     SDL_Surface* surface = material->surface;
-    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, cursorColor.red, cursorColor.green, cursorColor.blue));
+    SDL_FillRect(surface, nullptr, SDL_MapRGB(surface->format, color.red, color.green, color.blue));
     material->needsTextureUpdate = true;
 }
 

@@ -2,11 +2,7 @@
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 
-#include <glm/geometric.hpp>
-
-#include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <iostream>
 
 namespace Voxmere {
@@ -14,33 +10,9 @@ namespace Voxmere {
 namespace {
 
     constexpr float keyStep = 0.1f;
-    constexpr float pitchLimit = 89;
-    constexpr float degreesToRadians = 0.017453292f;
     constexpr float cursorDistance = 6;
     constexpr int lookAreaStartX = 511;
     constexpr int touchDeadZone = 10;
-    constexpr int exitStatus = 10;
-
-    struct ViewDirection {
-        glm::vec3 front;
-        glm::vec3 right;
-    };
-
-    ViewDirection viewDirection(const DrovikVector& rotation)
-    {
-        const float horizontal = (-90 - rotation.x) * degreesToRadians;
-        const float vertical = (0 - rotation.y) * degreesToRadians;
-        const glm::vec3 front(std::cos(horizontal) * std::cos(vertical), std::sin(vertical),
-                              std::sin(horizontal) * std::cos(vertical));
-        return { glm::normalize(front), glm::normalize(glm::vec3(-front.z, 0, front.x)) };
-    }
-
-    bool undoesOrRedoes(const DrovikInputController& input)
-    {
-        return std::any_of(input.shortcuts.begin(), input.shortcuts.end(), [](DrovikShortcut shortcut) {
-            return shortcut == DrovikShortcut::undo || shortcut == DrovikShortcut::redo;
-        });
-    }
 
 } // namespace
 
@@ -72,19 +44,11 @@ void FreeCameraControlsController::step()
     if (input->isJumpKeyPressed()) {
         translateByRotation(0, keyStep, 0);
     }
-    // Left Ctrl sinks the camera from the frame it goes down, and a person presses it a few frames before the Z or
-    // Y of an undo or redo: the chord takes that sink back, so the view stays where it was when Ctrl went down.
-    if (undoesOrRedoes(*input) && sink > 0) {
-        translateByRotation(0, sink, 0);
-    }
     if (input->isCrouchKeyPressed()) {
         translateByRotation(0, -keyStep, 0);
         sink += keyStep;
     } else {
         sink = 0;
-    }
-    if (input->isExitKeyPressed()) {
-        std::exit(exitStatus);
     }
     handleTouches();
     translateByRotation(0, 0, 0);
@@ -134,38 +98,48 @@ void FreeCameraControlsController::handleTouches()
 
 void FreeCameraControlsController::translateByRotation(float right, float up, float forward)
 {
-    auto camera = cameraObject.sharedPointer();
-    const ViewDirection view = viewDirection(*DrovikUtils::getObjectRotation(camera));
-    auto position = DrovikUtils::getObjectPosition(camera);
-    const glm::vec3 moved = position->vec3() + right * view.right + forward * view.front + glm::vec3(0, up, 0);
-    position->x = moved.x;
-    position->y = moved.y;
-    position->z = moved.z;
+    VoxmereScene::Camera moved = view();
+    moved.move(right, up, forward);
+    auto position = DrovikUtils::getObjectPosition(cameraObject.sharedPointer());
+    position->x = moved.position.x;
+    position->y = moved.position.y;
+    position->z = moved.position.z;
     notifyDelegate();
 }
 
+// The pointer moved right turns the view right, moved down tilts it down.
 void FreeCameraControlsController::rotateByPointerIfNeeded()
 {
     auto input = inputController.sharedPointer();
-    yaw = yaw - static_cast<float>(input->pointerXdiff);
-    pitch = std::clamp(pitch + static_cast<float>(input->pointerYdiff), -pitchLimit, pitchLimit);
+    VoxmereScene::Camera turned;
+    turned.yaw = yaw;
+    turned.pitch = pitch;
+    turned.turn(-static_cast<float>(input->pointerXdiff), static_cast<float>(input->pointerYdiff));
+    yaw = turned.yaw;
+    pitch = turned.pitch;
     auto rotation = DrovikUtils::getObjectRotation(cameraObject.sharedPointer());
     rotation->x = yaw;
     rotation->y = pitch;
     notifyDelegate();
 }
 
-VostrelCore::Utils::SharedNotNullPointer<DrovikVector> FreeCameraControlsController::cubeCursorPositionVector()
+VoxmereScene::Camera FreeCameraControlsController::view() const
 {
     auto camera = cameraObject.sharedPointer();
-    const glm::vec3 cursor = DrovikUtils::getObjectPosition(camera)->vec3() + cursorDistance * viewFront();
-    return VostrelCore::Utils::Shortcuts::toNotNull(
-        DrovikVector::vectorXYZ(std::trunc(cursor.x), std::trunc(cursor.y), std::trunc(cursor.z)));
+    VoxmereScene::Camera view;
+    view.position = DrovikUtils::getObjectPosition(camera)->vec3();
+    const auto rotation = DrovikUtils::getObjectRotation(camera);
+    view.yaw = rotation->x;
+    view.pitch = rotation->y;
+    return view;
 }
 
-glm::vec3 FreeCameraControlsController::viewFront()
+VostrelCore::Utils::SharedNotNullPointer<DrovikVector> FreeCameraControlsController::cubeCursorPositionVector()
 {
-    return viewDirection(*DrovikUtils::getObjectRotation(cameraObject.sharedPointer())).front;
+    const VoxmereScene::Camera camera = view();
+    const glm::vec3 cursor = camera.position + cursorDistance * camera.front();
+    return VostrelCore::Utils::Shortcuts::toNotNull(
+        DrovikVector::vectorXYZ(std::trunc(cursor.x), std::trunc(cursor.y), std::trunc(cursor.z)));
 }
 
 void FreeCameraControlsController::notifyDelegate()

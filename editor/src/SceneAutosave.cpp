@@ -5,11 +5,16 @@
 
 #include <VoxmereHistory/ChangeHistory.h>
 
+#include <VoxmereStorage/readRegularFile.h>
+
 #include <future>
 #include <iostream>
 #include <mutex>
 #include <sstream>
+#include <unordered_set>
 #include <utility>
+
+#include <sys/stat.h>
 
 namespace Voxmere {
 
@@ -48,6 +53,9 @@ std::shared_ptr<VoxmereStorage::SceneFile> SceneAutosave::openFile(const std::fi
 
 namespace {
 
+    // Nothing read is no scene, and neither is a reading that left everything out.
+    bool isScene(const VoxmereFormats::SceneReading& reading) { return reading.unchanged() || !reading.scene.empty(); }
+
 #ifdef __EMSCRIPTEN__
     // A web page has no threads to spare: there the file is read when its reading is taken.
     constexpr auto readingLaunch = std::launch::deferred;
@@ -56,6 +64,15 @@ namespace {
 #endif
 
 } // namespace
+
+bool SceneAutosave::holdsScene(const std::filesystem::path& path)
+{
+    const auto& format = VoxmereFormats::SceneFormat::ofSceneFile(path);
+    std::string text;
+    struct stat status;
+    return VoxmereStorage::screenRegularFile(path, format.screen).empty()
+           && VoxmereStorage::readRegularFile(path, text, status) == 0 && isScene(format.read(text));
+}
 
 std::shared_ptr<SceneAutosave::Reading>
 SceneAutosave::beginReading(const VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile>& sceneFile)
@@ -108,6 +125,7 @@ std::optional<VoxmereScene::Scene> SceneAutosave::read(Reading& begun)
         }
     }
     readWhole = reading.unchanged();
+    sceneHeld = isScene(reading);
     saved->otherParts = std::move(reading.otherParts);
     if (!reading.finished && reading.scene.empty()) {
         // Nothing to load, so the editor will not say how the load went.
@@ -161,20 +179,43 @@ void SceneAutosave::countColors(const VoxmereScene::SceneChange& change)
     }
 }
 
-// The scene's colours are those of its file's palette: every colour that found no room was given its nearest.
-VoxmereScene::Color SceneAutosave::editorControllerKeptColor(std::shared_ptr<EditorController>,
-                                                             VoxmereScene::Color color)
+// The scene's colours are those of its file's palette: the colours in use come first, then those of the step in
+// its order, as the saved palette will take them, and every colour that finds no room there is given its nearest.
+std::vector<VoxmereScene::SceneChange>
+SceneAutosave::editorControllerKeptColors(std::shared_ptr<EditorController>,
+                                          std::vector<VoxmereScene::SceneChange> step)
 {
     if (!saved->format->palette) {
-        return color;
+        return step;
     }
     std::vector<VoxmereScene::Cube> oneOfEach;
+    std::unordered_set<std::uint32_t> seen;
     for (const auto& [used, count] : colorUses) {
         oneOfEach.push_back({ {}, used });
+        seen.insert(used.rgb());
     }
-    const VoxmereScene::Color kept = VoxmereFormats::VoxPalette(oneOfEach).savedColor(color);
-    nearestColorUsed = kept != color;
-    return kept;
+    bool colored = false;
+    for (const auto& change : step) {
+        // A fill is of one colour: the cheap test first.
+        if (change.after && (oneOfEach.empty() || oneOfEach.back().color != *change.after)
+            && seen.insert(change.after->rgb()).second) {
+            oneOfEach.push_back({ {}, *change.after });
+        }
+        colored = colored || change.after;
+    }
+    if (!colored) {
+        return step;
+    }
+    const VoxmereFormats::VoxPalette palette(oneOfEach);
+    nearestColorUsed = false;
+    for (auto& change : step) {
+        if (change.after) {
+            const VoxmereScene::Color kept = palette.savedColor(*change.after);
+            nearestColorUsed = nearestColorUsed || kept != *change.after;
+            change.after = kept;
+        }
+    }
+    return step;
 }
 
 std::string SceneAutosave::editorControllerColorNote(std::shared_ptr<EditorController>)

@@ -34,21 +34,26 @@ bool SceneFileOpener::open(EditorController& editor, const std::filesystem::path
         return false;
     }
     const auto current = editor.sceneFileInUse();
-    // While the editor holds the file's lock, opening it again would find it taken.
-    if (current && std::filesystem::equivalent(current->path(), path, error)) {
+    // The editor's own file, or the sibling its changes go to: the lock on it is this editor's.
+    const bool own = current
+                     && (std::filesystem::equivalent(current->path(), path, error)
+                         || std::filesystem::equivalent(current->savePath(), path, error));
+    // Looked at before anything is let go, so that a refused drop leaves the editor saving as it did.
+    if (!SceneAutosave::holdsScene(path)) {
+        errors << "Cannot open " << path.string()
+               << (own ? ": it is open already, and holds no scene now; the scene being edited stays, saved as before"
+                       : ": no scene in it")
+               << std::endl;
+        return false;
+    }
+    // Let go first: its lock, on this very file perhaps, would make the file look in use by another editor. A
+    // file emptied since it was looked at opens as it would from the command line, kept as it is.
+    if (current) {
         current->finish();
     }
     auto sceneFile = SceneAutosave::openFile(path);
     auto autosave = std::make_shared<SceneAutosave>(toNotNull(sceneFile));
     auto scene = autosave->takeOpenedScene();
-    // Nothing read is no scene; a file read in part opens as it does from the command line.
-    if (!scene || (!autosave->openedWhole() && scene->empty())) {
-        errors << "Cannot open " << path.string() << ": no scene in it" << std::endl;
-        return false;
-    }
-    if (current) {
-        current->finish();
-    }
     EditorSettings opened;
     hand(opened, sceneFile, std::move(autosave), std::move(scene));
     editor.reopenScene(std::move(opened));

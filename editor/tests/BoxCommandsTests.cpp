@@ -1,6 +1,6 @@
 #include "EditorHarness.h"
 
-#include <Voxmere/BoxCommands.h>
+#include <Voxmere/BoxViewAids.h>
 #include <Voxmere/EditorController.h>
 #include <Voxmere/EditorControllerDelegate.h>
 #include <Voxmere/StatusLine.h>
@@ -80,14 +80,14 @@ protected:
 
 TEST_F(BoxCommandsTest, AFloorIsOneStepPrintedAndSavedOnceAndOneUndoTakesItBack)
 {
-    frameAt(6, 0, 0, { .shortcuts = { DrovikShortcut::markBox } });
+    frameAt(6, 0, 0, { .shortcuts = { "b" } });
     frameAt(21, 0, 15);
     ASSERT_NE(harness.editor->viewAids->statusLine, nullptr);
     EXPECT_TRUE(harness.editor->viewAids->statusLine->shownText.starts_with(
         "Cell 21,0,15  \u00b7  box 16\u00d71\u00d716  \u00b7  0 cubes"))
         << harness.editor->viewAids->statusLine->shownText;
     harness.renderer->calls.clear();
-    frameAt(21, 0, 15, { .shortcuts = { DrovikShortcut::fillBox } });
+    frameAt(21, 0, 15, { .shortcuts = { "f" } });
     EXPECT_EQ(cubes(), 256u);
     EXPECT_EQ(harness.renderer->drawnCubes().size(), 256u);
     EXPECT_EQ(delegate->changes, 1);
@@ -106,7 +106,7 @@ TEST_F(BoxCommandsTest, AFloorIsOneStepPrintedAndSavedOnceAndOneUndoTakesItBack)
     EXPECT_EQ(harness.renderer->drawnCubes().begin()->first, (std::array<int, 3> { 6, 0, 0 }));
     EXPECT_EQ(harness.renderer->drawnCubes().rbegin()->first, (std::array<int, 3> { 21, 0, 15 }));
 
-    frameAt(21, 0, 15, { .shortcuts = { DrovikShortcut::fillBox, DrovikShortcut::undo } });
+    frameAt(21, 0, 15, { .shortcuts = { "f", "Ctrl+z" } });
     EXPECT_EQ(cubes(), 0u);
     EXPECT_EQ(delegate->changes, 2);
     EXPECT_THAT(lines(), testing::ElementsAre("Box corner at 6,0,0", "Fill: 256 changes", "scene line",
@@ -117,14 +117,14 @@ TEST_F(BoxCommandsTest, XAndRActOnTheBoxOnlyWhileOneIsMarked)
 {
     frameAt(6, 0, 0, { .use = true });
     frameAt(6, 0, 0);
-    frameAt(6, 0, 0, { .shortcuts = { DrovikShortcut::removeAimed, DrovikShortcut::paint } });
+    frameAt(6, 0, 0, { .shortcuts = { "x", "r" } });
     EXPECT_EQ(cubes(), 0u) << "x without a box removes the cube at the cursor";
 
-    frameAt(5, 0, 0, { .shortcuts = { DrovikShortcut::markBox } });
-    frameAt(7, 1, 1, { .shortcuts = { DrovikShortcut::fillBox } });
-    frameAt(7, 1, 1, { .shortcuts = { DrovikShortcut::paint } });
+    frameAt(5, 0, 0, { .shortcuts = { "b" } });
+    frameAt(7, 1, 1, { .shortcuts = { "f" } });
+    frameAt(7, 1, 1, { .shortcuts = { "r" } });
     EXPECT_EQ(cubes(), 12u);
-    frameAt(7, 1, 1, { .shortcuts = { DrovikShortcut::removeAimed } });
+    frameAt(7, 1, 1, { .shortcuts = { "x" } });
     EXPECT_EQ(cubes(), 0u);
     EXPECT_THAT(lines(), testing::ElementsAre("scene line", "scene line", "Nothing to paint", "Box corner at 5,0,0",
                                               "Fill: 12 changes", "scene line", "Paint: 0 changes", "Clear: 12 changes",
@@ -133,19 +133,19 @@ TEST_F(BoxCommandsTest, XAndRActOnTheBoxOnlyWhileOneIsMarked)
 
 TEST_F(BoxCommandsTest, CopyPasteAndTheMirrorEachActOnce)
 {
-    frameAt(6, 0, 0, { .shortcuts = { DrovikShortcut::markBox } });
-    frameAt(7, 0, 1, { .shortcuts = { DrovikShortcut::hollowBox } });
-    frameAt(7, 0, 1, { .shortcuts = { DrovikShortcut::copyBox } });
-    frameAt(10, 0, 0, { .shortcuts = { DrovikShortcut::cycleMirror } });
-    frameAt(12, 0, 0, { .shortcuts = { DrovikShortcut::paste } });
+    frameAt(6, 0, 0, { .shortcuts = { "b" } });
+    frameAt(7, 0, 1, { .shortcuts = { "h" } });
+    frameAt(7, 0, 1, { .shortcuts = { "c" } });
+    frameAt(10, 0, 0, { .shortcuts = { "m" } });
+    frameAt(12, 0, 0, { .shortcuts = { "v" } });
     // Pasted at x 12 and 13, mirrored across x = 10 to 8 and 7, where the copied cubes stand already.
     EXPECT_EQ(cubes(), 10u);
     frameAt(20, 0, 0, { .use = true });
     frameAt(20, 0, 0);
     EXPECT_TRUE(harness.editor->sceneEditor->scene().contains({ 0, 0, 0 })) << "the placement's reflection";
     EXPECT_EQ(cubes(), 12u);
-    frameAt(20, 0, 0, { .shortcuts = { DrovikShortcut::cycleMirror, DrovikShortcut::cycleMirror } });
-    EXPECT_FALSE(harness.editor->boxCommands->tools().mirror().has_value());
+    frameAt(20, 0, 0, { .shortcuts = { "m", "m" } });
+    EXPECT_FALSE(harness.editor->tools.boxes.mirror().has_value());
     EXPECT_THAT(lines(), testing::ElementsAre("Box corner at 6,0,0", "Hollow: 4 changes", "scene line",
                                               "Copied 4 cubes of a box of 2\u00d71\u00d72",
                                               "Mirror across x through cell 10,0,0", "Paste: 6 changes", "scene line",
@@ -159,23 +159,23 @@ TEST_F(BoxCommandsTest, RemovingAndPaintingOneCubeAreMirroredToo)
                                         { { 6, 0, -2 }, std::nullopt, VoxmereScene::Color { 1, 2, 3 } },
                                         { { 6, 0, 3 }, std::nullopt, VoxmereScene::Color { 1, 2, 3 } },
                                         { { 6, 0, -3 }, std::nullopt, VoxmereScene::Color { 1, 2, 3 } } });
-    frameAt(6, 0, 0, { .shortcuts = { DrovikShortcut::cycleMirror, DrovikShortcut::cycleMirror } });
-    frameAt(6, 0, 2, { .shortcuts = { DrovikShortcut::paint } });
+    frameAt(6, 0, 0, { .shortcuts = { "m", "m" } });
+    frameAt(6, 0, 2, { .shortcuts = { "r" } });
     const auto& scene = harness.editor->sceneEditor->scene();
-    EXPECT_EQ(scene.cubeAt({ 6, 0, -2 })->color, harness.editor->cursorColor);
-    frameAt(6, 0, 3, { .shortcuts = { DrovikShortcut::removeAimed } });
+    EXPECT_EQ(scene.cubeAt({ 6, 0, -2 })->color, harness.editor->cursorColor());
+    frameAt(6, 0, 3, { .shortcuts = { "x" } });
     EXPECT_FALSE(scene.contains({ 6, 0, -3 }));
     EXPECT_EQ(cubes(), 2u);
 }
 
 TEST_F(BoxCommandsTest, EscapeDropsAMarkedBoxAndQuitsWhenNoneIsMarked)
 {
-    frameAt(6, 0, 0, { .shortcuts = { DrovikShortcut::markBox } });
-    ASSERT_NE(harness.editor->boxCommands->boxOutline, nullptr);
-    EXPECT_TRUE(harness.editor->boxCommands->boxOutline->inScene);
+    frameAt(6, 0, 0, { .shortcuts = { "b" } });
+    ASSERT_NE(harness.editor->boxViewAids->boxOutline, nullptr);
+    EXPECT_TRUE(harness.editor->boxViewAids->boxOutline->inScene);
     frameAt(6, 0, 0, { .exit = true });
-    EXPECT_FALSE(harness.editor->boxCommands->tools().box({}).has_value());
-    EXPECT_FALSE(harness.editor->boxCommands->boxOutline->inScene);
+    EXPECT_FALSE(harness.editor->tools.boxes.box({}).has_value());
+    EXPECT_FALSE(harness.editor->boxViewAids->boxOutline->inScene);
     EXPECT_THAT(lines(), testing::ElementsAre("Box corner at 6,0,0", "Box dropped"));
     EXPECT_EXIT(frameAt(6, 0, 0, { .exit = true }), testing::ExitedWithCode(10), "");
 }

@@ -34,7 +34,7 @@ using testing::Not;
 using VostrelCore::Utils::Shortcuts::toNotNull;
 using VoxmereTesting::InputFrame;
 
-constexpr auto help = DrovikShortcut::help;
+constexpr auto help = "F1";
 
 class ControlsHelpTest : public testing::Test {
 protected:
@@ -72,7 +72,7 @@ TEST_F(ControlsHelpTest, F1OpensTheHelpAndItStaysUntilAKeyOrButtonGoesDown)
     frame({});
     frame({ .up = true });
     EXPECT_TRUE(helpOpen());
-    EXPECT_EQ(harness.editor->cursorColorIndex, 1) << "the wheel still picks the colour";
+    EXPECT_EQ(harness.editor->cursorColorIndex(), 1) << "the wheel still picks the colour";
 
     frame({ .shortcuts = { help }, .keyDown = true });
     EXPECT_FALSE(helpOpen()) << "F1 again closes it";
@@ -89,12 +89,12 @@ TEST_F(ControlsHelpTest, ThePressThatClosesTheHelpDoesNothingElse)
         InputFrame press;
     } cases[] = {
         { "the use key", { .use = true, .keyDown = true } },
-        { "a mouse button", { .shoot = true, .keyDown = true } },
-        { "a movement key", { .up = true, .jump = true, .keyDown = true } },
+        { "a mouse button", { .click = true, .keyDown = true } },
+        { "a movement key", { .up = true, .rise = true, .keyDown = true } },
         { "Escape", { .exit = true, .keyDown = true } },
-        { "undo", { .crouch = true, .shortcuts = { DrovikShortcut::undo }, .keyDown = true } },
-        { "G", { .shortcuts = { DrovikShortcut::toggleGrid }, .keyDown = true } },
-        { "F12", { .shortcuts = { DrovikShortcut::picture }, .keyDown = true } },
+        { "undo", { .sink = true, .shortcuts = { "Ctrl+z" }, .keyDown = true } },
+        { "G", { .shortcuts = { "g" }, .keyDown = true } },
+        { "F12", { .shortcuts = { "F12" }, .keyDown = true } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -131,7 +131,7 @@ TEST_F(ControlsHelpTest, AHeldClosingPressIsTakenUntilReleasedAndTheNextPressAct
         InputFrame repeat;
     } cases[] = {
         { "the use key", { .use = true, .keyDown = true }, { .use = true } },
-        { "a mouse button", { .shoot = true, .keyDown = true }, { .shoot = true } },
+        { "a mouse button", { .click = true, .keyDown = true }, { .click = true } },
         { "a movement key", { .up = true, .keyDown = true }, { .up = true } },
         { "Escape", { .exit = true, .keyDown = true, .held = true }, { .exit = true, .held = true } },
     };
@@ -331,7 +331,7 @@ TEST_F(ControlsHintTest, TheHintGoesForGoodWithTheFirstHelpOrTheFirstChange)
         EXPECT_FALSE(hintShown());
         // Whatever comes next, the help opened and closed or a change taken back.
         frame({ .keyDown = true });
-        frame({ .shortcuts = { DrovikShortcut::undo }, .keyDown = true });
+        frame({ .shortcuts = { "Ctrl+z" }, .keyDown = true });
         frame({ .shortcuts = { help }, .keyDown = true });
         frame({ .keyDown = true });
         EXPECT_FALSE(hintShown());

@@ -1,7 +1,7 @@
 #include "EditorHarness.h"
 
 #include <Voxmere/EditorController.h>
-#include <Voxmere/AimAndColorKeys.h>
+#include <Voxmere/AimAndColorEntry.h>
 #include <Voxmere/AimMark.h>
 #include <Voxmere/EditorControllerDelegate.h>
 #include <Voxmere/PaletteStrip.h>
@@ -82,7 +82,7 @@ protected:
 
 TEST_F(EditorControllerDelegateTest, EveryPlacementAndRemovalByKeyOrButtonHandsOverTheSceneAsPrinted)
 {
-    frames({ {}, { .use = true }, {}, { .shoot = true }, {} });
+    frames({ {}, { .use = true }, {}, { .click = true }, {} });
 
     EXPECT_THAT(delegate->calls, ElementsAre("changed {\"cubes\": [[6,0,0,255,255,255]]}", "changed {\"cubes\": []}"));
     EXPECT_EQ(printedScenes(), delegate->calls);
@@ -90,10 +90,16 @@ TEST_F(EditorControllerDelegateTest, EveryPlacementAndRemovalByKeyOrButtonHandsO
 
 // Keeps white as another colour, as a full palette keeps a colour it has no room for.
 struct KeepingDelegate : RecordingDelegate {
-    VoxmereScene::Color editorControllerKeptColor(std::shared_ptr<Voxmere::EditorController>,
-                                                  VoxmereScene::Color color) override
+    std::vector<VoxmereScene::SceneChange>
+    editorControllerKeptColors(std::shared_ptr<Voxmere::EditorController>,
+                               std::vector<VoxmereScene::SceneChange> step) override
     {
-        return color == VoxmereScene::Color { 255, 255, 255 } ? VoxmereScene::Color { 250, 2, 3 } : color;
+        for (auto& change : step) {
+            if (change.after == VoxmereScene::Color { 255, 255, 255 }) {
+                change.after = VoxmereScene::Color { 250, 2, 3 };
+            }
+        }
+        return step;
     }
 };
 
@@ -103,7 +109,7 @@ TEST_F(EditorControllerDelegateTest, ACubeIsPlacedInTheColourTheDelegateKeepsIt)
     harness.settings.delegate = keeping;
     frames({ {}, { .use = true }, {}, { .use = true }, {}, { .wheelY = 1 }, { .use = true }, {} });
 
-    const VoxmereScene::Color next = harness.editor->cursorColor;
+    const VoxmereScene::Color next = harness.editor->cursorColor();
     ASSERT_NE(next, (VoxmereScene::Color { 255, 255, 255 }));
     EXPECT_THAT(keeping->calls,
                 ElementsAre("changed {\"cubes\": [[6,0,0,250,2,3]]}", "changed {\"cubes\": []}",
@@ -114,11 +120,7 @@ TEST_F(EditorControllerDelegateTest, ACubeIsPlacedInTheColourTheDelegateKeepsIt)
 
 TEST_F(EditorControllerDelegateTest, UndoAndRedoHandOverTheSceneAsPrinted)
 {
-    frames({ {},
-             { .use = true },
-             {},
-             { .shortcuts = { DrovikShortcut::undo } },
-             { .shortcuts = { DrovikShortcut::redo } } });
+    frames({ {}, { .use = true }, {}, { .shortcuts = { "Ctrl+z" } }, { .shortcuts = { "Ctrl+y" } } });
 
     EXPECT_THAT(delegate->calls, ElementsAre("changed {\"cubes\": [[6,0,0,255,255,255]]}", "changed {\"cubes\": []}",
                                              "changed {\"cubes\": [[6,0,0,255,255,255]]}"));
@@ -198,9 +200,9 @@ using VoxmereScene::Color;
 constexpr Color brown { 0x8B, 0x45, 0x13 };
 
 // A brown cube 20 units ahead on the camera's line of sight, and one further on.
-class AimAndColorKeysInTheEditorTest : public EditorControllerDelegateTest {
+class AimAndColorEntryInTheEditorTest : public EditorControllerDelegateTest {
 protected:
-    AimAndColorKeysInTheEditorTest()
+    AimAndColorEntryInTheEditorTest()
     {
         harness.settings.serializedScene
             = std::make_shared<std::string>(R"({"cubes": [[20,0,0,139,69,19],[30,0,0,1,2,3]]})");
@@ -213,12 +215,12 @@ protected:
     }
 };
 
-TEST_F(AimAndColorKeysInTheEditorTest, AimPutsTheCursorBeforeTheFaceAndTheStatusLineSaysSo)
+TEST_F(AimAndColorEntryInTheEditorTest, AimPutsTheCursorBeforeTheFaceAndTheStatusLineSaysSo)
 {
     // The camera takes its view at the end of the first frame.
     frames({ {}, {} });
     EXPECT_EQ(cursorCell(), (VoxmereScene::Cell { 6, 0, 0 }));
-    frames({ { .shortcuts = { DrovikShortcut::toggleAim } }, {} });
+    frames({ { .shortcuts = { "Tab" } }, {} });
     EXPECT_EQ(cursorCell(), (VoxmereScene::Cell { 19, 0, 0 }));
     ASSERT_NE(harness.editor->viewAids, nullptr);
     ASSERT_NE(harness.editor->viewAids->statusLine, nullptr);
@@ -229,23 +231,23 @@ TEST_F(AimAndColorKeysInTheEditorTest, AimPutsTheCursorBeforeTheFaceAndTheStatus
     frames({ { .use = true }, {} });
     EXPECT_THAT(delegate->calls, ElementsAre("loaded whole", R"(changed {"cubes": [[20,0,0,139,69,19],[30,0,0,1,2,3],)"
                                                              R"([19,0,0,255,255,255]]})"));
-    frames({ { .shortcuts = { DrovikShortcut::toggleAim } }, {} });
+    frames({ { .shortcuts = { "Tab" } }, {} });
     EXPECT_EQ(cursorCell(), (VoxmereScene::Cell { 6, 0, 0 }));
     EXPECT_THAT(harness.editor->viewAids->statusLine->shownText, testing::EndsWith("not saved: no scene file"));
     EXPECT_EQ(harness.editor->viewAids->aimMark->shown, nullptr);
 }
 
-TEST_F(AimAndColorKeysInTheEditorTest, PaintingAndRemovingAreOneStepEachPrintedAndHandedOverOnce)
+TEST_F(AimAndColorEntryInTheEditorTest, PaintingAndRemovingAreOneStepEachPrintedAndHandedOverOnce)
 {
     frames({ {},
-             { .shortcuts = { DrovikShortcut::toggleAim } },
-             { .shortcuts = { DrovikShortcut::color7 } },
-             { .shortcuts = { DrovikShortcut::paint } },
-             { .shortcuts = { DrovikShortcut::removeAimed } },
-             { .shortcuts = { DrovikShortcut::removeAimed } },
-             { .shortcuts = { DrovikShortcut::undo } },
-             { .shortcuts = { DrovikShortcut::undo } },
-             { .shortcuts = { DrovikShortcut::undo } } });
+             { .shortcuts = { "Tab" } },
+             { .shortcuts = { "7" } },
+             { .shortcuts = { "r" } },
+             { .shortcuts = { "x" } },
+             { .shortcuts = { "x" } },
+             { .shortcuts = { "Ctrl+z" } },
+             { .shortcuts = { "Ctrl+z" } },
+             { .shortcuts = { "Ctrl+z" } } });
 
     const std::string painted = R"({"cubes": [[20,0,0,0,0,255],[30,0,0,1,2,3]]})";
     const std::string opened = R"({"cubes": [[20,0,0,139,69,19],[30,0,0,1,2,3]]})";
@@ -257,45 +259,38 @@ TEST_F(AimAndColorKeysInTheEditorTest, PaintingAndRemovingAreOneStepEachPrintedA
     EXPECT_EQ(printedScenes(), changes);
 }
 
-TEST_F(AimAndColorKeysInTheEditorTest, PickedAndTypedColoursAreTheNinthAndTheWheelGoesOnFromTheEight)
+TEST_F(AimAndColorEntryInTheEditorTest, PickedAndTypedColoursAreTheNinthAndTheWheelGoesOnFromTheEight)
 {
-    frames({ {},
-             { .wheelY = 1 },
-             { .shortcuts = { DrovikShortcut::toggleAim } },
-             { .shortcuts = { DrovikShortcut::pickColor } },
-             {} });
-    EXPECT_EQ(harness.editor->cursorColor, brown);
+    frames({ {}, { .wheelY = 1 }, { .shortcuts = { "Tab" } }, { .shortcuts = { "p" } }, {} });
+    EXPECT_EQ(harness.editor->cursorColor(), brown);
     ASSERT_NE(harness.editor->viewAids, nullptr);
     EXPECT_EQ(harness.editor->viewAids->paletteStrip->shownNinth, brown);
     EXPECT_EQ(harness.editor->viewAids->paletteStrip->shownIndex, 8) << "none of the eight framed";
 
     frames({ { .wheelY = 1 }, {} });
-    EXPECT_EQ(harness.editor->cursorColorIndex, 2) << "yellow was current before the pick";
-    EXPECT_EQ(harness.editor->cursorColor, (Color { 0, 255, 255 }));
-    frames({ { .shortcuts = { DrovikShortcut::color9 } } });
-    EXPECT_EQ(harness.editor->cursorColor, brown);
+    EXPECT_EQ(harness.editor->cursorColorIndex(), 2) << "yellow was current before the pick";
+    EXPECT_EQ(harness.editor->cursorColor(), (Color { 0, 255, 255 }));
+    frames({ { .shortcuts = { "9" } } });
+    EXPECT_EQ(harness.editor->cursorColor(), brown);
 
-    frames({ { .shortcuts = { DrovikShortcut::openColorEntry }, .typed = "#0a0B" } });
+    frames({ { .shortcuts = { "Enter" }, .typed = "#0a0B" } });
     EXPECT_TRUE(harness.input->textEntryOpen) << "the entry takes the keys until it closes";
     frames({ { .typed = "0c\r" } });
     EXPECT_FALSE(harness.input->textEntryOpen);
-    EXPECT_EQ(harness.editor->cursorColor, (Color { 10, 11, 12 }));
+    EXPECT_EQ(harness.editor->cursorColor(), (Color { 10, 11, 12 }));
     frames({ { .use = true }, {} });
     EXPECT_EQ(delegate->calls.back(), R"(changed {"cubes": [[20,0,0,139,69,19],[30,0,0,1,2,3],[19,0,0,10,11,12]]})");
 
-    frames({ { .shortcuts = { DrovikShortcut::openColorEntry }, .typed = "12\x1b" } });
+    frames({ { .shortcuts = { "Enter" }, .typed = "12\x1b" } });
     EXPECT_FALSE(harness.input->textEntryOpen);
-    EXPECT_EQ(harness.editor->cursorColor, (Color { 10, 11, 12 }));
+    EXPECT_EQ(harness.editor->cursorColor(), (Color { 10, 11, 12 }));
 }
 
-TEST_F(AimAndColorKeysInTheEditorTest, InTheSelfCheckNothingOfThemIsDrawn)
+TEST_F(AimAndColorEntryInTheEditorTest, InTheSelfCheckNothingOfThemIsDrawn)
 {
     harness.settings.renderSettings = Voxmere::renderSettingsForRun(true, nullptr);
-    frames({ {},
-             { .shortcuts = { DrovikShortcut::toggleAim } },
-             { .shortcuts = { DrovikShortcut::openColorEntry } },
-             {} });
-    EXPECT_EQ(harness.editor->aimAndColorKeys->entryLine, nullptr);
+    frames({ {}, { .shortcuts = { "Tab" } }, { .shortcuts = { "Enter" } }, {} });
+    EXPECT_EQ(harness.editor->aimAndColorEntry->entryLine, nullptr);
     EXPECT_THAT(harness.renderer->calls, testing::Not(testing::Contains(testing::HasSubstr("aim mark"))));
 }
 

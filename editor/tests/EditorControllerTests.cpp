@@ -137,7 +137,7 @@ TEST_F(EditorControllerTest, FirstFrameAddsTheCameraThenTheWhiteCursorInFrontOfI
     auto cursor = DrovikUtils::getObjectPosition(harness.editor->cursorCube);
     EXPECT_EQ(std::vector<float>({ cursor->x, cursor->y, cursor->z }), std::vector<float>({ 0, 0, -6 }));
     EXPECT_TRUE(harness.editor->initialized);
-    EXPECT_EQ(harness.editor->cursorColors.size(), 8u);
+    EXPECT_EQ(harness.editor->cursorColors().size(), 8u);
     EXPECT_EQ(harness.input->polls, 1);
 }
 
@@ -340,7 +340,7 @@ TEST_F(EditorControllerTest, HoldingTheButtonPlacesNothingUntilItIsReleased)
     frames({ {} });
     takeOutput();
 
-    frames({ { .shoot = true }, { .shoot = true }, { .use = true, .shoot = true }, { .use = true } });
+    frames({ { .click = true }, { .click = true }, { .use = true, .click = true }, { .use = true } });
     const std::string held = takeOutput();
     EXPECT_EQ(occurrences(held, "Use key pressed\n"), 4);
     EXPECT_EQ(occurrences(held, "removeOrAddCubeAtFront()"), 0);
@@ -375,19 +375,19 @@ TEST_F(EditorControllerTest, WheelCyclesThePaletteBothWays)
         material->needsTextureUpdate = false;
         frames({ { .wheelY = step + 1 < forward.size() ? 1.0f : 0.0f } });
         EXPECT_EQ(cursorTexture(), expected);
-        EXPECT_EQ((Rgb { harness.editor->cursorColor.red, harness.editor->cursorColor.green,
-                         harness.editor->cursorColor.blue }),
+        EXPECT_EQ((Rgb { harness.editor->cursorColor().red, harness.editor->cursorColor().green,
+                         harness.editor->cursorColor().blue }),
                   expected);
         EXPECT_TRUE(material->needsTextureUpdate);
     }
-    EXPECT_EQ(harness.editor->cursorColorIndex, 0);
+    EXPECT_EQ(harness.editor->cursorColorIndex(), 0);
 
     frames({ { .wheelY = -1 }, { .wheelY = -0.5f } });
     // One step backward from white.
     EXPECT_EQ(cursorTexture(), (Rgb { 0, 0, 0 }));
     frames({ {} });
     EXPECT_EQ(cursorTexture(), (Rgb { 0, 0, 255 }));
-    EXPECT_EQ(harness.editor->cursorColorIndex, 6);
+    EXPECT_EQ(harness.editor->cursorColorIndex(), 6);
     const std::string output = takeOutput();
     EXPECT_EQ(occurrences(output, "Change color forward\n"), 8);
     EXPECT_EQ(occurrences(output, "Change color backward\n"), 2);
@@ -403,11 +403,11 @@ TEST_F(EditorControllerTest, ATouchOnTheButtonActsOncePerTouch)
 
     frames({ { .touches = { onButton } }, { .touches = { { 645, 160 } } } });
     EXPECT_THAT(drawnScene(), ElementsAre("camera", "0,0,0", "6,0,0"));
-    EXPECT_EQ(harness.editor->cursorColorIndex, 1);
+    EXPECT_EQ(harness.editor->cursorColorIndex(), 1);
 
     frames({ {}, { .touches = { { 645, 160 } } } });
     EXPECT_THAT(drawnScene(), ElementsAre("camera", "0,0,0"));
-    EXPECT_EQ(harness.editor->cursorColorIndex, 2);
+    EXPECT_EQ(harness.editor->cursorColorIndex(), 2);
     EXPECT_EQ(occurrences(takeOutput(), "serializedString:"), 0);
 }
 
@@ -420,7 +420,7 @@ TEST_F(EditorControllerTest, TouchesOffTheButtonNeitherPlaceNorChangeTheColour)
     }
 
     EXPECT_THAT(drawnScene(), ElementsAre("camera", "0,0,0"));
-    EXPECT_EQ(harness.editor->cursorColorIndex, 0);
+    EXPECT_EQ(harness.editor->cursorColorIndex(), 0);
 }
 
 TEST_F(EditorControllerTest, AReleaseDuringATouchStillPlaces)
@@ -469,7 +469,7 @@ TEST_F(EditorControllerTest, AStepOfSeveralChangesIsDrawnPrintedOnceAndUndoneWho
     EXPECT_EQ(drawnColor(7, 0, 0), (Rgb { 0, 255, 0 }));
     EXPECT_FALSE(isDrawn(4, 5, 6));
 
-    frames({ { .shortcuts = { DrovikShortcut::undo } } });
+    frames({ { .shortcuts = { "Ctrl+z" } } });
     const std::string undone = takeOutput();
     EXPECT_EQ(occurrences(undone, "Undo 3 changes\n"), 1);
     EXPECT_EQ(occurrences(undone, "serializedString:{\"cubes\": [[1,2,3,255,0,0],[4,5,6,0,0,255]]}\n"), 1);
@@ -551,7 +551,7 @@ TEST(RenderSettingsForRun, FacesAreShadedOnlyWithoutATestRunnerAndWithTheViewAid
 TEST_F(EditorControllerTest, WithoutTheViewAidsOnlyTheCameraAndTheCursorAreMade)
 {
     harness.settings.renderSettings = Voxmere::renderSettingsForRun(false, "off");
-    frames({ {}, { .shortcuts = { DrovikShortcut::toggleGrid, DrovikShortcut::help }, .keyDown = true } });
+    frames({ {}, { .shortcuts = { "g", "F1" }, .keyDown = true } });
     EXPECT_THAT(callsStartingWith("added"), ElementsAre("added camera", "added 0,0,0"));
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <glm/vec3.hpp>
 #include <filesystem>
 #include <iostream>
 #include <sstream>
@@ -17,8 +18,8 @@ namespace {
 
 using VoxmereTesting::InputFrame;
 
-constexpr auto undo = DrovikShortcut::undo;
-constexpr auto redo = DrovikShortcut::redo;
+constexpr auto undo = "Ctrl+z";
+constexpr auto redo = "Ctrl+y";
 
 // The camera looks along +x after its first step; raising it by y puts the cursor in cell (6, y, 0).
 class EditorShortcutsTest : public testing::Test {
@@ -106,7 +107,7 @@ TEST_F(EditorShortcutsTest, APictureFrameIsDrawnWithoutTheCursorAndAFailedSaveIs
     harness.renderer->calls.clear();
 
     // The recording renderer has no frame to give.
-    frame({ .shortcuts = { DrovikShortcut::picture } });
+    frame({ .shortcuts = { "F12" } });
     EXPECT_THAT(harness.renderer->calls,
                 testing::ElementsAre("update 0,0,0", "update status line", "removed 0,0,0", "render", "added 0,0,0",
                                      "update camera", "update camera"));
@@ -117,6 +118,48 @@ TEST_F(EditorShortcutsTest, APictureFrameIsDrawnWithoutTheCursorAndAFailedSaveIs
     frame({});
     EXPECT_EQ(std::count(harness.renderer->calls.begin(), harness.renderer->calls.end(), "render"), 1);
     EXPECT_EQ(std::count(harness.renderer->calls.begin(), harness.renderer->calls.end(), "removed 0,0,0"), 0);
+}
+
+// Left Ctrl sinks the camera, and is pressed a few frames before the Z or Y of its chord: the editor takes that
+// sink back.
+TEST_F(EditorShortcutsTest, AnUndoOrRedoTakesBackTheSinkOfTheCtrlHeldForIt)
+{
+    const InputFrame ctrl { .sink = true };
+    const InputFrame ctrlAndUp { .up = true, .sink = true };
+    const InputFrame undo { .shortcuts = { "Ctrl+z" }, .keyDown = true };
+    const InputFrame redo { .shortcuts = { "Ctrl+y" }, .keyDown = true };
+    const InputFrame grid { .sink = true, .shortcuts = { "g" }, .keyDown = true };
+    const struct {
+        const char* name;
+        std::vector<InputFrame> frames;
+        glm::vec3 at;
+    } cases[] = {
+        { "undo after five frames of Ctrl", { ctrl, ctrl, ctrl, ctrl, ctrl, undo }, { 0, 0, 0 } },
+        { "redo after two frames of Ctrl", { ctrl, ctrl, redo }, { 0, 0, 0 } },
+        { "undo with no frame of Ctrl", { undo }, { 0, 0, 0 } },
+        { "moving on while Ctrl is held stays", { ctrlAndUp, ctrlAndUp, ctrlAndUp, undo }, { 0.3f, 0, 0 } },
+        { "Ctrl alone sinks", { ctrl, ctrl, ctrl, ctrl, ctrl, {} }, { 0, -0.5f, 0 } },
+        { "Ctrl released before the undo", { ctrl, ctrl, ctrl, {}, undo }, { 0, -0.3f, 0 } },
+        { "another shortcut leaves the sink", { ctrl, ctrl, grid }, { 0, -0.3f, 0 } },
+        { "a second chord takes back only its own sink", { ctrl, ctrl, undo, {}, ctrl, undo }, { 0, 0, 0 } },
+    };
+    frame({});
+    for (const auto& test : cases) {
+        auto camera = DrovikUtils::getObjectPosition(harness.editor->camera);
+        camera->x = camera->y = camera->z = 0;
+        for (const InputFrame& input : test.frames) {
+            frame(input);
+        }
+        frame({});
+        EXPECT_NEAR(camera->x, test.at.x, 1e-4) << test.name;
+        EXPECT_NEAR(camera->y, test.at.y, 1e-4) << test.name;
+        EXPECT_NEAR(camera->z, test.at.z, 1e-4) << test.name;
+    }
+}
+
+TEST_F(EditorShortcutsTest, ExitKeyEndsTheProcessWithStatusTen)
+{
+    EXPECT_EXIT(frame({ .up = true, .rise = true, .use = true, .exit = true }), testing::ExitedWithCode(10), "");
 }
 
 } // namespace

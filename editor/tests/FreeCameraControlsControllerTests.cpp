@@ -101,8 +101,8 @@ TEST_F(FreeCameraControls, KeysMoveAlongTheViewAndTheWorldUpAxis)
         { { .down = true }, { -0.1f, 0, 0 }, 3 },
         { { .left = true }, { 0, 0, -0.1f }, 3 },
         { { .right = true }, { 0, 0, 0.1f }, 3 },
-        { { .jump = true }, { 0, 0.1f, 0 }, 3 },
-        { { .crouch = true }, { 0, -0.1f, 0 }, 3 },
+        { { .rise = true }, { 0, 0.1f, 0 }, 3 },
+        { { .sink = true }, { 0, -0.1f, 0 }, 3 },
         { { .up = true, .down = true }, { 0, 0, 0 }, 4 },
         { { .up = true, .right = true }, { 0.1f, 0, 0.1f }, 4 },
     };
@@ -118,37 +118,6 @@ TEST_F(FreeCameraControls, KeysMoveAlongTheViewAndTheWorldUpAxis)
 }
 
 // Left Ctrl goes down a few frames before the Z or Y of a chord, as a person presses it.
-TEST_F(FreeCameraControls, AnUndoOrRedoTakesBackTheSinkOfTheCtrlHeldForIt)
-{
-    const InputFrame ctrl { .crouch = true };
-    const InputFrame ctrlAndUp { .up = true, .crouch = true };
-    const InputFrame undo { .shortcuts = { DrovikShortcut::undo }, .keyDown = true };
-    const InputFrame redo { .shortcuts = { DrovikShortcut::redo }, .keyDown = true };
-    const InputFrame grid { .crouch = true, .shortcuts = { DrovikShortcut::toggleGrid }, .keyDown = true };
-    const struct {
-        const char* name;
-        std::vector<InputFrame> frames;
-        glm::vec3 at;
-    } cases[] = {
-        { "undo after five frames of Ctrl", { ctrl, ctrl, ctrl, ctrl, ctrl, undo }, { 0, 0, 0 } },
-        { "redo after two frames of Ctrl", { ctrl, ctrl, redo }, { 0, 0, 0 } },
-        { "undo with no frame of Ctrl", { undo }, { 0, 0, 0 } },
-        { "moving on while Ctrl is held stays", { ctrlAndUp, ctrlAndUp, ctrlAndUp, undo }, { 0.3f, 0, 0 } },
-        { "Ctrl alone sinks", { ctrl, ctrl, ctrl, ctrl, ctrl, {} }, { 0, -0.5f, 0 } },
-        { "Ctrl released before the undo", { ctrl, ctrl, ctrl, {}, undo }, { 0, -0.3f, 0 } },
-        { "another shortcut leaves the sink", { ctrl, ctrl, grid }, { 0, -0.3f, 0 } },
-        { "a second chord takes back only its own sink", { ctrl, ctrl, undo, {}, ctrl, undo }, { 0, 0, 0 } },
-    };
-    for (const auto& test : cases) {
-        setView(0, 0, 0, -90, 0);
-        for (const InputFrame& input : test.frames) {
-            frame(input);
-        }
-        frame({});
-        EXPECT_THAT(position(), IsNear(test.at.x, test.at.y, test.at.z)) << test.name;
-    }
-}
-
 TEST_F(FreeCameraControls, ForwardFollowsThePitch)
 {
     setView(0, 0, 0, -90, 30);
@@ -293,11 +262,6 @@ TEST_F(FreeCameraControls, AGoneDelegateIsNotNotified)
     frame({ .up = true });
 
     EXPECT_THAT(position(), IsNear(0, 0, -0.1f));
-}
-
-TEST_F(FreeCameraControls, ExitKeyEndsTheProcessWithStatusTen)
-{
-    EXPECT_EXIT(frame({ .up = true, .jump = true, .use = true, .exit = true }), testing::ExitedWithCode(10), "");
 }
 
 } // namespace

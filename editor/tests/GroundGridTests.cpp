@@ -123,9 +123,9 @@ TEST(GroundGrid, FollowsTheCubesOfTheEditorsSceneAndItsChanges)
     ASSERT_TRUE(harness.renderer->drawnCubes().contains({ 6, -7, 0 }));
     EXPECT_EQ(gridY(), -7);
 
-    harness.step({ .shortcuts = { DrovikShortcut::undo } });
+    harness.step({ .shortcuts = { "Ctrl+z" } });
     EXPECT_EQ(gridY(), -3);
-    harness.step({ .shortcuts = { DrovikShortcut::redo } });
+    harness.step({ .shortcuts = { "Ctrl+y" } });
     EXPECT_EQ(gridY(), -7);
 }
 
@@ -147,7 +147,7 @@ TEST(GroundGrid, AimingAtTheGroundPlacesOnTheGridsPlane)
         VoxmereTesting::EditorHarness harness;
         harness.settings.serializedScene = std::make_shared<std::string>(test.scene);
         harness.step();
-        harness.step({ .shortcuts = { DrovikShortcut::toggleAim } });
+        harness.step({ .shortcuts = { "Tab" } });
         harness.step({ .pointerYdiff = 30 });
         harness.step({ .use = true });
         harness.step();
@@ -192,9 +192,9 @@ TEST(GroundGrid, TheGKeyTogglesItInTheEditor)
 {
     VoxmereTesting::EditorHarness harness;
     harness.step();
-    harness.step({ .shortcuts = { DrovikShortcut::toggleGrid } });
+    harness.step({ .shortcuts = { "g" } });
     EXPECT_FALSE(harness.editor->viewAids->groundGrid->shown);
-    harness.step({ .shortcuts = { DrovikShortcut::toggleGrid } });
+    harness.step({ .shortcuts = { "g" } });
     EXPECT_TRUE(harness.editor->viewAids->groundGrid->shown);
 }
 

@@ -23,6 +23,12 @@
 
 namespace {
 
+// The colour a cube placed in it alone is kept in.
+VoxmereScene::Color keptColorOf(Voxmere::SceneAutosave& autosave, VoxmereScene::Color color)
+{
+    return *autosave.editorControllerKeptColors(nullptr, { { { 0, 0, 0 }, std::nullopt, color } }).front().after;
+}
+
 using testing::HasSubstr;
 using VostrelCore::Utils::Shortcuts::toNotNull;
 using VoxmereScene::Cell;
@@ -49,6 +55,18 @@ protected:
                == VoxmereStorage::SceneFile::SaveState::Stage::saving) {
             std::this_thread::yield();
         }
+    }
+    // A .vox file of that many cubes, each of its own red.
+    void saveReds(int count)
+    {
+        std::vector<SceneChange> reds;
+        for (int index = 0; index < count; index++) {
+            reds.push_back(place(index, { static_cast<std::uint8_t>(index), 0, 0 }));
+        }
+        open(vox);
+        editor->apply(reds);
+        finish();
+        output.take();
     }
     static SceneChange place(int x, Color color) { return { { x, 0, -6 }, std::nullopt, color }; }
     static SceneChange remove(int x) { return { { x, 0, -6 }, std::nullopt, std::nullopt }; }
@@ -165,15 +183,7 @@ TEST_F(SceneAutosaveTest, SaysOnceThatColoursBeyondThePaletteChange)
 
 TEST_F(SceneAutosaveTest, WhileAVoxPaletteIsFullANewColourIsKeptAsTheNearestOneAndSavedSo)
 {
-    std::vector<SceneChange> reds;
-    for (int index = 0; index < 255; index++) {
-        reds.push_back(place(index, { static_cast<std::uint8_t>(index), 0, 0 }));
-    }
-    open(vox);
-    editor->apply(reds);
-    finish();
-    output.take();
-
+    saveReds(255);
     open(vox);
     EXPECT_TRUE(autosave->openedWhole());
     const Color white { 255, 255, 255 };
@@ -185,9 +195,9 @@ TEST_F(SceneAutosaveTest, WhileAVoxPaletteIsFullANewColourIsKeptAsTheNearestOneA
                   { "NearestIsTheBrightestRed", white, { 254, 0, 0 } },
                   { "NearestIsBlack", { 0, 3, 4 }, { 0, 0, 0 } } };
     for (const auto& test : cases) {
-        EXPECT_EQ(autosave->editorControllerKeptColor(nullptr, test.color), test.kept) << test.name;
+        EXPECT_EQ(keptColorOf(*autosave, test.color), test.kept) << test.name;
     }
-    editor->apply({ place(300, autosave->editorControllerKeptColor(nullptr, white)) });
+    editor->apply({ place(300, keptColorOf(*autosave, white)) });
     EXPECT_EQ(autosave->editorControllerColorNote(nullptr), "palette full: nearest colour used");
     waitForTheSave();
     EXPECT_EQ(VoxmereFormats::VoxReader::read(fileBytes(vox)).scene.cubeAt({ 300, 0, -6 })->color,
@@ -197,11 +207,36 @@ TEST_F(SceneAutosaveTest, WhileAVoxPaletteIsFullANewColourIsKeptAsTheNearestOneA
     // One colour gone: room for the next.
     editor->apply({ remove(0) });
     EXPECT_EQ(autosave->editorControllerColorNote(nullptr), "");
-    EXPECT_EQ(autosave->editorControllerKeptColor(nullptr, white), white);
+    EXPECT_EQ(keptColorOf(*autosave, white), white);
     editor->apply({ place(301, white) });
-    EXPECT_EQ(autosave->editorControllerKeptColor(nullptr, { 1, 2, 3 }), (Color { 1, 0, 0 })) << "full again";
+    EXPECT_EQ(keptColorOf(*autosave, { 1, 2, 3 }), (Color { 1, 0, 0 })) << "full again";
     finish();
     EXPECT_EQ(VoxmereFormats::VoxReader::read(fileBytes(vox)).scene.cubeAt({ 301, 0, -6 })->color, white);
+    EXPECT_EQ(output.take(), "") << "no cube changed colour in the file";
+}
+
+// A paste of many colours is one step: the palette's last free entries go to the step's first new colours, the
+// rest take their nearest, so that the file holds every cube as it is drawn.
+TEST_F(SceneAutosaveTest, AStepOfManyNewColoursFillsTheVoxPaletteAndKeepsTheRestAsTheirNearest)
+{
+    saveReds(250);
+    open(vox);
+    std::vector<SceneChange> blues;
+    for (int index = 0; index < 10; index++) {
+        blues.push_back(place(300 + index, { 0, 0, static_cast<std::uint8_t>(200 + index) }));
+    }
+    const auto kept = autosave->editorControllerKeptColors(nullptr, blues);
+    ASSERT_EQ(kept.size(), blues.size());
+    for (int index = 0; index < 10; index++) {
+        EXPECT_EQ(kept[index].after, (index < 5 ? *blues[index].after : Color { 0, 0, 204 })) << index;
+    }
+    editor->apply(kept);
+    EXPECT_EQ(autosave->editorControllerColorNote(nullptr), "palette full: nearest colour used");
+    finish();
+    const auto saved = VoxmereFormats::VoxReader::read(fileBytes(vox)).scene;
+    for (const auto& change : kept) {
+        EXPECT_EQ(saved.cubeAt(change.cell)->color, change.after) << "saved as drawn";
+    }
     EXPECT_EQ(output.take(), "") << "no cube changed colour in the file";
 }
 
@@ -213,7 +248,7 @@ TEST_F(SceneAutosaveTest, AJsonFileKeepsEveryColour)
         step.push_back(place(index, { static_cast<std::uint8_t>(index), 0, 0 }));
     }
     editor->apply(step);
-    EXPECT_EQ(autosave->editorControllerKeptColor(nullptr, { 255, 255, 255 }), (Color { 255, 255, 255 }));
+    EXPECT_EQ(keptColorOf(*autosave, { 255, 255, 255 }), (Color { 255, 255, 255 }));
     EXPECT_EQ(autosave->editorControllerColorNote(nullptr), "");
     finish();
 }

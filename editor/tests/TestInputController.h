@@ -17,16 +17,19 @@ struct InputFrame {
     bool down = false;
     bool left = false;
     bool right = false;
-    bool jump = false;
-    bool crouch = false;
+    // Space.
+    bool rise = false;
+    // Left Ctrl.
+    bool sink = false;
     bool use = false;
-    bool shoot = false;
+    // A mouse button.
+    bool click = false;
     bool exit = false;
     int pointerXdiff = 0;
     int pointerYdiff = 0;
     float wheelY = 0;
     std::vector<std::pair<int, int>> touches = {};
-    std::vector<DrovikShortcut> shortcuts = {};
+    std::vector<std::string> shortcuts = {};
     // A key or button went down in this poll.
     bool keyDown = false;
     // A key or button is down, though it sets no flag in this poll (a held key before its repeats start).
@@ -49,10 +52,10 @@ public:
         downKeyPressed = frame.down;
         leftKeyPressed = frame.left;
         rightKeyPressed = frame.right;
-        jumpKeyPressed = frame.jump;
-        crouchKeyPressed = frame.crouch;
+        jumpKeyPressed = frame.rise;
+        crouchKeyPressed = frame.sink;
         useKeyPressed = frame.use;
-        shootKeyPressed = frame.shoot;
+        shootKeyPressed = frame.click;
         exitKeyPressed = frame.exit;
         pointerXdiff = frame.pointerXdiff;
         pointerYdiff = frame.pointerYdiff;

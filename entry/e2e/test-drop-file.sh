@@ -1,8 +1,8 @@
 # A file dropped on the window through XDND, as a file manager drops it, opens as the scene file: the scene
 # left is saved to its own file, the dropped file's scene is drawn and the next change is saved to it. A folder
-# dropped is refused and the scene stays, and so does a file that cannot be a scene. The scene left has a red
-# cube just above the cursor, at a place of its own on screen (columns 512-598, rows 116-202), which the
-# dropped scene leaves empty.
+# dropped is refused and the scene stays, and so does a file that cannot be a scene, without a word of a
+# sibling for it. The scene left has a red cube just above the cursor, at a place of its own on screen
+# (columns 512-598, rows 116-202), which the dropped scene leaves empty.
 source "$(dirname "$0")/common.sh"
 
 start_display
@@ -37,7 +37,8 @@ printf 'RIFF\0\0\0\0WAVE' >"$work/sound.vox"
 cp "$work/sound.vox" "$work/sound-before.vox"
 timeout "$wait_limit" "$xprobe" drop "$window" "$work/sound.vox" || fail "the window did not take sound.vox"
 wait_for_error_lines "Cannot open $work/sound.vox: no scene in it" 1
-expect_line "Scene file $work/sound.vox is kept as it is: it cannot be a scene (it does not start with \"VOX \"); changes are saved to $work/sound.recovered.vox"
+# It is looked at before the scene is let go, so no sibling is named for it.
+! grep -qF "sound.recovered.vox" "$output" || fail "a sibling was named for the refused file"
 hold_mouse_button
 wait_for_scene_lines 3
 [ "$(scene_line 3)" = '{"cubes": [[40,2,3,0,255,0]]}' ] || fail "click after the refused drop: $(scene_line 3)"

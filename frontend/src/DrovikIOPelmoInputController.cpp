@@ -120,8 +120,13 @@ void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width
             cursorHidden = true;
         }
 #endif
-        shootKeyPressed = true;
         keyWentDown = true;
+        // As X pastes: the text selected last goes into the entry, and the click places nothing.
+        if (textEntryOpen && event.button.button == SDL_BUTTON_MIDDLE) {
+            typePasted(SDL_GetPrimarySelectionText());
+            break;
+        }
+        shootKeyPressed = true;
         break;
     case SDL_MOUSEBUTTONUP:
         shootKeyPressed = false;
@@ -163,27 +168,28 @@ void DrovikIOPelmoInputController::handleKeyDown(const SDL_KeyboardEvent& event)
     const SDL_Keysym& key = event.keysym;
     keyWentDown = keyWentDown || !event.repeat;
     if (textEntryOpen) {
-        typeEntryKey(key.sym);
+        typeEntryKey(key);
     } else if (key.sym == SDLK_ESCAPE) {
 #ifndef __EMSCRIPTEN__
         // A web page is not quit: there Escape only gives the pointer back, as browsers do.
         exitKeyPressed = true;
 #endif
-    } else if (auto shortcut = shortcutForKey(event)) {
-        shortcuts.push_back(*shortcut);
+    } else if (bool* flag = flagForKey(key.sym)) {
+        // A repeat of a chord's Ctrl does not sink again.
+        if (!(key.sym == SDLK_LCTRL && leftControlInChord)) {
+            *flag = true;
+        }
+    } else if (auto name = nameOfKey(event)) {
         // The keys that follow within the same poll type into the entry already.
-        if (*shortcut == DrovikShortcut::openColorEntry) {
+        if (*name == "Enter") {
             textEntryOpen = true;
         }
-        // Whoever undoes expects the view to stay put while the chord is held.
-        if ((*shortcut == DrovikShortcut::undo || *shortcut == DrovikShortcut::redo) && (key.mod & KMOD_LCTRL)) {
+        // Whoever presses a chord expects the view to stay put while it is held.
+        if (name->starts_with("Ctrl+") && (key.mod & KMOD_LCTRL)) {
             crouchKeyPressed = false;
             leftControlInChord = true;
         }
-    } else if (key.sym == SDLK_LCTRL && leftControlInChord) {
-        // A repeat of the chord's Ctrl.
-    } else if (bool* flag = flagForKey(key.sym)) {
-        *flag = true;
+        shortcuts.push_back(std::move(*name));
     }
 }
 
@@ -201,83 +207,44 @@ void DrovikIOPelmoInputController::handleKeyUp(const SDL_Keysym& key)
     }
 }
 
-std::optional<DrovikShortcut> DrovikIOPelmoInputController::shortcutForKey(const SDL_KeyboardEvent& event)
+std::optional<std::string> DrovikIOPelmoInputController::nameOfKey(const SDL_KeyboardEvent& event)
 {
     const SDL_Keysym& key = event.keysym;
-    // One picture, help or grid toggle per press, however long the key is held.
-    if (key.sym == SDLK_F12 || key.sym == SDLK_F1) {
-        if (event.repeat) {
-            return std::nullopt;
+    const bool letter = key.sym >= SDLK_a && key.sym <= SDLK_z;
+    const std::string shift = (key.mod & KMOD_SHIFT) ? "Shift+" : "";
+    // Chords repeat while held, as undo does in other editors.
+    if (key.mod & KMOD_CTRL) {
+        if (letter) {
+            return "Ctrl+" + shift + static_cast<char>(key.sym);
         }
-        return key.sym == SDLK_F12 ? DrovikShortcut::picture : DrovikShortcut::help;
     }
-    if (!(key.mod & KMOD_CTRL)) {
-        if (key.sym == SDLK_g && !event.repeat) {
-            return DrovikShortcut::toggleGrid;
-        }
-        if (!event.repeat) {
-            if (auto shortcut = aimAndColorShortcut(key.sym)) {
-                return shortcut;
-            }
-            return boxShortcutForKey(key.sym);
-        }
+    if (event.repeat) {
         return std::nullopt;
     }
-    if (key.sym == SDLK_z) {
-        return (key.mod & KMOD_SHIFT) ? DrovikShortcut::redo : DrovikShortcut::undo;
+    if (key.sym >= SDLK_F1 && key.sym <= SDLK_F12) {
+        return "F" + std::to_string(key.sym - SDLK_F1 + 1);
     }
-    if (key.sym == SDLK_y) {
-        return DrovikShortcut::redo;
-    }
-    return std::nullopt;
-}
-
-std::optional<DrovikShortcut> DrovikIOPelmoInputController::boxShortcutForKey(SDL_Keycode key)
-{
-    switch (key) {
-    case SDLK_b:
-        return DrovikShortcut::markBox;
-    case SDLK_f:
-        return DrovikShortcut::fillBox;
-    case SDLK_h:
-        return DrovikShortcut::hollowBox;
-    case SDLK_c:
-        return DrovikShortcut::copyBox;
-    case SDLK_v:
-        return DrovikShortcut::paste;
-    case SDLK_m:
-        return DrovikShortcut::cycleMirror;
-    default:
+    if (key.mod & KMOD_CTRL) {
         return std::nullopt;
     }
-}
-
-std::optional<DrovikShortcut> DrovikIOPelmoInputController::aimAndColorShortcut(SDL_Keycode key)
-{
-    if (key >= SDLK_1 && key <= SDLK_9) {
-        return static_cast<DrovikShortcut>(static_cast<int>(DrovikShortcut::color1) + (key - SDLK_1));
+    if (letter || (key.sym >= SDLK_0 && key.sym <= SDLK_9)) {
+        return shift + static_cast<char>(key.sym);
     }
-    switch (key) {
+    switch (key.sym) {
     case SDLK_TAB:
-        return DrovikShortcut::toggleAim;
-    case SDLK_x:
-        return DrovikShortcut::removeAimed;
-    case SDLK_p:
-        return DrovikShortcut::pickColor;
-    case SDLK_r:
-        return DrovikShortcut::paint;
+        return "Tab";
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
-        return DrovikShortcut::openColorEntry;
+        return "Enter";
     default:
         return std::nullopt;
     }
 }
 
 // The characters themselves come as text input, which knows the keyboard's layout and Shift.
-void DrovikIOPelmoInputController::typeEntryKey(SDL_Keycode key)
+void DrovikIOPelmoInputController::typeEntryKey(const SDL_Keysym& key)
 {
-    switch (key) {
+    switch (key.sym) {
     case SDLK_BACKSPACE:
         typedText += '\b';
         break;
@@ -289,9 +256,30 @@ void DrovikIOPelmoInputController::typeEntryKey(SDL_Keycode key)
         typedText += '\x1b';
         textEntryOpen = false;
         break;
+    case SDLK_v:
+        if (key.mod & KMOD_CTRL) {
+            typePasted(SDL_GetClipboardText());
+        }
+        break;
     default:
         break;
     }
+}
+
+// Only the text's characters: a line end or an escape in it is not a key.
+void DrovikIOPelmoInputController::typePasted(char* text)
+{
+    // SDL gives an empty text when there is none, and none only when it ran out of memory.
+    if (!text) {
+        return;
+    }
+    for (const char* at = text; *at != '\0'; at++) {
+        const auto byte = static_cast<unsigned char>(*at);
+        if (byte >= 0x20 && byte != 0x7f) {
+            typedText += *at;
+        }
+    }
+    SDL_free(text);
 }
 
 bool* DrovikIOPelmoInputController::flagForKey(SDL_Keycode key)

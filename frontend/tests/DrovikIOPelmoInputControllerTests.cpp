@@ -236,20 +236,20 @@ TEST_F(InputControllerTest, ControlChordsAreShortcutsWithEitherControlKey)
         const char* name;
         SDL_Keycode key;
         Uint16 modifiers;
-        std::vector<DrovikShortcut> shortcuts;
+        std::vector<std::string> shortcuts;
     };
     const std::vector<Case> cases = {
-        { "left Ctrl+Z", SDLK_z, KMOD_LCTRL, { DrovikShortcut::undo } },
-        { "right Ctrl+Z", SDLK_z, KMOD_RCTRL, { DrovikShortcut::undo } },
-        { "left Ctrl+Y", SDLK_y, KMOD_LCTRL, { DrovikShortcut::redo } },
-        { "right Ctrl+Y", SDLK_y, KMOD_RCTRL, { DrovikShortcut::redo } },
-        { "left Ctrl+left Shift+Z", SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, { DrovikShortcut::redo } },
-        { "right Ctrl+right Shift+Z", SDLK_z, KMOD_RCTRL | KMOD_RSHIFT, { DrovikShortcut::redo } },
-        { "Ctrl+Z with Caps Lock on", SDLK_z, KMOD_LCTRL | KMOD_CAPS, { DrovikShortcut::undo } },
-        { "Z alone", SDLK_z, KMOD_NONE, {} },
-        { "Shift+Z", SDLK_z, KMOD_LSHIFT, {} },
-        { "Alt+Y", SDLK_y, KMOD_LALT, {} },
-        { "Ctrl+X", SDLK_x, KMOD_LCTRL, {} },
+        { "left Ctrl+Z", SDLK_z, KMOD_LCTRL, { "Ctrl+z" } },
+        { "right Ctrl+Z", SDLK_z, KMOD_RCTRL, { "Ctrl+z" } },
+        { "left Ctrl+Y", SDLK_y, KMOD_LCTRL, { "Ctrl+y" } },
+        { "right Ctrl+Y", SDLK_y, KMOD_RCTRL, { "Ctrl+y" } },
+        { "left Ctrl+left Shift+Z", SDLK_z, KMOD_LCTRL | KMOD_LSHIFT, { "Ctrl+Shift+z" } },
+        { "right Ctrl+right Shift+Z", SDLK_z, KMOD_RCTRL | KMOD_RSHIFT, { "Ctrl+Shift+z" } },
+        { "Ctrl+Z with Caps Lock on", SDLK_z, KMOD_LCTRL | KMOD_CAPS, { "Ctrl+z" } },
+        { "Z alone", SDLK_z, KMOD_NONE, { "z" } },
+        { "Shift+Z", SDLK_z, KMOD_LSHIFT, { "Shift+z" } },
+        { "Alt+Y", SDLK_y, KMOD_LALT, { "y" } },
+        { "Ctrl+X", SDLK_x, KMOD_LCTRL, { "Ctrl+x" } },
     };
     for (const auto& c : cases) {
         pushKey(SDL_KEYDOWN, c.key, c.modifiers);
@@ -267,12 +267,12 @@ TEST_F(InputControllerTest, GWithoutControlTogglesTheGrid)
     struct Case {
         const char* name;
         Uint16 modifiers;
-        std::vector<DrovikShortcut> shortcuts;
+        std::vector<std::string> shortcuts;
     };
     const std::vector<Case> cases = {
-        { "G alone", KMOD_NONE, { DrovikShortcut::toggleGrid } },
-        { "Shift+G", KMOD_LSHIFT, { DrovikShortcut::toggleGrid } },
-        { "Ctrl+G", KMOD_LCTRL, {} },
+        { "G alone", KMOD_NONE, { "g" } },
+        { "Shift+G", KMOD_LSHIFT, { "Shift+g" } },
+        { "Ctrl+G", KMOD_LCTRL, { "Ctrl+g" } },
     };
     for (const auto& c : cases) {
         pushKey(SDL_KEYDOWN, SDLK_g, c.modifiers);
@@ -290,12 +290,10 @@ TEST_F(InputControllerTest, TheBoxKeysAreShortcutsOnceAPress)
     const struct {
         const char* name;
         SDL_Keycode key;
-        DrovikShortcut shortcut;
+        std::string shortcut;
     } cases[] = {
-        { "B", SDLK_b, DrovikShortcut::markBox },     { "F", SDLK_f, DrovikShortcut::fillBox },
-        { "X", SDLK_x, DrovikShortcut::removeAimed }, { "R", SDLK_r, DrovikShortcut::paint },
-        { "H", SDLK_h, DrovikShortcut::hollowBox },   { "C", SDLK_c, DrovikShortcut::copyBox },
-        { "V", SDLK_v, DrovikShortcut::paste },       { "M", SDLK_m, DrovikShortcut::cycleMirror },
+        { "B", SDLK_b, "b" }, { "F", SDLK_f, "f" }, { "X", SDLK_x, "x" }, { "R", SDLK_r, "r" },
+        { "H", SDLK_h, "h" }, { "C", SDLK_c, "c" }, { "V", SDLK_v, "v" }, { "M", SDLK_m, "m" },
     };
     for (const auto& c : cases) {
         pushKey(SDL_KEYDOWN, c.key);
@@ -306,7 +304,8 @@ TEST_F(InputControllerTest, TheBoxKeysAreShortcutsOnceAPress)
         pushKey(SDL_KEYUP, c.key);
         pushKey(SDL_KEYDOWN, c.key, KMOD_LCTRL);
         controller->pollKey();
-        EXPECT_THAT(controller->shortcuts, IsEmpty()) << c.name << ": a key-up and a Ctrl chord are none";
+        EXPECT_THAT(controller->shortcuts, ElementsAre("Ctrl+" + c.shortcut))
+            << c.name << ": a key-up is none, a Ctrl chord another name";
         pushKey(SDL_KEYUP, c.key, KMOD_LCTRL);
         controller->pollKey();
     }
@@ -323,7 +322,7 @@ TEST_F(InputControllerTest, ShortcutsCountEveryKeyDownOfAPollInOrderRepeatsInclu
     pushKey(SDL_KEYUP, SDLK_y, KMOD_LCTRL);
     pushKey(SDL_KEYUP, SDLK_LCTRL, KMOD_NONE);
     controller->pollKey();
-    EXPECT_THAT(controller->shortcuts, ElementsAre(DrovikShortcut::undo, DrovikShortcut::undo, DrovikShortcut::redo));
+    EXPECT_THAT(controller->shortcuts, ElementsAre("Ctrl+z", "Ctrl+z", "Ctrl+y"));
 
     controller->pollKey();
     EXPECT_THAT(controller->shortcuts, IsEmpty());
@@ -333,10 +332,8 @@ TEST_F(InputControllerTest, F12F1AndGActOncePerPress)
 {
     const struct {
         SDL_Keycode key;
-        DrovikShortcut shortcut;
-    } cases[] = { { SDLK_F12, DrovikShortcut::picture },
-                  { SDLK_F1, DrovikShortcut::help },
-                  { SDLK_g, DrovikShortcut::toggleGrid } };
+        std::string shortcut;
+    } cases[] = { { SDLK_F12, "F12" }, { SDLK_F1, "F1" }, { SDLK_g, "g" } };
     for (const auto& c : cases) {
         SCOPED_TRACE(SDL_GetKeyName(c.key));
         pushKey(SDL_KEYDOWN, c.key);
@@ -354,7 +351,7 @@ TEST_F(InputControllerTest, F12F1AndGActOncePerPress)
     pushKey(SDL_KEYUP, SDLK_F12);
     pushKey(SDL_KEYDOWN, SDLK_F12, KMOD_LCTRL);
     controller->pollKey();
-    EXPECT_THAT(controller->shortcuts, ElementsAre(DrovikShortcut::picture));
+    EXPECT_THAT(controller->shortcuts, ElementsAre("F12"));
     EXPECT_EQ(pressedCount(*controller), 0);
 }
 
@@ -363,30 +360,26 @@ TEST_F(InputControllerTest, AimAndColourKeysActOncePerPressWithoutCtrl)
     const struct {
         const char* name;
         SDL_Keycode key;
-        std::optional<DrovikShortcut> shortcut;
+        std::string shortcut;
     } cases[] = {
-        { "Tab", SDLK_TAB, DrovikShortcut::toggleAim },
-        { "X", SDLK_x, DrovikShortcut::removeAimed },
-        { "P", SDLK_p, DrovikShortcut::pickColor },
-        { "R", SDLK_r, DrovikShortcut::paint },
-        { "1", SDLK_1, DrovikShortcut::color1 },
-        { "5", SDLK_5, DrovikShortcut::color5 },
-        { "8", SDLK_8, DrovikShortcut::color8 },
-        { "9", SDLK_9, DrovikShortcut::color9 },
-        { "0", SDLK_0, std::nullopt },
-        { "Q", SDLK_q, std::nullopt },
+        { "Tab", SDLK_TAB, "Tab" }, { "X", SDLK_x, "x" }, { "P", SDLK_p, "p" }, { "R", SDLK_r, "r" },
+        { "1", SDLK_1, "1" },       { "5", SDLK_5, "5" }, { "8", SDLK_8, "8" }, { "9", SDLK_9, "9" },
+        { "0", SDLK_0, "0" },       { "Q", SDLK_q, "q" },
     };
     for (const auto& c : cases) {
         pushKey(SDL_KEYDOWN, c.key, KMOD_LSHIFT);
         pushKey(SDL_KEYDOWN, c.key, KMOD_NONE, 1);
         controller->pollKey();
-        const std::vector<DrovikShortcut> expected
-            = c.shortcut ? std::vector<DrovikShortcut> { *c.shortcut } : std::vector<DrovikShortcut> {};
-        EXPECT_EQ(controller->shortcuts, expected) << c.name;
+        // Shift is named with letters and digits, for the rows that read it; the table falls back to the key alone.
+        const std::string named = c.key == SDLK_TAB ? c.shortcut : "Shift+" + c.shortcut;
+        EXPECT_EQ(controller->shortcuts, std::vector<std::string> { named }) << c.name;
         pushKey(SDL_KEYUP, c.key);
         pushKey(SDL_KEYDOWN, c.key, KMOD_LCTRL);
         controller->pollKey();
-        EXPECT_THAT(controller->shortcuts, IsEmpty()) << c.name << " with Ctrl";
+        const bool letter = c.key >= SDLK_a && c.key <= SDLK_z;
+        EXPECT_EQ(controller->shortcuts,
+                  letter ? std::vector<std::string> { "Ctrl+" + c.shortcut } : std::vector<std::string> {})
+            << c.name << " with Ctrl";
         pushKey(SDL_KEYUP, c.key);
         controller->pollKey();
     }
@@ -437,7 +430,7 @@ TEST_F(InputControllerTest, EnterOpensAnEntryThatTakesEveryKeyUntilEscape)
     pushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
     pushKey(SDL_KEYDOWN, SDLK_KP_ENTER);
     controller->pollKey();
-    EXPECT_THAT(controller->shortcuts, ElementsAre(DrovikShortcut::openColorEntry));
+    EXPECT_THAT(controller->shortcuts, ElementsAre("Enter"));
     EXPECT_EQ(controller->typedText, "ae#x\b\r");
     EXPECT_EQ(pressedCount(*controller), 0) << "a and e neither strafe nor place";
     EXPECT_TRUE(controller->textEntryOpen);
@@ -462,6 +455,27 @@ TEST_F(InputControllerTest, EnterOpensAnEntryThatTakesEveryKeyUntilEscape)
     ASSERT_EQ(controller->typedText, "5");
     controller->clearKeys();
     EXPECT_EQ(controller->typedText, "") << "clearing the keys drops what was typed";
+}
+
+TEST_F(InputControllerTest, CtrlVAndAMiddleClickPasteIntoTheEntryAsTextOnly)
+{
+    ASSERT_EQ(SDL_SetClipboardText("#8B\u00e9\r4513\n"), 0) << SDL_GetError();
+    ASSERT_EQ(SDL_SetPrimarySelectionText("\uff18b\x1b"), 0) << SDL_GetError();
+    // With Ctrl held, the keyboard's text is a control character, which SDL sends no text for.
+    pushKey(SDL_KEYDOWN, SDLK_v, KMOD_LCTRL);
+    controller->pollKey();
+    EXPECT_EQ(controller->typedText, "") << "no paste while no entry is open";
+
+    controller->textEntryOpen = true;
+    pushKey(SDL_KEYDOWN, SDLK_v, KMOD_RCTRL);
+    pushTypedKey(SDLK_v, "v");
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE);
+    controller->pollKey();
+    EXPECT_EQ(controller->typedText, "#8B\u00e94513v\uff18b") << "a line end or an escape pasted is no key";
+    EXPECT_FALSE(controller->shootKeyPressed) << "the middle click places nothing";
+    EXPECT_TRUE(controller->textEntryOpen);
+    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_MIDDLE);
+    controller->pollKey();
 }
 
 TEST_F(InputControllerTest, DroppedFilesAreKeptForThePollInOrderAndNothingElseActs)

@@ -7,6 +7,7 @@
 #include <VostrelCommonTraits/IOSystemParams.h>
 #include <VostrelCommonTraits/Image.h>
 #include <VostrelCore/ThrowRuntimeException.h>
+#include <VoxmereScene/Camera.h>
 
 #include <GL/glew.h>
 #include <SDL2/SDL.h>
@@ -31,7 +32,7 @@ namespace {
 
 constexpr GLsizei kInfoLogSize = 512;
 constexpr std::size_t kBonesMatricesCount = 64;
-constexpr float kNearPlane = 0.001f;
+constexpr float kNearPlane = VoxmereScene::Camera::nearPlane;
 
 #ifdef __EMSCRIPTEN__
 // WebGL reads pixels back as RGBA and cannot map a buffer.
@@ -162,8 +163,7 @@ SDL_Window* OGLNewAgeRenderer::initializeWindow(std::shared_ptr<IOSystemParams> 
     lookUpShaderLocations();
 
     auto aspect = static_cast<float>(params->width) / static_cast<float>(params->height);
-    // The field of view is 45 radians, not degrees; the picture of every frame depends on this very value.
-    projection = glm::perspective(45.0f, aspect, kNearPlane, 200.0f);
+    projection = VoxmereScene::Camera::projection(aspect);
     glUseProgram(instancedShaderProgram);
     glUniformMatrix4fv(glGetUniformLocation(instancedShaderProgram, "projectionMatrix"), 1, GL_FALSE,
                        glm::value_ptr(projection));

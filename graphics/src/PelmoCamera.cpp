@@ -1,8 +1,8 @@
 #include <Pelmo/PelmoCamera.h>
 
-#include <glm/gtc/matrix_transform.hpp>
+#include <VoxmereScene/Camera.h>
 
-#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 PelmoCamera::PelmoCamera()
     : PelmoObject(nullptr)
@@ -12,10 +12,7 @@ PelmoCamera::PelmoCamera()
 glm::mat4 PelmoCamera::matrix()
 {
     glm::vec3 eye = glm::vec3(PelmoObject::matrix() * glm::vec4(0, 0, 0, 1));
-    const float degreesToRadians = 0.017453292f;
-    float horizontal = (yaw - rotation->x) * degreesToRadians;
-    float vertical = (pitch - rotation->y) * degreesToRadians;
-    glm::vec3 direction = glm::normalize(glm::vec3(std::cos(horizontal) * std::cos(vertical), std::sin(vertical),
-                                                   std::sin(horizontal) * std::cos(vertical)));
+    // The view's own yaw and pitch are -90 and 0 beyond this camera's.
+    const glm::vec3 direction = VoxmereScene::Camera::frontOf(rotation->x - (yaw + 90), rotation->y - pitch);
     return glm::lookAtRH(eye, eye + direction, glm::vec3(0, 1, 0));
 }

@@ -83,7 +83,7 @@ TEST(DrovikInputControllerTest, ClearKeysReleasesKeysButKeepsPointerWheelAndTouc
     input.pointerYdiff = -3;
     input.wheelY = 1.5f;
     input.touches->addObject(std::make_shared<DrovikTouch>(text("1"), 10, 20));
-    input.shortcuts = { DrovikShortcut::undo, DrovikShortcut::redo };
+    input.shortcuts = { "Ctrl+z", "Ctrl+y" };
     input.keyWentDown = true;
 
     input.clearKeys();

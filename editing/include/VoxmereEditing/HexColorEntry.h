@@ -8,16 +8,17 @@
 
 namespace VoxmereEditing {
 
-// A colour typed as six hex digits, "8B4513" or "#8B4513". Keys come one at a time: a character types
-// itself, Backspace takes the last one back, Enter takes a good entry (and closes) or says why it is not one
-// (and stays open), Escape closes.
+// A colour typed as six hex digits, "8B4513" or "#8B4513". What is typed comes as UTF-8 text, a byte at a
+// time: a character types itself, whatever it is, so that a wrong one can be named; Backspace takes the last
+// character back, Enter takes a good entry (and closes) or says why it is not one (and stays open), Escape
+// closes. Other control characters type nothing.
 class HexColorEntry {
 public:
     static constexpr char backspace = '\b';
     static constexpr char enter = '\r';
     static constexpr char escape = '\x1b';
-    // More is never a colour; the entry stops growing there.
-    static constexpr std::size_t longestText = 16;
+    // Past this many characters the entry shows its beginning and end only, though it keeps and counts them all.
+    static constexpr std::size_t longestShown = 32;
 
     // Empty and open.
     void open();

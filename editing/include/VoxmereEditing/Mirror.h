@@ -29,12 +29,6 @@ public:
     Box reflect(const Box& box) const;
     std::vector<VoxmereScene::Cube> reflect(const std::vector<VoxmereScene::Cube>& cubes) const;
 
-    // A step of single cells (placements, removals, repaints) with each change done again in the reflected
-    // cell as far as that cell allows: a placement where it is free, a removal or repaint where a cube is.
-    // Whether a change places or repaints is read from the scene, as the step's colours before may be unsaid.
-    std::vector<VoxmereScene::SceneChange> withReflection(const VoxmereScene::Scene& scene,
-                                                          std::vector<VoxmereScene::SceneChange> step) const;
-
     // The step with the changes of the reflected step joined in, less those for cells the step changes
     // already (the step's own change wins), so that no cell changes twice.
     static std::vector<VoxmereScene::SceneChange> join(std::vector<VoxmereScene::SceneChange> step,

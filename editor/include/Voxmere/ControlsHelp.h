@@ -42,7 +42,7 @@ public:
     // For good.
     void dropHint();
 
-    // Keys and what they do, in the order shown.
+    // Keys and what they do, in the order shown: the help lines of the tool table.
     static const std::vector<std::pair<std::string, std::string>> controls;
 
     // Null until first opened.

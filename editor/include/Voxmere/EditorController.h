@@ -10,6 +10,9 @@
 #include <Voxmere/UnsavedQuitGuard.h>
 
 #include <VoxmereEditing/SceneEditor.h>
+#include <VoxmereEditing/ToolContext.h>
+#include <VoxmereEditing/ToolState.h>
+#include <VoxmereEditing/ToolTable.h>
 
 #include <VoxmereScene/Color.h>
 #include <VoxmereScene/Scene.h>
@@ -31,8 +34,8 @@
 
 namespace Voxmere {
 
-class AimAndColorKeys;
-class BoxCommands;
+class AimAndColorEntry;
+class BoxViewAids;
 class CursorLook;
 class SceneSerializer;
 class ViewAids;
@@ -88,12 +91,9 @@ public:
     std::shared_ptr<SceneSerializer> sceneSerializer;
     // An ordinary cube object, drawn apart from the scene's cubes, so placing never removes it.
     std::shared_ptr<VostrelCore::Object> cursorCube;
-    VoxmereScene::Color cursorColor;
-    int cursorColorIndex = 0;
     std::shared_ptr<VostrelCore::Object> camera;
     std::shared_ptr<FreeCameraControlsController> freeCameraControlsController;
     std::shared_ptr<DrovikInputController> inputController;
-    std::vector<VoxmereScene::Color> cursorColors;
     bool initialized = false;
     // The touch that pressed the on-screen button; null when no touch is active.
     std::shared_ptr<DrovikTouch> pressedTouch;
@@ -106,11 +106,19 @@ public:
     // Runs that show them only: the grid (G shows and hides it), the palette strip, the status line with the
     // cursor's cell, the number of cubes and where the scene is kept, and the controls (F1) with their hint.
     std::shared_ptr<ViewAids> viewAids;
-    // Aiming at faces, removing, painting and picking there, the nine colours and the typed one; set on the
-    // first step.
-    std::shared_ptr<AimAndColorKeys> aimAndColorKeys;
-    // The keys for boxes, copies and the mirror; set on the first step, drawn in interactive runs only.
-    std::shared_ptr<BoxCommands> boxCommands;
+    // The face aimed at and the typed colour's entry; set on the first step.
+    std::shared_ptr<AimAndColorEntry> aimAndColorEntry;
+    // The marked box and the mirror drawn, and Escape dropping the mark; set on the first step, drawn in
+    // interactive runs only.
+    std::shared_ptr<BoxViewAids> boxViewAids;
+    // What the tools keep between keys: the box, the copy, the mirror, the current colour, the aim.
+    VoxmereEditing::ToolState tools;
+
+    // The current colour, used for the cursor's look and every new cube, and the palette entry the wheel steps
+    // from.
+    const VoxmereScene::Color& cursorColor() const { return tools.colors.current(); }
+    int cursorColorIndex() const { return static_cast<int>(tools.colors.paletteIndex()); }
+    static const auto& cursorColors() { return VoxmereEditing::ColorChoice::palette; }
 
 private:
     // As configured, apart from testRunner and serializedScene, which the members above hold. When none was
@@ -124,8 +132,12 @@ private:
     VoxmereScene::Cell cursorCell() const;
     void showWhatAClickWillDo();
     std::string statusText();
-    // The colour as the delegate keeps it.
-    VoxmereScene::Color keptColor(VoxmereScene::Color color);
+    // What the tools see: made for a frame's first tool, and again after a tool that changed it (a box marked, a
+    // colour chosen).
+    VoxmereEditing::ToolContext toolContext();
+    // Runs the row's tool through the table and applies its step; false when the tool changed what the tools
+    // see, so that the context is made anew.
+    bool runTool(const VoxmereEditing::ToolTable::Row& row, const VoxmereEditing::ToolContext& context);
     // The colours of the step as the delegate keeps them.
     std::vector<VoxmereScene::SceneChange> withKeptColors(std::vector<VoxmereScene::SceneChange> step);
     void handleTouches();
@@ -134,7 +146,6 @@ private:
     // Makes the step of the user's; a touch's prints no scene line.
     void toggleCubeAtCursor(bool printsScene);
     void handleShortcuts();
-    void handleAimAndColorShortcut(DrovikShortcut shortcut);
     void typeIntoColorEntry();
     void holdBackQuitWhileNotSaved();
     void undo();

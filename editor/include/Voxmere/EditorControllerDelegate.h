@@ -21,11 +21,12 @@ public:
     // and as written (Voxmere::SceneSerializer::deserialize, or the reading of its file).
     virtual void editorControllerDidLoadScene(std::shared_ptr<EditorController> controller, bool takenAsWritten) = 0;
     void sceneWasReplaced(const VoxmereScene::Scene&) override { }
-    // The colour that a cube given this colour now is kept in, which the editor gives it instead; its own
-    // unless the place the scene is kept in cannot hold it.
-    virtual VoxmereScene::Color editorControllerKeptColor(std::shared_ptr<EditorController>, VoxmereScene::Color color)
+    // The step with the colour each cube it places or repaints is kept in, which the editor gives it instead; a
+    // cube's own unless the place the scene is kept in cannot hold it together with the colours before it.
+    virtual std::vector<VoxmereScene::SceneChange>
+    editorControllerKeptColors(std::shared_ptr<EditorController>, std::vector<VoxmereScene::SceneChange> step)
     {
-        return color;
+        return step;
     }
     // What the status line adds about the kept colours; empty when nothing.
     virtual std::string editorControllerColorNote(std::shared_ptr<EditorController>) { return ""; }

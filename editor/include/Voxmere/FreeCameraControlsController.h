@@ -2,6 +2,8 @@
 
 #include <Voxmere/FreeCameraControlsControllerDelegate.h>
 
+#include <VoxmereScene/Camera.h>
+
 #include <VostrelEngineGameToolkit/DrovikInputController.h>
 #include <VostrelEngineGameToolkit/DrovikTouch.h>
 #include <VostrelEngineGameToolkit/DrovikVector.h>
@@ -9,44 +11,43 @@
 #include <VostrelCore/Object.h>
 #include <VostrelCore/SharedNotNullPointer.h>
 
-#include <glm/vec3.hpp>
-
 #include <memory>
 
 namespace Voxmere {
 
-// Flies and turns a camera object from the input controller, once per frame. The camera's rotation holds
-// degrees: x is the yaw, y the pitch. Touches that begin in the right part of the window turn the camera,
-// the others move it like a stick anchored where the finger went down.
+// Flies and turns a camera object from the input controller, once per frame: the object holds the camera's
+// position and its rotation in degrees (x the yaw, y the pitch), which it moves as the camera value does. Touches
+// that begin in the right part of the window turn the camera, the others move it like a stick anchored where the
+// finger went down. Quitting is the editor's.
 class FreeCameraControlsController : public std::enable_shared_from_this<FreeCameraControlsController> {
 public:
     FreeCameraControlsController(VostrelCore::Utils::SharedNotNullPointer<VostrelCore::Object> cameraObject,
                                  VostrelCore::Utils::SharedNotNullPointer<DrovikInputController> inputController,
                                  std::shared_ptr<FreeCameraControlsControllerDelegate> delegate);
 
-    // Keys, touches, then the pointer. Ends the process with status 10 on the exit key. An undo or redo takes back
-    // what the crouch key sank the camera while it has been held.
+    // Keys, touches, then the pointer.
     void step();
     // Right and forward follow the view, up is the world's y axis.
     void translateByRotation(float right, float up, float forward);
     void rotateByPointerIfNeeded();
     // The cell six units in front of the camera, each coordinate truncated toward zero.
     VostrelCore::Utils::SharedNotNullPointer<DrovikVector> cubeCursorPositionVector();
-    // The unit vector the camera looks along.
-    glm::vec3 viewFront();
+    // The camera object's place and angles as a camera value.
+    VoxmereScene::Camera view() const;
 
     VostrelCore::Utils::SharedNotNullPointer<VostrelCore::Object> cameraObject;
     VostrelCore::Utils::SharedNotNullPointer<DrovikInputController> inputController;
     // Weak, so that the editor owning this controller is not kept alive by it.
     std::weak_ptr<FreeCameraControlsControllerDelegate> delegate;
     float yaw = -90;
-    // Within [-89, 89], so the view never points straight up or down.
+    // Within the camera's pitch limit.
     float pitch = 0;
     // The first touch as it was when it began; null while nothing touches.
     std::shared_ptr<DrovikTouch> touchStart;
     int touchStartYaw = 0;
     int touchStartPitch = 0;
-    // How far the crouch key has sunk the camera since it went down; nothing while it is up.
+    // How far the sink key (left Ctrl) has sunk the camera since it went down; nothing while it is up. The editor takes
+    // it back for a chord.
     float sink = 0;
 
 private:

@@ -30,6 +30,9 @@ public:
     // The editor's scene file at path. A regular file that cannot be a file of its format (far too large, or
     // starting as none does) is refused before it is read, and kept as it is.
     static std::shared_ptr<VoxmereStorage::SceneFile> openFile(const std::filesystem::path& path);
+    // Whether the file at path, as it is now, holds a scene that its autosave would open (see heldScene),
+    // screened and read in its format without taking its lock or saying anything.
+    static bool holdsScene(const std::filesystem::path& path);
 
     // The reading of a file's scene, begun ahead of its autosave on a thread of its own.
     struct Reading;
@@ -48,6 +51,8 @@ public:
     std::optional<VoxmereScene::Scene> takeOpenedScene();
     // The opened scene is the file's, whole and as written.
     bool openedWhole() const { return readWhole; }
+    // The file held a scene: one read whole, or one read in part with cubes in it.
+    bool heldScene() const { return sceneHeld; }
 
     void editorControllerDidLoadScene(std::shared_ptr<EditorController> controller, bool takenAsWritten) override;
     // When the format cannot hold every colour (more than a .vox palette holds), what its writer notes is said
@@ -58,8 +63,9 @@ public:
 
     // For a format with a palette: while the palette is full, a colour not in it is kept as the nearest
     // palette colour, so that the cube is drawn as it is saved. Costs as much as the palette, not the scene.
-    VoxmereScene::Color editorControllerKeptColor(std::shared_ptr<EditorController> controller,
-                                                  VoxmereScene::Color color) override;
+    std::vector<VoxmereScene::SceneChange>
+    editorControllerKeptColors(std::shared_ptr<EditorController> controller,
+                               std::vector<VoxmereScene::SceneChange> step) override;
     // "palette full: nearest colour used" once a colour was kept as another, while the palette stays full.
     std::string editorControllerColorNote(std::shared_ptr<EditorController> controller) override;
 
@@ -74,6 +80,7 @@ private:
     void countColors(const VoxmereScene::SceneChange& change);
 
     bool readWhole = true;
+    bool sceneHeld = false;
     // For a format with a palette: the cubes of each colour of the editor's scene.
     std::map<VoxmereScene::Color, std::size_t> colorUses;
     bool nearestColorUsed = false;

@@ -27,11 +27,13 @@ public:
     static void attach(EditorSettings& settings,
                        VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile,
                        std::shared_ptr<SceneAutosave::Reading> reading = nullptr);
-    // In place of the editor's scene, as for a file dropped on the window: the scene being edited is saved and
-    // its file let go, then the file's scene is opened with a history of its own and "Opened PATH" is said on
-    // the output. A path that holds no scene is refused, and so is the first try while the scene being edited
-    // is not saved (which keeps it in a fallback file); either is said on the error stream, and the editor keeps
-    // its scene. False when refused.
+    // In place of the editor's scene, as for a file dropped on the window: the file is looked at first, and
+    // only when it holds a scene is the scene being edited saved and its file let go, then the file's scene
+    // opened with a history of its own and "Opened PATH" said on the output. So the editor's own file, or the
+    // sibling its changes go to, opens again as it is now. A path that holds no scene is refused (for the
+    // editor's own file, saying that it is open already), and so is the first try while the scene being edited
+    // is not saved (which keeps it in a fallback file); either is said on the error stream, and the editor
+    // keeps its scene and goes on saving it. False when refused.
     static bool open(EditorController& editor, const std::filesystem::path& path, std::ostream& output,
                      std::ostream& errors);
 

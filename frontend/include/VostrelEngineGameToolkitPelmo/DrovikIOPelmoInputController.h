@@ -7,13 +7,15 @@
 #include <SDL2/SDL_video.h>
 
 #include <optional>
+#include <string>
 
-// Keys, mouse buttons, wheel, window close and touch fingers from SDL's event queue. Ctrl+Z undoes, Ctrl+Y and
-// Ctrl+Shift+Z redo, with either Ctrl key, once per key-down (key repeats included); F12 asks for a picture
-// and F1 for the help once per press; keyWentDown tells a new press of any key or button. The pointer is
-// measured as its distance from the window centre and then held there, which steers like relative mouse mode
-// without it. Tab, X, P, R, Enter and the digits 1 to 9 are shortcuts once per press; the shortcut of Enter
-// opens a text entry, which then takes every key (typedText) until Escape or its owner closes it.
+// Keys, mouse buttons, wheel, window close and touch fingers from SDL's event queue. The held keys set flags;
+// every other key is named in shortcuts once per press: letters and digits as typed ("b", "Shift+t"), "Tab",
+// "Enter", "F1" to "F12"; with either Ctrl a letter is a chord ("Ctrl+z", "Ctrl+Shift+z"), named on its key
+// repeats too. keyWentDown tells a new press of any key or button. The pointer is measured as its distance from
+// the window centre and then held there, which steers like relative mouse mode without it. Enter opens a text
+// entry, which then takes every key (typedText) until Escape or its owner closes it; there Ctrl+V pastes the
+// clipboard's text and a middle click the primary selection's, as X programs do.
 class DrovikIOPelmoInputController : public DrovikInputController {
 public:
     DrovikIOPelmoInputController();
@@ -33,12 +35,13 @@ private:
     void handleEvent(const SDL_Event& event, int width, int height);
     void handleKeyDown(const SDL_KeyboardEvent& event);
     void handleKeyUp(const SDL_Keysym& key);
-    static std::optional<DrovikShortcut> shortcutForKey(const SDL_KeyboardEvent& event);
-    static std::optional<DrovikShortcut> boxShortcutForKey(SDL_Keycode key);
-    static std::optional<DrovikShortcut> aimAndColorShortcut(SDL_Keycode key);
-    void typeEntryKey(SDL_Keycode key);
+    // The key's name; none for a key that names nothing, or a repeat that does not count.
+    static std::optional<std::string> nameOfKey(const SDL_KeyboardEvent& event);
+    void typeEntryKey(const SDL_Keysym& key);
+    // Takes the text, as SDL hands it over to be freed.
+    void typePasted(char* text);
     bool* flagForKey(SDL_Keycode key);
 
-    // Left Ctrl went into an undo or redo chord: it does not sink the camera again until it is released.
+    // Left Ctrl went into a chord: it does not sink the camera again until it is released.
     bool leftControlInChord = false;
 };

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <VostrelEngineGameToolkit/DrovikShortcut.h>
-
 #include <VostrelCore/Object.h>
 #include <VostrelCore/Objects.h>
 
@@ -59,15 +57,16 @@ public:
     int pointerYdiff = 0;
     // 0 when the last poll saw no wheel event.
     float wheelY = 0;
-    // The shortcuts pressed during the last poll, in the order pressed.
-    std::vector<DrovikShortcut> shortcuts;
+    // The keys that act once per press, named as the editor's table of tools names them ("b", "Shift+t",
+    // "Ctrl+z", "F1"), pressed during the last poll, in the order pressed. Repeats of a held key are none.
+    std::vector<std::string> shortcuts;
     // A key or a mouse button went down during the last poll; the repeats of a held key are no press.
     bool keyWentDown = false;
     // While a text entry is open every key types into it and moves, places or quits nothing. Opened by the key
     // that asks for it, closed by Escape or by the entry's owner.
     bool textEntryOpen = false;
-    // The keys typed into the open entry during the last poll, in order: characters as typed, Backspace as
-    // '\b', Enter as '\r', Escape as '\x1b'.
+    // The keys typed into the open entry during the last poll, in order: characters as typed or pasted (UTF-8),
+    // Backspace as '\b', Enter as '\r', Escape as '\x1b'.
     std::string typedText;
     // The paths of the files dropped on the window during the last poll, in order.
     std::vector<std::string> droppedFiles;

@@ -1,0 +1,152 @@
+#include <VoxmereEditing/BoxEdits.h>
+#include <VoxmereEditing/ToolTable.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace VoxmereEditing {
+
+// The tools, a file each in src/tools/.
+namespace Tools {
+    ToolOutcome place(const ToolContext&, ToolState&);
+    ToolOutcome toggleAim(const ToolContext&, ToolState&);
+    ToolOutcome remove(const ToolContext&, ToolState&);
+    ToolOutcome pick(const ToolContext&, ToolState&);
+    ToolOutcome paint(const ToolContext&, ToolState&);
+    ToolOutcome selectColor(const ToolContext&, ToolState&);
+    ToolOutcome openColorEntry(const ToolContext&, ToolState&);
+    ToolOutcome undo(const ToolContext&, ToolState&);
+    ToolOutcome redo(const ToolContext&, ToolState&);
+    ToolOutcome toggleGrid(const ToolContext&, ToolState&);
+    ToolOutcome markBox(const ToolContext&, ToolState&);
+    ToolOutcome fill(const ToolContext&, ToolState&);
+    ToolOutcome hollow(const ToolContext&, ToolState&);
+    ToolOutcome copy(const ToolContext&, ToolState&);
+    ToolOutcome paste(const ToolContext&, ToolState&);
+    ToolOutcome cycleMirror(const ToolContext&, ToolState&);
+    ToolOutcome picture(const ToolContext&, ToolState&);
+    ToolOutcome help(const ToolContext&, ToolState&);
+} // namespace Tools
+
+namespace {
+
+    // Made on first use: the controls' help is made from it before main.
+    const std::vector<ToolTable::Row>& table()
+    {
+        static const std::vector<ToolTable::Row> rows = {
+            { {}, "W / S, Up / Down", "fly forward / back" },
+            { {}, "A / D, Left / Right", "strafe left / right" },
+            { {}, "Space / left Ctrl", "rise / sink" },
+            { {}, "Moving the mouse", "turn the camera" },
+            { {}, "Mouse wheel", "next / previous colour" },
+            { {}, "E or a mouse button", "place or remove a cube at the cursor, on release", Tools::place },
+            { { "Tab" }, "Tab", "aim on / off: the cursor goes before the face you look at", Tools::toggleAim },
+            { { "x" }, "X", "remove the cube aimed at (without aim: at the cursor)", Tools::remove },
+            { { "p" }, "P", "pick that cube's colour", Tools::pick },
+            { { "r" }, "R", "paint that cube in the current colour", Tools::paint },
+            { { "1", "2", "3", "4", "5", "6", "7", "8", "9" },
+              "1 to 8, 9",
+              "a palette colour (1 white ... 8 black), the picked one",
+              Tools::selectColor },
+            { { "Enter" }, "Enter", "type a colour: six hex digits, Enter, Escape closes", Tools::openColorEntry },
+            { {}, "Touch: centre, right, left", "place or remove, turn, move" },
+            { { "Ctrl+z" }, "Ctrl+Z", "undo", Tools::undo },
+            { { "Ctrl+y", "Ctrl+Shift+z" }, "Ctrl+Y, Ctrl+Shift+Z", "redo", Tools::redo },
+            { { "g" }, "G", "hide / show the ground grid", Tools::toggleGrid },
+            { { "b" }, "B", "mark a corner of a box that runs to the cursor", Tools::markBox },
+            { { "f" }, "F / H", "fill the box / only its six sides", Tools::fill },
+            { { "h" }, "", "", Tools::hollow },
+            { {}, "X / R with a box marked", "clear the box / paint its cubes" },
+            { { "c" }, "C / V", "copy the box / paste it at the cursor", Tools::copy },
+            { { "v" }, "", "", Tools::paste },
+            { { "m" }, "M", "mirror off, across x, across z", Tools::cycleMirror },
+            { {}, "Escape with a box marked", "drop the box" },
+            { { "F12" }, "F12", "save the frame as a picture", Tools::picture },
+            { { "F1" }, "F1", "these controls", Tools::help },
+#ifdef __EMSCRIPTEN__
+            // A web page is not quit: there Escape gives the pointer back, as browsers do.
+            { {}, "Escape", "give the pointer back" },
+#else
+            { {}, "Escape, closing the window", "quit" },
+#endif
+        };
+        return rows;
+    }
+
+    constexpr const char* shift = "Shift+";
+
+    std::uint64_t placements(const std::vector<VoxmereScene::SceneChange>& step)
+    {
+        return static_cast<std::uint64_t>(
+            std::count_if(step.begin(), step.end(),
+                          [](const VoxmereScene::SceneChange& change) { return change.after && !change.before; }));
+    }
+
+} // namespace
+
+const std::vector<ToolTable::Row>& ToolTable::rows() { return table(); }
+
+const ToolTable::Row* ToolTable::forKey(const std::string& key)
+{
+    const auto& rows = table();
+    const auto found = std::find_if(rows.begin(), rows.end(), [&](const Row& row) {
+        return row.action && std::find(row.keys.begin(), row.keys.end(), key) != row.keys.end();
+    });
+    if (found != rows.end()) {
+        return &*found;
+    }
+    return key.starts_with(shift) ? forKey(key.substr(std::string(shift).size())) : nullptr;
+}
+
+const ToolTable::Row& ToolTable::placement()
+{
+    const auto& rows = table();
+    return *std::find_if(rows.begin(), rows.end(), [](const Row& row) { return row.action == Tools::place; });
+}
+
+std::vector<std::pair<std::string, std::string>> ToolTable::helpLines()
+{
+    std::vector<std::pair<std::string, std::string>> lines;
+    for (const Row& row : table()) {
+        if (!row.helpKeys.empty()) {
+            lines.emplace_back(row.helpKeys, row.help);
+        }
+    }
+    return lines;
+}
+
+ToolOutcome ToolTable::run(const Row& row, const ToolContext& context, ToolState& state)
+{
+    ToolOutcome outcome = row.action(context, state);
+    if (!outcome.refusal.empty()) {
+        outcome.step.clear();
+        return outcome;
+    }
+    if (!outcome.edits) {
+        return outcome;
+    }
+    if (context.mirror) {
+        auto reflected = row.action(context.reflected(), state).step;
+        std::erase_if(reflected, [](const VoxmereScene::SceneChange& change) { return !withinCellLimit(change.cell); });
+        outcome.step = Mirror::join(std::move(outcome.step), reflected);
+    }
+    if (!outcome.tooManyRefusal.empty() && placements(outcome.step) > BoxTools::mostPlacedCells) {
+        outcome.step.clear();
+        outcome.refusal = outcome.tooManyRefusal;
+        return outcome;
+    }
+    if (context.keptColors) {
+        outcome.step = context.keptColors(std::move(outcome.step));
+        // A colour kept as the one the cube has already changes nothing.
+        std::erase_if(outcome.step, [](const VoxmereScene::SceneChange& change) {
+            return change.before && change.after && *change.before == *change.after;
+        });
+    }
+    if (!outcome.name.empty()) {
+        const auto changes = outcome.step.size();
+        outcome.line = outcome.name + ": " + std::to_string(changes) + (changes == 1 ? " change" : " changes");
+    }
+    return outcome;
+}
+
+} // namespace VoxmereEditing

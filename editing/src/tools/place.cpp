@@ -1,0 +1,23 @@
+#include <VoxmereEditing/ToolContext.h>
+#include <VoxmereEditing/ToolOutcome.h>
+#include <VoxmereEditing/ToolState.h>
+
+namespace VoxmereEditing::Tools {
+
+// A cube of the current colour in the cursor's free cell, or the cube there taken away. Whether it places is read
+// from the cursor's own cell, so that the mirror image only places where it is free and removes where a cube is.
+ToolOutcome place(const ToolContext& context, ToolState&)
+{
+    const bool placing = !context.scene.contains(context.cursor);
+    const VoxmereScene::Cell cell = context.at(context.cursor);
+    const VoxmereScene::Cube* cube = context.scene.cubeAt(cell);
+    ToolOutcome outcome { .edits = true };
+    if (placing && !cube) {
+        outcome.step.push_back({ cell, std::nullopt, context.color });
+    } else if (!placing && cube) {
+        outcome.step.push_back({ cell, cube->color, std::nullopt });
+    }
+    return outcome;
+}
+
+} // namespace VoxmereEditing::Tools

@@ -6,8 +6,8 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
-#include <array>
 #include <utility>
+#include <vector>
 
 namespace Pelmo {
 
@@ -65,6 +65,7 @@ void ScreenOverlays::show(const std::string& identifier, std::shared_ptr<PelmoMa
     if (found == overlays.end()) {
         found = overlays.insert(overlays.end(), Overlay {});
         found->identifier = identifier;
+        cornersStale = true;
     }
     Overlay& overlay = *found;
     if (overlay.material != material) {
@@ -74,7 +75,9 @@ void ScreenOverlays::show(const std::string& identifier, std::shared_ptr<PelmoMa
         }
         changed = true;
     }
-    changed |= overlay.x != x || overlay.y != y;
+    const bool moved = overlay.x != x || overlay.y != y;
+    changed |= moved;
+    cornersStale |= moved;
     overlay.x = x;
     overlay.y = y;
 }
@@ -88,6 +91,7 @@ void ScreenOverlays::hide(const std::string& identifier)
     glDeleteTextures(1, &found->texture);
     overlays.erase(found);
     changed = true;
+    cornersStale = true;
 }
 
 bool ScreenOverlays::empty() const { return overlays.empty(); }
@@ -118,6 +122,35 @@ void ScreenOverlays::upload(Overlay& overlay)
     overlay.material->needsTextureUpdate = false;
 }
 
+// The images' corners stay in the buffer from frame to frame; they are sent again only when an image is added,
+// moved, resized or hidden.
+void ScreenOverlays::uploadCornersWhenStale()
+{
+    for (auto& overlay : overlays) {
+        const SDL_Surface* surface = overlay.material ? overlay.material->surface : nullptr;
+        const int width = surface ? surface->w : 0;
+        const int height = surface ? surface->h : 0;
+        cornersStale |= overlay.width != width || overlay.height != height;
+        overlay.width = width;
+        overlay.height = height;
+    }
+    if (!cornersStale) {
+        return;
+    }
+    std::vector<float> corners;
+    corners.reserve(overlays.size() * cornersPerImage * 4);
+    for (const auto& overlay : overlays) {
+        const float left = static_cast<float>(overlay.x);
+        const float top = static_cast<float>(overlay.y);
+        const float right = left + static_cast<float>(overlay.width);
+        const float bottom = top + static_cast<float>(overlay.height);
+        corners.insert(corners.end(), { left, top, 0, 0, right, top, 1, 0, left, bottom, 0, 1, right, bottom, 1, 1 });
+    }
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(corners.size() * sizeof(float)), corners.data(),
+                 GL_STATIC_DRAW);
+    cornersStale = false;
+}
+
 void ScreenOverlays::draw(int windowWidth, int windowHeight)
 {
     changed = false;
@@ -132,6 +165,7 @@ void ScreenOverlays::draw(int windowWidth, int windowHeight)
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    uploadCornersWhenStale();
     glVertexAttribPointer(cornerLocation, 4, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
     glEnableVertexAttribArray(cornerLocation);
     glDisable(GL_DEPTH_TEST);
@@ -139,23 +173,16 @@ void ScreenOverlays::draw(int windowWidth, int windowHeight)
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
 
-    for (auto& overlay : overlays) {
+    for (std::size_t index = 0; index < overlays.size(); index++) {
+        Overlay& overlay = overlays[index];
         if (!overlay.material || overlay.material->surface == nullptr) {
             continue;
         }
         if (overlay.material->needsTextureUpdate || overlay.texture == 0) {
             upload(overlay);
         }
-        const float left = static_cast<float>(overlay.x);
-        const float top = static_cast<float>(overlay.y);
-        const float right = left + static_cast<float>(overlay.material->surface->w);
-        const float bottom = top + static_cast<float>(overlay.material->surface->h);
-        const std::array<float, 16> corners {
-            left, top, 0, 0, right, top, 1, 0, left, bottom, 0, 1, right, bottom, 1, 1
-        };
-        glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners.data(), GL_STREAM_DRAW);
         glBindTexture(GL_TEXTURE_2D, overlay.texture);
-        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+        glDrawArrays(GL_TRIANGLE_STRIP, static_cast<GLint>(index * cornersPerImage), cornersPerImage);
     }
 
     glDisable(GL_BLEND);

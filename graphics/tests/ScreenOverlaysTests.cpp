@@ -68,6 +68,24 @@ TEST_F(ScreenOverlaysTest, TheImageShownLastLiesOnTopWhateverItsName)
     EXPECT_TRUE(near(colorAt(image, 180, 180), red, 0));
 }
 
+TEST_F(ScreenOverlaysTest, AnImageWhoseSurfaceGrowsIsDrawnAtItsNewSizeWithoutBeingShownAgain)
+{
+    auto material = overlay(red);
+    renderer->showOverlay("red", material, 100, 100);
+    auto image = frame();
+    EXPECT_TRUE(near(colorAt(image, 180, 130), black, 0)) << colorAt(image, 180, 130);
+
+    // Twice as wide, in the same material at the same place.
+    SDL_FreeSurface(material->surface);
+    material->surface = SDL_CreateRGBSurfaceWithFormat(0, 128, 64, 32, SDL_PIXELFORMAT_RGBA32);
+    refill(material->surface, blue);
+    material->needsTextureUpdate = true;
+    image = frame();
+    EXPECT_TRUE(near(colorAt(image, 110, 130), blue, 0)) << colorAt(image, 110, 130);
+    EXPECT_TRUE(near(colorAt(image, 180, 130), blue, 0)) << colorAt(image, 180, 130);
+    EXPECT_TRUE(near(colorAt(image, 228, 130), black, 0)) << colorAt(image, 228, 130);
+}
+
 TEST_F(ScreenOverlaysTest, WithoutImagesTheFrameIsTheScenesAlone)
 {
     renderer->addObject(makeTile(red, -0.5f, -0.5f, -3));

@@ -30,20 +30,28 @@ public:
     void draw(int windowWidth, int windowHeight);
 
 private:
+    // Each image is a strip of two triangles, in the order the images are drawn.
+    static constexpr int cornersPerImage = 4;
+
     struct Overlay {
         std::string identifier;
         std::shared_ptr<PelmoMaterial> material;
         int x = 0;
         int y = 0;
+        // The size its corners in the buffer were made for.
+        int width = -1;
+        int height = -1;
         std::uint32_t texture = 0;
     };
 
     void upload(Overlay& overlay);
+    void uploadCornersWhenStale();
     std::vector<Overlay>::iterator find(const std::string& identifier);
 
     // Few enough to search one by one.
     std::vector<Overlay> overlays;
     bool changed = false;
+    bool cornersStale = true;
     std::uint32_t program = 0;
     std::uint32_t vertexArray = 0;
     std::uint32_t vertexBuffer = 0;

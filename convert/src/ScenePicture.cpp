@@ -1,7 +1,7 @@
 #include <VoxmereConvert/ScenePicture.h>
 
 #include <Voxmere/CubeBuilder.h>
-#include <Voxmere/Factory.h>
+#include <Voxmere/ImageFiles.h>
 
 #include <VostrelEngineGameToolkitPelmo/DrovikIOPelmoSystem.h>
 #include <VostrelEngineGameToolkitPelmo/DrovikIOPelmoSystemRenderer.h>
@@ -121,7 +121,7 @@ namespace {
         }
         close(descriptor);
         try {
-            Voxmere::Factory::savePNG(std::move(image), scratch);
+            Voxmere::ImageFiles::savePNG(std::move(image), scratch);
         } catch (...) {
             std::remove(scratch.c_str());
             throw;

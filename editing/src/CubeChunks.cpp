@@ -88,6 +88,15 @@ void CubeChunks::markChanged(const Chunk& chunk)
     }
 }
 
+void CubeChunks::clear()
+{
+    for (const auto& [chunk, cells] : cellsOfChunk) {
+        changed.push_back(chunk);
+    }
+    cellsOfChunk.clear();
+    lastCells = nullptr;
+}
+
 std::vector<CubeChunks::Chunk> CubeChunks::takeChanged()
 {
     std::vector<Chunk> taken;

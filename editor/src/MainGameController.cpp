@@ -45,7 +45,6 @@ void MainGameController::switchToEditorState()
     settings.renderSettings = renderSettingsForRun(testRunner != nullptr, std::getenv("VOXMERE_VIEW_AIDS"));
     settings.serializedScene = serializedScene;
     settings.sceneFile = sceneFile;
-    settings.drawsCubesInChunks = testRunner == nullptr;
     ioSystem->useRenderSettings(settings.renderSettings);
     if (sceneFile) {
         SceneFileOpener::attach(settings, VostrelCore::Utils::Shortcuts::toNotNull(sceneFile), std::move(sceneReading));

@@ -1,7 +1,7 @@
 #include <VoxmereConvert/ScenePicture.h>
 
 #include <Voxmere/ChunkMeshes.h>
-#include <Voxmere/Factory.h>
+#include <Voxmere/ImageFiles.h>
 
 #include <VostrelEngineGameToolkitPelmo/DrovikIOPelmoSystem.h>
 #include <VostrelEngineGameToolkitPelmo/DrovikIOPelmoSystemRenderer.h>
@@ -105,9 +105,7 @@ namespace {
     {
         Voxmere::ChunkMeshes meshes;
         meshes.shadeCorners(shadesCorners);
-        for (const auto& cube : scene.cubes()) {
-            meshes.apply({ cube.cell, std::nullopt, cube.color });
-        }
+        meshes.sceneWasReplaced(scene);
         meshes.show(scene, renderer);
     }
 
@@ -163,7 +161,7 @@ namespace {
         }
         close(descriptor);
         try {
-            Voxmere::Factory::savePNG(std::move(image), scratch);
+            Voxmere::ImageFiles::savePNG(std::move(image), scratch);
         } catch (...) {
             std::remove(scratch.c_str());
             throw;

@@ -104,6 +104,13 @@ void CubeChunks::markEveryChunk()
     }
 }
 
+void CubeChunks::clear()
+{
+    markEveryChunk();
+    cellsOfChunk.clear();
+    lastCells = nullptr;
+}
+
 std::vector<CubeChunks::Chunk> CubeChunks::takeChanged()
 {
     std::vector<Chunk> taken;

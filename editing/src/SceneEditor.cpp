@@ -12,8 +12,8 @@ namespace {
         std::vector<VoxmereScene::SceneChange> changes;
         changes.reserve(step.size());
         for (const auto& recorded : step) {
-            const auto& [cell, before, after] = recorded.change;
-            changes.push_back(reversed ? VoxmereScene::SceneChange { cell, after, before } : recorded.change);
+            const auto& [cell, before, after, model] = recorded.change;
+            changes.push_back(reversed ? VoxmereScene::SceneChange { cell, after, before, model } : recorded.change);
         }
         if (reversed) {
             std::reverse(changes.begin(), changes.end());
@@ -29,36 +29,12 @@ SceneEditor::SceneEditor(VoxmereScene::Scene scene, std::size_t historyBytes)
 {
 }
 
-std::optional<Voxmere::RecordedChange> SceneEditor::change(const VoxmereScene::Cell& cell,
-                                                           std::optional<VoxmereScene::Color> color,
-                                                           std::optional<VoxmereScene::Scene::Order> order)
-{
-    const VoxmereScene::Cube* cube = editedScene.cubeAt(cell);
-    std::optional<VoxmereScene::Color> before;
-    if (cube) {
-        before = cube->color;
-    }
-    if (before == color) {
-        return std::nullopt;
-    }
-    Voxmere::RecordedChange made { { cell, before, color }, 0 };
-    if (!color) {
-        made.order = *editedScene.orderOf(cell);
-        editedScene.remove(cell);
-    } else if (before) {
-        editedScene.repaint(cell, *color);
-    } else if (!order || !editedScene.place({ cell, *color }, *order)) {
-        editedScene.place({ cell, *color });
-    }
-    return made;
-}
-
 bool SceneEditor::apply(std::vector<VoxmereScene::SceneChange> step)
 {
     Voxmere::ChangeHistory::Step made;
     made.reserve(step.size());
     for (const auto& wanted : step) {
-        if (auto changed = change(wanted.cell, wanted.after)) {
+        if (auto changed = editedScene.take(wanted)) {
             made.push_back(*changed);
         }
     }
@@ -66,7 +42,7 @@ bool SceneEditor::apply(std::vector<VoxmereScene::SceneChange> step)
         return false;
     }
     history.record(made);
-    tell(changesOf(made, false));
+    tell(changesOf(made, false), VoxmereScene::SceneFollower::Taking::step);
     return true;
 }
 
@@ -80,11 +56,12 @@ bool SceneEditor::undo()
     applied.reserve(step->size());
     // Backward by iterators: the browser build's C++ library has no reversed views or ranges algorithms.
     for (auto recorded = step->rbegin(); recorded != step->rend(); ++recorded) {
-        if (auto changed = change(recorded->change.cell, recorded->change.before, recorded->order)) {
+        const auto& [cell, before, after, model] = recorded->change;
+        if (auto changed = editedScene.take({ cell, after, before, model }, recorded->order)) {
             applied.push_back(changed->change);
         }
     }
-    tell(applied);
+    tell(applied, VoxmereScene::SceneFollower::Taking::step);
     return true;
 }
 
@@ -97,14 +74,14 @@ bool SceneEditor::redo()
     std::vector<VoxmereScene::SceneChange> applied;
     applied.reserve(step->size());
     for (auto& recorded : *step) {
-        if (auto changed = change(recorded.change.cell, recorded.change.after)) {
+        if (auto changed = editedScene.take(recorded.change)) {
             // A cube that an undo took away and a redo placed again stands elsewhere in the order now.
             recorded.order = changed->order;
             applied.push_back(changed->change);
         }
     }
     history.replaceRedone(*step);
-    tell(applied);
+    tell(applied, VoxmereScene::SceneFollower::Taking::step);
     return true;
 }
 
@@ -122,15 +99,37 @@ std::optional<std::vector<VoxmereScene::SceneChange>> SceneEditor::nextRedo() co
 
 void SceneEditor::load(const std::vector<VoxmereScene::SceneChange>& changes)
 {
+    std::vector<VoxmereScene::SceneChange> loaded;
+    loaded.reserve(changes.size());
     for (const auto& wanted : changes) {
-        change(wanted.cell, wanted.after);
+        if (auto taken = editedScene.take(wanted)) {
+            loaded.push_back(taken->change);
+        }
+    }
+    tell(loaded, VoxmereScene::SceneFollower::Taking::loading);
+}
+
+void SceneEditor::open(VoxmereScene::Scene scene)
+{
+    editedScene = std::move(scene);
+    history = Voxmere::ChangeHistory(history.limit());
+    for (const auto& follower : followers) {
+        if (auto told = follower.lock()) {
+            told->sceneWasReplaced(editedScene);
+        }
     }
 }
 
-void SceneEditor::tell(const std::vector<VoxmereScene::SceneChange>& applied)
+void SceneEditor::tell(const std::vector<VoxmereScene::SceneChange>& applied,
+                       VoxmereScene::SceneFollower::Taking taking)
 {
-    if (auto told = delegate.lock(); told && !applied.empty()) {
-        told->sceneEditorDidChange(*this, applied);
+    if (applied.empty()) {
+        return;
+    }
+    for (const auto& follower : followers) {
+        if (auto told = follower.lock()) {
+            told->sceneDidTake(editedScene, applied, taking);
+        }
     }
 }
 

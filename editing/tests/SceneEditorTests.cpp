@@ -25,13 +25,16 @@ Cube cube(int x, Color color = red) { return { { x, 0, 0 }, color }; }
 SceneChange place(int x, Color color = red) { return { { x, 0, 0 }, std::nullopt, color }; }
 SceneChange remove(int x) { return { { x, 0, 0 }, std::nullopt, std::nullopt }; }
 
-class Recorder : public VoxmereEditing::SceneEditorDelegate {
+class Recorder : public VoxmereScene::SceneFollower {
 public:
-    void sceneEditorDidChange(SceneEditor& editor, const std::vector<SceneChange>& applied) override
+    void sceneDidTake(const Scene& scene, const std::vector<SceneChange>& applied, Taking taking) override
     {
-        steps.push_back(applied);
-        scenes.push_back(editor.scene().cubes());
+        if (taking == Taking::step) {
+            steps.push_back(applied);
+            scenes.push_back(scene.cubes());
+        }
     }
+    void sceneWasReplaced(const Scene&) override { }
     std::vector<std::vector<SceneChange>> steps;
     std::vector<std::vector<Cube>> scenes;
 };
@@ -50,7 +53,7 @@ protected:
     void open(const std::vector<Cube>& cubes)
     {
         editor = std::make_unique<SceneEditor>(sceneOf(cubes));
-        editor->delegate = recorder;
+        editor->followers = { recorder };
     }
 
     std::shared_ptr<Recorder> recorder = std::make_shared<Recorder>();

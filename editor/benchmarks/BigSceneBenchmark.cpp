@@ -76,9 +76,7 @@ void placementInBlock(benchmark::State& state)
     auto& editorController = scene.editorController;
     for (auto _ : state) {
         // A free cell beside the block, taken and given back, so every round places one cube.
-        editorController.removeOrAddCubeAt(5, 0, 0, 255, 0, 0);
-        editorController.sceneSerializer->serialize();
-        editorController.sceneDidChange({ { { 5, 0, 0 }, std::nullopt, VoxmereScene::Color { 255, 0, 0 } } });
+        editorController.sceneEditor->apply({ { { 5, 0, 0 }, std::nullopt, VoxmereScene::Color { 255, 0, 0 } } });
         state.PauseTiming();
         editorController.removeOrAddCubeAt(5, 0, 0, 255, 0, 0);
         state.ResumeTiming();

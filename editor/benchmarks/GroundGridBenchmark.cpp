@@ -1,10 +1,10 @@
 // The ground grid's part of one placement and one removal under a block of 4,096 and 32,768 cubes: the cube
-// goes into the field one cell below the block, the grid follows it down, the cube leaves again and the grid
-// follows it back up. Neither the cube's making nor any drawing is timed.
+// goes into the scene one cell below the block, the grid follows it down, the cube leaves again and the grid
+// follows it back up. No drawing is timed.
 
-#include <Voxmere/CubeBuilder.h>
-#include <Voxmere/Field3D.h>
 #include <Voxmere/GroundGrid.h>
+
+#include <VoxmereScene/Scene.h>
 
 #include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
@@ -15,28 +15,25 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <memory>
 
 namespace {
 
 using VostrelCore::Utils::Shortcuts::toNotNull;
 
-std::shared_ptr<VostrelCore::Object> cubeAt(int x, int y, int z)
+VoxmereScene::Cube cubeAt(int x, int y, int z)
 {
-    auto cube = std::make_shared<Voxmere::CubeBuilder>()->makeCube(x, y, z, x % 2 * 255, y % 3 * 127, 255);
-    auto position = DrovikUtils::getObjectPosition(cube);
-    position->x = static_cast<float>(x);
-    position->y = static_cast<float>(y);
-    position->z = static_cast<float>(z);
-    return cube;
+    return { { x, y, z },
+             { static_cast<std::uint8_t>(x % 2 * 255), static_cast<std::uint8_t>((y % 3 + 3) % 3 * 127), 255 } };
 }
 
-void fillBlock(Voxmere::Field3D& field, int side)
+void fillBlock(VoxmereScene::Scene& scene, int side)
 {
     for (int x = 0; x < side; x++) {
         for (int y = 0; y < side; y++) {
             for (int z = 0; z < side; z++) {
-                field.addCubeAtXYZ(cubeAt(x, y, z), x, y, z);
+                scene.place(cubeAt(x, y, z));
             }
         }
     }
@@ -48,20 +45,20 @@ void placementAndRemovalUnderBlock(benchmark::State& state)
     auto context = std::make_shared<DrovikObjectsContext>();
     context->setObjects(std::make_shared<VostrelCore::Objects>());
     Voxmere::GroundGrid grid(toNotNull(context));
-    Voxmere::Field3D field;
-    fillBlock(field, side);
+    VoxmereScene::Scene scene;
+    fillBlock(scene, side);
     const DrovikVector camera;
-    grid.follow(camera, field);
+    grid.follow(camera, scene);
     constexpr int below = -2;
     auto cube = cubeAt(0, below, 0);
     auto gridPosition = DrovikUtils::getObjectPosition(grid.grid);
     bool followed = true;
     for (auto _ : state) {
-        field.addCubeAtXYZ(cube, 0, below, 0);
-        grid.follow(camera, field);
+        scene.place(cube);
+        grid.follow(camera, scene);
         followed = followed && gridPosition->y == below;
-        field.removeCubeAtXYZ(0, below, 0);
-        grid.follow(camera, field);
+        scene.remove(cube.cell);
+        grid.follow(camera, scene);
         followed = followed && gridPosition->y == Voxmere::GroundGrid::highestPlane;
     }
     if (!followed) {

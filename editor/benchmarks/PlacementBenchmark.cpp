@@ -30,8 +30,6 @@ namespace {
 struct EditorBesideBlock {
     explicit EditorBesideBlock(int side)
     {
-        // As an interactive run draws them.
-        harness.settings.drawsCubesInChunks = true;
         harness.step();
         VoxmereTesting::toggleBlock(*harness.editor, 8, side);
         harness.step();
@@ -135,7 +133,6 @@ void placementAndRemovalWithSceneFile(benchmark::State& state)
     const VoxmereTesting::CoutToFile trace("PlacementBenchmark.stdout.txt");
     auto sceneFile = std::make_shared<VoxmereStorage::SceneFile>(path);
     VoxmereTesting::EditorHarness harness;
-    harness.settings.drawsCubesInChunks = true;
     harness.settings.sceneFile = sceneFile;
     harness.settings.delegate
         = std::make_shared<Voxmere::SceneAutosave>(VostrelCore::Utils::Shortcuts::toNotNull(sceneFile));

@@ -46,12 +46,67 @@ namespace {
 void ChunkMeshes::toggleCornerShading()
 {
     shadesCorners = !shadesCorners;
-    chunks.markEveryChunk();
+    for (auto& [model, chunks] : chunksByModel) {
+        chunks->markEveryChunk();
+        if (std::find(changedModels.begin(), changedModels.end(), model) == changedModels.end()) {
+            changedModels.push_back(model);
+        }
+    }
+}
+
+void ChunkMeshes::sceneDidTake(const VoxmereScene::Scene&, const std::vector<VoxmereScene::SceneChange>& taken, Taking)
+{
+    for (const auto& change : taken) {
+        follow(change);
+    }
+}
+
+void ChunkMeshes::sceneWasReplaced(const VoxmereScene::Scene& scene)
+{
+    for (auto& [model, chunks] : chunksByModel) {
+        chunks->clear();
+        if (std::find(changedModels.begin(), changedModels.end(), model) == changedModels.end()) {
+            changedModels.push_back(model);
+        }
+    }
+    lastChunks = nullptr;
+    scene.forEachCube([this](const VoxmereScene::Cube& cube, VoxmereScene::ModelId model) {
+        follow({ cube.cell, std::nullopt, cube.color, model });
+    });
+}
+
+void ChunkMeshes::follow(const VoxmereScene::SceneChange& change)
+{
+    // Changes in a row mostly fall in one model, whose chunks are then found without a lookup.
+    if (!lastChunks || lastModel != change.model) {
+        lastModel = change.model;
+        lastChunks = &chunksOf(change.model);
+        if (std::find(changedModels.begin(), changedModels.end(), change.model) == changedModels.end()) {
+            changedModels.push_back(change.model);
+        }
+    }
+    lastChunks->apply(change);
+}
+
+VoxmereEditing::CubeChunks& ChunkMeshes::chunksOf(VoxmereScene::ModelId model)
+{
+    auto& chunks = chunksByModel[model];
+    if (!chunks) {
+        chunks = std::make_unique<VoxmereEditing::CubeChunks>();
+    }
+    return *chunks;
 }
 
 void ChunkMeshes::show(const VoxmereScene::Scene& scene, DrovikRenderer& renderer)
 {
-    const auto changed = chunks.takeChanged();
+    std::vector<ModelChunk> changed;
+    for (const VoxmereScene::ModelId model : changedModels) {
+        for (const auto& chunk : chunksOf(model).takeChanged()) {
+            changed.push_back({ model, chunk });
+        }
+    }
+    changedModels.clear();
+    lastChunks = nullptr;
     for (std::size_t first = 0; first < changed.size(); first += chunksAtATime) {
         std::vector<std::vector<VostrelEngine::CommonTraits::BoxFace>> faces(
             std::min(chunksAtATime, changed.size() - first));
@@ -65,16 +120,16 @@ void ChunkMeshes::show(const VoxmereScene::Scene& scene, DrovikRenderer& rendere
         }
         for (std::size_t index = 0; index < faces.size(); index++) {
             const auto& chunk = changed[first + index];
-            renderer.showBoxFaces({ chunk.x, chunk.y, chunk.z }, faces[index]);
+            renderer.showBoxFaces({ chunk.chunk.x, chunk.chunk.y, chunk.chunk.z, chunk.model }, faces[index]);
         }
     }
 }
 
-std::vector<VostrelEngine::CommonTraits::BoxFace> ChunkMeshes::facesOf(const VoxmereEditing::CubeChunks::Chunk& chunk,
+std::vector<VostrelEngine::CommonTraits::BoxFace> ChunkMeshes::facesOf(const ModelChunk& chunk,
                                                                        const VoxmereScene::Scene& scene) const
 {
     std::vector<VostrelEngine::CommonTraits::BoxFace> faces;
-    for (const auto& face : chunks.faces(chunk, scene, shadesCorners)) {
+    for (const auto& face : chunksByModel.at(chunk.model)->faces(chunk.chunk, scene, shadesCorners)) {
         faces.push_back({ { face.cell.x, face.cell.y, face.cell.z },
                           static_cast<VostrelEngine::CommonTraits::BoxFace::Side>(face.side),
                           { face.color.red, face.color.green, face.color.blue },

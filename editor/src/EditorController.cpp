@@ -8,7 +8,6 @@
 #include <Voxmere/CursorLook.h>
 #include <Voxmere/GroundGrid.h>
 #include <Voxmere/PaletteStrip.h>
-#include <Voxmere/Factory.h>
 #include <Voxmere/SceneFileOpener.h>
 #include <Voxmere/SceneSerializer.h>
 #include <Voxmere/StatusLine.h>
@@ -79,7 +78,7 @@ namespace {
             text << " " << step.size() << " changes";
             return text.str();
         }
-        const auto& [cell, before, after] = step.front();
+        const auto& [cell, before, after, model] = step.front();
         // Undoing a placement removes the cube, undoing a removal places it.
         const bool placing = after && !before;
         const char* kind = before && after ? " repaint at " : (placing != undoing ? " placement at " : " removal at ");
@@ -90,8 +89,8 @@ namespace {
 } // namespace
 
 EditorController::EditorController()
-    : voxelField(std::make_shared<Field3D>())
-    , sceneEditor(std::make_shared<VoxmereEditing::SceneEditor>())
+    : sceneEditor(std::make_shared<VoxmereEditing::SceneEditor>())
+    , chunkMeshes(std::make_shared<ChunkMeshes>())
 {
 }
 
@@ -109,7 +108,6 @@ void EditorController::initialize()
 {
     auto self = toNotNull(shared_from_this());
     auto context = toNotNull(objectsContext);
-    sceneEditor->delegate = self.sharedPointer();
     sceneSerializer = std::make_shared<SceneSerializer>(context, self);
 
     camera = VostrelEngine::GameToolkit::Factory::makeObject(std::make_shared<std::string>("camera"),
@@ -130,13 +128,13 @@ void EditorController::initialize()
     objectsContext->addObject(cursorCube);
     cursorLook = std::make_shared<CursorLook>(context, toNotNull(cursorCube));
 
-    chunkMeshes.shadeCorners(settings.renderSettings.shadesCorners);
-    loadScene();
     if (settings.renderSettings.showsViewAids) {
         // No scene file yet: a first start.
         viewAids = std::make_shared<ViewAids>(context, std::vector(cursorColors().begin(), cursorColors().end()),
                                               settings.sceneFile && settings.sceneFile->isNew());
     }
+    chunkMeshes->shadeCorners(settings.renderSettings.shadesCorners);
+    loadScene();
     if (settings.sceneFile && !settings.quitGuard) {
         settings.quitGuard = std::make_shared<UnsavedQuitGuard>(toNotNull(settings.sceneFile),
                                                                 UnsavedQuitGuard::defaultFallbackFolder(), std::cerr);
@@ -152,13 +150,11 @@ void EditorController::initialize()
 void EditorController::loadScene()
 {
     bool takenAsWritten;
+    followTheScene();
     if (settings.openedScene) {
         // In place, since the box commands edit through the same editor.
-        *sceneEditor = VoxmereEditing::SceneEditor(std::move(*settings.openedScene));
+        sceneEditor->open(std::move(*settings.openedScene));
         settings.openedScene.reset();
-        sceneEditor->delegate = shared_from_this();
-        sceneSerializer->sceneReplaced();
-        drawWholeScene(true);
         takenAsWritten = settings.openedSceneWhole;
     } else if (serializedScene) {
         takenAsWritten = sceneSerializer->deserialize(toNotNull(serializedScene));
@@ -170,9 +166,20 @@ void EditorController::loadScene()
     }
 }
 
+void EditorController::followTheScene()
+{
+    sceneEditor->followers = { chunkMeshes, sceneSerializer, shared_from_this() };
+    if (viewAids) {
+        sceneEditor->followers.push_back(viewAids);
+    }
+    if (settings.delegate) {
+        sceneEditor->followers.push_back(settings.delegate);
+    }
+}
+
 void EditorController::reopenScene(EditorSettings scene)
 {
-    drawWholeScene(false);
+    writeWholeSceneLines(sceneEditor->scene().size(), false);
     settings.openedScene = std::move(scene.openedScene);
     settings.openedSceneWhole = scene.openedSceneWhole;
     settings.delegate = std::move(scene.delegate);
@@ -228,7 +235,7 @@ void EditorController::step()
     showWhatAClickWillDo();
     if (viewAids) {
         const auto& colors = tools.colors;
-        viewAids->show(*DrovikUtils::getObjectPosition(camera), *voxelField,
+        viewAids->show(*DrovikUtils::getObjectPosition(camera), sceneEditor->scene(),
                        colors.isNinthCurrent() ? static_cast<int>(cursorColors().size()) : cursorColorIndex(),
                        colors.ninth(), statusText());
     }
@@ -262,8 +269,9 @@ void EditorController::moveCursorToCameraFront()
     const VoxmereScene::Camera view = freeCameraControlsController->view();
     const glm::vec3 from = view.position;
     const glm::vec3 front = view.front();
-    if (const auto aimed = aimAndColorEntry->aim(tools.aiming, sceneEditor->scene(), { from.x, from.y, from.z },
-                                                 { front.x, front.y, front.z }, GroundGrid::planeHeight(*voxelField))) {
+    if (const auto aimed
+        = aimAndColorEntry->aim(tools.aiming, sceneEditor->scene(), { from.x, from.y, from.z },
+                                { front.x, front.y, front.z }, GroundGrid::planeHeight(sceneEditor->scene()))) {
         position->x = static_cast<float>(aimed->x);
         position->y = static_cast<float>(aimed->y);
         position->z = static_cast<float>(aimed->z);
@@ -341,7 +349,7 @@ bool EditorController::runTool(const VoxmereEditing::ToolTable::Row& row, const 
     case ToolRequest::toggleCornerShading:
         // A run that does not shade corners at all draws them alike whatever the meshes say.
         if (settings.renderSettings.shadesCorners) {
-            chunkMeshes.toggleCornerShading();
+            chunkMeshes->toggleCornerShading();
         }
         break;
     case ToolRequest::openColorEntry:
@@ -486,7 +494,7 @@ void EditorController::redo()
 
 void EditorController::render()
 {
-    chunkMeshes.show(sceneEditor->scene(), *renderer);
+    chunkMeshes->show(sceneEditor->scene(), *renderer);
     if (!picturePending) {
         renderer->render(gameData);
         return;
@@ -563,26 +571,22 @@ void EditorController::applyCursorColor()
 void EditorController::removeOrAddCubeAt(int x, int y, int z, int red, int green, int blue)
 {
     const VoxmereScene::Cell cell { x, y, z };
-    const VoxmereScene::Cube* cube = sceneEditor->scene().cubeAt(cell);
-    const VoxmereScene::SceneChange change
-        = cube ? VoxmereScene::SceneChange { cell, cube->color, std::nullopt }
-               : VoxmereScene::SceneChange { cell, std::nullopt,
-                                             VoxmereScene::Color { static_cast<std::uint8_t>(red),
-                                                                   static_cast<std::uint8_t>(green),
-                                                                   static_cast<std::uint8_t>(blue) } };
-    drawChange(change);
-    sceneEditor->load({ change });
-    if (sceneSerializer) {
-        sceneSerializer->sceneDidChange({ change });
+    const bool taken = sceneEditor->scene().contains(cell);
+    // Loading before the first step is drawn and written as any other.
+    if (sceneEditor->followers.empty()) {
+        followTheScene();
     }
+    sceneEditor->load({ { cell, std::nullopt,
+                          taken ? std::nullopt
+                                : std::optional(VoxmereScene::Color { static_cast<std::uint8_t>(red),
+                                                                      static_cast<std::uint8_t>(green),
+                                                                      static_cast<std::uint8_t>(blue) }) } });
 }
 
-// The drawn cubes stand in the voxel field by cell, so a change finds its cube without a walk. A repaint
-// draws the cell anew; the scene keeps its place in the order, which is what the scene text follows.
-void EditorController::drawChange(const VoxmereScene::SceneChange& change)
+// A repaint draws the cell anew; the scene keeps its place in the order, which is what the scene text follows.
+void EditorController::writeChangeLines(const VoxmereScene::SceneChange& change)
 {
-    const auto& [cell, before, after] = change;
-    const bool repaint = before && after;
+    const bool repaint = change.before && change.after;
     if (!repaint) {
         std::cout << changeLine << std::endl;
     }
@@ -592,84 +596,40 @@ void EditorController::drawChange(const VoxmereScene::SceneChange& change)
     if (!repaint) {
         std::cout << controllerChangeLine << std::endl;
     }
-    if (settings.drawsCubesInChunks) {
-        chunkMeshes.apply(change);
-    } else {
-        replaceCubeObject(cell, after);
-    }
-    if (before && !after) {
+    if (change.before && !change.after) {
         std::cout << removedLine << std::endl;
-    } else if (after && !repaint) {
+    } else if (change.after && !repaint) {
         std::cout << addedLine << std::endl;
     }
 }
 
-// Chunks print nothing as they take a change, so the lines of all the changes can go out at once, in the order
-// that one change after another would write them.
-void EditorController::drawWholeScene(bool placing)
+// The lines of all the cubes go out at once, in the order that one change after another would write them.
+void EditorController::writeWholeSceneLines(std::size_t count, bool placing)
 {
-    const auto changeOf = [placing](const VoxmereScene::Cube& cube) {
-        return placing ? VoxmereScene::SceneChange { cube.cell, std::nullopt, cube.color }
-                       : VoxmereScene::SceneChange { cube.cell, cube.color, std::nullopt };
-    };
-    const auto cubes = sceneEditor->scene().cubes();
-    if (!settings.drawsCubesInChunks || !objectsContext) {
-        for (const auto& cube : cubes) {
-            drawChange(changeOf(cube));
-        }
+    if (count == 0) {
         return;
+    }
+    if (!objectsContext) {
+        VostrelCore::Utils::throwRuntimeException("objectsContext is null");
     }
     writeRepeated(std::cout,
                   std::string(changeLine) + "\n" + controllerChangeLine + "\n" + (placing ? addedLine : removedLine)
                       + "\n",
-                  cubes.size());
-    for (const auto& cube : cubes) {
-        chunkMeshes.apply(changeOf(cube));
-    }
+                  count);
 }
 
-void EditorController::replaceCubeObject(const VoxmereScene::Cell& cell,
-                                         const std::optional<VoxmereScene::Color>& color)
+void EditorController::sceneDidTake(const VoxmereScene::Scene&, const std::vector<VoxmereScene::SceneChange>& taken,
+                                    Taking taking)
 {
-    if (auto cube = voxelField->cubeAtXYZ(cell.x, cell.y, cell.z)) {
-        voxelField->removeCubeAtXYZ(cell.x, cell.y, cell.z);
-        objectsContext->removeObject(cube);
+    for (const auto& change : taken) {
+        writeChangeLines(change);
     }
-    if (!color) {
-        return;
-    }
-    auto cube
-        = std::make_shared<CubeBuilder>()->makeCube(cell.x, cell.y, cell.z, color->red, color->green, color->blue);
-    voxelField->addCubeAtXYZ(cube, cell.x, cell.y, cell.z);
-    auto position = DrovikUtils::getObjectPosition(cube);
-    position->x = static_cast<float>(cell.x);
-    position->y = static_cast<float>(cell.y);
-    position->z = static_cast<float>(cell.z);
-    objectsContext->addObject(cube);
-}
-
-void EditorController::sceneEditorDidChange(VoxmereEditing::SceneEditor&,
-                                            const std::vector<VoxmereScene::SceneChange>& applied)
-{
-    for (const auto& change : applied) {
-        drawChange(change);
-    }
-    sceneSerializer->sceneDidChange(applied);
-    if (stepPrintsScene) {
+    if (taking == Taking::step && stepPrintsScene) {
         sceneSerializer->serialize();
     }
-    sceneDidChange(applied);
 }
 
-void EditorController::sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied)
-{
-    if (viewAids) {
-        viewAids->sceneDidChange();
-    }
-    if (settings.delegate) {
-        settings.delegate->editorControllerDidChangeScene(shared_from_this(), sceneEditor->scene(), applied);
-    }
-}
+void EditorController::sceneWasReplaced(const VoxmereScene::Scene& scene) { writeWholeSceneLines(scene.size(), true); }
 
 void EditorController::freeCameraControlsControllerDidFinish(std::shared_ptr<FreeCameraControlsController>)
 {

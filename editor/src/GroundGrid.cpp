@@ -86,12 +86,12 @@ GroundGrid::GroundGrid(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsCon
     this->objectsContext->addObject(grid);
 }
 
-void GroundGrid::follow(const DrovikVector& cameraPosition, const Field3D& field)
+void GroundGrid::follow(const DrovikVector& cameraPosition, const VoxmereScene::Scene& scene)
 {
     auto position = DrovikUtils::getObjectPosition(grid);
     const float x = std::floor(cameraPosition.x);
     const float z = std::floor(cameraPosition.z);
-    const auto y = static_cast<float>(planeHeight(field));
+    const auto y = static_cast<float>(planeHeight(scene));
     if (position->x == x && position->y == y && position->z == z) {
         return;
     }
@@ -103,9 +103,9 @@ void GroundGrid::follow(const DrovikVector& cameraPosition, const Field3D& field
     }
 }
 
-int GroundGrid::planeHeight(const Field3D& field)
+int GroundGrid::planeHeight(const VoxmereScene::Scene& scene)
 {
-    return std::min(highestPlane, field.lowestY().value_or(highestPlane));
+    return std::min(highestPlane, scene.lowestY().value_or(highestPlane));
 }
 
 void GroundGrid::toggle()

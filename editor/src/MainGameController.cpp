@@ -46,7 +46,6 @@ void MainGameController::switchToEditorState()
         = renderSettingsForRun(testRunner != nullptr, std::getenv("VOXMERE_VIEW_AIDS"), std::getenv("VOXMERE_AO"));
     settings.serializedScene = serializedScene;
     settings.sceneFile = sceneFile;
-    settings.drawsCubesInChunks = testRunner == nullptr;
     ioSystem->useRenderSettings(settings.renderSettings);
     if (sceneFile) {
         SceneFileOpener::attach(settings, VostrelCore::Utils::Shortcuts::toNotNull(sceneFile), std::move(sceneReading));

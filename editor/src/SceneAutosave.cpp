@@ -143,9 +143,12 @@ void SceneAutosave::editorControllerDidLoadScene(std::shared_ptr<EditorControlle
     sceneFile.sharedPointer()->textLoaded(takenAsWritten && readWhole);
 }
 
-void SceneAutosave::editorControllerDidChangeScene(std::shared_ptr<EditorController>, const VoxmereScene::Scene& scene,
-                                                   const std::vector<VoxmereScene::SceneChange>& applied)
+void SceneAutosave::sceneDidTake(const VoxmereScene::Scene& scene,
+                                 const std::vector<VoxmereScene::SceneChange>& applied, Taking taking)
 {
+    if (taking != Taking::step) {
+        return;
+    }
     for (const auto& change : applied) {
         countColors(change);
     }
@@ -231,14 +234,7 @@ std::string SceneAutosave::Saved::bytes(const std::string& savePath)
         changes.swap(pending);
     }
     for (const auto& [change, order] : changes) {
-        const auto& [cell, before, after] = change;
-        if (!after) {
-            scene.remove(cell);
-        } else if (scene.contains(cell)) {
-            scene.repaint(cell, *after);
-        } else if (!scene.place({ cell, *after }, order)) {
-            scene.place({ cell, *after });
-        }
+        scene.take(change, order);
     }
     auto writing = format->write(scene, savePath, otherParts);
     const std::string note = writing.notes.empty() ? "" : writing.notes.front();

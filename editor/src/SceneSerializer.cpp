@@ -1,7 +1,7 @@
 #include <Voxmere/SceneSerializer.h>
 
 #include <Voxmere/EditorController.h>
-#include <Voxmere/Factory.h>
+#include <Voxmere/ImageFiles.h>
 
 #include <VoxmereFormats/JsonSceneReader.h>
 #include <VoxmereFormats/KeptSceneText.h>
@@ -52,14 +52,15 @@ VostrelCore::Utils::SharedNotNullPointer<std::string> SceneSerializer::sceneText
     return VostrelCore::Utils::Shortcuts::toNotNull(keptText->shared());
 }
 
-void SceneSerializer::sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied)
+void SceneSerializer::sceneDidTake(const VoxmereScene::Scene& scene,
+                                   const std::vector<VoxmereScene::SceneChange>& taken, Taking)
 {
-    keptText->apply(editor()->sceneEditor->scene(), applied);
+    keptText->apply(scene, taken);
 }
 
-void SceneSerializer::sceneReplaced()
+void SceneSerializer::sceneWasReplaced(const VoxmereScene::Scene& scene)
 {
-    keptText = std::make_unique<VoxmereFormats::KeptSceneText>(editor()->sceneEditor->scene());
+    keptText = std::make_unique<VoxmereFormats::KeptSceneText>(scene);
 }
 
 bool SceneSerializer::deserialize(VostrelCore::Utils::SharedNotNullPointer<std::string> text)
@@ -72,6 +73,9 @@ bool SceneSerializer::deserialize(VostrelCore::Utils::SharedNotNullPointer<std::
     return reading.unchanged();
 }
 
-std::uint32_t SceneSerializer::getPixel(SDL_Surface* surface, int x, int y) { return Factory::getPixel(surface, x, y); }
+std::uint32_t SceneSerializer::getPixel(SDL_Surface* surface, int x, int y)
+{
+    return ImageFiles::getPixel(surface, x, y);
+}
 
 } // namespace Voxmere

@@ -45,10 +45,10 @@ void ViewAids::takeInput(DrovikInputController& input)
     }
 }
 
-void ViewAids::show(const DrovikVector& cameraPosition, const Field3D& field, int colorIndex,
+void ViewAids::show(const DrovikVector& cameraPosition, const VoxmereScene::Scene& scene, int colorIndex,
                     const std::optional<VoxmereScene::Color>& ninthColor, const std::string& status)
 {
-    groundGrid->follow(cameraPosition, field);
+    groundGrid->follow(cameraPosition, scene);
     paletteStrip->show(colorIndex, ninthColor);
     if (statusLine) {
         statusLine->show(status);
@@ -64,9 +64,9 @@ void ViewAids::openHelp()
     }
 }
 
-void ViewAids::sceneDidChange()
+void ViewAids::sceneDidTake(const VoxmereScene::Scene&, const std::vector<VoxmereScene::SceneChange>&, Taking taking)
 {
-    if (controlsHelp) {
+    if (controlsHelp && taking == Taking::step) {
         controlsHelp->dropHint();
     }
 }

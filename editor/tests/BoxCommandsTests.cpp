@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -24,10 +25,9 @@ using VoxmereTesting::InputFrame;
 
 struct CountingDelegate : Voxmere::EditorControllerDelegate {
     void editorControllerDidLoadScene(std::shared_ptr<Voxmere::EditorController>, bool) override { }
-    void editorControllerDidChangeScene(std::shared_ptr<Voxmere::EditorController>, const VoxmereScene::Scene&,
-                                        const std::vector<VoxmereScene::SceneChange>&) override
+    void sceneDidTake(const VoxmereScene::Scene&, const std::vector<VoxmereScene::SceneChange>&, Taking taking) override
     {
-        changes++;
+        changes += taking == Taking::step ? 1 : 0;
     }
 
     int changes = 0;
@@ -89,21 +89,22 @@ TEST_F(BoxCommandsTest, AFloorIsOneStepPrintedAndSavedOnceAndOneUndoTakesItBack)
     harness.renderer->calls.clear();
     frameAt(21, 0, 15, { .shortcuts = { "f" } });
     EXPECT_EQ(cubes(), 256u);
-    EXPECT_EQ(harness.editor->voxelField->cubes.size(), 256u);
+    EXPECT_EQ(harness.renderer->drawnCubes().size(), 256u);
     EXPECT_EQ(delegate->changes, 1);
     // The floor is drawn in the frame of the key.
     const auto& calls = harness.renderer->calls;
     const auto render = std::find(calls.begin(), calls.end(), "render");
-    std::vector<std::string> added;
+    int facesShown = 0;
     for (auto call = calls.begin(); call != render; call++) {
-        // Cubes are named by their cells.
-        if (call->starts_with("added ") && call->find(',') != std::string::npos) {
-            added.push_back(call->substr(6));
+        // "faces <chunk>: <count>".
+        if (call->starts_with("faces ")) {
+            facesShown += std::stoi(call->substr(call->find(": ") + 2));
         }
     }
-    ASSERT_EQ(added.size(), 256u);
-    EXPECT_EQ(added.front(), "6,0,0");
-    EXPECT_EQ(added.back(), "21,0,15");
+    // The floor's top and bottom and the sides round it.
+    EXPECT_EQ(facesShown, 2 * 256 + 4 * 16);
+    EXPECT_EQ(harness.renderer->drawnCubes().begin()->first, (std::array<int, 3> { 6, 0, 0 }));
+    EXPECT_EQ(harness.renderer->drawnCubes().rbegin()->first, (std::array<int, 3> { 21, 0, 15 }));
 
     frameAt(21, 0, 15, { .shortcuts = { "f", "Ctrl+z" } });
     EXPECT_EQ(cubes(), 0u);

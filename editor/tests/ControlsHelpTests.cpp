@@ -104,7 +104,7 @@ TEST_F(ControlsHelpTest, ThePressThatClosesTheHelpDoesNothingElse)
         // One cube at the cursor, so that a placement, a removal or an undo would show.
         frame({ .use = true, .keyDown = true });
         frame({});
-        ASSERT_EQ(harness.editor->voxelField->cubes.size(), 1u);
+        ASSERT_EQ(harness.renderer->drawnCubes().size(), 1u);
         frame({ .shortcuts = { help }, .keyDown = true });
         const DrovikVector before = cameraPosition();
 
@@ -112,7 +112,7 @@ TEST_F(ControlsHelpTest, ThePressThatClosesTheHelpDoesNothingElse)
         frame(c.press);
         frame({});
         EXPECT_FALSE(helpOpen());
-        EXPECT_EQ(harness.editor->voxelField->cubes.size(), 1u);
+        EXPECT_EQ(harness.renderer->drawnCubes().size(), 1u);
         EXPECT_EQ(cameraPosition().x, before.x);
         EXPECT_EQ(cameraPosition().y, before.y);
         EXPECT_EQ(cameraPosition().z, before.z);
@@ -157,14 +157,14 @@ TEST_F(ControlsHelpTest, AHeldClosingPressIsTakenUntilReleasedAndTheNextPressAct
         frame({});
         frame({});
         EXPECT_FALSE(helpOpen());
-        EXPECT_EQ(harness.editor->voxelField->cubes.size(), 0u);
+        EXPECT_EQ(harness.renderer->drawnCubes().size(), 0u);
         EXPECT_TRUE(samePlace(cameraPosition(), before));
         EXPECT_EQ(output.take().find("Use key pressed"), std::string::npos);
 
         // Released: the next press acts as any other.
         frame({ .use = true, .keyDown = true });
         frame({});
-        EXPECT_EQ(harness.editor->voxelField->cubes.size(), 1u);
+        EXPECT_EQ(harness.renderer->drawnCubes().size(), 1u);
         frame({ .up = true, .keyDown = true });
         EXPECT_FALSE(samePlace(cameraPosition(), before));
     }

@@ -31,9 +31,12 @@ struct RecordingDelegate : Voxmere::EditorControllerDelegate {
         calls.push_back(takenAsWritten ? "loaded whole" : "loaded in part");
     }
     // The scene as the scene line writes it, and the changes.
-    void editorControllerDidChangeScene(std::shared_ptr<Voxmere::EditorController>, const VoxmereScene::Scene& scene,
-                                        const std::vector<VoxmereScene::SceneChange>& applied) override
+    void sceneDidTake(const VoxmereScene::Scene& scene, const std::vector<VoxmereScene::SceneChange>& applied,
+                      Taking taking) override
     {
+        if (taking != Taking::step) {
+            return;
+        }
         std::string text = "changed {\"cubes\": [";
         for (const auto& [cell, color] : scene.cubes()) {
             text += (text.ends_with("[") ? "[" : ",[") + std::to_string(cell.x) + "," + std::to_string(cell.y) + ","
@@ -180,8 +183,8 @@ TEST_F(EditorControllerDelegateTest, AnOpenedSceneIsDrawnInItsOrderAndReportedWi
 
         EXPECT_THAT(recording->calls, ElementsAre(whole ? "loaded whole" : "loaded in part"));
         EXPECT_EQ(loading.editor->sceneEditor->scene().cubes(), scene.cubes()) << "the text is not read";
-        EXPECT_NE(loading.editor->voxelField->cubeAtXYZ(-1, 4, 2), nullptr);
-        EXPECT_EQ(loading.editor->voxelField->cubes.size(), 2u);
+        EXPECT_TRUE(loading.renderer->drawnCubes().contains({ -1, 4, 2 }));
+        EXPECT_EQ(loading.renderer->drawnCubes().size(), 2u);
         EXPECT_EQ(loading.editor->sceneEditor->nextUndo(), std::nullopt) << "opening is no step";
         EXPECT_FALSE(loading.editor->sceneToOpen().has_value()) << "the opened scene is kept twice";
     }

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -77,10 +79,32 @@ protected:
         return identifiers;
     }
 
-    std::vector<std::string> callsStartingWith(const std::string& prefix)
+    // The camera and the cursor, then the cell of every cube drawn, lowest first.
+    std::vector<std::string> drawnScene()
+    {
+        auto drawn = sceneIdentifiers();
+        for (const auto& [cell, colour] : harness.renderer->drawnCubes()) {
+            drawn.push_back(std::to_string(cell[0]) + "," + std::to_string(cell[1]) + "," + std::to_string(cell[2]));
+        }
+        return drawn;
+    }
+
+    bool isDrawn(int x, int y, int z) { return harness.renderer->drawnCubes().contains({ x, y, z }); }
+
+    // (-1, -1, -1) for a cell without a cube drawn.
+    Rgb drawnColor(int x, int y, int z)
+    {
+        const auto drawn = harness.renderer->drawnCubes();
+        const auto found = drawn.find({ x, y, z });
+        return found == drawn.end() ? Rgb { -1, -1, -1 } : Rgb { found->second[0], found->second[1], found->second[2] };
+    }
+
+    std::vector<std::string> callsStartingWith(const std::string& prefix) { return callsStartingWith(harness, prefix); }
+    static std::vector<std::string> callsStartingWith(const VoxmereTesting::EditorHarness& drawn,
+                                                      const std::string& prefix)
     {
         std::vector<std::string> calls;
-        std::copy_if(harness.renderer->calls.begin(), harness.renderer->calls.end(), std::back_inserter(calls),
+        std::copy_if(drawn.renderer->calls.begin(), drawn.renderer->calls.end(), std::back_inserter(calls),
                      [&](const std::string& call) { return call.rfind(prefix, 0) == 0; });
         return calls;
     }
@@ -134,16 +158,15 @@ TEST_F(EditorControllerTest, ASceneTextIsLoadedAfterTheCursor)
 
     frames({ {} });
 
-    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0", "1,2,3", "4,5,6"));
-    EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(1, 2, 3)), (Rgb { 255, 0, 0 }));
-    EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(4, 5, 6)), (Rgb { 0, 0, 255 }));
+    EXPECT_THAT(drawnScene(), ElementsAre("camera", "0,0,0", "1,2,3", "4,5,6"));
+    EXPECT_EQ(drawnColor(1, 2, 3), (Rgb { 255, 0, 0 }));
+    EXPECT_EQ(drawnColor(4, 5, 6), (Rgb { 0, 0, 255 }));
 }
 
 // The cube standing on the floor darkens the corners of the floor's tops beside it; O makes every chunk again with
 // plain corners, and again with shaded ones.
 TEST_F(EditorControllerTest, OTurnsTheShadingOfCornersOffAndOn)
 {
-    harness.settings.drawsCubesInChunks = true;
     harness.settings.serializedScene = std::make_shared<std::string>(
         R"({"cubes": [[20,0,0,255,0,0],[21,0,0,255,0,0],[21,1,0,0,0,255],[40,0,0,0,0,255]]})");
     const auto shadedCorners = [&] {
@@ -170,7 +193,6 @@ TEST_F(EditorControllerTest, OTurnsTheShadingOfCornersOffAndOn)
 // too) changed, once, with the faces no cube covers, and prints what drawing them as objects prints.
 TEST_F(EditorControllerTest, CubesDrawnInChunksFollowLoadingAndEveryStep)
 {
-    harness.settings.drawsCubesInChunks = true;
     harness.settings.serializedScene
         = std::make_shared<std::string>(R"({"cubes": [[7,0,0,255,0,0],[15,0,0,0,0,255],[16,0,0,0,255,0]]})");
     frames({ {} });
@@ -215,7 +237,6 @@ TEST_F(EditorControllerTest, AnOpenedSceneDrawnInChunksWritesTheLinesOfEachCube)
     // A scene of thousands writes its lines in more than one piece.
     for (const int cubes : { 1, 3, 3000 }) {
         VoxmereTesting::EditorHarness chunked;
-        chunked.settings.drawsCubesInChunks = true;
         VoxmereScene::Scene scene;
         for (int cube = 0; cube < cubes; cube++) {
             scene.place({ { cube % 40, cube / 40, 3 }, { 1, 2, 3 } });
@@ -253,7 +274,6 @@ TEST_F(EditorControllerTest, ManyChunksOpenedAtOnceEachShowTheirOwnFaces)
 {
     constexpr int cubes = 600;
     VoxmereTesting::EditorHarness chunked;
-    chunked.settings.drawsCubesInChunks = true;
     chunked.settings.openedScene = VoxmereScene::Scene();
     for (int cube = 0; cube < cubes; cube++) {
         chunked.settings.openedScene->place(
@@ -278,23 +298,45 @@ TEST_F(EditorControllerTest, ManyChunksOpenedAtOnceEachShowTheirOwnFaces)
     }
 }
 
+// Each model's cubes have chunk meshes of their own, shown by chunk and model, however near the other model's are.
+TEST_F(EditorControllerTest, ChunkMeshesAreKeyedByModelAndChunk)
+{
+    VoxmereTesting::EditorHarness models;
+    models.settings.openedScene = VoxmereScene::Scene();
+    auto& scene = *models.settings.openedScene;
+    const auto second = scene.addModel({ 0, "Second", true, {} });
+    scene.place({ { 1, 0, 0 }, { 255, 0, 0 } });
+    scene.take({ { 3, 0, 0 }, std::nullopt, VoxmereScene::Color { 0, 0, 255 }, second });
+    models.step({});
+    takeOutput();
+
+    EXPECT_EQ(models.renderer->boxFaces["0,0,0"].size(), 6u);
+    EXPECT_EQ(models.renderer->boxFaces["0,0,0 of 1"].size(), 6u);
+    EXPECT_EQ(models.renderer->boxFaces["0,0,0 of 1"].front().colour, (std::array<std::uint8_t, 3> { 0, 0, 255 }));
+
+    // A step in the second model shows its chunks anew (the cell's and the empty ones beside its edges and its
+    // corner), and none of the first model's.
+    models.renderer->calls.clear();
+    models.editor->sceneEditor->apply({ { { 4, 0, 0 }, std::nullopt, VoxmereScene::Color { 0, 0, 255 }, second } });
+    models.step({});
+    EXPECT_THAT(callsStartingWith(models, "faces"), ElementsAre("faces 0,-1,-1 of 1: 0", "faces 0,-1,0 of 1: 0",
+                                                                "faces 0,0,-1 of 1: 0", "faces 0,0,0 of 1: 10"));
+}
+
 TEST_F(EditorControllerTest, PressAndReleaseOfTheUseKeyPlacesOneCubeAndASecondRemovesIt)
 {
     // After the first frame the camera looks along +x, so the cursor stands at (6, 0, 0).
     frames({ {}, { .use = true }, {} });
 
-    auto cube = harness.editor->voxelField->cubeAtXYZ(6, 0, 0);
-    ASSERT_NE(cube, nullptr);
-    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0", "6,0,0"));
-    EXPECT_EQ(textureColor(cube), (Rgb { 255, 255, 255 }));
-    auto position = DrovikUtils::getObjectPosition(cube);
-    EXPECT_EQ(std::vector<float>({ position->x, position->y, position->z }), std::vector<float>({ 6, 0, 0 }));
+    ASSERT_TRUE(isDrawn(6, 0, 0));
+    EXPECT_THAT(drawnScene(), ElementsAre("camera", "0,0,0", "6,0,0"));
+    EXPECT_EQ(drawnColor(6, 0, 0), (Rgb { 255, 255, 255 }));
 
     frames({ { .use = true }, {} });
 
-    EXPECT_EQ(harness.editor->voxelField->cubeAtXYZ(6, 0, 0), nullptr);
-    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
-    EXPECT_THAT(callsStartingWith("removed"), ElementsAre("removed 6,0,0"));
+    EXPECT_FALSE(isDrawn(6, 0, 0));
+    EXPECT_THAT(drawnScene(), ElementsAre("camera", "0,0,0"));
+    EXPECT_THAT(callsStartingWith("faces 0,0,0"), ElementsAre("faces 0,0,0: 6", "faces 0,0,0: 0"));
     EXPECT_EQ(harness.context->objectAtIndex(1), harness.editor->cursorCube);
 }
 
@@ -331,13 +373,13 @@ TEST_F(EditorControllerTest, HoldingTheButtonPlacesNothingUntilItIsReleased)
     const std::string held = takeOutput();
     EXPECT_EQ(occurrences(held, "Use key pressed\n"), 4);
     EXPECT_EQ(occurrences(held, "removeOrAddCubeAtFront()"), 0);
-    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
+    EXPECT_THAT(drawnScene(), ElementsAre("camera", "0,0,0"));
 
     frames({ {}, {} });
     const std::string released = takeOutput();
     EXPECT_EQ(occurrences(released, "objectsContext->addObject(cube);\n"), 1);
     EXPECT_EQ(occurrences(released, "serializedString:"), 1);
-    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0", "6,0,0"));
+    EXPECT_THAT(drawnScene(), ElementsAre("camera", "0,0,0", "6,0,0"));
     EXPECT_FALSE(harness.editor->placementPending);
 }
 
@@ -346,7 +388,7 @@ TEST_F(EditorControllerTest, ThePlacedCubeKeepsTheColourItWasPlacedWith)
     // The wheel of one poll acts in the next frame.
     frames({ {}, { .use = true, .wheelY = 1 }, { .wheelY = 1 }, {} });
 
-    EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(6, 0, 0)), (Rgb { 255, 255, 0 }));
+    EXPECT_EQ(drawnColor(6, 0, 0), (Rgb { 255, 255, 0 }));
     EXPECT_EQ(cursorTexture(), (Rgb { 0, 255, 255 }));
 }
 
@@ -384,16 +426,16 @@ TEST_F(EditorControllerTest, ATouchOnTheButtonActsOncePerTouch)
 {
     const std::pair<int, int> onButton { 480, 309 };
     frames({ {}, { .touches = { onButton } } });
-    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0", "6,0,0"));
-    EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(6, 0, 0)), (Rgb { 255, 255, 255 }));
+    EXPECT_THAT(drawnScene(), ElementsAre("camera", "0,0,0", "6,0,0"));
+    EXPECT_EQ(drawnColor(6, 0, 0), (Rgb { 255, 255, 255 }));
     EXPECT_EQ(cursorTexture(), (Rgb { 255, 255, 0 }));
 
     frames({ { .touches = { onButton } }, { .touches = { { 645, 160 } } } });
-    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0", "6,0,0"));
+    EXPECT_THAT(drawnScene(), ElementsAre("camera", "0,0,0", "6,0,0"));
     EXPECT_EQ(harness.editor->cursorColorIndex(), 1);
 
     frames({ {}, { .touches = { { 645, 160 } } } });
-    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
+    EXPECT_THAT(drawnScene(), ElementsAre("camera", "0,0,0"));
     EXPECT_EQ(harness.editor->cursorColorIndex(), 2);
     EXPECT_EQ(occurrences(takeOutput(), "serializedString:"), 0);
 }
@@ -406,7 +448,7 @@ TEST_F(EditorControllerTest, TouchesOffTheButtonNeitherPlaceNorChangeTheColour)
         frames({ { .touches = { touch } }, {} });
     }
 
-    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
+    EXPECT_THAT(drawnScene(), ElementsAre("camera", "0,0,0"));
     EXPECT_EQ(harness.editor->cursorColorIndex(), 0);
 }
 
@@ -414,7 +456,7 @@ TEST_F(EditorControllerTest, AReleaseDuringATouchStillPlaces)
 {
     frames({ {}, { .use = true }, { .touches = { { 100, 100 } } } });
 
-    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0", "6,0,0"));
+    EXPECT_THAT(drawnScene(), ElementsAre("camera", "0,0,0", "6,0,0"));
     EXPECT_FALSE(harness.editor->placementPending);
 }
 
@@ -424,11 +466,13 @@ TEST_F(EditorControllerTest, ToggleWritesItsTraceAndIgnoresTheSecondColour)
     takeOutput();
 
     harness.editor->removeOrAddCubeAt(2, -3, 4, 255, 0, 0);
-    EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(2, -3, 4)), (Rgb { 255, 0, 0 }));
+    frames({ {} });
+    EXPECT_EQ(drawnColor(2, -3, 4), (Rgb { 255, 0, 0 }));
     harness.editor->removeOrAddCubeAt(2, -3, 4, 0, 255, 0);
+    frames({ {} });
 
-    EXPECT_EQ(harness.editor->voxelField->cubeAtXYZ(2, -3, 4), nullptr);
-    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
+    EXPECT_FALSE(isDrawn(2, -3, 4));
+    EXPECT_THAT(drawnScene(), ElementsAre("camera", "0,0,0"));
     EXPECT_EQ(takeOutput(), "removeOrAddCubeAtFront()\nEditorController::removeOrAddCubeAtFront()\n"
                             "objectsContext->addObject(cube);\n"
                             "removeOrAddCubeAtFront()\nEditorController::removeOrAddCubeAtFront()\n"
@@ -449,18 +493,19 @@ TEST_F(EditorControllerTest, AStepOfSeveralChangesIsDrawnPrintedOnceAndUndoneWho
     EXPECT_EQ(occurrences(applied, "serializedString:"), 1);
     EXPECT_EQ(occurrences(applied, "serializedString:{\"cubes\": [[1,2,3,0,255,0],[7,0,0,0,255,0]]}\n"), 1)
         << "the repainted cube keeps its place";
-    EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(1, 2, 3)), (Rgb { 0, 255, 0 }));
-    EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(7, 0, 0)), (Rgb { 0, 255, 0 }));
-    EXPECT_EQ(harness.editor->voxelField->cubeAtXYZ(4, 5, 6), nullptr);
+    frames({ {} });
+    EXPECT_EQ(drawnColor(1, 2, 3), (Rgb { 0, 255, 0 }));
+    EXPECT_EQ(drawnColor(7, 0, 0), (Rgb { 0, 255, 0 }));
+    EXPECT_FALSE(isDrawn(4, 5, 6));
 
     frames({ { .shortcuts = { "Ctrl+z" } } });
     const std::string undone = takeOutput();
     EXPECT_EQ(occurrences(undone, "Undo 3 changes\n"), 1);
     EXPECT_EQ(occurrences(undone, "serializedString:{\"cubes\": [[1,2,3,255,0,0],[4,5,6,0,0,255]]}\n"), 1);
-    EXPECT_EQ(textureColor(harness.editor->voxelField->cubeAtXYZ(1, 2, 3)), (Rgb { 255, 0, 0 }));
-    EXPECT_EQ(harness.editor->voxelField->cubeAtXYZ(7, 0, 0), nullptr);
-    EXPECT_EQ(harness.editor->voxelField->cubes.size(), 2u);
-    EXPECT_THAT(callsStartingWith("removed"), testing::Contains("removed 7,0,0"));
+    EXPECT_EQ(drawnColor(1, 2, 3), (Rgb { 255, 0, 0 }));
+    EXPECT_FALSE(isDrawn(7, 0, 0));
+    EXPECT_EQ(harness.renderer->drawnCubes().size(), 2u);
+    EXPECT_EQ(callsStartingWith("faces 0,0,0").back(), "faces 0,0,0: 12");
 }
 
 TEST_F(EditorControllerTest, ACubeAtTheOriginSharesTheCursorsNameButNotItsPlace)
@@ -470,7 +515,7 @@ TEST_F(EditorControllerTest, ACubeAtTheOriginSharesTheCursorsNameButNotItsPlace)
     harness.editor->removeOrAddCubeAt(0, 0, 0, 1, 2, 3);
     harness.editor->removeOrAddCubeAt(0, 0, 0, 1, 2, 3);
 
-    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
+    EXPECT_THAT(drawnScene(), ElementsAre("camera", "0,0,0"));
     EXPECT_EQ(harness.context->objectAtIndex(1), harness.editor->cursorCube);
 }
 
@@ -593,7 +638,7 @@ TEST_F(EditorControllerTest, SettingsGivenAfterTheFirstStepAreAnErrorAndChangeNo
     EXPECT_EQ(harness.editor->testRunner, nullptr);
     EXPECT_EQ(harness.editor->serializedScene, nullptr);
     frames({ {} });
-    EXPECT_THAT(sceneIdentifiers(), ElementsAre("camera", "0,0,0"));
+    EXPECT_THAT(drawnScene(), ElementsAre("camera", "0,0,0"));
 }
 
 TEST(EditorController, NotOwnedBySharedPointerFailsOnTheFirstStep)

@@ -93,10 +93,10 @@ TEST_F(EditorShortcutsTest, ATouchOnTheButtonIsUndoneLikeAClick)
     frame({});
     frame({ .touches = { { 500, 200 } } });
     frame({});
-    ASSERT_NE(harness.editor->voxelField->cubeAtXYZ(6, 0, 0), nullptr);
+    ASSERT_TRUE(harness.renderer->drawnCubes().contains({ 6, 0, 0 }));
 
     frame({ .shortcuts = { undo } });
-    EXPECT_EQ(harness.editor->voxelField->cubeAtXYZ(6, 0, 0), nullptr);
+    EXPECT_FALSE(harness.renderer->drawnCubes().contains({ 6, 0, 0 }));
     EXPECT_THAT(lines(), testing::ElementsAre("Undo placement at 6,0,0", R"(serializedString:{"cubes": []})"));
 }
 

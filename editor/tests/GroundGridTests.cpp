@@ -1,8 +1,9 @@
 #include "EditorHarness.h"
 
-#include <Voxmere/CubeBuilder.h>
 #include <Voxmere/GroundGrid.h>
 #include <Voxmere/ViewAids.h>
+
+#include <VoxmereScene/Scene.h>
 
 #include <VostrelEngineGameToolkit/DrovikConstComponents.h>
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
@@ -31,16 +32,11 @@ struct GridScene {
         return { position->x, position->y, position->z };
     }
 
-    void place(int x, int y, int z)
-    {
-        auto cube = std::make_shared<Voxmere::CubeBuilder>()->makeCube(x, y, z, 255, 0, 0);
-        DrovikUtils::getObjectPosition(cube)->y = static_cast<float>(y);
-        field.addCubeAtXYZ(cube, x, y, z);
-    }
+    void place(int x, int y, int z) { cubes.place({ { x, y, z }, { 255, 0, 0 } }); }
 
     VoxmereTesting::EditorHarness harness;
     Voxmere::GroundGrid grid { toNotNull(harness.context) };
-    Voxmere::Field3D field;
+    VoxmereScene::Scene cubes;
     DrovikVector camera;
 };
 
@@ -76,19 +72,19 @@ TEST(GroundGrid, IsDrawnBeforeTheSceneAndFadesFromItsCentre)
 TEST(GroundGrid, LiesOneCellBelowTheStartOrUnderTheLowestCube)
 {
     GridScene scene;
-    scene.grid.follow(scene.camera, scene.field);
+    scene.grid.follow(scene.camera, scene.cubes);
     EXPECT_EQ(scene.gridPosition(), (std::vector<float> { 0, -1, 0 }));
 
     scene.place(2, 0, 0);
-    scene.grid.follow(scene.camera, scene.field);
+    scene.grid.follow(scene.camera, scene.cubes);
     EXPECT_EQ(scene.gridPosition()[1], -1);
 
     scene.place(4, -3, 1);
-    scene.grid.follow(scene.camera, scene.field);
+    scene.grid.follow(scene.camera, scene.cubes);
     EXPECT_EQ(scene.gridPosition()[1], -3);
 
-    scene.field.removeCubeAtXYZ(4, -3, 1);
-    scene.grid.follow(scene.camera, scene.field);
+    scene.cubes.remove({ 4, -3, 1 });
+    scene.grid.follow(scene.camera, scene.cubes);
     EXPECT_EQ(scene.gridPosition()[1], -1);
 }
 
@@ -97,14 +93,14 @@ TEST(GroundGrid, FollowsTheLowestCubeWhenTheNumberOfCubesStaysTheSame)
 {
     GridScene scene;
     scene.place(0, -3, 0);
-    scene.grid.follow(scene.camera, scene.field);
+    scene.grid.follow(scene.camera, scene.cubes);
     ASSERT_EQ(scene.gridPosition()[1], -3);
 
     const std::vector<std::vector<int>> swaps = { { -3, -5 }, { -5, 2 }, { 2, -4 } };
     for (const auto& swap : swaps) {
-        scene.field.removeCubeAtXYZ(0, swap[0], 0);
+        scene.cubes.remove({ 0, swap[0], 0 });
         scene.place(0, swap[1], 0);
-        scene.grid.follow(scene.camera, scene.field);
+        scene.grid.follow(scene.camera, scene.cubes);
         EXPECT_EQ(scene.gridPosition()[1], std::min(swap[1], -1)) << "from " << swap[0] << " to " << swap[1];
     }
 }
@@ -124,7 +120,7 @@ TEST(GroundGrid, FollowsTheCubesOfTheEditorsSceneAndItsChanges)
     DrovikUtils::getObjectPosition(harness.editor->camera)->y = -7;
     harness.step({ .use = true });
     harness.step();
-    ASSERT_NE(harness.editor->voxelField->cubeAtXYZ(6, -7, 0), nullptr);
+    ASSERT_TRUE(harness.renderer->drawnCubes().contains({ 6, -7, 0 }));
     EXPECT_EQ(gridY(), -7);
 
     harness.step({ .shortcuts = { "Ctrl+z" } });
@@ -133,15 +129,43 @@ TEST(GroundGrid, FollowsTheCubesOfTheEditorsSceneAndItsChanges)
     EXPECT_EQ(gridY(), -7);
 }
 
+// Aimed down past every cube, the line meets the ground where the grid lies, on the floor of the lowest cube: a
+// click there places in that layer, as it places on the grid's layer without cubes below it.
+TEST(GroundGrid, AimingAtTheGroundPlacesOnTheGridsPlane)
+{
+    struct Case {
+        const char* scene;
+        VoxmereScene::Cell placed;
+        std::size_t cubesAfter;
+    };
+    // The lowest cube stands far from the line of sight.
+    const Case cases[] = {
+        { R"({"cubes": []})", { 1, -1, 0 }, 1 },
+        { R"({"cubes": [[40,-4,40,255,0,0]]})", { 6, -4, 0 }, 2 },
+    };
+    for (const auto& test : cases) {
+        VoxmereTesting::EditorHarness harness;
+        harness.settings.serializedScene = std::make_shared<std::string>(test.scene);
+        harness.step();
+        harness.step({ .shortcuts = { "Tab" } });
+        harness.step({ .pointerYdiff = 30 });
+        harness.step({ .use = true });
+        harness.step();
+        const auto& scene = harness.editor->sceneEditor->scene();
+        EXPECT_NE(scene.cubeAt(test.placed), nullptr) << test.scene;
+        EXPECT_EQ(scene.size(), test.cubesAfter) << test.scene;
+    }
+}
+
 TEST(GroundGrid, StaysUnderTheCamerasCellAndIsAnnouncedOnlyWhenItMoves)
 {
     GridScene scene;
     scene.camera.x = 2.5f;
     scene.camera.y = 7;
     scene.camera.z = -0.5f;
-    scene.grid.follow(scene.camera, scene.field);
+    scene.grid.follow(scene.camera, scene.cubes);
     scene.camera.x = 2.9f;
-    scene.grid.follow(scene.camera, scene.field);
+    scene.grid.follow(scene.camera, scene.cubes);
 
     EXPECT_EQ(scene.gridPosition(), (std::vector<float> { 2, -1, -1 }));
     EXPECT_THAT(scene.harness.renderer->calls, ElementsAre("added ground grid", "update ground grid"));
@@ -155,7 +179,7 @@ TEST(GroundGrid, TogglingTakesItOutOfTheSceneAndBringsItBack)
     EXPECT_EQ(scene.harness.context->size(), 0);
     // Hidden, it follows without announcing itself.
     scene.camera.x = 5;
-    scene.grid.follow(scene.camera, scene.field);
+    scene.grid.follow(scene.camera, scene.cubes);
     scene.grid.toggle();
 
     EXPECT_TRUE(scene.grid.shown);

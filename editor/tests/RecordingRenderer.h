@@ -4,6 +4,7 @@
 #include <VostrelEngineGameToolkit/DrovikRenderer.h>
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -36,15 +37,28 @@ public:
     {
         calls.push_back("all removed");
     }
-    void showBoxFaces(const std::array<int, 3>& group,
+    void showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,
                       const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces) override
     {
-        const std::string name
-            = std::to_string(group[0]) + "," + std::to_string(group[1]) + "," + std::to_string(group[2]);
+        // The first model's chunks by their cells alone.
+        const std::string name = std::to_string(group[0]) + "," + std::to_string(group[1]) + ","
+                                 + std::to_string(group[2]) + (group[3] == 0 ? "" : " of " + std::to_string(group[3]));
         calls.push_back("faces " + name + ": " + std::to_string(faces.size()));
         boxFaces[name] = faces;
     }
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() override { return nullptr; }
+
+    // The colour of the cube drawn in each cell that shows a face, from the faces kept by group.
+    std::map<std::array<int, 3>, std::array<std::uint8_t, 3>> drawnCubes() const
+    {
+        std::map<std::array<int, 3>, std::array<std::uint8_t, 3>> cubes;
+        for (const auto& [group, faces] : boxFaces) {
+            for (const auto& face : faces) {
+                cubes[face.cell] = face.colour;
+            }
+        }
+        return cubes;
+    }
 
     std::vector<std::string> calls;
     std::map<std::string, std::vector<VostrelEngine::CommonTraits::BoxFace>> boxFaces;

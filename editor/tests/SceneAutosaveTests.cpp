@@ -36,15 +36,6 @@ using VoxmereScene::Color;
 using VoxmereScene::Cube;
 using VoxmereScene::SceneChange;
 
-// Hands every step of a scene editor to the autosave, as the editor's controller does.
-struct Forwarding : VoxmereEditing::SceneEditorDelegate {
-    void sceneEditorDidChange(VoxmereEditing::SceneEditor& editor, const std::vector<SceneChange>& applied) override
-    {
-        autosave->editorControllerDidChangeScene(nullptr, editor.scene(), applied);
-    }
-    std::shared_ptr<Voxmere::SceneAutosave> autosave;
-};
-
 class SceneAutosaveTest : public testing::Test {
 protected:
     // The autosave of the file and an editor of its scene.
@@ -54,8 +45,7 @@ protected:
             = std::make_shared<Voxmere::SceneAutosave>(toNotNull(std::make_shared<VoxmereStorage::SceneFile>(file)));
         auto opened = autosave->takeOpenedScene();
         editor = std::make_shared<VoxmereEditing::SceneEditor>(opened ? std::move(*opened) : VoxmereScene::Scene {});
-        forwarding->autosave = autosave;
-        editor->delegate = forwarding;
+        editor->followers = { autosave };
     }
     void finish() { autosave->sceneFile.sharedPointer()->finish(); }
     // Until the saving thread has written the last save handed over.
@@ -94,7 +84,6 @@ protected:
     const std::filesystem::path vox = folder / "figure.vox";
     std::shared_ptr<Voxmere::SceneAutosave> autosave;
     std::shared_ptr<VoxmereEditing::SceneEditor> editor;
-    std::shared_ptr<Forwarding> forwarding = std::make_shared<Forwarding>();
 };
 
 TEST_F(SceneAutosaveTest, AJsonFileIsReadAsTheEditorsTextAndEveryStepIsSavedInTheScenesOrder)

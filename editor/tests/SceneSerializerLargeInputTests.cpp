@@ -6,10 +6,6 @@
 #include <Voxmere/SceneSerializer.h>
 #include <VoxmereTesting/CoutCapture.h>
 
-#include <VostrelEngineGameToolkit/DrovikUtils.h>
-
-#include <SDL2/SDL.h>
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -48,21 +44,22 @@ protected:
         harness.editor->sceneSerializer->deserialize(toNotNull(std::make_shared<std::string>(text)));
     }
 
-    // "x,y,z:red,green,blue" of the cube at the cell, or "none".
+    // "x,y,z:red,green,blue" of the cube drawn at the cell in the next frame, or "none".
     std::string cubeAt(int x, int y, int z)
     {
-        auto cube = harness.editor->voxelField->cubeAtXYZ(x, y, z);
-        if (!cube) {
+        harness.input->script({});
+        harness.editor->step();
+        const auto drawn = harness.renderer->drawnCubes();
+        const auto cube = drawn.find({ x, y, z });
+        if (cube == drawn.end()) {
             return "none";
         }
-        auto position = DrovikUtils::getObjectPosition(cube);
-        SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(cube)->material->surface;
-        Uint8 red, green, blue;
-        SDL_GetRGB(*static_cast<Uint32*>(surface->pixels), surface->format, &red, &green, &blue);
-        return std::to_string(int(position->x)) + "," + std::to_string(int(position->y)) + ","
-               + std::to_string(int(position->z)) + ":" + std::to_string(red) + "," + std::to_string(green) + ","
-               + std::to_string(blue);
+        const auto& [red, green, blue] = cube->second;
+        return std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + ":" + std::to_string(red) + ","
+               + std::to_string(green) + "," + std::to_string(blue);
     }
+
+    std::size_t sceneSize() const { return harness.editor->sceneEditor->scene().size(); }
 
     VoxmereTesting::CoutCapture output;
     VoxmereTesting::EditorHarness harness;
@@ -78,12 +75,11 @@ TEST_F(SceneSerializerLargeInputTest, AHundredThousandEntriesPlaceAHundredThousa
 
     deserialize(scene(cubes));
 
-    EXPECT_EQ(harness.editor->voxelField->cubes.size(), size_t(hundredThousand));
-    EXPECT_EQ(harness.context->size(), sceneBefore + hundredThousand);
+    EXPECT_EQ(sceneSize(), size_t(hundredThousand));
+    // Drawn by chunks, the cubes are no objects of the scene.
+    EXPECT_EQ(harness.context->size(), sceneBefore);
     EXPECT_EQ(cubeAt(0, 0, 0), "0,0,0:0,7,9");
     EXPECT_EQ(cubeAt(99, 99, 9), "99,99,9:159,7,9");
-    EXPECT_EQ(harness.context->objectAtIndex(harness.context->size() - 1),
-              harness.editor->voxelField->cubeAtXYZ(99, 99, 9));
 }
 
 // Every removal goes through the scene's object collection, which once walked it from the front for each.
@@ -107,7 +103,7 @@ TEST_F(SceneSerializerLargeInputTest, AHundredThousandEntriesThatRemoveWhatTheyP
 
     deserialize(scene(cubes));
 
-    EXPECT_TRUE(harness.editor->voxelField->cubes.empty());
+    EXPECT_EQ(sceneSize(), 0u);
     EXPECT_EQ(sceneObjects(), sceneBefore);
     EXPECT_NE(std::find(sceneBefore.begin(), sceneBefore.end(), harness.editor->cursorCube), sceneBefore.end());
 }
@@ -128,7 +124,7 @@ TEST_P(SceneSerializerNestingTest, AMillionLevelsAreRefusedWithoutCrashing)
     deserialize(GetParam().text);
 
     EXPECT_EQ(output.take(), "Scene JSON is nested deeper than 256 levels\n");
-    EXPECT_TRUE(harness.editor->voxelField->cubes.empty());
+    EXPECT_EQ(sceneSize(), 0u);
 }
 
 const int million = 1000000;
@@ -190,10 +186,10 @@ TEST_P(SceneSerializerLongNumberTest, AMillionDigitsReadAsTheirValue)
 
     const std::string text = output.take();
     if (GetParam().cube.empty()) {
-        EXPECT_TRUE(harness.editor->voxelField->cubes.empty());
+        EXPECT_EQ(sceneSize(), 0u);
         EXPECT_THAT(text, StartsWith(GetParam().message));
     } else {
-        EXPECT_EQ(harness.editor->voxelField->cubes.size(), 1u);
+        EXPECT_EQ(sceneSize(), 1u);
         EXPECT_EQ(cubeAt(std::stoi(GetParam().cube), 0, 0), GetParam().cube + ",0,0:1,2,3");
         EXPECT_THAT(text, Not(HasSubstr("json.exception")));
     }

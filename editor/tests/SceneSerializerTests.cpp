@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -22,20 +23,24 @@ namespace {
 using testing::ElementsAre;
 using VostrelCore::Utils::Shortcuts::toNotNull;
 
-// Cell and colour of every cube in the voxel field, as "x,y,z:red,green,blue", in field order.
-std::vector<std::string> placedCubes(Voxmere::EditorController& editor)
+// Cell and colour of every cube drawn in the frame after, as "x,y,z:red,green,blue", in the order of the cells'
+// "x;y;z" texts.
+std::vector<std::string> placedCubes(VoxmereTesting::EditorHarness& harness)
 {
-    std::vector<std::string> cubes;
-    for (const auto& [key, cube] : editor.voxelField->cubes) {
-        auto position = DrovikUtils::getObjectPosition(cube);
-        SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(cube)->material->surface;
-        Uint8 red, green, blue;
-        SDL_GetRGB(*static_cast<Uint32*>(surface->pixels), surface->format, &red, &green, &blue);
-        cubes.push_back(std::to_string(int(position->x)) + "," + std::to_string(int(position->y)) + ","
-                        + std::to_string(int(position->z)) + ":" + std::to_string(red) + "," + std::to_string(green)
-                        + "," + std::to_string(blue));
+    harness.input->script({});
+    harness.editor->step();
+    std::map<std::string, std::string> cubes;
+    for (const auto& [cell, colour] : harness.renderer->drawnCubes()) {
+        const auto [x, y, z] = cell;
+        cubes[std::to_string(x) + ";" + std::to_string(y) + ";" + std::to_string(z)]
+            = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z) + ":" + std::to_string(colour[0])
+              + "," + std::to_string(colour[1]) + "," + std::to_string(colour[2]);
     }
-    return cubes;
+    std::vector<std::string> placed;
+    for (const auto& [key, cube] : cubes) {
+        placed.push_back(cube);
+    }
+    return placed;
 }
 
 class SceneSerializerTest : public testing::Test {
@@ -99,7 +104,7 @@ TEST_F(SceneSerializerTest, AWrittenSceneLoadsBackIntoTheSameCubes)
     loaded.settings.serializedScene = std::make_shared<std::string>(written);
     loaded.step();
 
-    EXPECT_EQ(placedCubes(*loaded.editor), placedCubes(*harness.editor));
+    EXPECT_EQ(placedCubes(loaded), placedCubes(harness));
     // The loaded editor's cursor starts over the cube at 0,0,-6, so the cage round it has joined its scene.
     EXPECT_EQ(loaded.context->size(), harness.context->size() + 1);
     EXPECT_EQ(*loaded.editor->sceneSerializer->serialize().sharedPointer(), written);
@@ -131,7 +136,7 @@ TEST_P(SceneReader, WritesWhatItReadsAndPlacesTheValidCubes)
 
     EXPECT_EQ(output.take(), test.output);
     EXPECT_EQ(takenAsWritten, test.takenAsWritten);
-    EXPECT_EQ(placedCubes(*harness.editor), test.placed);
+    EXPECT_EQ(placedCubes(harness), test.placed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -301,7 +306,7 @@ TEST_F(SceneSerializerTest, DeeplyNestedTextIsRefused)
 
     EXPECT_FALSE(deserialize(text));
     EXPECT_EQ(output.take(), "Scene JSON is nested deeper than 256 levels\n");
-    EXPECT_TRUE(placedCubes(*harness.editor).empty());
+    EXPECT_TRUE(placedCubes(harness).empty());
 }
 
 TEST_F(SceneSerializerTest, CubesPlacedBeforeAFailureStayAndTheEditorGoesOn)
@@ -311,7 +316,7 @@ TEST_F(SceneSerializerTest, CubesPlacedBeforeAFailureStayAndTheEditorGoesOn)
 
     harness.editor->step();
 
-    EXPECT_EQ(placedCubes(*harness.editor), std::vector<std::string>({ "1,1,1:1,1,1" }));
+    EXPECT_EQ(placedCubes(harness), std::vector<std::string>({ "1,1,1:1,1,1" }));
     EXPECT_EQ(serialize(), R"({"cubes": [[1,1,1,1,1,1]]})");
 }
 

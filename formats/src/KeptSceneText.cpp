@@ -51,7 +51,7 @@ void KeptSceneText::apply(const VoxmereScene::Scene& scene, std::span<const Voxm
         makeAnew(scene);
         return;
     }
-    for (const auto& [cell, before, after] : changes) {
+    for (const auto& [cell, before, after, model] : changes) {
         bool followed;
         if (!after) {
             followed = remove(cell);

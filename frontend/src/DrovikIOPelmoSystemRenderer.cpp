@@ -71,7 +71,7 @@ void DrovikIOPelmoSystemRenderer::keepNextFrameAsShown()
     pelmoController->keepNextFrameAsShown();
 }
 
-void DrovikIOPelmoSystemRenderer::showBoxFaces(const std::array<int, 3>& group,
+void DrovikIOPelmoSystemRenderer::showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,
                                                const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces)
 {
     requirePelmoController();

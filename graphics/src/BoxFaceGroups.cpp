@@ -84,7 +84,7 @@ void BoxFaceGroups::release(Group& group)
     glDeleteBuffers(1, &group.indices);
 }
 
-void BoxFaceGroups::show(const std::array<int, 3>& key, const std::vector<BoxFace>& faces)
+void BoxFaceGroups::show(const VostrelEngine::CommonTraits::BoxFaceGroup& key, const std::vector<BoxFace>& faces)
 {
     changed = true;
     auto found = groups.find(key);

@@ -442,7 +442,7 @@ void OGLNewAgeRenderer::hideOverlay(const std::string& identifier)
     }
 }
 
-void OGLNewAgeRenderer::showBoxFaces(const std::array<int, 3>& group,
+void OGLNewAgeRenderer::showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,
                                      const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces)
 {
     if (!boxFaceGroups) {

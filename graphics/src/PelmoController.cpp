@@ -65,7 +65,7 @@ void PelmoController::showOverlay(const std::string& identifier, std::shared_ptr
 
 void PelmoController::hideOverlay(const std::string& identifier) { core->hideOverlay(identifier); }
 
-void PelmoController::showBoxFaces(const std::array<int, 3>& group,
+void PelmoController::showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,
                                    const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces)
 {
     core->showBoxFaces(group, faces);

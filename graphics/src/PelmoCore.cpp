@@ -69,7 +69,7 @@ void PelmoCore::showOverlay(const std::string& identifier, std::shared_ptr<Pelmo
 
 void PelmoCore::hideOverlay(const std::string& identifier) { renderer->hideOverlay(identifier); }
 
-void PelmoCore::showBoxFaces(const std::array<int, 3>& group,
+void PelmoCore::showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,
                              const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces)
 {
     renderer->showBoxFaces(group, faces);

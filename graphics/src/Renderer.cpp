@@ -19,7 +19,10 @@ void Renderer::showOverlay(const std::string&, std::shared_ptr<PelmoMaterial>, i
 
 void Renderer::hideOverlay(const std::string&) { }
 
-void Renderer::showBoxFaces(const std::array<int, 3>&, const std::vector<VostrelEngine::CommonTraits::BoxFace>&) { }
+void Renderer::showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup&,
+                            const std::vector<VostrelEngine::CommonTraits::BoxFace>&)
+{
+}
 
 void Renderer::fillParams(std::shared_ptr<IOSystemParams>) { }
 

@@ -4,6 +4,21 @@
 
 namespace Voxmere {
 
+ChangeHistory::Entry::Entry(const RecordedChange& recorded, bool startsStep)
+    : startsStep(startsStep)
+    , order(recorded.order)
+{
+    setChange(recorded.change);
+}
+
+void ChangeHistory::Entry::setChange(const VoxmereScene::SceneChange& change)
+{
+    cell = change.cell;
+    before = change.before;
+    after = change.after;
+    model = change.model;
+}
+
 ChangeHistory::ChangeHistory(std::size_t byteLimit)
     : byteLimit(byteLimit)
 {
@@ -21,7 +36,7 @@ void ChangeHistory::record(const Step& step)
     redoableSteps = 0;
     bool first = true;
     for (const RecordedChange& recorded : step) {
-        entries.push_back({ recorded.change, first, recorded.order });
+        entries.emplace_back(recorded, first);
         first = false;
     }
     appliedEnd = entries.size();
@@ -68,7 +83,7 @@ void ChangeHistory::replaceRedone(const Step& step)
         VostrelCore::Utils::throwRuntimeException("ChangeHistory: the step does not match the one redone");
     }
     for (std::size_t index = 0; index < step.size(); index++) {
-        entries[start + index].change = step[index].change;
+        entries[start + index].setChange(step[index].change);
         entries[start + index].order = step[index].order;
     }
 }
@@ -116,7 +131,7 @@ ChangeHistory::Step ChangeHistory::stepOf(std::size_t start, std::size_t end) co
     Step step;
     step.reserve(end - start);
     for (std::size_t index = start; index < end; index++) {
-        step.push_back({ entries[index].change, entries[index].order });
+        step.push_back({ entries[index].change(), entries[index].order });
     }
     return step;
 }

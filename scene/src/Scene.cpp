@@ -1,7 +1,9 @@
 #include <VoxmereScene/Scene.h>
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
+#include <utility>
 
 namespace VoxmereScene {
 
@@ -22,6 +24,11 @@ namespace {
 
 } // namespace
 
+Scene::Scene()
+    : sceneModels { Model {} }
+{
+}
+
 std::vector<Scene::Slot>::iterator Scene::slotAt(Order order)
 {
     return std::lower_bound(slots.begin(), slots.end(), order,
@@ -30,7 +37,9 @@ std::vector<Scene::Slot>::iterator Scene::slotAt(Order order)
 
 bool Scene::place(const Cube& cube) { return place(cube, slots.empty() ? 0 : slots.back().order + 1); }
 
-bool Scene::place(const Cube& cube, Order order)
+bool Scene::place(const Cube& cube, Order order) { return placeIn(cube, order, Model::first); }
+
+bool Scene::placeIn(const Cube& cube, Order order, ModelId model)
 {
     // Most cubes go to the end; a removed cube put back finds its free place.
     const auto at = slots.empty() || order > slots.back().order ? slots.end() : slotAt(order);
@@ -47,18 +56,19 @@ bool Scene::place(const Cube& cube, Order order)
         return false;
     }
     if (freePlace) {
-        *at = { order, cube, true };
+        *at = { order, cube, model, true };
     } else {
-        insertSlot(at, cube, order);
+        insertSlot(at, cube, order, model);
     }
+    countLayer(cube.cell.y, true);
     return true;
 }
 
 // Only a place that no cube ever held moves the ones after it.
-void Scene::insertSlot(std::vector<Slot>::iterator at, const Cube& cube, Order order)
+void Scene::insertSlot(std::vector<Slot>::iterator at, const Cube& cube, Order order, ModelId model)
 {
     const auto position = static_cast<std::size_t>(at - slots.begin());
-    slots.insert(at, { order, cube, true });
+    slots.insert(at, { order, cube, model, true });
     for (std::size_t later = position + 1; later < slots.size(); later++) {
         if (slots[later].taken) {
             index.update(slots[later].cube.cell, static_cast<std::uint32_t>(later));
@@ -74,7 +84,50 @@ bool Scene::remove(const Cell& cell)
     }
     slots[position].taken = false;
     index.erase(cell);
+    countLayer(cell.y, false);
     return true;
+}
+
+void Scene::countLayer(int y, bool placed)
+{
+    if (placed) {
+        cubesPerY[y]++;
+    } else if (const auto layer = cubesPerY.find(y); --layer->second == 0) {
+        cubesPerY.erase(layer);
+    }
+}
+
+std::optional<Scene::Taken> Scene::take(const SceneChange& change, std::optional<Order> order)
+{
+    if (!model(change.model)) {
+        return std::nullopt;
+    }
+    const std::uint32_t position = index.find(change.cell);
+    const Slot* slot = position == CellIndex::none ? nullptr : &slots[position];
+    if (slot && slot->model != change.model) {
+        return std::nullopt;
+    }
+    std::optional<Color> before;
+    if (slot) {
+        before = slot->cube.color;
+    }
+    if (before == change.after) {
+        return std::nullopt;
+    }
+    Taken taken { { change.cell, before, change.after, change.model }, slot ? slot->order : 0 };
+    if (!change.after) {
+        remove(change.cell);
+    } else if (before) {
+        repaint(change.cell, *change.after);
+    } else {
+        const Cube cube { change.cell, *change.after };
+        const Order end = slots.empty() ? 0 : slots.back().order + 1;
+        if (!order || !placeIn(cube, *order, change.model)) {
+            placeIn(cube, end, change.model);
+        }
+        taken.order = *orderOf(change.cell);
+    }
+    return taken;
 }
 
 bool Scene::repaint(const Cell& cell, Color color)
@@ -126,6 +179,34 @@ std::optional<Bounds> Scene::bounds() const
         }
     }
     return bounds;
+}
+
+std::optional<int> Scene::lowestY() const
+{
+    return cubesPerY.empty() ? std::nullopt : std::optional(cubesPerY.begin()->first);
+}
+
+ModelId Scene::addModel(Model model)
+{
+    if (sceneModels.back().id == std::numeric_limits<ModelId>::max()) {
+        throw std::length_error("a scene holds at most 65536 models");
+    }
+    model.id = static_cast<ModelId>(sceneModels.back().id + 1);
+    sceneModels.push_back(std::move(model));
+    return sceneModels.back().id;
+}
+
+const Model* Scene::model(ModelId id) const
+{
+    const auto found
+        = std::find_if(sceneModels.begin(), sceneModels.end(), [id](const Model& model) { return model.id == id; });
+    return found == sceneModels.end() ? nullptr : &*found;
+}
+
+std::optional<ModelId> Scene::modelOf(const Cell& cell) const
+{
+    const std::uint32_t position = index.find(cell);
+    return position == CellIndex::none ? std::nullopt : std::optional(slots[position].model);
 }
 
 } // namespace VoxmereScene

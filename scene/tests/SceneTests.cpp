@@ -3,9 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <random>
+#include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -14,6 +19,7 @@ namespace {
 using VoxmereScene::Cell;
 using VoxmereScene::Cube;
 using VoxmereScene::Scene;
+using VoxmereScene::SceneChange;
 
 Cube cube(int x, int y, int z, std::uint8_t red = 1) { return { { x, y, z }, { red, 2, 3 } }; }
 
@@ -211,6 +217,168 @@ TEST(Scene, BoundsHoldEveryCube)
     ASSERT_TRUE(bounds.has_value());
     EXPECT_EQ(bounds->lowest, (Cell { -16777216, -2, 0 }));
     EXPECT_EQ(bounds->highest, (Cell { 5, 3, 16777216 }));
+}
+
+// Each step changes the scene and gives the lowest layer expected after it.
+TEST(Scene, TheLowestLayerFollowsEveryPlacementAndRemoval)
+{
+    enum class Change { place, remove };
+    struct Step {
+        Change change;
+        Cell cell;
+        std::optional<int> lowestY;
+    };
+    const std::vector<Step> steps = {
+        { Change::place, { 0, 3, 0 }, 3 },
+        { Change::place, { 1, -2, 0 }, -2 },
+        // A second cube in the lowest layer, then the first one placed again: the layer holds two cubes.
+        { Change::place, { 2, -2, 5 }, -2 },
+        { Change::place, { 1, -2, 0 }, -2 },
+        { Change::remove, { 1, -2, 0 }, -2 },
+        // Free cells, one of them in the lowest layer, are taken out without a change.
+        { Change::remove, { 1, -2, 0 }, -2 },
+        { Change::remove, { 9, -9, 9 }, -2 },
+        // The last cube of the lowest layer leaves: the next layer up is the lowest.
+        { Change::remove, { 2, -2, 5 }, 3 },
+        { Change::place, { 0, INT_MIN, 0 }, INT_MIN },
+        { Change::place, { 0, INT_MAX, 0 }, INT_MIN },
+        { Change::remove, { 0, INT_MIN, 0 }, 3 },
+        { Change::remove, { 0, 3, 0 }, INT_MAX },
+        { Change::remove, { 0, INT_MAX, 0 }, std::nullopt },
+        // Emptied, the scene starts afresh.
+        { Change::place, { 4, 7, 4 }, 7 },
+    };
+    Scene scene;
+    for (const auto& step : steps) {
+        if (step.change == Change::place) {
+            scene.place({ step.cell, { 1, 2, 3 } });
+        } else {
+            scene.remove(step.cell);
+        }
+        EXPECT_EQ(scene.lowestY(), step.lowestY) << (step.change == Change::place ? "placed at " : "removed at ")
+                                                 << step.cell.x << "," << step.cell.y << "," << step.cell.z;
+    }
+}
+
+// Cubes placed, repainted and removed at random in a small block through take, so that cells are taken again and
+// layers empty and fill up often, until the scene is empty.
+TEST(Scene, TheLowestLayerMatchesAWalkOverTheCubesAfterAnyChanges)
+{
+    Scene scene;
+    std::set<std::tuple<int, int, int>> cells;
+    const auto lowestByWalk = [&cells]() -> std::optional<int> {
+        if (cells.empty()) {
+            return std::nullopt;
+        }
+        return std::get<1>(*std::min_element(cells.begin(), cells.end(), [](const auto& one, const auto& other) {
+            return std::get<1>(one) < std::get<1>(other);
+        }));
+    };
+    std::mt19937 random(13);
+    std::uniform_int_distribution<int> coordinate(-3, 3);
+    std::bernoulli_distribution placing(0.55);
+    for (int change = 0; change < 3000; change++) {
+        const Cell cell { coordinate(random), coordinate(random), coordinate(random) };
+        if (placing(random)) {
+            scene.take({ cell, std::nullopt, VoxmereScene::Color { static_cast<std::uint8_t>(change % 7), 0, 0 } });
+            cells.insert({ cell.x, cell.y, cell.z });
+        } else {
+            scene.take({ cell, std::nullopt, std::nullopt });
+            cells.erase({ cell.x, cell.y, cell.z });
+        }
+        ASSERT_EQ(scene.lowestY(), lowestByWalk()) << "after change " << change;
+        ASSERT_EQ(scene.size(), cells.size());
+    }
+    ASSERT_FALSE(cells.empty());
+    while (!cells.empty()) {
+        const auto [x, y, z] = *cells.begin();
+        scene.take({ { x, y, z }, std::nullopt, std::nullopt });
+        cells.erase(cells.begin());
+        ASSERT_EQ(scene.lowestY(), lowestByWalk()) << "emptying, " << cells.size() << " left";
+    }
+    EXPECT_EQ(scene.lowestY(), std::nullopt);
+}
+
+// What take says it changed, whatever the change says the cell held: the colour before from the scene, and the
+// cube's place in the order, which a removed cube placed again with it takes back.
+TEST(Scene, TakeSaysWhatItChangedAndPutsARemovedCubeBackInItsPlace)
+{
+    constexpr VoxmereScene::Color red { 255, 0, 0 };
+    constexpr VoxmereScene::Color blue { 0, 0, 255 };
+    Scene scene;
+    scene.place(cube(1, 0, 0));
+    scene.place(cube(2, 0, 0));
+    scene.place(cube(3, 0, 0));
+
+    const auto removed = scene.take({ { 2, 0, 0 }, red, std::nullopt });
+    ASSERT_TRUE(removed.has_value());
+    EXPECT_EQ(removed->change, (SceneChange { { 2, 0, 0 }, cube(2, 0, 0).color, std::nullopt }));
+    EXPECT_EQ(removed->order, 1u);
+    EXPECT_EQ(scene.lowestY(), 0);
+
+    const auto repainted = scene.take({ { 3, 0, 0 }, std::nullopt, blue });
+    ASSERT_TRUE(repainted.has_value());
+    EXPECT_EQ(repainted->change, (SceneChange { { 3, 0, 0 }, cube(3, 0, 0).color, blue }));
+    EXPECT_EQ(repainted->order, 2u);
+
+    const auto back = scene.take({ { 2, 0, 0 }, std::nullopt, red }, removed->order);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->change, (SceneChange { { 2, 0, 0 }, std::nullopt, red }));
+    EXPECT_EQ(back->order, 1u);
+    EXPECT_THAT(scene.cubes(),
+                testing::ElementsAre(cube(1, 0, 0), Cube { { 2, 0, 0 }, red }, Cube { { 3, 0, 0 }, blue }));
+
+    // A place that another cube holds leaves the new one at the end.
+    const auto atEnd = scene.take({ { 4, 0, 0 }, std::nullopt, red }, 0);
+    ASSERT_TRUE(atEnd.has_value());
+    EXPECT_EQ(atEnd->order, 3u);
+
+    // Nothing to change, and a model the scene does not hold: nothing taken.
+    EXPECT_EQ(scene.take({ { 4, 0, 0 }, std::nullopt, red }), std::nullopt);
+    EXPECT_EQ(scene.take({ { 9, 0, 0 }, std::nullopt, std::nullopt }), std::nullopt);
+    EXPECT_EQ(scene.take({ { 9, 0, 0 }, std::nullopt, red, 7 }), std::nullopt);
+    EXPECT_EQ(scene.take({ { 1, 0, 0 }, std::nullopt, std::nullopt, 7 }), std::nullopt);
+    EXPECT_EQ(scene.size(), 4u);
+}
+
+TEST(Scene, AnEmptySceneHoldsTheFirstModelShownInPlace)
+{
+    const Scene scene;
+    ASSERT_EQ(scene.models().size(), 1u);
+    EXPECT_EQ(scene.models().front(), VoxmereScene::Model {});
+    EXPECT_TRUE(scene.models().front().shown);
+    EXPECT_NE(scene.model(VoxmereScene::Model::first), nullptr);
+    EXPECT_EQ(scene.model(1), nullptr);
+}
+
+// Cubes are the scene's, one a cell, each of one model: a change acts on its own model's cubes only.
+TEST(Scene, ChangesOfAModelActOnItsOwnCubesOnly)
+{
+    constexpr VoxmereScene::Color red { 255, 0, 0 };
+    Scene scene;
+    const auto head = scene.addModel({ 9, "Head", false, { 1, 2, 3 } });
+    EXPECT_EQ(head, 1);
+    ASSERT_EQ(scene.models().size(), 2u);
+    EXPECT_EQ(scene.models().back(), (VoxmereScene::Model { 1, "Head", false, { 1, 2, 3 } }));
+    EXPECT_EQ(scene.addModel({}), 2);
+
+    scene.place(cube(0, 0, 0));
+    ASSERT_TRUE(scene.take({ { 1, 0, 0 }, std::nullopt, red, head }).has_value());
+    EXPECT_EQ(scene.modelOf({ 0, 0, 0 }), VoxmereScene::Model::first);
+    EXPECT_EQ(scene.modelOf({ 1, 0, 0 }), head);
+    EXPECT_EQ(scene.modelOf({ 2, 0, 0 }), std::nullopt);
+
+    // Another model's cube is neither removed, repainted nor placed over.
+    EXPECT_EQ(scene.take({ { 1, 0, 0 }, std::nullopt, std::nullopt }), std::nullopt);
+    EXPECT_EQ(scene.take({ { 0, 0, 0 }, std::nullopt, red, head }), std::nullopt);
+    std::vector<VoxmereScene::ModelId> models;
+    scene.forEachCube([&models](const Cube&, VoxmereScene::ModelId model) { models.push_back(model); });
+    EXPECT_THAT(models, testing::ElementsAre(VoxmereScene::Model::first, head));
+
+    const auto removed = scene.take({ { 1, 0, 0 }, std::nullopt, std::nullopt, head });
+    ASSERT_TRUE(removed.has_value());
+    EXPECT_EQ(removed->change, (SceneChange { { 1, 0, 0 }, red, std::nullopt, head }));
+    EXPECT_EQ(scene.size(), 1u);
 }
 
 } // namespace

@@ -25,6 +25,7 @@ void DrovikRenderer::cleanRenderIDs() { }
 
 void DrovikRenderer::keepNextFrameAsShown() { }
 
-void DrovikRenderer::showBoxFaces(const std::array<int, 3>&, const std::vector<VostrelEngine::CommonTraits::BoxFace>&)
+void DrovikRenderer::showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup&,
+                                  const std::vector<VostrelEngine::CommonTraits::BoxFace>&)
 {
 }

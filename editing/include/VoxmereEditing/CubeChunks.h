@@ -12,9 +12,9 @@
 
 namespace VoxmereEditing {
 
-// The scene's cubes grouped by chunks of 16 by 16 by 16 cells, so that what is drawn of them can be made again
-// one chunk at a time, only where the scene changed. A chunk knows which of its cells hold a cube (two bytes a
-// cube); colours and neighbours are read from the scene when its faces are made.
+// The cubes of one model of the scene grouped by chunks of 16 by 16 by 16 cells, so that what is drawn of them can
+// be made again one chunk at a time, only where the scene changed. A chunk knows which of its cells hold a cube (two
+// bytes a cube); colours and neighbours are read from the scene when its faces are made.
 class CubeChunks {
 public:
     static constexpr int side = 16;
@@ -46,6 +46,8 @@ public:
     void apply(const VoxmereScene::SceneChange& change);
     // Every chunk holding a cube counts as changed.
     void markEveryChunk();
+    // Every cube goes: each chunk that held one is changed.
+    void clear();
     // The chunks changed since the last call, each once, lowest first.
     std::vector<Chunk> takeChanged();
     // The sides of the chunk's cubes that no cube of the scene covers, their corners shaded when asked; none for a

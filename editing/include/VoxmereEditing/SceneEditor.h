@@ -1,11 +1,10 @@
 #pragma once
 
-#include <VoxmereEditing/SceneEditorDelegate.h>
-
 #include <VoxmereHistory/ChangeHistory.h>
 
 #include <VoxmereScene/Scene.h>
 #include <VoxmereScene/SceneChange.h>
+#include <VoxmereScene/SceneFollower.h>
 
 #include <cstddef>
 #include <memory>
@@ -15,7 +14,7 @@
 namespace VoxmereEditing {
 
 // The scene being edited and its history: every step of editing goes through here, so that each is one
-// entry of undo and the delegate hears of it once.
+// entry of undo and each follower hears of it once. Nothing else changes the scene.
 class SceneEditor {
 public:
     explicit SceneEditor(VoxmereScene::Scene scene = {},
@@ -25,7 +24,7 @@ public:
 
     // Makes each change in turn, giving the cell the change's colour after, or freeing it: the colour
     // before is taken from the scene, and a change that leaves its cell as it is, is dropped. What is left
-    // is one step of the history. False, and the delegate is not told, when nothing changed.
+    // is one step of the history. False, and no follower is told, when nothing changed.
     bool apply(std::vector<VoxmereScene::SceneChange> step);
     // Takes the latest step back, the cubes that it removed returning to their places in the scene's
     // order; false when there is none.
@@ -36,19 +35,17 @@ public:
     std::optional<std::vector<VoxmereScene::SceneChange>> nextUndo() const;
     std::optional<std::vector<VoxmereScene::SceneChange>> nextRedo() const;
 
-    // Changes the scene as opened, before any step: the history does not record it and the delegate is not
-    // told. Loading a scene goes through here.
+    // Changes the scene as opened, before any step: the history does not record it and the followers hear it
+    // as loading. Loading a scene goes through here.
     void load(const std::vector<VoxmereScene::SceneChange>& changes);
+    // Another scene as opened, with a history afresh; the followers hear that it replaced the one before.
+    void open(VoxmereScene::Scene scene);
 
-    // Weak, since whoever is told usually owns this editor.
-    std::weak_ptr<SceneEditorDelegate> delegate;
+    // Told of every change the scene takes, in this order. Weak, since whoever is told usually owns this editor.
+    std::vector<std::weak_ptr<VoxmereScene::SceneFollower>> followers;
 
 private:
-    // Gives the cell the colour, or frees it, and says what changed; a removal keeps the cube's order.
-    std::optional<Voxmere::RecordedChange> change(const VoxmereScene::Cell& cell,
-                                                  std::optional<VoxmereScene::Color> color,
-                                                  std::optional<VoxmereScene::Scene::Order> order = std::nullopt);
-    void tell(const std::vector<VoxmereScene::SceneChange>& applied);
+    void tell(const std::vector<VoxmereScene::SceneChange>& applied, VoxmereScene::SceneFollower::Taking taking);
 
     VoxmereScene::Scene editedScene;
     Voxmere::ChangeHistory history;

@@ -2,33 +2,55 @@
 
 #include <VoxmereEditing/CubeChunks.h>
 
+#include <VoxmereScene/Model.h>
 #include <VoxmereScene/Scene.h>
 #include <VoxmereScene/SceneChange.h>
+#include <VoxmereScene/SceneFollower.h>
 
 #include <VostrelEngineGameToolkit/DrovikRenderer.h>
 
+#include <map>
+#include <memory>
+#include <vector>
+
 namespace Voxmere {
 
-// The placed cubes drawn from one mesh of uncovered faces a chunk of cells instead of an object a cube: a change
-// marks its chunk and the neighbours it touches, and each frame the meshes of the chunks marked since the last
-// are made once and handed to the renderer, on several threads when many are, as when a scene is opened.
-class ChunkMeshes {
+// The placed cubes drawn from one mesh of uncovered faces a chunk of cells of a model: a change marks its chunk
+// and the neighbours it touches, and each frame the meshes of the chunks marked since the last are made once and
+// handed to the renderer, on several threads when many are, as when a scene is opened. A frame without a change
+// costs nothing, however many models and chunks there are.
+class ChunkMeshes : public VoxmereScene::SceneFollower {
 public:
     // Whether the meshes made from now on carry their corners' shading.
     void shadeCorners(bool on) { shadesCorners = on; }
     // Every chunk is made again, its corners shaded if they were not and plain if they were.
     void toggleCornerShading();
-    // Follows a change that the scene has taken.
-    void apply(const VoxmereScene::SceneChange& change) { chunks.apply(change); }
+    void sceneDidTake(const VoxmereScene::Scene& scene, const std::vector<VoxmereScene::SceneChange>& taken,
+                      Taking taking) override;
+    // Every chunk drawn goes, and the new scene's cubes are marked.
+    void sceneWasReplaced(const VoxmereScene::Scene& scene) override;
     // The renderer shows every chunk marked since the last call as the scene holds it now.
     void show(const VoxmereScene::Scene& scene, DrovikRenderer& renderer);
 
 private:
+    struct ModelChunk {
+        VoxmereScene::ModelId model;
+        VoxmereEditing::CubeChunks::Chunk chunk;
+    };
+
+    VoxmereEditing::CubeChunks& chunksOf(VoxmereScene::ModelId model);
+    void follow(const VoxmereScene::SceneChange& change);
     // Reads the scene and the chunks only, so that several chunks can be made at once.
-    std::vector<VostrelEngine::CommonTraits::BoxFace> facesOf(const VoxmereEditing::CubeChunks::Chunk& chunk,
+    std::vector<VostrelEngine::CommonTraits::BoxFace> facesOf(const ModelChunk& chunk,
                                                               const VoxmereScene::Scene& scene) const;
 
-    VoxmereEditing::CubeChunks chunks;
+    // Each model's chunks, kept where they are while others come and go.
+    std::map<VoxmereScene::ModelId, std::unique_ptr<VoxmereEditing::CubeChunks>> chunksByModel;
+    // The models with chunks marked since the last frame, each once.
+    std::vector<VoxmereScene::ModelId> changedModels;
+    // The chunks of the model that the last change fell in, while it is among the changed models.
+    VoxmereScene::ModelId lastModel = VoxmereScene::Model::first;
+    VoxmereEditing::CubeChunks* lastChunks = nullptr;
     bool shadesCorners = false;
 };
 

@@ -3,7 +3,6 @@
 #include <Voxmere/ChunkMeshes.h>
 #include <Voxmere/EditorControllerDelegate.h>
 #include <Voxmere/EditorSettings.h>
-#include <Voxmere/Field3D.h>
 #include <Voxmere/FreeCameraControlsController.h>
 #include <Voxmere/FreeCameraControlsControllerDelegate.h>
 #include <Voxmere/PictureFiles.h>
@@ -11,7 +10,6 @@
 #include <Voxmere/UnsavedQuitGuard.h>
 
 #include <VoxmereEditing/SceneEditor.h>
-#include <VoxmereEditing/SceneEditorDelegate.h>
 #include <VoxmereEditing/ToolContext.h>
 #include <VoxmereEditing/ToolState.h>
 #include <VoxmereEditing/ToolTable.h>
@@ -19,6 +17,7 @@
 #include <VoxmereScene/Color.h>
 #include <VoxmereScene/Scene.h>
 #include <VoxmereScene/SceneChange.h>
+#include <VoxmereScene/SceneFollower.h>
 
 #include <VoxmereStorage/SceneFile.h>
 
@@ -46,12 +45,13 @@ class ViewAids;
 // the camera, applies the wheel to the colour, places or removes a cube when the use key or the mouse
 // button is released or the on-screen button is touched, undoes and redoes on the shortcuts, shows the controls
 // on F1, renders (saving the frame without the cursor as a picture when asked), and lets the camera controls
-// run. Every edit is a step of its scene editor; the drawn cubes follow what the scene editor tells.
+// run. Every edit is a step of its scene editor, which the drawn cubes, the kept scene text, the view aids and
+// the delegate follow; the controller itself follows it to write each change's lines and the scene line.
 // Must be created through std::make_shared.
 class EditorController : public VostrelEngine::GameToolkit::GameController,
                          public std::enable_shared_from_this<EditorController>,
                          public FreeCameraControlsControllerDelegate,
-                         public VoxmereEditing::SceneEditorDelegate {
+                         public VoxmereScene::SceneFollower {
 public:
     EditorController();
 
@@ -72,15 +72,13 @@ public:
     // sceneFile, pictureFiles) replaces the scene being edited: its drawn cubes go, the history starts afresh
     // and a quit guard is made for the file.
     void reopenScene(EditorSettings scene);
-    // Tells the delegate that a step of the user's (a placement, a removal, an undo or a redo) made these
-    // changes to the scene.
-    void sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied);
     // Announces the camera's new position and rotation to the scene.
     void freeCameraControlsControllerDidFinish(std::shared_ptr<FreeCameraControlsController> controller) override;
-    // Adds, removes and repaints the drawn cubes of the changed cells, prints the scene line (but for a touch)
-    // and tells the delegate, once for the step.
-    void sceneEditorDidChange(VoxmereEditing::SceneEditor& editor,
-                              const std::vector<VoxmereScene::SceneChange>& applied) override;
+    // Writes the lines of each change as it is drawn, and for a step the scene line (but for a touch's).
+    void sceneDidTake(const VoxmereScene::Scene& scene, const std::vector<VoxmereScene::SceneChange>& taken,
+                      Taking taking) override;
+    // Writes the lines of every cube of the scene as placed.
+    void sceneWasReplaced(const VoxmereScene::Scene& scene) override;
 
     // Null in an interactive run. From the settings.
     std::shared_ptr<TestRunner> testRunner;
@@ -91,9 +89,8 @@ public:
 
     // Set on the first step.
     std::shared_ptr<SceneSerializer> sceneSerializer;
-    // An ordinary cube kept in the scene but never in the voxel field, so placing never removes it.
+    // An ordinary cube object, drawn apart from the scene's cubes, so placing never removes it.
     std::shared_ptr<VostrelCore::Object> cursorCube;
-    std::shared_ptr<Field3D> voxelField;
     std::shared_ptr<VostrelCore::Object> camera;
     std::shared_ptr<FreeCameraControlsController> freeCameraControlsController;
     std::shared_ptr<DrovikInputController> inputController;
@@ -154,11 +151,13 @@ private:
     void holdBackQuitWhileNotSaved();
     void undo();
     void redo();
-    // The drawn cube of the cell follows the change: its object, or its chunk when cubes are drawn in chunks.
-    void drawChange(const VoxmereScene::SceneChange& change);
-    // Every cube of the scene drawn as placed, or taken away, as one change a cube would.
-    void drawWholeScene(bool placing);
-    void replaceCubeObject(const VoxmereScene::Cell& cell, const std::optional<VoxmereScene::Color>& color);
+    // The scene editor's followers, in the order they hear a change: the drawing, the kept text, this
+    // controller, the view aids and the delegate.
+    void followTheScene();
+    // The lines that drawing a change writes.
+    void writeChangeLines(const VoxmereScene::SceneChange& change);
+    // The lines of count cubes drawn as placed, or taken away, as one change a cube would write them.
+    void writeWholeSceneLines(std::size_t count, bool placing);
     void render();
     void savePicture();
     void changeColorForward();
@@ -167,8 +166,8 @@ private:
 
     // The step being made prints the scene line.
     bool stepPrintsScene = true;
-    // The placed cubes by chunk, when the settings draw them so.
-    ChunkMeshes chunkMeshes;
+    // The placed cubes by model and chunk.
+    std::shared_ptr<ChunkMeshes> chunkMeshes;
 };
 
 } // namespace Voxmere

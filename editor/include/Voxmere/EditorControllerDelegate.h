@@ -2,6 +2,7 @@
 
 #include <VoxmereScene/Scene.h>
 #include <VoxmereScene/SceneChange.h>
+#include <VoxmereScene/SceneFollower.h>
 
 #include <memory>
 #include <string>
@@ -11,20 +12,15 @@ namespace Voxmere {
 
 class EditorController;
 
-// Told what becomes of the scene, so that it can be kept somewhere.
-class EditorControllerDelegate {
+// Told what becomes of the scene, so that it can be kept somewhere. As a follower of the scene it hears every
+// step of the user's (a placement, a removal, an undo or a redo) with the changes as made, in order, and the
+// scene, which holds them already; what loading and opening change it was given to read.
+class EditorControllerDelegate : public VoxmereScene::SceneFollower {
 public:
-    virtual ~EditorControllerDelegate() = default;
-
     // The scene given to the editor has been loaded on its first step; false when it was not taken whole
     // and as written (Voxmere::SceneSerializer::deserialize, or the reading of its file).
     virtual void editorControllerDidLoadScene(std::shared_ptr<EditorController> controller, bool takenAsWritten) = 0;
-    // After every step of the user's (a placement, a removal, an undo or a redo): the changes as made, in
-    // order, and the scene, which holds them already.
-    virtual void editorControllerDidChangeScene(std::shared_ptr<EditorController> controller,
-                                                const VoxmereScene::Scene& scene,
-                                                const std::vector<VoxmereScene::SceneChange>& applied)
-        = 0;
+    void sceneWasReplaced(const VoxmereScene::Scene&) override { }
     // The step with the colour each cube it places or repaints is kept in, which the editor gives it instead; a
     // cube's own unless the place the scene is kept in cannot hold it together with the colours before it.
     virtual std::vector<VoxmereScene::SceneChange>

@@ -41,9 +41,6 @@ struct EditorSettings {
     // With a scene file: the first request to leave while a save fails keeps the scene in a fallback file.
     // Made on the first step, with the default fallback folder, unless given.
     std::shared_ptr<UnsavedQuitGuard> quitGuard;
-    // Placed cubes drawn from one mesh of uncovered faces a chunk of cells, made again only where the scene
-    // changes, instead of an object a cube; off, as for the self-check, each cube is an object of its own.
-    bool drawsCubesInChunks = false;
 };
 
 } // namespace Voxmere

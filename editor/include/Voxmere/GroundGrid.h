@@ -1,6 +1,6 @@
 #pragma once
 
-#include <Voxmere/Field3D.h>
+#include <VoxmereScene/Scene.h>
 
 #include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
 #include <VostrelEngineGameToolkit/DrovikVector.h>
@@ -20,11 +20,11 @@ public:
     explicit GroundGrid(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext);
 
     // Once a frame: keeps the grid under the camera's cell and on the floor of the lowest cube.
-    void follow(const DrovikVector& cameraPosition, const Field3D& field);
+    void follow(const DrovikVector& cameraPosition, const VoxmereScene::Scene& scene);
     // Hides a shown grid and shows a hidden one.
     void toggle();
-    // The plane's height for the cubes of the field.
-    static int planeHeight(const Field3D& field);
+    // The plane's height for the cubes of the scene.
+    static int planeHeight(const VoxmereScene::Scene& scene);
 
     // How far the lines reach from the grid's centre, in cells.
     static constexpr int reach = 32;

@@ -57,8 +57,9 @@ public:
     void editorControllerDidLoadScene(std::shared_ptr<EditorController> controller, bool takenAsWritten) override;
     // When the format cannot hold every colour (more than a .vox palette holds), what its writer notes is said
     // on standard output by the first save that notes it, and by any later one that notes something else.
-    void editorControllerDidChangeScene(std::shared_ptr<EditorController> controller, const VoxmereScene::Scene& scene,
-                                        const std::vector<VoxmereScene::SceneChange>& applied) override;
+    // Each step is saved; loading is what the file holds already.
+    void sceneDidTake(const VoxmereScene::Scene& scene, const std::vector<VoxmereScene::SceneChange>& applied,
+                      Taking taking) override;
 
     // For a format with a palette: while the palette is full, a colour not in it is kept as the nearest
     // palette colour, so that the cube is drawn as it is saved. Costs as much as the palette, not the scene.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <VoxmereScene/SceneChange.h>
+#include <VoxmereScene/SceneFollower.h>
 
 #include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
 
@@ -22,8 +23,9 @@ namespace Voxmere {
 class EditorController;
 
 // The scene as JSON, {"cubes": [[x,y,z,red,green,blue],...]}, and back. The text of the editor's scene is kept
-// from one change to the next, so that writing it costs no more than the write.
-class SceneSerializer {
+// from one change to the next, so that writing it costs no more than the write: it follows every change of the
+// editor's scene, loading included.
+class SceneSerializer : public VoxmereScene::SceneFollower {
 public:
     // Keeps the text of the editor's scene as it is now.
     SceneSerializer(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
@@ -35,10 +37,9 @@ public:
     VostrelCore::Utils::SharedNotNullPointer<std::string> serialize();
     // The same text, not written anywhere.
     VostrelCore::Utils::SharedNotNullPointer<std::string> sceneText();
-    // The kept text follows every change of the editor's scene, loading included: these, just made.
-    void sceneDidChange(const std::vector<VoxmereScene::SceneChange>& applied);
-    // The editor's scene is another one now.
-    void sceneReplaced();
+    void sceneDidTake(const VoxmereScene::Scene& scene, const std::vector<VoxmereScene::SceneChange>& taken,
+                      Taking taking) override;
+    void sceneWasReplaced(const VoxmereScene::Scene& scene) override;
     // Places the cubes of the text through the editor. Never throws: a bad text or entry is reported on
     // standard output, the cubes placed before it stay and the rest of the text is dropped; an entry with
     // a value out of range is reported and skipped.

@@ -1,8 +1,9 @@
 #pragma once
 
-#include <Voxmere/Field3D.h>
-
 #include <VoxmereScene/Color.h>
+#include <VoxmereScene/Scene.h>
+#include <VoxmereScene/SceneChange.h>
+#include <VoxmereScene/SceneFollower.h>
 
 #include <VostrelEngineGameToolkit/DrovikInputController.h>
 #include <VostrelEngineGameToolkit/DrovikObjectsContext.h>
@@ -30,23 +31,25 @@ class StatusLine;
 // What the editor draws to help the eye and not as part of the scene: the ground grid, the palette strip and the
 // frame of the face aimed at, and with a font the status line and the controls help with its hint. Made only in runs
 // that show them.
-class ViewAids {
+class ViewAids : public VoxmereScene::SceneFollower {
 public:
     // A first start (no scene file yet) hints at the help under the status line.
     ViewAids(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
              const std::vector<VoxmereScene::Color>& palette, bool firstStart);
-    ~ViewAids();
+    ~ViewAids() override;
 
     // Right after the frame's poll: an open help takes the press that closes it (see ControlsHelp).
     void takeInput(DrovikInputController& input);
     // Once a frame before it is drawn: the grid under the camera, the current colour marked (the palette's size for
     // the ninth colour, once there is one), the status text.
-    void show(const DrovikVector& cameraPosition, const Field3D& field, int colorIndex,
+    void show(const DrovikVector& cameraPosition, const VoxmereScene::Scene& scene, int colorIndex,
               const std::optional<VoxmereScene::Color>& ninthColor, const std::string& status);
     void toggleGrid();
     void openHelp();
-    // The hint has done its work once the scene changes.
-    void sceneDidChange();
+    // The hint has done its work once a step changes the scene.
+    void sceneDidTake(const VoxmereScene::Scene& scene, const std::vector<VoxmereScene::SceneChange>& taken,
+                      Taking taking) override;
+    void sceneWasReplaced(const VoxmereScene::Scene&) override { }
 
     std::shared_ptr<GroundGrid> groundGrid;
     // Frames the face aimed at.

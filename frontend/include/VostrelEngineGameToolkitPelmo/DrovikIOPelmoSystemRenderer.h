@@ -30,7 +30,7 @@ public:
                                    std::shared_ptr<VostrelCore::Object> object) override;
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() override;
     void keepNextFrameAsShown() override;
-    void showBoxFaces(const std::array<int, 3>& group,
+    void showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,
                       const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces) override;
     // Copies position, rotation, brightness and the overlap flag; scale, model and layer stay as added.
     // A "Should Play Animation" component plays the animation it names once and is removed.

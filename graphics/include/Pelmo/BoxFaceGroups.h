@@ -25,7 +25,8 @@ public:
     ~BoxFaceGroups();
 
     // The group's sides from now on; none removes the group.
-    void show(const std::array<int, 3>& group, const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces);
+    void show(const VostrelEngine::CommonTraits::BoxFaceGroup& group,
+              const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces);
     // Whether a group was shown since the last draw.
     bool changedSinceDrawn() const { return changed; }
     // Leaves the renderer's first program in use. Corners are shaded by the faces' cornerOcclusion when asked;
@@ -45,7 +46,7 @@ private:
     int viewMatrix = -1;
     int shadeSidesLocation = -1;
     int shadeCornersLocation = -1;
-    std::map<std::array<int, 3>, Group> groups;
+    std::map<VostrelEngine::CommonTraits::BoxFaceGroup, Group> groups;
     bool changed = false;
 };
 

@@ -59,7 +59,7 @@ public:
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y) override;
     void hideOverlay(const std::string& identifier) override;
     // Drawn at the start of the first layer, before its objects.
-    void showBoxFaces(const std::array<int, 3>& group,
+    void showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,
                       const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces) override;
 
     void renderObject(std::shared_ptr<PelmoObject> object);

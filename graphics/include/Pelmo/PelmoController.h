@@ -62,7 +62,8 @@ public:
     void hideOverlay(const std::string& identifier);
     // The uncovered sides of one group of unit boxes from now on (none removes the group), drawn in the same
     // pixels as the boxes' objects would be, without an object a box.
-    void showBoxFaces(const std::array<int, 3>& group, const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces);
+    void showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,
+                      const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces);
 
 private:
     std::unique_ptr<PelmoCore> core;

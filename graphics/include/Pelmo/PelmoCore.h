@@ -49,7 +49,8 @@ public:
     void keepNextFrameAsShown();
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
     void hideOverlay(const std::string& identifier);
-    void showBoxFaces(const std::array<int, 3>& group, const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces);
+    void showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,
+                      const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces);
 
     std::map<std::string, std::shared_ptr<PelmoObject>> objects;
     std::shared_ptr<Pelmo::Renderer> renderer;

@@ -45,7 +45,7 @@ public:
     virtual void hideOverlay(const std::string& identifier);
     // The uncovered sides of one group of unit boxes from now on, replacing the group's earlier ones; none
     // removes the group. Groups are drawn with the scene's first layer.
-    virtual void showBoxFaces(const std::array<int, 3>& group,
+    virtual void showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,
                               const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces);
 
     std::shared_ptr<PelmoCamera> camera;

@@ -12,12 +12,7 @@ namespace Voxmere {
 
 // One change as the history keeps it: for a removal, also where the cube stood in the scene's order, so
 // that taking the removal back puts the cube where it stood.
-struct RecordedChange {
-    VoxmereScene::SceneChange change;
-    VoxmereScene::Scene::Order order = 0;
-
-    bool operator==(const RecordedChange&) const = default;
-};
+using RecordedChange = VoxmereScene::Scene::Taken;
 
 // The steps made to a scene, each a list of changes taken back and made again as one, for undo and redo.
 // It keeps the latest steps that fit in `byteLimit` bytes of changes: recording past that forgets the
@@ -49,12 +44,23 @@ public:
     std::size_t redoableCount() const;
     // Bytes of the kept changes.
     std::size_t storageBytes() const;
+    // The most bytes of changes kept, as made.
+    std::size_t limit() const { return byteLimit; }
 
 private:
+    // A change laid out flat, so that the mark of a step's start fits where the change would leave padding.
     struct Entry {
-        VoxmereScene::SceneChange change;
-        bool startsStep = false;
-        VoxmereScene::Scene::Order order = 0;
+        Entry(const RecordedChange& recorded, bool startsStep);
+
+        VoxmereScene::SceneChange change() const { return { cell, before, after, model }; }
+        void setChange(const VoxmereScene::SceneChange& change);
+
+        VoxmereScene::Cell cell;
+        std::optional<VoxmereScene::Color> before;
+        std::optional<VoxmereScene::Color> after;
+        VoxmereScene::ModelId model;
+        bool startsStep;
+        VoxmereScene::Scene::Order order;
     };
     static_assert(sizeof(Entry) <= 32, "a change should stay a few bytes");
 

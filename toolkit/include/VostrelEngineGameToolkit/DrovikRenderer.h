@@ -34,7 +34,7 @@ public:
     virtual void keepNextFrameAsShown();
     // The uncovered sides of one group of unit boxes from now on, replacing the group's earlier ones (none
     // removes the group): many boxes drawn without an object each.
-    virtual void showBoxFaces(const std::array<int, 3>& group,
+    virtual void showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,
                               const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces);
 
     // The IO system that owns this renderer; the two hold each other until the process ends.

@@ -20,4 +20,8 @@ struct BoxFace {
     friend bool operator==(const BoxFace&, const BoxFace&) = default;
 };
 
+// The key its owner gives a group of faces shown and replaced together: a chunk's lowest cell over the chunk's
+// side, and the number of the model that the chunk is of.
+using BoxFaceGroup = std::array<int, 4>;
+
 } // namespace VostrelEngine::CommonTraits

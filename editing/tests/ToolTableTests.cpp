@@ -25,7 +25,7 @@ TEST(ToolTable, AKeyFindsItsRowAndAShiftedKeyWithoutARowOfItsOwnFindsTheKeyAlone
     EXPECT_EQ(ToolTable::forKey("Shift+f"), ToolTable::forKey("f"));
     EXPECT_EQ(ToolTable::forKey("Ctrl+Shift+z"), ToolTable::forKey("Ctrl+y"));
     EXPECT_NE(ToolTable::forKey("Ctrl+z"), ToolTable::forKey("Ctrl+y"));
-    for (const char* unread : { "q", "Ctrl+x", "Shift+q", "F5", "" }) {
+    for (const char* unread : { "z", "Ctrl+x", "Shift+z", "F5", "" }) {
         EXPECT_EQ(ToolTable::forKey(unread), nullptr) << unread;
     }
     for (const auto& row : ToolTable::rows()) {

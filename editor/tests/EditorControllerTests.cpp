@@ -165,7 +165,7 @@ TEST_F(EditorControllerTest, ASceneTextIsLoadedAfterTheCursor)
 
 // The cube standing on the floor darkens the corners of the floor's tops beside it; O makes every chunk again with
 // plain corners, and again with shaded ones.
-TEST_F(EditorControllerTest, OTurnsTheShadingOfCornersOffAndOn)
+TEST_F(EditorControllerTest, QTurnsTheShadingOfCornersOffAndOn)
 {
     harness.settings.serializedScene = std::make_shared<std::string>(
         R"({"cubes": [[20,0,0,255,0,0],[21,0,0,255,0,0],[21,1,0,0,0,255],[40,0,0,0,0,255]]})");
@@ -179,7 +179,7 @@ TEST_F(EditorControllerTest, OTurnsTheShadingOfCornersOffAndOn)
         }
         return shaded;
     };
-    const InputFrame toggle { .shortcuts = { "o" }, .keyDown = true };
+    const InputFrame toggle { .shortcuts = { "q" }, .keyDown = true };
     frames({ {} });
     // Two corners of the top of (20, 0, 0) beside the standing cube, two of the standing cube's -x side above it.
     EXPECT_EQ(shadedCorners(), 4);

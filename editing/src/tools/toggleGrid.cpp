@@ -5,9 +5,5 @@
 namespace VoxmereEditing::Tools {
 
 ToolOutcome toggleGrid(const ToolContext&, ToolState&) { return { .request = ToolRequest::toggleGrid }; }
-ToolOutcome toggleCornerShading(const ToolContext&, ToolState&)
-{
-    return { .request = ToolRequest::toggleCornerShading };
-}
 
 } // namespace VoxmereEditing::Tools

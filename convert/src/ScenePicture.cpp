@@ -1,7 +1,7 @@
 #include <VoxmereConvert/ScenePicture.h>
 
 #include <Voxmere/ChunkMeshes.h>
-#include <Voxmere/ImageFiles.h>
+#include <Voxmere/Factory.h>
 
 #include <VostrelEngineGameToolkitPelmo/DrovikIOPelmoSystem.h>
 #include <VostrelEngineGameToolkitPelmo/DrovikIOPelmoSystemRenderer.h>
@@ -161,7 +161,7 @@ namespace {
         }
         close(descriptor);
         try {
-            Voxmere::ImageFiles::savePNG(std::move(image), scratch);
+            Voxmere::Factory::savePNG(std::move(image), scratch);
         } catch (...) {
             std::remove(scratch.c_str());
             throw;

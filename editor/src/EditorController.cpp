@@ -8,6 +8,7 @@
 #include <Voxmere/CursorLook.h>
 #include <Voxmere/GroundGrid.h>
 #include <Voxmere/PaletteStrip.h>
+#include <Voxmere/Factory.h>
 #include <Voxmere/SceneFileOpener.h>
 #include <Voxmere/SceneSerializer.h>
 #include <Voxmere/StatusLine.h>

@@ -1,6 +1,6 @@
 #include <Voxmere/PictureFiles.h>
 
-#include <Voxmere/ImageFiles.h>
+#include <Voxmere/Factory.h>
 
 #include <VoxmereStorage/WriteError.h>
 #include <VoxmereStorage/writeFileAtomically.h>
@@ -55,7 +55,7 @@ std::filesystem::path PictureFiles::save(std::shared_ptr<VostrelEngine::CommonTr
     const int firstNumber = nextNumber - 1;
     std::string bytes;
     try {
-        bytes = ImageFiles::pngBytes(std::move(image), first->string());
+        bytes = Factory::pngBytes(std::move(image), first->string());
     } catch (const std::runtime_error& error) {
         nextNumber = firstNumber;
         fail(*first, error.what());

@@ -1,7 +1,7 @@
 #include <Voxmere/SceneSerializer.h>
 
 #include <Voxmere/EditorController.h>
-#include <Voxmere/ImageFiles.h>
+#include <Voxmere/Factory.h>
 
 #include <VoxmereFormats/JsonSceneReader.h>
 #include <VoxmereFormats/KeptSceneText.h>
@@ -73,9 +73,6 @@ bool SceneSerializer::deserialize(VostrelCore::Utils::SharedNotNullPointer<std::
     return reading.unchanged();
 }
 
-std::uint32_t SceneSerializer::getPixel(SDL_Surface* surface, int x, int y)
-{
-    return ImageFiles::getPixel(surface, x, y);
-}
+std::uint32_t SceneSerializer::getPixel(SDL_Surface* surface, int x, int y) { return Factory::getPixel(surface, x, y); }
 
 } // namespace Voxmere

@@ -1,6 +1,6 @@
 #include "FrameRecorder.h"
 
-#include <Voxmere/ImageFiles.h>
+#include <Voxmere/Factory.h>
 
 #include <cstdlib>
 #include <iostream>
@@ -24,7 +24,7 @@ void FrameRecorder::step()
         counter = 1;
         return;
     }
-    Voxmere::ImageFiles::savePNG(mainGameController.sharedPointer()->takeScreenshot(), outputPath);
+    Voxmere::Factory::savePNG(mainGameController.sharedPointer()->takeScreenshot(), outputPath);
     std::cout << "FrameRecorder - first frame written to " << outputPath << std::endl;
     std::exit(0);
 }

@@ -2,7 +2,7 @@
 
 #include "PNGHeader.h"
 
-#include <Voxmere/ImageFiles.h>
+#include <Voxmere/Factory.h>
 
 #include <SDL2/SDL_thread.h>
 
@@ -55,7 +55,7 @@ std::shared_ptr<Image> ReferenceImageReader::imageForFrame(const std::shared_ptr
 
 std::shared_ptr<Image> ReferenceImageReader::read(const std::string& path)
 {
-    return Voxmere::ImageFiles::screenshotFromFile(path);
+    return Voxmere::Factory::screenshotFromFile(path);
 }
 
 } // namespace VoxmereTests

@@ -20,13 +20,13 @@ public:
     // Waits for the reading.
     ~ReferenceImageReader();
 
-    // The reference to compare frame with (which may be null), as Voxmere::ImageFiles::screenshotFromPath reads
+    // The reference to compare frame with (which may be null), as Voxmere::Factory::screenshotFromPath reads
     // it, throwing what it throws: the first call for a frame of the size given above takes the image read
     // beside the frames; any other call, or a header of another size, reads the file now.
     std::shared_ptr<VostrelEngine::CommonTraits::Image>
     imageForFrame(const std::shared_ptr<VostrelEngine::CommonTraits::Image>& frame);
 
-    // The file read now, as Voxmere::ImageFiles::screenshotFromFile reads it.
+    // The file read now, as Voxmere::Factory::screenshotFromFile reads it.
     static std::shared_ptr<VostrelEngine::CommonTraits::Image> read(const std::string& path);
 
 private:

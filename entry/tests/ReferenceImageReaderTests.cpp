@@ -1,6 +1,6 @@
 #include "ReferenceImageReader.h"
 
-#include <Voxmere/ImageFiles.h>
+#include <Voxmere/Factory.h>
 
 #include <VostrelCommonTraits/Path.h>
 #include <VoxmereTesting/ErrorMessage.h>
@@ -26,7 +26,7 @@ constexpr int height = 576;
 
 std::shared_ptr<Image> readByTheFactory(const std::string& path)
 {
-    return Voxmere::ImageFiles::screenshotFromPath(std::make_shared<VostrelCommonTraits::Path>(path));
+    return Voxmere::Factory::screenshotFromPath(std::make_shared<VostrelCommonTraits::Path>(path));
 }
 
 // Whether both hold the same pixels; a test failure names the first that differs.
@@ -116,7 +116,7 @@ TEST_F(ReferenceImageReaderTest, ReadsTheFileAgainAfterTheFirstComparison)
 
     auto changed = std::make_shared<Image>(width, height);
     changed->setColorAtXY(std::make_shared<Color>(255, 0, 0, 255), 3, 4);
-    Voxmere::ImageFiles::savePNG(changed, reference);
+    Voxmere::Factory::savePNG(changed, reference);
     auto second = reader.imageForFrame(frameOf(width, height));
 
     EXPECT_TRUE(samePixels(*expected, *first));

@@ -12,7 +12,7 @@
 namespace Voxmere {
 
 // Loads and saves images for the editor.
-class ImageFiles {
+class Factory {
 public:
     // The raw pixel in the surface's own format; the position must lie inside the surface.
     static std::uint32_t getPixel(SDL_Surface* surface, int x, int y);

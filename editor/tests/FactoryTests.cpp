@@ -1,4 +1,4 @@
-#include <Voxmere/ImageFiles.h>
+#include <Voxmere/Factory.h>
 #include <Voxmere/SceneSerializer.h>
 #include <VoxmereTesting/ErrorMessage.h>
 #include <VoxmereTesting/ScratchFolder.h>
@@ -20,11 +20,11 @@ namespace {
 
 using VostrelEngine::CommonTraits::Color;
 using VostrelEngine::CommonTraits::Image;
-using Voxmere::ImageFiles;
+using Voxmere::Factory;
 using VoxmereTesting::messageOf;
 
 // Runs in a directory of its own, since images are found by resource names in the working directory.
-class ImageFilesTest : public testing::Test {
+class FactoryImages : public testing::Test {
 protected:
     void SetUp() override { ASSERT_EQ(chdir(directory.path.c_str()), 0); }
 
@@ -58,13 +58,13 @@ protected:
     VoxmereTesting::ScratchFolder directory;
 };
 
-TEST_F(ImageFilesTest, PixelsKeepTheirColourAndBecomeOpaque)
+TEST_F(FactoryImages, PixelsKeepTheirColourAndBecomeOpaque)
 {
     writeImage("com.voxmere.tests.transparent");
     ASSERT_EQ(storedAlpha("com.voxmere.tests.transparent"), 0);
 
     auto image
-        = ImageFiles::screenshotFromPath(std::make_shared<VostrelCommonTraits::Path>("com.voxmere.tests.transparent"));
+        = Factory::screenshotFromPath(std::make_shared<VostrelCommonTraits::Path>("com.voxmere.tests.transparent"));
 
     ASSERT_EQ(image->getWidth(), 3);
     ASSERT_EQ(image->getHeight(), 2);
@@ -78,13 +78,13 @@ TEST_F(ImageFilesTest, PixelsKeepTheirColourAndBecomeOpaque)
     }
 }
 
-TEST_F(ImageFilesTest, ImageFromPathIsTheScreenshotOfThePath)
+TEST_F(FactoryImages, ImageFromPathIsTheScreenshotOfThePath)
 {
     writeImage("com.voxmere.tests.image");
     auto path = std::make_shared<VostrelCommonTraits::Path>("com.voxmere.tests.image");
 
-    auto image = ImageFiles::imageFromPath(path);
-    auto screenshot = ImageFiles::screenshotFromPath(path);
+    auto image = Factory::imageFromPath(path);
+    auto screenshot = Factory::screenshotFromPath(path);
 
     ASSERT_EQ(image->getWidth(), screenshot->getWidth());
     ASSERT_EQ(image->getHeight(), screenshot->getHeight());
@@ -95,25 +95,25 @@ TEST_F(ImageFilesTest, ImageFromPathIsTheScreenshotOfThePath)
     }
 }
 
-TEST_F(ImageFilesTest, MissingOrUnreadableFilesAreReported)
+TEST_F(FactoryImages, MissingOrUnreadableFilesAreReported)
 {
     std::system("echo not an image > com.voxmere.tests.text");
 
     for (const std::string name : { "com.voxmere.tests.missing", "com.voxmere.tests.text" }) {
         auto path = std::make_shared<VostrelCommonTraits::Path>(name);
-        EXPECT_EQ(messageOf([&] { ImageFiles::screenshotFromPath(path); }), "No image at path: " + name);
-        EXPECT_EQ(messageOf([&] { ImageFiles::imageFromPath(path); }), "No image at path: " + name);
+        EXPECT_EQ(messageOf([&] { Factory::screenshotFromPath(path); }), "No image at path: " + name);
+        EXPECT_EQ(messageOf([&] { Factory::imageFromPath(path); }), "No image at path: " + name);
     }
 }
 
-TEST(ImageFiles, ANullPathIsReported)
+TEST(Factory, ANullPathIsReported)
 {
     const std::string message = "Can't load screenshot/image from path, because Path object is null";
-    EXPECT_EQ(messageOf([] { ImageFiles::screenshotFromPath(nullptr); }), message);
-    EXPECT_EQ(messageOf([] { ImageFiles::imageFromPath(nullptr); }), message);
+    EXPECT_EQ(messageOf([] { Factory::screenshotFromPath(nullptr); }), message);
+    EXPECT_EQ(messageOf([] { Factory::imageFromPath(nullptr); }), message);
 }
 
-TEST(ImageFiles, ReadsPixelsAsTheSceneSerializerDoes)
+TEST(Factory, ReadsPixelsAsTheSceneSerializerDoes)
 {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 2, 2, 24, SDL_PIXELFORMAT_RGB24);
     ASSERT_NE(surface, nullptr) << SDL_GetError();
@@ -122,12 +122,12 @@ TEST(ImageFiles, ReadsPixelsAsTheSceneSerializerDoes)
     pixel[1] = 2;
     pixel[2] = 3;
 
-    EXPECT_EQ(ImageFiles::getPixel(surface, 1, 1), 0x030201u);
-    EXPECT_EQ(Voxmere::SceneSerializer::getPixel(surface, 1, 1), ImageFiles::getPixel(surface, 1, 1));
+    EXPECT_EQ(Factory::getPixel(surface, 1, 1), 0x030201u);
+    EXPECT_EQ(Voxmere::SceneSerializer::getPixel(surface, 1, 1), Factory::getPixel(surface, 1, 1));
     SDL_FreeSurface(surface);
 }
 
-TEST(ImageFiles, SavePNGStoresEveryPixelWithItsFourChannels)
+TEST(Factory, SavePNGStoresEveryPixelWithItsFourChannels)
 {
     auto image = std::make_shared<Image>(3, 2);
     for (int y = 0; y < 2; y++) {
@@ -137,7 +137,7 @@ TEST(ImageFiles, SavePNGStoresEveryPixelWithItsFourChannels)
     }
     VoxmereTesting::ScratchFolder folder;
     const auto path = folder.path / "savePNG.png";
-    ImageFiles::savePNG(image, path.string());
+    Factory::savePNG(image, path.string());
 
     SDL_Surface* loaded = IMG_Load(path.c_str());
     ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -159,10 +159,10 @@ TEST(ImageFiles, SavePNGStoresEveryPixelWithItsFourChannels)
     std::filesystem::remove(path);
 }
 
-TEST(ImageFiles, SavePNGReportsAFileThatCannotBeWritten)
+TEST(Factory, SavePNGReportsAFileThatCannotBeWritten)
 {
     auto image = std::make_shared<Image>(1, 1);
-    EXPECT_THROW(ImageFiles::savePNG(image, "/nonexistent-folder/frame.png"), std::runtime_error);
+    EXPECT_THROW(Factory::savePNG(image, "/nonexistent-folder/frame.png"), std::runtime_error);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include <Voxmere/ImageFiles.h>
+#include <Voxmere/Factory.h>
 
 #include <VostrelCore/ThrowRuntimeException.h>
 
@@ -13,7 +13,7 @@
 
 namespace Voxmere {
 
-std::uint32_t ImageFiles::getPixel(SDL_Surface* surface, int x, int y)
+std::uint32_t Factory::getPixel(SDL_Surface* surface, int x, int y)
 {
     const int bytesPerPixel = surface->format->BytesPerPixel;
     const Uint8* pixel = static_cast<const Uint8*>(surface->pixels) + y * surface->pitch + x * bytesPerPixel;
@@ -38,7 +38,7 @@ std::uint32_t ImageFiles::getPixel(SDL_Surface* surface, int x, int y)
 }
 
 std::shared_ptr<VostrelEngine::CommonTraits::Image>
-ImageFiles::screenshotFromPath(std::shared_ptr<VostrelCommonTraits::Path> path)
+Factory::screenshotFromPath(std::shared_ptr<VostrelCommonTraits::Path> path)
 {
     if (!path) {
         VostrelCore::Utils::throwRuntimeException("Can't load screenshot/image from path, because Path object is null");
@@ -46,7 +46,7 @@ ImageFiles::screenshotFromPath(std::shared_ptr<VostrelCommonTraits::Path> path)
     return screenshotFromFile(path->path);
 }
 
-std::shared_ptr<VostrelEngine::CommonTraits::Image> ImageFiles::screenshotFromFile(const std::string& file)
+std::shared_ptr<VostrelEngine::CommonTraits::Image> Factory::screenshotFromFile(const std::string& file)
 {
     SDL_Surface* surface = IMG_Load(file.c_str());
     if (surface == nullptr) {
@@ -67,7 +67,7 @@ std::shared_ptr<VostrelEngine::CommonTraits::Image> ImageFiles::screenshotFromFi
 }
 
 std::shared_ptr<VostrelEngine::CommonTraits::Image>
-ImageFiles::imageFromPath(std::shared_ptr<VostrelCommonTraits::Path> path)
+Factory::imageFromPath(std::shared_ptr<VostrelCommonTraits::Path> path)
 {
     return screenshotFromPath(std::move(path));
 }
@@ -134,7 +134,7 @@ namespace {
 
 } // namespace
 
-void ImageFiles::savePNG(std::shared_ptr<VostrelEngine::CommonTraits::Image> image, const std::string& path)
+void Factory::savePNG(std::shared_ptr<VostrelEngine::CommonTraits::Image> image, const std::string& path)
 {
     SDL_Surface* surface = rgbaSurfaceOf(image, path);
     const int result = IMG_SavePNG(surface, path.c_str());
@@ -144,7 +144,7 @@ void ImageFiles::savePNG(std::shared_ptr<VostrelEngine::CommonTraits::Image> ima
     }
 }
 
-std::string ImageFiles::pngBytes(std::shared_ptr<VostrelEngine::CommonTraits::Image> image, const std::string& name)
+std::string Factory::pngBytes(std::shared_ptr<VostrelEngine::CommonTraits::Image> image, const std::string& name)
 {
     SDL_Surface* surface = rgbaSurfaceOf(image, name);
     std::string bytes;

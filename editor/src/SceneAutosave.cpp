@@ -41,6 +41,8 @@ struct SceneAutosave::Reading {
 
     // Written by the reading's thread until it ends.
     std::ostringstream log;
+    // The text read, for a reading made of the file before its autosave took it; none for one begun from it.
+    std::optional<std::string> text;
     // None when the file has no text. Last, so that it waits for the thread before the log goes.
     std::future<std::optional<Taken>> taken;
 };
@@ -65,13 +67,26 @@ namespace {
 
 } // namespace
 
-bool SceneAutosave::holdsScene(const std::filesystem::path& path)
+std::shared_ptr<SceneAutosave::Reading> SceneAutosave::readHeldScene(const std::filesystem::path& path)
 {
     const auto& format = VoxmereFormats::SceneFormat::ofSceneFile(path);
     std::string text;
     struct stat status;
-    return VoxmereStorage::screenRegularFile(path, format.screen).empty()
-           && VoxmereStorage::readRegularFile(path, text, status) == 0 && isScene(format.read(text));
+    if (!VoxmereStorage::screenRegularFile(path, format.screen).empty()
+        || VoxmereStorage::readRegularFile(path, text, status) != 0) {
+        return nullptr;
+    }
+    auto held = std::make_shared<Reading>();
+    auto reading = format.read(text, &held->log);
+    if (!isScene(reading)) {
+        return nullptr;
+    }
+    auto copy = reading.scene;
+    std::promise<std::optional<Reading::Taken>> taken;
+    taken.set_value(Reading::Taken { std::move(reading), std::move(copy) });
+    held->taken = taken.get_future();
+    held->text = std::move(text);
+    return held;
 }
 
 std::shared_ptr<SceneAutosave::Reading>
@@ -98,7 +113,10 @@ SceneAutosave::SceneAutosave(VostrelCore::Utils::SharedNotNullPointer<VoxmereSto
     , saved(std::make_shared<Saved>())
 {
     saved->format = &VoxmereFormats::SceneFormat::ofSceneFile(this->sceneFile.sharedPointer()->path());
-    opened = read(reading ? *reading : *beginReading(this->sceneFile));
+    // A file changed since its reading was made is read again, so that the scene is the one its saves keep.
+    const auto text = this->sceneFile.sharedPointer()->text();
+    const bool readingHolds = reading && (!reading->text || (text && *reading->text == *text));
+    opened = read(readingHolds ? *reading : *beginReading(this->sceneFile));
     // Only a file with a palette counts its colours.
     if (opened && saved->format->palette) {
         for (const auto& cube : opened->cubes()) {

@@ -39,7 +39,8 @@ bool SceneFileOpener::open(EditorController& editor, const std::filesystem::path
                      && (std::filesystem::equivalent(current->path(), path, error)
                          || std::filesystem::equivalent(current->savePath(), path, error));
     // Looked at before anything is let go, so that a refused drop leaves the editor saving as it did.
-    if (!SceneAutosave::holdsScene(path)) {
+    auto held = SceneAutosave::readHeldScene(path);
+    if (!held) {
         errors << "Cannot open " << path.string()
                << (own ? ": it is open already, and holds no scene now; the scene being edited stays, saved as before"
                        : ": no scene in it")
@@ -52,7 +53,7 @@ bool SceneFileOpener::open(EditorController& editor, const std::filesystem::path
         current->finish();
     }
     auto sceneFile = SceneAutosave::openFile(path);
-    auto autosave = std::make_shared<SceneAutosave>(toNotNull(sceneFile));
+    auto autosave = std::make_shared<SceneAutosave>(toNotNull(sceneFile), std::move(held));
     auto scene = autosave->takeOpenedScene();
     EditorSettings opened;
     hand(opened, sceneFile, std::move(autosave), std::move(scene));

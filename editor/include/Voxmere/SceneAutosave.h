@@ -30,19 +30,19 @@ public:
     // The editor's scene file at path. A regular file that cannot be a file of its format (far too large, or
     // starting as none does) is refused before it is read, and kept as it is.
     static std::shared_ptr<VoxmereStorage::SceneFile> openFile(const std::filesystem::path& path);
-    // Whether the file at path, as it is now, holds a scene that its autosave would open (see heldScene),
-    // screened and read in its format without taking its lock or saying anything.
-    static bool holdsScene(const std::filesystem::path& path);
-
-    // The reading of a file's scene, begun ahead of its autosave on a thread of its own.
+    // The reading of a file's scene, made ahead of its autosave (on a thread of its own, or to look at a file
+    // before the editor lets go of its own).
     struct Reading;
+    // The reading of the file at path as it is now, when it holds a scene that its autosave would open (see
+    // heldScene); none otherwise. Screened and read in its format without taking its lock or saying anything.
+    static std::shared_ptr<Reading> readHeldScene(const std::filesystem::path& path);
     // Begins to read the file's scene in its format, so that the reading goes on while the window opens. What
     // the reader writes as it reads is kept for the autosave made with the reading, which writes it as its own.
     static std::shared_ptr<Reading>
     beginReading(const VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile>& sceneFile);
 
     // What reading refuses or leaves out is said on standard output. The file is read here, or taken from the
-    // reading begun for it (the same file), when given.
+    // reading made ahead for it, when given and made of the text the file holds now.
     explicit SceneAutosave(VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile,
                            std::shared_ptr<Reading> reading = nullptr);
 

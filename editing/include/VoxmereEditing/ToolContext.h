@@ -31,6 +31,8 @@ public:
     const VoxmereScene::Scene& scene;
     // The cursor's cell, as the user sees it.
     VoxmereScene::Cell cursor;
+    // The current model: what a tool places goes into it, and what it removes, paints or moves is its cubes.
+    VoxmereScene::ModelId model = VoxmereScene::Model::first;
     // The cube the removal, paint and pick act on: the one aimed at, or the cursor's cell without aim; none while
     // aiming at the ground or at nothing.
     std::optional<VoxmereScene::Cell> actedOn;

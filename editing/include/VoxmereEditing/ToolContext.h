@@ -6,6 +6,7 @@
 #include <VoxmereScene/Cell.h>
 #include <VoxmereScene/Color.h>
 #include <VoxmereScene/Cube.h>
+#include <VoxmereScene/Model.h>
 #include <VoxmereScene/Scene.h>
 #include <VoxmereScene/SceneChange.h>
 

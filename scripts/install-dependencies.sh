@@ -6,7 +6,7 @@ source "$(dirname "$0")/debian-packages.sh"
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libglew-dev libglm-dev nlohmann-json3-dev
-  libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core
+  libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core libimgui-dev
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   clang libclang-rt-14-dev clang-format
   xvfb xauth xdotool x11-utils x11-xserver-utils xclip libx11-dev libxtst-dev libgl1-mesa-dri libglx-mesa0

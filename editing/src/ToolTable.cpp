@@ -28,6 +28,7 @@ namespace Tools {
     ToolOutcome picture(const ToolContext&, ToolState&);
     ToolOutcome pictureWithViewAids(const ToolContext&, ToolState&);
     ToolOutcome help(const ToolContext&, ToolState&);
+    ToolOutcome togglePanels(const ToolContext&, ToolState&);
 } // namespace Tools
 
 namespace {
@@ -67,6 +68,7 @@ namespace {
             { { "F12" }, "F12, Shift+F12", "save the scene as a picture; with the view aids", Tools::picture },
             { { "Shift+F12" }, "", "", Tools::pictureWithViewAids },
             { { "F1" }, "F1", "these controls", Tools::help },
+            { { "F3" }, "F3", "show / hide the panels (the pointer is free while they show)", Tools::togglePanels },
 #ifdef __EMSCRIPTEN__
             // A web page is not quit: there Escape gives the pointer back, as browsers do.
             { {}, "Escape", "give the pointer back" },

@@ -8,11 +8,15 @@
 #include <Voxmere/CursorLook.h>
 #include <Voxmere/GroundGrid.h>
 #include <Voxmere/PaletteStrip.h>
+#include <Voxmere/Panels.h>
+#include <Voxmere/ScenePalette.h>
 #include <Voxmere/Factory.h>
 #include <Voxmere/SceneFileOpener.h>
 #include <Voxmere/SceneSerializer.h>
 #include <Voxmere/StatusLine.h>
 #include <Voxmere/ViewAids.h>
+
+#include <VoxmereFormats/PaletteFile.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 #include <VostrelEngineGameToolkit/Factory.h>
@@ -145,6 +149,11 @@ void EditorController::initialize()
         = std::make_shared<AimAndColorEntry>(context, statusLine ? viewAids->painter : nullptr,
                                              statusLine ? StatusLine::top + statusLine->height() + entryGap : 0);
     boxViewAids = std::make_shared<BoxViewAids>(testRunner ? nullptr : objectsContext);
+    if (!testRunner && viewAids && ioSystem && (panels = Panels::attach(*ioSystem))) {
+        scenePalette = std::make_shared<ScenePalette>();
+        scenePalette->sceneWasReplaced(sceneEditor->scene());
+        sceneEditor->followers.push_back(scenePalette);
+    }
     initialized = true;
 }
 
@@ -175,6 +184,9 @@ void EditorController::followTheScene()
     }
     if (settings.delegate) {
         sceneEditor->followers.push_back(settings.delegate);
+    }
+    if (scenePalette) {
+        sceneEditor->followers.push_back(scenePalette);
     }
 }
 
@@ -213,7 +225,12 @@ void EditorController::step()
         VostrelCore::Utils::throwRuntimeException("ioSystem->inputController.get() == nullptr");
     }
     for (const auto& path : inputController->droppedFiles) {
-        SceneFileOpener::open(*this, path, std::cout, std::cerr);
+        // A palette goes to the panels, whose colours it is, and leaves the scene alone.
+        if (panels && VoxmereFormats::PaletteFile::kindOf(path)) {
+            panels->loadPalette(path, std::cout);
+        } else {
+            SceneFileOpener::open(*this, path, std::cout, std::cerr);
+        }
     }
     if (viewAids) {
         viewAids->takeInput(*inputController);
@@ -226,6 +243,7 @@ void EditorController::step()
     if (inputController->touches->size() == 0) {
         pressedTouch = nullptr;
     }
+    askPanels();
     handleShortcuts();
     typeIntoColorEntry();
     holdBackQuitWhileNotSaved();
@@ -363,6 +381,12 @@ bool EditorController::runTool(const VoxmereEditing::ToolTable::Row& row, const 
     case ToolRequest::colorChanged:
         applyCursorColor();
         break;
+    case ToolRequest::togglePanels:
+        if (panels) {
+            panels->toggle();
+            inputController->pointerFree = panels->isVisible();
+        }
+        break;
     case ToolRequest::none:
         break;
     }
@@ -464,6 +488,23 @@ void EditorController::handleShortcuts()
     boxViewAids->dropMarkOnEscape(*inputController, tools.boxes);
 }
 
+void EditorController::askPanels()
+{
+    if (!panels) {
+        return;
+    }
+    const auto status = statusText();
+    const Panels::View view { status, tools, std::vector(cursorColors().begin(), cursorColors().end()),
+                              sceneEditor->scene(), scenePalette->colors() };
+    const auto asked = panels->build(view);
+    inputController->shortcuts.insert(inputController->shortcuts.end(), asked.keys.begin(), asked.keys.end());
+    if (asked.color) {
+        std::cout << "Panel color " << Panels::hexText(*asked.color) << std::endl;
+        tools.colors.take(*asked.color);
+        applyCursorColor();
+    }
+}
+
 // While the colour entry is open the input controller types every key into it; the entry says when it closes.
 void EditorController::typeIntoColorEntry()
 {
@@ -524,9 +565,16 @@ void EditorController::render()
     for (const auto& tool : tools) {
         objectsContext->removeObject(tool);
     }
+    const bool hidesPanels = panels && panels->isVisible() && !withViewAids;
+    if (hidesPanels) {
+        panels->toggle();
+    }
     renderer->keepNextFrameAsShown();
     renderer->render(gameData);
     savePicture();
+    if (hidesPanels) {
+        panels->toggle();
+    }
     for (const auto& tool : tools) {
         objectsContext->addObject(tool);
     }

@@ -42,8 +42,12 @@ void DrovikIOPelmoInputController::pollKey()
     // A web page cannot move the pointer: a click on the picture takes the pointer lock (Escape gives it back, as
     // browsers do), and while it is held the pointer's movements turn the view.
     SDL_GetRelativeMouseState(&pointerXdiff, &pointerYdiff);
+    if (pointerFree && cursorHidden) {
+        SDL_SetRelativeMouseMode(SDL_FALSE);
+        cursorHidden = false;
+    }
     EmscriptenPointerlockChangeEvent lock;
-    if (emscripten_get_pointerlock_status(&lock) != EMSCRIPTEN_RESULT_SUCCESS || !lock.isActive) {
+    if (pointerFree || emscripten_get_pointerlock_status(&lock) != EMSCRIPTEN_RESULT_SUCCESS || !lock.isActive) {
         pointerXdiff = 0;
         pointerYdiff = 0;
     }
@@ -59,7 +63,19 @@ void DrovikIOPelmoInputController::pollKey()
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    if (mouseX >= 1 && mouseY >= 1) {
+    if (pointerFree) {
+        if (cursorHidden) {
+            SDL_ShowCursor(1);
+            cursorHidden = false;
+        }
+        pointerXdiff = 0;
+        pointerYdiff = 0;
+        pointerWasFree = true;
+    } else if (pointerWasFree) {
+        // Held again: from the centre, wherever the pointer was left.
+        SDL_WarpMouseInWindow(window, width / 2, height / 2);
+        pointerWasFree = false;
+    } else if (mouseX >= 1 && mouseY >= 1) {
         pointerXdiff = mouseX - width / 2;
         pointerYdiff = mouseY - height / 2;
     }
@@ -67,7 +83,7 @@ void DrovikIOPelmoInputController::pollKey()
         SDL_WarpMouseInWindow(window, width / 2, height / 2);
         SDL_GetMouseState(&mouseX, &mouseY);
     }
-    if (!cursorHidden) {
+    if (!cursorHidden && !pointerFree) {
         SDL_ShowCursor(0);
         cursorHidden = true;
     }
@@ -81,7 +97,9 @@ void DrovikIOPelmoInputController::pollKey()
     droppedFiles.clear();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        handleEvent(event, width, height);
+        if (!eventTaker || !eventTaker(event)) {
+            handleEvent(event, width, height);
+        }
     }
 }
 
@@ -115,7 +133,7 @@ void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width
 #ifdef __EMSCRIPTEN__
         // Only clicks on the picture come here. The browser grants the lock when the button comes up; later
         // clicks after an Escape take it again by themselves.
-        if (!cursorHidden) {
+        if (!cursorHidden && !pointerFree) {
             SDL_SetRelativeMouseMode(SDL_TRUE);
             cursorHidden = true;
         }

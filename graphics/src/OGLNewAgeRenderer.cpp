@@ -249,7 +249,7 @@ void OGLNewAgeRenderer::render()
     const glm::mat4 viewMatrix = camera->matrix();
     const DrawPlan plan = planDraws();
     // Screenshots read the frame as drawn, so a frame kept for one is drawn whatever it shows.
-    const bool differs = frameWouldDiffer(plan, viewMatrix);
+    const bool differs = frameWouldDiffer(plan, viewMatrix) || (layer && layer->shown());
     if (!differs && !settings.keepsFrames && !keepsNextFrameAsShown) {
         return;
     }
@@ -435,6 +435,8 @@ void OGLNewAgeRenderer::showOverlay(const std::string& identifier, std::shared_p
     overlays->show(identifier, std::move(material), x, y);
 }
 
+void OGLNewAgeRenderer::drawOverFrames(std::shared_ptr<Pelmo::ScreenLayer> given) { layer = std::move(given); }
+
 void OGLNewAgeRenderer::hideOverlay(const std::string& identifier)
 {
     if (overlays) {
@@ -576,6 +578,10 @@ void OGLNewAgeRenderer::showFrame()
         keepWindowFrame();
     }
     frame->resolveToWindow();
+    // Into the window itself, whose rows run as GL's do: the layer draws as it would into any window.
+    if (layer && layer->shown()) {
+        layer->draw();
+    }
     if (keepsNextFrameAsShown) {
         keepWindowFrame();
     }

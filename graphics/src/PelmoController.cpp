@@ -65,6 +65,11 @@ void PelmoController::showOverlay(const std::string& identifier, std::shared_ptr
 
 void PelmoController::hideOverlay(const std::string& identifier) { core->hideOverlay(identifier); }
 
+void PelmoController::drawOverFrames(std::shared_ptr<Pelmo::ScreenLayer> layer)
+{
+    core->drawOverFrames(std::move(layer));
+}
+
 void PelmoController::showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,
                                    const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces)
 {

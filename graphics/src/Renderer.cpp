@@ -19,6 +19,8 @@ void Renderer::showOverlay(const std::string&, std::shared_ptr<PelmoMaterial>, i
 
 void Renderer::hideOverlay(const std::string&) { }
 
+void Renderer::drawOverFrames(std::shared_ptr<ScreenLayer>) { }
+
 void Renderer::showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup&,
                             const std::vector<VostrelEngine::CommonTraits::BoxFace>&)
 {

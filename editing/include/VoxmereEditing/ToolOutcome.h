@@ -19,7 +19,8 @@ enum class ToolRequest {
     pictureWithViewAids,
     help,
     openColorEntry,
-    colorChanged
+    colorChanged,
+    togglePanels
 };
 
 // What a tool did: a step for the scene editor, a line to print, a request to the editor.

@@ -37,6 +37,8 @@ namespace Voxmere {
 class AimAndColorEntry;
 class BoxViewAids;
 class CursorLook;
+class Panels;
+class ScenePalette;
 class SceneSerializer;
 class ViewAids;
 
@@ -112,6 +114,9 @@ public:
     // The marked box and the mirror drawn, and Escape dropping the mark; set on the first step, drawn in
     // interactive runs only.
     std::shared_ptr<BoxViewAids> boxViewAids;
+    // Interactive runs with the real window only: the panels over the scene (F3), with the scene's colours.
+    std::shared_ptr<Panels> panels;
+    std::shared_ptr<ScenePalette> scenePalette;
     // What the tools keep between keys: the box, the copy, the mirror, the current colour, the aim.
     VoxmereEditing::ToolState tools;
 
@@ -148,6 +153,8 @@ private:
     void toggleCubeAtCursor(bool printsScene);
     void handleShortcuts();
     void typeIntoColorEntry();
+    // The panels' buttons press their keys before this frame's keys are read; a colour clicked is taken.
+    void askPanels();
     void holdBackQuitWhileNotSaved();
     void undo();
     void redo();

@@ -6,6 +6,7 @@
 #include <SDL2/SDL_keycode.h>
 #include <SDL2/SDL_video.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -28,8 +29,10 @@ public:
 
     // Not owned: the window of the graphics library, set by the IO system.
     SDL_Window* window = nullptr;
-    // The first poll hides the system cursor for good.
+    // The first poll hides the system cursor, until the pointer is set free.
     bool cursorHidden = false;
+    // Sees every event first; those it takes (a click on a control drawn over the scene, say) go no further.
+    std::function<bool(const SDL_Event&)> eventTaker;
 
 private:
     void handleEvent(const SDL_Event& event, int width, int height);
@@ -44,4 +47,5 @@ private:
 
     // Left Ctrl went into a chord: it does not sink the camera again until it is released.
     bool leftControlInChord = false;
+    bool pointerWasFree = false;
 };

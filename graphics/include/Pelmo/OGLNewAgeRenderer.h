@@ -58,6 +58,7 @@ public:
     void keepNextFrameAsShown() override;
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y) override;
     void hideOverlay(const std::string& identifier) override;
+    void drawOverFrames(std::shared_ptr<ScreenLayer> layer) override;
     // Drawn at the start of the first layer, before its objects.
     void showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,
                       const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces) override;
@@ -153,6 +154,7 @@ private:
     bool keepsNextFrameAsShown = false;
     // Made with the first overlay.
     std::unique_ptr<ScreenOverlays> overlays;
+    std::shared_ptr<ScreenLayer> layer;
     // Made with the first group of box faces.
     std::unique_ptr<BoxFaceGroups> boxFaceGroups;
     glm::mat4 projection {};

@@ -15,6 +15,10 @@ class PelmoMaterial;
 class PelmoCore;
 class PelmoObject;
 
+namespace Pelmo {
+class ScreenLayer;
+}
+
 namespace VostrelEngine::CommonTraits {
 class Image;
 }
@@ -60,6 +64,8 @@ public:
     // its alpha; showing it again moves it. Its material's needsTextureUpdate uploads it anew.
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
     void hideOverlay(const std::string& identifier);
+    // Drawn over every frame from now on, after the overlays; null draws none.
+    void drawOverFrames(std::shared_ptr<Pelmo::ScreenLayer> layer);
     // The uncovered sides of one group of unit boxes from now on (none removes the group), drawn in the same
     // pixels as the boxes' objects would be, without an object a box.
     void showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,

@@ -16,6 +16,7 @@ class PelmoObject;
 
 namespace Pelmo {
 class Renderer;
+class ScreenLayer;
 struct RenderSettings;
 } // namespace Pelmo
 
@@ -49,6 +50,7 @@ public:
     void keepNextFrameAsShown();
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
     void hideOverlay(const std::string& identifier);
+    void drawOverFrames(std::shared_ptr<Pelmo::ScreenLayer> layer);
     void showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,
                       const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces);
 

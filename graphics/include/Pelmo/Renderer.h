@@ -3,6 +3,7 @@
 #include <Pelmo/PelmoCamera.h>
 #include <Pelmo/PelmoObject.h>
 #include <Pelmo/RenderSettings.h>
+#include <Pelmo/ScreenLayer.h>
 #include <VostrelCommonTraits/BoxFace.h>
 
 #include <array>
@@ -43,6 +44,8 @@ public:
     // An image over the finished frame, its top left corner at window pixel (x, y); see ScreenOverlays.
     virtual void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
     virtual void hideOverlay(const std::string& identifier);
+    // Drawn over every frame from now on; null draws none.
+    virtual void drawOverFrames(std::shared_ptr<ScreenLayer> layer);
     // The uncovered sides of one group of unit boxes from now on, replacing the group's earlier ones; none
     // removes the group. Groups are drawn with the scene's first layer.
     virtual void showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,

@@ -68,6 +68,8 @@ public:
     // The keys typed into the open entry during the last poll, in order: characters as typed or pasted (UTF-8),
     // Backspace as '\b', Enter as '\r', Escape as '\x1b'.
     std::string typedText;
+    // While free the pointer is the user's to point with: shown, never held, and its movements turn nothing.
+    bool pointerFree = false;
     // The paths of the files dropped on the window during the last poll, in order.
     std::vector<std::string> droppedFiles;
 };

@@ -1,0 +1,325 @@
+#include <Voxmere/Panels.h>
+
+#include <VostrelEngineGameToolkitPelmo/DrovikIOPelmoInputController.h>
+#include <VostrelEngineGameToolkitPelmo/DrovikIOPelmoSystemRenderer.h>
+
+#include <Pelmo/PelmoController.h>
+
+#include <imgui.h>
+#include <imgui_impl_opengl3.h>
+#include <imgui_impl_sdl.h>
+#include <imgui_stdlib.h>
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iostream>
+
+namespace Voxmere {
+
+namespace {
+
+    constexpr float margin = 8;
+    // Below the status line and the colour entry, which stay where they are.
+    constexpr float top = 64;
+    constexpr float swatchSize = 22;
+    constexpr int swatchesPerRow = 8;
+    constexpr float buttonWidth = 170;
+
+    ImVec4 floatsOf(const VoxmereScene::Color& color)
+    {
+        return { static_cast<float>(color.red) / 255, static_cast<float>(color.green) / 255,
+                 static_cast<float>(color.blue) / 255, 1 };
+    }
+
+    VoxmereScene::Color fromFloats(const std::array<float, 3>& channels)
+    {
+        const auto channel = [](float value) {
+            return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F);
+        };
+        return { channel(channels[0]), channel(channels[1]), channel(channels[2]) };
+    }
+
+    void tooltip(const std::string& text)
+    {
+        if (ImGui::IsItemHovered()) {
+            ImGui::SetTooltip("%s", text.c_str());
+        }
+    }
+
+} // namespace
+
+std::shared_ptr<Panels> Panels::attach(DrovikIOSystem& ioSystem)
+{
+    auto renderer = std::dynamic_pointer_cast<DrovikIOPelmoSystemRenderer>(ioSystem.renderer);
+    auto input = std::dynamic_pointer_cast<DrovikIOPelmoInputController>(ioSystem.inputController);
+    if (!renderer || !renderer->window || !renderer->pelmoController || !input) {
+        return nullptr;
+    }
+    auto panels = std::make_shared<Panels>(renderer->window);
+    renderer->pelmoController->drawOverFrames(panels);
+    input->eventTaker = [weak = std::weak_ptr(panels)](const SDL_Event& event) {
+        const auto held = weak.lock();
+        return held && held->takeEvent(event);
+    };
+    return panels;
+}
+
+Panels::Panels(SDL_Window* window)
+{
+    IMGUI_CHECKVERSION();
+    context = ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    // Where the panels stand is not kept in a file of ImGui's own beside the user's work.
+    io.IniFilename = nullptr;
+    io.LogFilename = nullptr;
+    ImGui::StyleColorsDark();
+    ImGui::GetStyle().ButtonTextAlign = { 0, 0.5F };
+    ImGui_ImplSDL2_InitForOpenGL(window, SDL_GL_GetCurrentContext());
+#ifdef __EMSCRIPTEN__
+    ImGui_ImplOpenGL3_Init("#version 300 es");
+#else
+    ImGui_ImplOpenGL3_Init("#version 410 core");
+#endif
+}
+
+Panels::~Panels()
+{
+    ImGui::SetCurrentContext(context);
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext(context);
+}
+
+void Panels::loadPalette(const std::filesystem::path& path, std::ostream& output)
+{
+    try {
+        loaded = VoxmereFormats::PaletteFile::load(path);
+        output << "Palette " << loaded->name << ": " << loaded->colors.size()
+               << (loaded->colors.size() == 1 ? " colour" : " colours") << " from " << path.string() << std::endl;
+    } catch (const std::exception& error) {
+        output << "Palette not loaded: " << error.what() << std::endl;
+    }
+}
+
+std::string Panels::hexText(const VoxmereScene::Color& color)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "#%06X", static_cast<unsigned>(color.rgb()));
+    return text;
+}
+
+bool Panels::over(int x, int y) const
+{
+    const auto fx = static_cast<float>(x);
+    const auto fy = static_cast<float>(y);
+    return std::any_of(areas.begin(), areas.end(), [&](const std::array<float, 4>& area) {
+        return fx >= area[0] && fy >= area[1] && fx < area[0] + area[2] && fy < area[1] + area[3];
+    });
+}
+
+bool Panels::takeEvent(const SDL_Event& event)
+{
+    if (!visible) {
+        return false;
+    }
+    ImGui::SetCurrentContext(context);
+    ImGui_ImplSDL2_ProcessEvent(&event);
+    const ImGuiIO& io = ImGui::GetIO();
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        return over(event.button.x, event.button.y) || io.WantCaptureMouse;
+    case SDL_MOUSEWHEEL: {
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        return over(x, y) || io.WantCaptureMouse;
+    }
+    // A key released goes on: the scene may hold it since before the field took the focus.
+    case SDL_KEYDOWN:
+    case SDL_TEXTINPUT:
+        return io.WantTextInput;
+    default:
+        return false;
+    }
+}
+
+Panels::Asked Panels::build(const View& view)
+{
+    Asked asked;
+    built = false;
+    if (!visible) {
+        areas.clear();
+        return asked;
+    }
+    ImGui::SetCurrentContext(context);
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    areas.clear();
+    toolsPanel(view, asked);
+    colorsPanel(view, asked);
+    modelsPanel(view);
+    ImGui::Render();
+    built = true;
+    return asked;
+}
+
+void Panels::draw()
+{
+    ImGui::SetCurrentContext(context);
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+}
+
+void Panels::toolsPanel(const View& view, Asked& asked)
+{
+    ImGui::SetNextWindowPos({ margin, top }, ImGuiCond_FirstUseEver);
+    ImGui::Begin("Tools", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing);
+    const auto& boxes = view.tools.boxes;
+    for (std::size_t index = 0; index < buttons.size(); index++) {
+        const auto& button = buttons[index];
+        if (index % 2 == 1) {
+            ImGui::SameLine();
+        }
+        // The state a key sets shows on its button: aim on, a box marked, a mirror.
+        const bool on = (button.key == "Tab" && view.tools.aiming) || (button.key == "b" && boxes.box({}))
+                        || (button.key == "m" && boxes.mirror());
+        if (on) {
+            ImGui::PushStyleColor(ImGuiCol_Button, ImGui::GetStyleColorVec4(ImGuiCol_ButtonActive));
+        }
+        if (ImGui::Button((button.label + "##" + button.key).c_str(), { buttonWidth, 0 })) {
+            asked.keys.push_back(button.key);
+        }
+        if (on) {
+            ImGui::PopStyleColor();
+        }
+        tooltip(button.label + "\nKey: " + button.keyText);
+    }
+    areas.push_back({ ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowSize().x,
+                      ImGui::GetWindowSize().y });
+    ImGui::End();
+}
+
+void Panels::colorsPanel(const View& view, Asked& asked)
+{
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos({ display.x - margin, top }, ImGuiCond_FirstUseEver, { 1, 0 });
+    ImGui::Begin("Colours", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing);
+    const auto& colors = view.tools.colors;
+    for (std::size_t entry = 0; entry < view.wheel.size(); entry++) {
+        const bool current = !colors.isNinthCurrent() && colors.paletteIndex() == entry;
+        ImGui::PushID(static_cast<int>(entry));
+        ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, current ? 3.0F : 0.0F);
+        if (ImGui::ColorButton("##wheel", floatsOf(view.wheel[entry]), ImGuiColorEditFlags_NoTooltip,
+                               { swatchSize, swatchSize })) {
+            asked.keys.push_back(std::to_string(entry + 1));
+        }
+        ImGui::PopStyleVar();
+        tooltip("Key: " + std::to_string(entry + 1) + "  " + hexText(view.wheel[entry]));
+        ImGui::PopID();
+        ImGui::SameLine();
+    }
+    if (const auto& ninth = colors.ninth()) {
+        ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, colors.isNinthCurrent() ? 3.0F : 0.0F);
+        if (ImGui::ColorButton("##ninth", floatsOf(*ninth), ImGuiColorEditFlags_NoTooltip, { swatchSize, swatchSize })) {
+            asked.keys.push_back("9");
+        }
+        ImGui::PopStyleVar();
+        tooltip("Key: 9 (picked or typed)  " + hexText(*ninth));
+    } else {
+        ImGui::NewLine();
+    }
+
+    // The picker shows the current colour until it is dragged.
+    if (!ImGui::IsAnyItemActive()) {
+        const auto current = colors.current();
+        picked = { static_cast<float>(current.red) / 255, static_cast<float>(current.green) / 255,
+                   static_cast<float>(current.blue) / 255 };
+    }
+    ImGui::SetNextItemWidth(200);
+    bool changed = ImGui::ColorPicker3("##picker", picked.data(),
+                                       ImGuiColorEditFlags_PickerHueBar | ImGuiColorEditFlags_NoSidePreview
+                                           | ImGuiColorEditFlags_DisplayHSV);
+    ImGui::SetNextItemWidth(200);
+    changed = ImGui::ColorEdit3("Hex", picked.data(), ImGuiColorEditFlags_DisplayHex | ImGuiColorEditFlags_NoPicker)
+              || changed;
+    tooltip("Enter: type six hex digits over the scene");
+    if (changed && fromFloats(picked) != colors.current()) {
+        asked.color = fromFloats(picked);
+    }
+
+    ImGui::Separator();
+    const auto& palette = loaded ? loaded->colors : view.sceneColors;
+    ImGui::Text("%s (%zu)", loaded ? loaded->name.c_str() : "Colours of the scene", palette.size());
+    paletteSwatches(palette, asked);
+    ImGui::SetNextItemWidth(200);
+    ImGui::InputTextWithHint("##palette", ".gpl, .hex or .pal file", &palettePath);
+    if (ImGui::Button("Load")) {
+        loadPalette(palettePath, std::cout);
+    }
+    tooltip("Or drop the palette file on the window");
+    ImGui::SameLine();
+    if (ImGui::Button("Save")) {
+        try {
+            VoxmereFormats::PaletteFile::save({ loaded ? loaded->name : "Voxmere", palette }, palettePath);
+            std::cout << "Palette saved to " << palettePath << std::endl;
+        } catch (const std::exception& error) {
+            std::cout << "Palette not saved: " << error.what() << std::endl;
+        }
+    }
+    if (loaded) {
+        ImGui::SameLine();
+        if (ImGui::Button("Scene's colours")) {
+            loaded.reset();
+        }
+    }
+    areas.push_back({ ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowSize().x,
+                      ImGui::GetWindowSize().y });
+    ImGui::End();
+}
+
+void Panels::paletteSwatches(const std::vector<VoxmereScene::Color>& colors, Asked& asked)
+{
+    // A .vox palette's 255 and more scroll.
+    const int rows = static_cast<int>((colors.size() + swatchesPerRow - 1) / swatchesPerRow);
+    const float rowHeight = swatchSize + ImGui::GetStyle().ItemSpacing.y;
+    ImGui::BeginChild("##swatches",
+                      { swatchesPerRow * (swatchSize + ImGui::GetStyle().ItemSpacing.x),
+                        std::min(8, std::max(rows, 1)) * rowHeight });
+    for (std::size_t entry = 0; entry < colors.size(); entry++) {
+        ImGui::PushID(static_cast<int>(entry));
+        if (ImGui::ColorButton("##swatch", floatsOf(colors[entry]), ImGuiColorEditFlags_NoTooltip,
+                               { swatchSize, swatchSize })) {
+            asked.color = colors[entry];
+        }
+        tooltip(hexText(colors[entry]));
+        ImGui::PopID();
+        if ((entry + 1) % swatchesPerRow != 0) {
+            ImGui::SameLine();
+        }
+    }
+    ImGui::EndChild();
+}
+
+void Panels::modelsPanel(const View& view)
+{
+    const ImVec2 display = ImGui::GetIO().DisplaySize;
+    ImGui::SetNextWindowPos({ display.x - margin, display.y - margin }, ImGuiCond_FirstUseEver, { 1, 1 });
+    ImGui::Begin("Models", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing);
+    for (const auto& model : view.scene.models()) {
+        ImGui::PushID(model.id);
+        bool modelShown = model.shown;
+        ImGui::BeginDisabled();
+        ImGui::Checkbox("##shown", &modelShown);
+        ImGui::EndDisabled();
+        ImGui::SameLine();
+        ImGui::TextUnformatted(model.name.empty() ? "(unnamed)" : model.name.c_str());
+        ImGui::PopID();
+    }
+    areas.push_back({ ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowSize().x,
+                      ImGui::GetWindowSize().y });
+    ImGui::End();
+}
+
+} // namespace Voxmere

@@ -1,0 +1,28 @@
+// Palette files as they come from anywhere, read as each kind: the reader refuses with std::runtime_error or
+// reads colours that, written back in the same kind, read again to the same colours. Crashes, hangs and memory
+// errors are findings.
+
+#include <VoxmereFormats/PaletteFile.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
+{
+    using VoxmereFormats::PaletteFile;
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    for (const auto kind : { PaletteFile::Kind::gimp, PaletteFile::Kind::lospec, PaletteFile::Kind::jasc }) {
+        PaletteFile::Palette palette;
+        try {
+            palette = PaletteFile::read(text, kind);
+        } catch (const std::runtime_error&) {
+            continue;
+        }
+        if (PaletteFile::read(PaletteFile::write(palette, kind), kind).colors != palette.colors) {
+            std::abort();
+        }
+    }
+    return 0;
+}

@@ -67,8 +67,8 @@ namespace {
             { {}, "Escape with a box marked", "drop the box" },
             { { "F12" }, "F12, Shift+F12", "save the scene as a picture; with the view aids", Tools::picture },
             { { "Shift+F12" }, "", "", Tools::pictureWithViewAids },
-            { { "F1" }, "F1", "these controls", Tools::help },
-            { { "F3" }, "F3", "show / hide the panels (the pointer is free while they show)", Tools::togglePanels },
+            { { "F1" }, "F1 / F3", "these controls / the panels on and off (the pointer is free)", Tools::help },
+            { { "F3" }, "", "", Tools::togglePanels },
 #ifdef __EMSCRIPTEN__
             // A web page is not quit: there Escape gives the pointer back, as browsers do.
             { {}, "Escape", "give the pointer back" },

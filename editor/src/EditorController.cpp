@@ -385,6 +385,7 @@ bool EditorController::runTool(const VoxmereEditing::ToolTable::Row& row, const 
         if (panels) {
             panels->toggle();
             inputController->pointerFree = panels->isVisible();
+            std::cout << (panels->isVisible() ? "Panels shown" : "Panels hidden") << std::endl;
         }
         break;
     case ToolRequest::none:

@@ -67,6 +67,7 @@ std::shared_ptr<Panels> Panels::attach(DrovikIOSystem& ioSystem)
 }
 
 Panels::Panels(SDL_Window* window)
+    : window(window)
 {
     IMGUI_CHECKVERSION();
     context = ImGui::CreateContext();
@@ -156,6 +157,14 @@ Panels::Asked Panels::build(const View& view)
     ImGui::SetCurrentContext(context);
     ImGui_ImplOpenGL3_NewFrame();
     ImGui_ImplSDL2_NewFrame();
+    // The backend asks X for the pointer through SDL's global state, which SDL updates only on raw motion
+    // events that synthetic input (and some X servers) never send; the window's own pointer is always current.
+    if (SDL_GetMouseFocus() == window) {
+        int x = 0;
+        int y = 0;
+        SDL_GetMouseState(&x, &y);
+        ImGui::GetIO().MousePos = { static_cast<float>(x), static_cast<float>(y) };
+    }
     ImGui::NewFrame();
     areas.clear();
     toolsPanel(view, asked);

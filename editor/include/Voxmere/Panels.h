@@ -85,6 +85,8 @@ private:
     void modelsPanel(const View& view);
     bool over(int x, int y) const;
 
+    // Not owned: the graphics library's.
+    SDL_Window* window;
     ImGuiContext* context = nullptr;
     bool visible = false;
     bool built = false;

@@ -129,13 +129,14 @@ bool Panels::takeEvent(const SDL_Event& event)
     ImGui_ImplSDL2_ProcessEvent(&event);
     const ImGuiIO& io = ImGui::GetIO();
     switch (event.type) {
+    // Where the press is, not ImGui's hover of the frame before: the pointer may have left a panel since.
     case SDL_MOUSEBUTTONDOWN:
-        return over(event.button.x, event.button.y) || io.WantCaptureMouse;
+        return over(event.button.x, event.button.y);
     case SDL_MOUSEWHEEL: {
         int x = 0;
         int y = 0;
         SDL_GetMouseState(&x, &y);
-        return over(x, y) || io.WantCaptureMouse;
+        return over(x, y);
     }
     // A key released goes on: the scene may hold it since before the field took the focus.
     case SDL_KEYDOWN:

@@ -1,0 +1,60 @@
+# The panels with real X input: F3 shows them and frees the pointer; a GIMP palette dropped on the window is
+# the colours panel's palette and opens no scene; a click on its blue makes blue current without placing, and a
+# click over the scene still places; a click on red and on the tools panel's paint button repaints the cube,
+# the undo button takes that back; each checked in the scene file. F3 hides them and the pointer is held again.
+# Where the panels stand: the tools panel's buttons two a row from 16,90 (paint 280,124, undo 280,147), the
+# palette's swatches in a row from 779,376, 30 pixels apart.
+source "$(dirname "$0")/common.sh"
+
+start_display
+scene=$work/house.json
+echo '{"cubes": []}' >"$scene"
+printf 'GIMP Palette\nName: Four\nColumns: 4\n#\n255   0   0\tRed\n  0 160   0\tGreen\n  0   0 255\tBlue\n250 200  40\tGold\n' \
+    >"$work/four.gpl"
+
+start_editor "@house.json"
+wait_for_window
+wait_for_first_frame
+
+xdotool key F3
+wait_for_lines "Panels shown" 1
+timeout "$wait_limit" "$xprobe" drop "$window" "$work/four.gpl" || fail "the window did not take the palette"
+wait_for_lines "Palette Four: 4 colours from $work/four.gpl" 1
+
+click_at() {
+    xdotool mousemove --window "$window" "$1" "$2" click 1
+}
+
+# Held over the panel while the editor takes a key, the button reaches no placement.
+xdotool mousemove --window "$window" 839 376 mousedown 1
+xdotool key 9
+wait_for_lines "No picked or typed color yet" 1
+xdotool mouseup 1
+wait_for_lines "Panel color #0000FF" 1
+[ "$(count_lines "Use key pressed")" -eq 0 ] || fail "the press on the panel reached the scene"
+xdotool mousemove --window "$window" 512 420
+click_and_wait_for_scene
+[ "$line" = '{"cubes": [[6,0,0,0,0,255]]}' ] || fail "the click on the palette placed, or blue was not current: $line"
+wait_for_file "$scene" "$line"
+
+click_at 779 376
+wait_for_lines "Panel color #FF0000" 1
+click_at 280 124
+wait_for_scene_lines 2
+[ "$(scene_line 2)" = '{"cubes": [[6,0,0,255,0,0]]}' ] || fail "the paint button: $(scene_line 2)"
+wait_for_file "$scene" '{"cubes": [[6,0,0,255,0,0]]}'
+click_at 280 147
+wait_for_lines "Undo repaint at 6,0,0" 1
+wait_for_file "$scene" '{"cubes": [[6,0,0,0,0,255]]}'
+[ "$(count_lines "Opened $work/four.gpl")" -eq 0 ] || fail "the palette was opened as a scene"
+
+xdotool key F3
+wait_for_lines "Panels hidden" 1
+xdotool mousemove --window "$window" 512 288
+# Only a held pointer is put back at the centre, which is what counting frames sees.
+wait_for_frames 2
+
+xdotool key Escape
+wait_for_editor_exit
+expect_status 10
+echo "PASS"

@@ -35,9 +35,8 @@ namespace {
 
     VoxmereScene::Color fromFloats(const std::array<float, 3>& channels)
     {
-        const auto channel = [](float value) {
-            return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F);
-        };
+        const auto channel
+            = [](float value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0F, 1.0F) * 255 + 0.5F); };
         return { channel(channels[0]), channel(channels[1]), channel(channels[2]) };
     }
 
@@ -206,8 +205,8 @@ void Panels::toolsPanel(const View& view, Asked& asked)
         }
         tooltip(button.label + "\nKey: " + button.keyText);
     }
-    areas.push_back({ ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowSize().x,
-                      ImGui::GetWindowSize().y });
+    areas.push_back(
+        { ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowSize().x, ImGui::GetWindowSize().y });
     ImGui::End();
 }
 
@@ -232,7 +231,8 @@ void Panels::colorsPanel(const View& view, Asked& asked)
     }
     if (const auto& ninth = colors.ninth()) {
         ImGui::PushStyleVar(ImGuiStyleVar_FrameBorderSize, colors.isNinthCurrent() ? 3.0F : 0.0F);
-        if (ImGui::ColorButton("##ninth", floatsOf(*ninth), ImGuiColorEditFlags_NoTooltip, { swatchSize, swatchSize })) {
+        if (ImGui::ColorButton("##ninth", floatsOf(*ninth), ImGuiColorEditFlags_NoTooltip,
+                               { swatchSize, swatchSize })) {
             asked.keys.push_back("9");
         }
         ImGui::PopStyleVar();
@@ -284,8 +284,8 @@ void Panels::colorsPanel(const View& view, Asked& asked)
             loaded.reset();
         }
     }
-    areas.push_back({ ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowSize().x,
-                      ImGui::GetWindowSize().y });
+    areas.push_back(
+        { ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowSize().x, ImGui::GetWindowSize().y });
     ImGui::End();
 }
 
@@ -294,9 +294,8 @@ void Panels::paletteSwatches(const std::vector<VoxmereScene::Color>& colors, Ask
     // A .vox palette's 255 and more scroll.
     const int rows = static_cast<int>((colors.size() + swatchesPerRow - 1) / swatchesPerRow);
     const float rowHeight = swatchSize + ImGui::GetStyle().ItemSpacing.y;
-    ImGui::BeginChild("##swatches",
-                      { swatchesPerRow * (swatchSize + ImGui::GetStyle().ItemSpacing.x),
-                        std::min(8, std::max(rows, 1)) * rowHeight });
+    ImGui::BeginChild("##swatches", { swatchesPerRow * (swatchSize + ImGui::GetStyle().ItemSpacing.x),
+                                      std::min(8, std::max(rows, 1)) * rowHeight });
     for (std::size_t entry = 0; entry < colors.size(); entry++) {
         ImGui::PushID(static_cast<int>(entry));
         if (ImGui::ColorButton("##swatch", floatsOf(colors[entry]), ImGuiColorEditFlags_NoTooltip,
@@ -327,8 +326,8 @@ void Panels::modelsPanel(const View& view)
         ImGui::TextUnformatted(model.name.empty() ? "(unnamed)" : model.name.c_str());
         ImGui::PopID();
     }
-    areas.push_back({ ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowSize().x,
-                      ImGui::GetWindowSize().y });
+    areas.push_back(
+        { ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowSize().x, ImGui::GetWindowSize().y });
     ImGui::End();
 }
 

@@ -13,8 +13,7 @@ std::vector<VoxmereScene::Color> ScenePalette::colors() const
     return colors;
 }
 
-void ScenePalette::sceneDidTake(const VoxmereScene::Scene&, const std::vector<VoxmereScene::SceneChange>& taken,
-                                Taking)
+void ScenePalette::sceneDidTake(const VoxmereScene::Scene&, const std::vector<VoxmereScene::SceneChange>& taken, Taking)
 {
     for (const auto& change : taken) {
         if (change.before) {

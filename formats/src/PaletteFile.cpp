@@ -220,7 +220,8 @@ std::string PaletteFile::write(const Palette& palette, Kind kind)
     case Kind::gimp: {
         // A name's line end would end the header early.
         std::string name = palette.name;
-        std::replace_if(name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
+        std::replace_if(
+            name.begin(), name.end(), [](char c) { return c == '\n' || c == '\r'; }, ' ');
         text << gimpHeader << "\nName: " << name << "\nColumns: 8\n#\n";
         for (const auto& color : palette.colors) {
             char line[32];

@@ -29,8 +29,10 @@ TEST(PaletteFile, ReadsEachKind)
           "GIMP Palette\nName: Four\nColumns: 4\n#\n255   0   0\tRed\n  0 255   0\tGreen\n  0   0 255\tBlue\n"
           " 20  30  40\n",
           "Four" },
-        { "GimpCrlfNoNameComments", Kind::gimp, "GIMP Palette\r\n# made by hand\r\n255 0 0\r\n0 255 0\r\n0 0 255\r\n"
-                                                "20 30 40 Untitled\r\n", "" },
+        { "GimpCrlfNoNameComments", Kind::gimp,
+          "GIMP Palette\r\n# made by hand\r\n255 0 0\r\n0 255 0\r\n0 0 255\r\n"
+          "20 30 40 Untitled\r\n",
+          "" },
         { "Lospec", Kind::lospec, "ff0000\n00ff00\n0000FF\n141e28\n", "" },
         { "LospecHashesBlankLinesNoLastEnd", Kind::lospec, "#ff0000\n\n#00ff00\r\n0000ff\n#141E28", "" },
         { "Jasc", Kind::jasc, "JASC-PAL\r\n0100\r\n4\r\n255 0 0\r\n0 255 0\r\n0 0 255\r\n20 30 40\r\n", "" },
@@ -68,8 +70,8 @@ TEST(PaletteFile, RefusesBrokenFilesSayingTheLine)
             PaletteFile::read(test.text, test.kind);
             ADD_FAILURE() << test.name << ": read";
         } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find(test.error), std::string::npos) << test.name << ": "
-                                                                                     << error.what();
+            EXPECT_NE(std::string(error.what()).find(test.error), std::string::npos)
+                << test.name << ": " << error.what();
         }
     }
 }

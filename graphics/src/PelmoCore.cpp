@@ -69,7 +69,10 @@ void PelmoCore::showOverlay(const std::string& identifier, std::shared_ptr<Pelmo
 
 void PelmoCore::hideOverlay(const std::string& identifier) { renderer->hideOverlay(identifier); }
 
-void PelmoCore::drawOverFrames(std::shared_ptr<Pelmo::ScreenLayer> layer) { renderer->drawOverFrames(std::move(layer)); }
+void PelmoCore::drawOverFrames(std::shared_ptr<Pelmo::ScreenLayer> layer)
+{
+    renderer->drawOverFrames(std::move(layer));
+}
 
 void PelmoCore::showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,
                              const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces)

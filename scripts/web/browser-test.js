@@ -122,6 +122,20 @@ async function run(browser) {
   if (!picture.subarray(0, 8).equals(Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]))) {
     fail('the F12 download is not a PNG file');
   }
+
+  // F3 shows the panels and gives the pointer back: a click on the wheel's red in the colours panel selects it
+  // as 6 does, and one on the scene's own blue in its palette makes that current.
+  mark = lines.length;
+  await page.keyboard.press('F3');
+  await waitForLines(/^Panels shown$/, 1, mark);
+  const canvas = await page.evaluate(() => {
+    const box = Module.canvas.getBoundingClientRect();
+    return { x: box.left, y: box.top };
+  });
+  await page.mouse.click(canvas.x + 929, canvas.y + 101);
+  await waitForLines(/^Selected color 6$/, 1, mark);
+  await page.mouse.click(canvas.x + 779, canvas.y + 376);
+  await waitForLines(/^Panel color #0000FF$/, 1, mark);
   console.log('PASS');
 }
 

@@ -47,5 +47,8 @@ private:
 
     // Left Ctrl went into a chord: it does not sink the camera again until it is released.
     bool leftControlInChord = false;
+#ifndef __EMSCRIPTEN__
+    // The pointer was free at the last poll: held again, it starts from the centre.
     bool pointerWasFree = false;
+#endif
 };

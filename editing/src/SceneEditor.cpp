@@ -21,6 +21,19 @@ namespace {
         return changes;
     }
 
+    std::vector<SceneEditor::StepOutline> outlinesOf(const std::vector<Voxmere::ChangeHistory::Outline>& outlines,
+                                                     bool reversed)
+    {
+        std::vector<SceneEditor::StepOutline> steps;
+        steps.reserve(outlines.size());
+        for (const auto& outline : outlines) {
+            steps.push_back({ outline.changes, outline.only
+                                                   ? std::optional(changesOf({ *outline.only }, reversed).front())
+                                                   : std::nullopt });
+        }
+        return steps;
+    }
+
 } // namespace
 
 SceneEditor::SceneEditor(VoxmereScene::Scene scene, std::size_t historyBytes)
@@ -95,6 +108,16 @@ std::optional<std::vector<VoxmereScene::SceneChange>> SceneEditor::nextRedo() co
 {
     const auto step = history.nextRedo();
     return step ? std::optional(changesOf(*step, false)) : std::nullopt;
+}
+
+std::vector<SceneEditor::StepOutline> SceneEditor::undoOutlines(std::size_t most) const
+{
+    return outlinesOf(history.undoOutlines(most), true);
+}
+
+std::vector<SceneEditor::StepOutline> SceneEditor::redoOutlines(std::size_t most) const
+{
+    return outlinesOf(history.redoOutlines(most), false);
 }
 
 void SceneEditor::load(const std::vector<VoxmereScene::SceneChange>& changes)

@@ -15,6 +15,7 @@
 #include <Voxmere/SceneSerializer.h>
 #include <Voxmere/StatusLine.h>
 #include <Voxmere/ViewAids.h>
+#include <Voxmere/stepText.h>
 
 #include <VoxmereFormats/PaletteFile.h>
 
@@ -77,18 +78,7 @@ namespace {
     // What undoing or redoing the step does, as the history's trace says it.
     std::string stepText(const std::vector<VoxmereScene::SceneChange>& step, bool undoing)
     {
-        std::ostringstream text;
-        text << (undoing ? "Undo" : "Redo");
-        if (step.size() != 1) {
-            text << " " << step.size() << " changes";
-            return text.str();
-        }
-        const auto& [cell, before, after, model] = step.front();
-        // Undoing a placement removes the cube, undoing a removal places it.
-        const bool placing = after && !before;
-        const char* kind = before && after ? " repaint at " : (placing != undoing ? " placement at " : " removal at ");
-        text << kind << cell.x << "," << cell.y << "," << cell.z;
-        return text.str();
+        return Voxmere::stepText(step.size(), step.size() == 1 ? std::optional(step.front()) : std::nullopt, undoing);
     }
 
 } // namespace
@@ -495,8 +485,8 @@ void EditorController::askPanels()
         return;
     }
     const auto status = statusText();
-    const Panels::View view { status, tools, std::vector(cursorColors().begin(), cursorColors().end()),
-                              sceneEditor->scene(), scenePalette->colors() };
+    const Panels::View view { status, tools, std::vector(cursorColors().begin(), cursorColors().end()), *sceneEditor,
+                              scenePalette->colors() };
     const auto asked = panels->build(view);
     inputController->shortcuts.insert(inputController->shortcuts.end(), asked.keys.begin(), asked.keys.end());
     if (asked.color) {

@@ -5,6 +5,8 @@
 
 #include <Pelmo/PelmoController.h>
 
+#include <Voxmere/stepText.h>
+
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
@@ -26,6 +28,13 @@ namespace {
     constexpr float swatchSize = 22;
     constexpr int swatchesPerRow = 8;
     constexpr float buttonWidth = 170;
+    // Each panel keeps to its corner of the window, whatever its size, and grows from it.
+    constexpr ImGuiWindowFlags panelFlags
+        = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoMove;
+    // The steps listed on either side of the present.
+    constexpr std::size_t mostSteps = 5;
+    // Under the tools panel.
+    constexpr float historyTop = 340;
 
     ImVec4 floatsOf(const VoxmereScene::Color& color)
     {
@@ -170,9 +179,17 @@ Panels::Asked Panels::build(const View& view)
     toolsPanel(view, asked);
     colorsPanel(view, asked);
     modelsPanel(view);
+    historyPanel(view, asked);
     ImGui::Render();
     built = true;
     return asked;
+}
+
+void Panels::endPanel()
+{
+    areas.push_back(
+        { ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowSize().x, ImGui::GetWindowSize().y });
+    ImGui::End();
 }
 
 void Panels::draw()
@@ -183,8 +200,8 @@ void Panels::draw()
 
 void Panels::toolsPanel(const View& view, Asked& asked)
 {
-    ImGui::SetNextWindowPos({ margin, top }, ImGuiCond_FirstUseEver);
-    ImGui::Begin("Tools", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing);
+    ImGui::SetNextWindowPos({ margin, top }, ImGuiCond_Always);
+    ImGui::Begin("Tools", nullptr, panelFlags);
     const auto& boxes = view.tools.boxes;
     for (std::size_t index = 0; index < buttons.size(); index++) {
         const auto& button = buttons[index];
@@ -205,16 +222,14 @@ void Panels::toolsPanel(const View& view, Asked& asked)
         }
         tooltip(button.label + "\nKey: " + button.keyText);
     }
-    areas.push_back(
-        { ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowSize().x, ImGui::GetWindowSize().y });
-    ImGui::End();
+    endPanel();
 }
 
 void Panels::colorsPanel(const View& view, Asked& asked)
 {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos({ display.x - margin, top }, ImGuiCond_FirstUseEver, { 1, 0 });
-    ImGui::Begin("Colours", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing);
+    ImGui::SetNextWindowPos({ display.x - margin, top }, ImGuiCond_Always, { 1, 0 });
+    ImGui::Begin("Colours", nullptr, panelFlags);
     const auto& colors = view.tools.colors;
     for (std::size_t entry = 0; entry < view.wheel.size(); entry++) {
         const bool current = !colors.isNinthCurrent() && colors.paletteIndex() == entry;
@@ -238,7 +253,8 @@ void Panels::colorsPanel(const View& view, Asked& asked)
         ImGui::PopStyleVar();
         tooltip("Key: 9 (picked or typed)  " + hexText(*ninth));
     } else {
-        ImGui::NewLine();
+        // Its place is kept, so that the panel is as wide before a pick as after.
+        ImGui::Dummy({ swatchSize, swatchSize });
     }
 
     // The picker shows the current colour until it is dragged.
@@ -284,9 +300,7 @@ void Panels::colorsPanel(const View& view, Asked& asked)
             loaded.reset();
         }
     }
-    areas.push_back(
-        { ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowSize().x, ImGui::GetWindowSize().y });
-    ImGui::End();
+    endPanel();
 }
 
 void Panels::paletteSwatches(const std::vector<VoxmereScene::Color>& colors, Asked& asked)
@@ -314,9 +328,9 @@ void Panels::paletteSwatches(const std::vector<VoxmereScene::Color>& colors, Ask
 void Panels::modelsPanel(const View& view)
 {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
-    ImGui::SetNextWindowPos({ display.x - margin, display.y - margin }, ImGuiCond_FirstUseEver, { 1, 1 });
-    ImGui::Begin("Models", nullptr, ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing);
-    for (const auto& model : view.scene.models()) {
+    ImGui::SetNextWindowPos({ display.x - margin, display.y - margin }, ImGuiCond_Always, { 1, 1 });
+    ImGui::Begin("Models", nullptr, panelFlags);
+    for (const auto& model : view.sceneEditor.scene().models()) {
         ImGui::PushID(model.id);
         bool modelShown = model.shown;
         ImGui::BeginDisabled();
@@ -326,9 +340,38 @@ void Panels::modelsPanel(const View& view)
         ImGui::TextUnformatted(model.name.empty() ? "(unnamed)" : model.name.c_str());
         ImGui::PopID();
     }
-    areas.push_back(
-        { ImGui::GetWindowPos().x, ImGui::GetWindowPos().y, ImGui::GetWindowSize().x, ImGui::GetWindowSize().y });
-    ImGui::End();
+    endPanel();
+}
+
+void Panels::historyPanel(const View& view, Asked& asked)
+{
+    ImGui::SetNextWindowPos({ margin, historyTop }, ImGuiCond_Always);
+    ImGui::Begin("History", nullptr, panelFlags);
+    // The oldest step listed on top, the present under the latest step made, the steps taken back below it: a
+    // click presses undo or redo as often as it takes to get there.
+    const auto undos = view.sceneEditor.undoOutlines(mostSteps);
+    for (std::size_t index = undos.size(); index-- > 0;) {
+        ImGui::PushID(static_cast<int>(index));
+        if (ImGui::Selectable(stepText(undos[index].changes, undos[index].only, true).c_str())) {
+            asked.keys.insert(asked.keys.end(), index + 1, "Ctrl+z");
+        }
+        tooltip("Ctrl+Z " + std::to_string(index + 1) + (index == 0 ? " time" : " times"));
+        ImGui::PopID();
+    }
+    ImGui::Separator();
+    const auto redos = view.sceneEditor.redoOutlines(mostSteps);
+    for (std::size_t index = 0; index < redos.size(); index++) {
+        ImGui::PushID(static_cast<int>(mostSteps + index));
+        if (ImGui::Selectable(stepText(redos[index].changes, redos[index].only, false).c_str())) {
+            asked.keys.insert(asked.keys.end(), index + 1, "Ctrl+y");
+        }
+        tooltip("Ctrl+Y " + std::to_string(index + 1) + (index == 0 ? " time" : " times"));
+        ImGui::PopID();
+    }
+    if (undos.empty() && redos.empty()) {
+        ImGui::TextDisabled("No steps yet");
+    }
+    endPanel();
 }
 
 } // namespace Voxmere

@@ -1,9 +1,11 @@
 # The panels with real X input: F3 shows them and frees the pointer; a GIMP palette dropped on the window is
 # the colours panel's palette and opens no scene; a click on its blue makes blue current without placing, and a
 # click over the scene still places; a click on red and on the tools panel's paint button repaints the cube,
-# the undo button takes that back; each checked in the scene file. F3 hides them and the pointer is held again.
+# the undo button takes that back, and clicks on the history's steps redo and undo up to them; each checked in
+# the scene file. F3 hides them and the pointer is held again.
 # Where the panels stand: the tools panel's buttons two a row from 16,90 (paint 280,124, undo 280,147), the
-# palette's swatches in a row from 779,376, 30 pixels apart.
+# palette's swatches in a row from 757,376, 30 pixels apart; the history's steps from 90,373, 17 pixels apart,
+# those to redo 3 pixels lower for the line above them.
 source "$(dirname "$0")/common.sh"
 
 start_display
@@ -26,7 +28,7 @@ click_at() {
 }
 
 # Held over the panel while the editor takes a key, the button reaches no placement.
-xdotool mousemove --window "$window" 839 376 mousedown 1
+xdotool mousemove --window "$window" 817 376 mousedown 1
 xdotool key 9
 wait_for_lines "No picked or typed color yet" 1
 xdotool mouseup 1
@@ -37,7 +39,7 @@ click_and_wait_for_scene
 [ "$line" = '{"cubes": [[6,0,0,0,0,255]]}' ] || fail "the click on the palette placed, or blue was not current: $line"
 wait_for_file "$scene" "$line"
 
-click_at 779 376
+click_at 757 376
 wait_for_lines "Panel color #FF0000" 1
 click_at 280 124
 wait_for_scene_lines 2
@@ -46,6 +48,15 @@ wait_for_file "$scene" '{"cubes": [[6,0,0,255,0,0]]}'
 click_at 280 147
 wait_for_lines "Undo repaint at 6,0,0" 1
 wait_for_file "$scene" '{"cubes": [[6,0,0,0,0,255]]}'
+# The history lists the placement to undo, then the repaint to redo; a click on the placement, once the repaint
+# is made again, takes back both.
+click_at 90 393
+wait_for_lines "Redo repaint at 6,0,0" 1
+wait_for_file "$scene" '{"cubes": [[6,0,0,255,0,0]]}'
+click_at 90 373
+wait_for_lines "Undo placement at 6,0,0" 1
+[ "$(count_lines "Undo repaint at 6,0,0")" -eq 2 ] || fail "the click on the oldest step did not undo the latest first"
+wait_for_file "$scene" '{"cubes": []}'
 [ "$(count_lines "Opened $work/four.gpl")" -eq 0 ] || fail "the palette was opened as a scene"
 
 xdotool key F3

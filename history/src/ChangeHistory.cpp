@@ -104,6 +104,39 @@ std::optional<ChangeHistory::Step> ChangeHistory::nextRedo() const
     return stepOf(appliedEnd, stepEndAfter(appliedEnd));
 }
 
+std::vector<ChangeHistory::Outline> ChangeHistory::undoOutlines(std::size_t most) const
+{
+    std::vector<Outline> outlines;
+    std::size_t end = appliedEnd;
+    for (std::size_t step = 0; step < std::min(most, undoableSteps); step++) {
+        const std::size_t start = stepStartBefore(end);
+        outlines.push_back(outlineOf(start, end));
+        end = start;
+    }
+    return outlines;
+}
+
+std::vector<ChangeHistory::Outline> ChangeHistory::redoOutlines(std::size_t most) const
+{
+    std::vector<Outline> outlines;
+    std::size_t start = appliedEnd;
+    for (std::size_t step = 0; step < std::min(most, redoableSteps); step++) {
+        const std::size_t end = stepEndAfter(start);
+        outlines.push_back(outlineOf(start, end));
+        start = end;
+    }
+    return outlines;
+}
+
+ChangeHistory::Outline ChangeHistory::outlineOf(std::size_t start, std::size_t end) const
+{
+    Outline outline { end - start, std::nullopt };
+    if (end - start == 1) {
+        outline.only = RecordedChange { entries[start].change(), entries[start].order };
+    }
+    return outline;
+}
+
 std::size_t ChangeHistory::undoableCount() const { return undoableSteps; }
 std::size_t ChangeHistory::redoableCount() const { return redoableSteps; }
 std::size_t ChangeHistory::storageBytes() const { return entries.size() * sizeof(Entry); }

@@ -132,9 +132,9 @@ async function run(browser) {
     const box = Module.canvas.getBoundingClientRect();
     return { x: box.left, y: box.top };
   });
-  await page.mouse.click(canvas.x + 929, canvas.y + 101);
+  await page.mouse.click(canvas.x + 907, canvas.y + 101);
   await waitForLines(/^Selected color 6$/, 1, mark);
-  await page.mouse.click(canvas.x + 779, canvas.y + 376);
+  await page.mouse.click(canvas.x + 757, canvas.y + 376);
   await waitForLines(/^Panel color #0000FF$/, 1, mark);
   console.log('PASS');
 }

@@ -34,6 +34,15 @@ public:
     // The changes that the next undo or redo would make; none when it would do nothing.
     std::optional<std::vector<VoxmereScene::SceneChange>> nextUndo() const;
     std::optional<std::vector<VoxmereScene::SceneChange>> nextRedo() const;
+    // A step to come named without copying it: its number of changes, and its change, as the undo or redo would
+    // make it, when it has only one.
+    struct StepOutline {
+        std::size_t changes = 0;
+        std::optional<VoxmereScene::SceneChange> only;
+    };
+    // Up to most of the steps that the undos to come would make, the next first; and of the redos'.
+    std::vector<StepOutline> undoOutlines(std::size_t most) const;
+    std::vector<StepOutline> redoOutlines(std::size_t most) const;
 
     // Changes the scene as opened, before any step: the history does not record it and the followers hear it
     // as loading. Loading a scene goes through here.

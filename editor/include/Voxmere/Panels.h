@@ -2,6 +2,7 @@
 
 #include <Voxmere/ToolButton.h>
 
+#include <VoxmereEditing/SceneEditor.h>
 #include <VoxmereEditing/ToolState.h>
 #include <VoxmereFormats/PaletteFile.h>
 
@@ -27,7 +28,8 @@ struct ImGuiContext;
 
 namespace Voxmere {
 
-// The panels drawn over the scene with Dear ImGui: the tools, the colours with a picker and a palette, the models.
+// The panels drawn over the scene with Dear ImGui: the tools, the colours with a picker and a palette, the models,
+// the history.
 // They only ask: every button presses the key of its tool, every colour clicked is taken as a typed one, so the
 // panels run nothing the keys do not. While shown they take the clicks over them and the keys while one of their
 // text fields has the focus; nothing else.
@@ -38,7 +40,7 @@ public:
         const std::string& status;
         const VoxmereEditing::ToolState& tools;
         const std::vector<VoxmereScene::Color>& wheel;
-        const VoxmereScene::Scene& scene;
+        const VoxmereEditing::SceneEditor& sceneEditor;
         // The scene's colours, for the palette when no palette file is loaded.
         std::vector<VoxmereScene::Color> sceneColors;
     };
@@ -83,6 +85,9 @@ private:
     void colorsPanel(const View& view, Asked& asked);
     void paletteSwatches(const std::vector<VoxmereScene::Color>& colors, Asked& asked);
     void modelsPanel(const View& view);
+    void historyPanel(const View& view, Asked& asked);
+    // Ends the panel begun last, keeping where it stands.
+    void endPanel();
     bool over(int x, int y) const;
 
     // Not owned: the graphics library's.

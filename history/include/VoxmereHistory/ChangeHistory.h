@@ -40,6 +40,15 @@ public:
     std::optional<Step> nextUndo() const;
     std::optional<Step> nextRedo() const;
 
+    // A step named without copying it: its number of changes, and its change when it has only one.
+    struct Outline {
+        std::size_t changes = 0;
+        std::optional<RecordedChange> only;
+    };
+    // Up to most of the steps that the undos to come would hand out, the next first; and of the redos'.
+    std::vector<Outline> undoOutlines(std::size_t most) const;
+    std::vector<Outline> redoOutlines(std::size_t most) const;
+
     std::size_t undoableCount() const;
     std::size_t redoableCount() const;
     // Bytes of the kept changes.
@@ -68,6 +77,7 @@ private:
     std::size_t stepStartBefore(std::size_t end) const;
     // One past the last of the step that starts at `start`.
     std::size_t stepEndAfter(std::size_t start) const;
+    Outline outlineOf(std::size_t start, std::size_t end) const;
     Step stepOf(std::size_t start, std::size_t end) const;
     void forgetOldest();
 

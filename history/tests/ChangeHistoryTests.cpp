@@ -172,3 +172,38 @@ TEST(ChangeHistoryTest, OneBigStepNeitherOverflowsNorEmptiesTheHistory)
 }
 
 } // namespace
+
+namespace {
+
+// Outlines name the steps round the present, nearest first, the change of a step of one, and no more than asked.
+TEST(ChangeHistoryOutlines, NameTheStepsRoundThePresentNearestFirst)
+{
+    ChangeHistory history;
+    history.record(step(1));
+    history.record(step(10, 3));
+    history.record(step(20));
+    history.record(step(30, 2));
+    history.undo();
+    history.undo();
+    const auto sizes = [](const std::vector<ChangeHistory::Outline>& outlines) {
+        std::vector<std::size_t> changes;
+        for (const auto& outline : outlines) {
+            changes.push_back(outline.changes);
+        }
+        return changes;
+    };
+    const auto undos = history.undoOutlines(5);
+    EXPECT_EQ(sizes(undos), (std::vector<std::size_t> { 3, 1 }));
+    EXPECT_FALSE(undos[0].only);
+    EXPECT_EQ(undos[1].only, change(1));
+    const auto redos = history.redoOutlines(5);
+    EXPECT_EQ(sizes(redos), (std::vector<std::size_t> { 1, 2 }));
+    EXPECT_EQ(redos[0].only, change(20));
+    EXPECT_EQ(sizes(history.undoOutlines(1)), std::vector<std::size_t> { 3 });
+    EXPECT_EQ(sizes(history.redoOutlines(0)), std::vector<std::size_t> {});
+    // Looking moves nothing.
+    EXPECT_EQ(history.undoableCount(), 2U);
+    EXPECT_EQ(history.nextRedo(), step(20));
+}
+
+} // namespace

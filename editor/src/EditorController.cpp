@@ -494,6 +494,9 @@ void EditorController::askPanels()
         tools.colors.take(*asked.color);
         applyCursorColor();
     }
+    if (asked.open) {
+        SceneFileOpener::open(*this, *asked.open, std::cout, std::cerr);
+    }
 }
 
 // While the colour entry is open the input controller types every key into it; the entry says when it closes.

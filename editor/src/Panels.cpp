@@ -7,6 +7,9 @@
 
 #include <Voxmere/stepText.h>
 
+#include <VoxmereFormats/SceneFormat.h>
+#include <VoxmereStorage/writeFileAtomically.h>
+
 #include <imgui.h>
 #include <imgui_impl_opengl3.h>
 #include <imgui_impl_sdl.h>
@@ -33,8 +36,9 @@ namespace {
         = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoMove;
     // The steps listed on either side of the present.
     constexpr std::size_t mostSteps = 5;
-    // Under the tools panel.
+    // Under the tools panel, and beside it.
     constexpr float historyTop = 340;
+    constexpr float fileLeft = 380;
 
     ImVec4 floatsOf(const VoxmereScene::Color& color)
     {
@@ -180,6 +184,7 @@ Panels::Asked Panels::build(const View& view)
     colorsPanel(view, asked);
     modelsPanel(view);
     historyPanel(view, asked);
+    filePanel(view, asked);
     ImGui::Render();
     built = true;
     return asked;
@@ -372,6 +377,53 @@ void Panels::historyPanel(const View& view, Asked& asked)
         ImGui::TextDisabled("No steps yet");
     }
     endPanel();
+}
+
+void Panels::filePanel(const View& view, Asked& asked)
+{
+    ImGui::SetNextWindowPos({ fileLeft, top }, ImGuiCond_Always);
+    ImGui::Begin("File", nullptr, panelFlags | ImGuiWindowFlags_NoCollapse);
+    ImGui::SetNextItemWidth(220);
+    ImGui::InputTextWithHint("##scene", "a file's path", &scenePath);
+    if (ImGui::Button("Open") && !scenePath.empty()) {
+        asked.open = scenePath;
+    }
+    tooltip("As if dropped on the window: the scene is saved first");
+    ImGui::SameLine();
+    if (ImGui::Button("Save a copy") && !scenePath.empty()) {
+        saveCopy(view.sceneEditor.scene(), scenePath, std::cout);
+    }
+    tooltip(".json, .vox, .obj, .gltf, .glb, .stl, .ply ...: by the ending");
+    // The status line's text, which says how the scene is kept.
+    ImGui::PushTextWrapPos(ImGui::GetCursorPosX() + 300);
+    ImGui::TextUnformatted(view.status.c_str());
+    ImGui::PopTextWrapPos();
+    endPanel();
+}
+
+void Panels::saveCopy(const VoxmereScene::Scene& scene, const std::filesystem::path& path, std::ostream& output)
+{
+    const auto* format = VoxmereFormats::SceneFormat::of(path);
+    std::error_code error;
+    if (!format || !format->writer) {
+        output << "Copy not saved: no format of files writes " << path.string() << std::endl;
+    } else if (std::filesystem::exists(path, error) || error) {
+        output << "Copy not saved: " << path.string() << " is there already" << std::endl;
+    } else {
+        try {
+            auto writing = format->write(scene, path);
+            // As the scene file is kept: a scene's text ends with a line end.
+            if (format->text) {
+                writing.files.front().bytes.push_back('\n');
+            }
+            for (const auto& file : writing.files) {
+                VoxmereStorage::writeFileAtomically(file.path, file.bytes);
+            }
+            output << "Copy saved to " << path.string() << std::endl;
+        } catch (const std::exception& failure) {
+            output << "Copy not saved: " << failure.what() << std::endl;
+        }
+    }
 }
 
 } // namespace Voxmere

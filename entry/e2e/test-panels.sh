@@ -2,10 +2,11 @@
 # the colours panel's palette and opens no scene; a click on its blue makes blue current without placing, and a
 # click over the scene still places; a click on red and on the tools panel's paint button repaints the cube,
 # the undo button takes that back, and clicks on the history's steps redo and undo up to them; each checked in
-# the scene file. F3 hides them and the pointer is held again.
+# the scene file; a path typed into the file panel saves a copy there, its keys acting on nothing else. F3 hides them and the pointer is held again.
 # Where the panels stand: the tools panel's buttons two a row from 16,90 (paint 280,124, undo 280,147), the
 # palette's swatches in a row from 757,376, 30 pixels apart; the history's steps from 90,373, 17 pixels apart,
-# those to redo 3 pixels lower for the line above them.
+# those to redo 3 pixels lower for the line above them; the file panel's path field at 500,98, its copy button
+# at 452,121.
 source "$(dirname "$0")/common.sh"
 
 start_display
@@ -58,6 +59,14 @@ wait_for_lines "Undo placement at 6,0,0" 1
 [ "$(count_lines "Undo repaint at 6,0,0")" -eq 2 ] || fail "the click on the oldest step did not undo the latest first"
 wait_for_file "$scene" '{"cubes": []}'
 [ "$(count_lines "Opened $work/four.gpl")" -eq 0 ] || fail "the palette was opened as a scene"
+
+# Typed into the file panel's field, "copy.json" goes to the field alone: c copies no box, p picks nothing.
+click_at 500 98
+xdotool type copy.json
+click_at 452 121
+wait_for_lines "Copy saved to copy.json" 1
+[ "$(count_lines "No box marked: b marks a corner")" -eq 0 ] || fail "a key typed into the field reached the scene"
+wait_for_file "$work/copy.json" '{"cubes": []}'
 
 xdotool key F3
 wait_for_lines "Panels hidden" 1

@@ -51,6 +51,8 @@ public:
         std::vector<std::string> keys;
         // A colour clicked in a palette or set with the picker.
         std::optional<VoxmereScene::Color> color;
+        // A scene file to open, as one dropped on the window is.
+        std::optional<std::filesystem::path> open;
     };
 
     // Panels over the window of a desktop or browser frontend, drawn over its frames, seeing its events first;
@@ -86,6 +88,9 @@ private:
     void paletteSwatches(const std::vector<VoxmereScene::Color>& colors, Asked& asked);
     void modelsPanel(const View& view);
     void historyPanel(const View& view, Asked& asked);
+    void filePanel(const View& view, Asked& asked);
+    // A copy of the scene in the format of the path's ending, never over a file that is there.
+    static void saveCopy(const VoxmereScene::Scene& scene, const std::filesystem::path& path, std::ostream& output);
     // Ends the panel begun last, keeping where it stands.
     void endPanel();
     bool over(int x, int y) const;
@@ -99,6 +104,7 @@ private:
     // The picker's colour, kept between frames while it is dragged.
     std::array<float, 3> picked = { 1, 1, 1 };
     std::string palettePath;
+    std::string scenePath;
     std::optional<VoxmereFormats::PaletteFile::Palette> loaded;
     // Where the panels were drawn last, in window pixels: x, y, width, height.
     std::vector<std::array<float, 4>> areas;

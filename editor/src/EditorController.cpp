@@ -216,7 +216,8 @@ void EditorController::step()
     }
     for (const auto& path : inputController->droppedFiles) {
         // A palette goes to the panels, whose colours it is, and leaves the scene alone.
-        if (panels && VoxmereFormats::PaletteFile::kindOf(path)) {
+        if (const auto kind = VoxmereFormats::PaletteFile::kindOf(path);
+            panels && kind && VoxmereFormats::PaletteFile::onlyPalette(*kind)) {
             panels->loadPalette(path, std::cout);
         } else {
             SceneFileOpener::open(*this, path, std::cout, std::cerr);

@@ -285,7 +285,7 @@ void Panels::colorsPanel(const View& view, Asked& asked)
     ImGui::Text("%s (%zu)", loaded ? loaded->name.c_str() : "Colours of the scene", palette.size());
     paletteSwatches(palette, asked);
     ImGui::SetNextItemWidth(200);
-    ImGui::InputTextWithHint("##palette", ".gpl, .hex or .pal file", &palettePath);
+    ImGui::InputTextWithHint("##palette", ".gpl, .hex, .pal, .vox or .png", &palettePath);
     if (ImGui::Button("Load")) {
         loadPalette(palettePath, std::cout);
     }

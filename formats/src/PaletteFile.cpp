@@ -1,5 +1,9 @@
 #include <VoxmereFormats/PaletteFile.h>
 
+#include "VoxFileParser.h"
+
+#include <VoxmereFormats/PictureReader.h>
+#include <VoxmereFormats/SceneFormat.h>
 #include <VoxmereStorage/writeFileAtomically.h>
 
 #include <VostrelCore/ThrowRuntimeException.h>
@@ -9,6 +13,7 @@
 #include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <unordered_set>
 
 namespace VoxmereFormats {
 
@@ -173,6 +178,38 @@ namespace {
         return palette;
     }
 
+    PaletteFile::Palette readVox(std::string_view bytes)
+    {
+        const auto file = VoxFileParser::parse(bytes);
+        // Entry 0 is no colour: the empty cell.
+        return { "", { file.palette.begin() + 1, file.palette.end() } };
+    }
+
+    PaletteFile::Palette readPicture(std::string_view bytes)
+    {
+        const auto reading = PictureReader::read(bytes);
+        if (!reading.finished) {
+            throwRuntimeException(reading.notes.empty() ? "not a picture" : reading.notes.back());
+        }
+        // The picture stands with its top row highest: the rows from the top, each from the left.
+        auto cubes = reading.scene.cubes();
+        std::stable_sort(cubes.begin(), cubes.end(),
+                         [](const VoxmereScene::Cube& one, const VoxmereScene::Cube& other) {
+                             return one.cell.y != other.cell.y ? one.cell.y > other.cell.y : one.cell.x < other.cell.x;
+                         });
+        PaletteFile::Palette palette;
+        std::unordered_set<std::uint32_t> seen;
+        for (const auto& cube : cubes) {
+            if (seen.insert(cube.color.rgb()).second) {
+                if (palette.colors.size() == PaletteFile::mostColors) {
+                    throwRuntimeException("more than " + std::to_string(PaletteFile::mostColors) + " colours");
+                }
+                palette.colors.push_back(cube.color);
+            }
+        }
+        return palette;
+    }
+
     std::string hexOf(VoxmereScene::Color color)
     {
         char text[8];
@@ -196,25 +233,38 @@ std::optional<PaletteFile::Kind> PaletteFile::kindOf(const std::filesystem::path
     if (extension == ".pal") {
         return Kind::jasc;
     }
+    if (extension == ".vox") {
+        return Kind::vox;
+    }
+    if (extension == ".png") {
+        return Kind::picture;
+    }
     return std::nullopt;
 }
 
 PaletteFile::Palette PaletteFile::read(std::string_view text, Kind kind)
 {
-    const auto lines = linesOf(text);
+    const auto lines = onlyPalette(kind) ? linesOf(text) : std::vector<std::string_view>();
     switch (kind) {
     case Kind::gimp:
         return readGimp(lines);
     case Kind::lospec:
         return readLospec(lines);
     case Kind::jasc:
+        return readJasc(lines);
+    case Kind::vox:
+        return readVox(text);
+    case Kind::picture:
         break;
     }
-    return readJasc(lines);
+    return readPicture(text);
 }
 
 std::string PaletteFile::write(const Palette& palette, Kind kind)
 {
+    if (!onlyPalette(kind)) {
+        throwRuntimeException("palettes are saved as .gpl, .hex or .pal");
+    }
     std::ostringstream text;
     switch (kind) {
     case Kind::gimp: {
@@ -236,6 +286,8 @@ std::string PaletteFile::write(const Palette& palette, Kind kind)
             text << hexOf(color) << "\n";
         }
         break;
+    case Kind::vox:
+    case Kind::picture:
     case Kind::jasc:
         text << jascHeader << "\r\n0100\r\n" << palette.colors.size() << "\r\n";
         for (const auto& color : palette.colors) {
@@ -250,23 +302,24 @@ PaletteFile::Palette PaletteFile::load(const std::filesystem::path& path)
 {
     const auto kind = kindOf(path);
     if (!kind) {
-        throwRuntimeException(path.string() + ": not a palette file (.gpl, .hex, .pal)");
+        throwRuntimeException(path.string() + ": not a palette file (.gpl, .hex, .pal, .vox, .png)");
     }
+    // A palette file is a few kilobytes; a scene or picture is refused where the editor would refuse to open it.
+    const std::uintmax_t mostBytes = onlyPalette(*kind) ? std::uintmax_t { 4 } << 20 : SceneFormat::sizeLimit;
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
     std::ifstream file(path, std::ios::binary);
-    // A palette is a few kilobytes: anything far larger is no palette.
-    constexpr std::streamsize mostBytes = 4 << 20;
-    std::string bytes(static_cast<std::size_t>(mostBytes) + 1, '\0');
-    if (!file) {
+    if (error || !file) {
         throwRuntimeException(path.string() + ": cannot be read");
     }
-    file.read(bytes.data(), mostBytes + 1);
-    if (file.bad()) {
-        throwRuntimeException(path.string() + ": cannot be read");
-    }
-    if (file.gcount() > mostBytes) {
+    if (size > mostBytes) {
         throwRuntimeException(path.string() + ": too large for a palette");
     }
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
+    std::string bytes(static_cast<std::size_t>(size), '\0');
+    file.read(bytes.data(), static_cast<std::streamsize>(size));
+    if (file.gcount() != static_cast<std::streamsize>(size)) {
+        throwRuntimeException(path.string() + ": cannot be read");
+    }
     Palette palette;
     try {
         palette = read(bytes, *kind);
@@ -285,8 +338,8 @@ PaletteFile::Palette PaletteFile::load(const std::filesystem::path& path)
 void PaletteFile::save(const Palette& palette, const std::filesystem::path& path)
 {
     const auto kind = kindOf(path);
-    if (!kind) {
-        throwRuntimeException(path.string() + ": not a palette file (.gpl, .hex, .pal)");
+    if (!kind || !onlyPalette(*kind)) {
+        throwRuntimeException(path.string() + ": palettes are saved as .gpl, .hex or .pal");
     }
     VoxmereStorage::writeFileAtomically(path, write(palette, *kind));
 }

@@ -1,4 +1,7 @@
+#include "PngBytes.h"
+
 #include <VoxmereFormats/PaletteFile.h>
+#include <VoxmereFormats/VoxWriter.h>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +45,29 @@ TEST(PaletteFile, ReadsEachKind)
         EXPECT_EQ(palette.colors, fourColours) << test.name;
         EXPECT_EQ(palette.name, test.paletteName) << test.name;
     }
+}
+
+// A .vox file's 255 colours, the scene's first; a picture's colours each once, row by row from the top.
+TEST(PaletteFile, ReadsTheColoursOfVoxFilesAndPictures)
+{
+    VoxmereScene::Scene scene;
+    for (int index = 0; index < 4; index++) {
+        scene.place({ { index, 0, 0 }, fourColours[static_cast<std::size_t>(index)] });
+    }
+    const auto vox = PaletteFile::read(VoxmereFormats::VoxWriter::write(scene).bytes, Kind::vox);
+    ASSERT_EQ(vox.colors.size(), 255U);
+    EXPECT_EQ(std::vector(vox.colors.begin(), vox.colors.begin() + 4), fourColours);
+
+    const std::array<std::uint8_t, 4> red { 255, 0, 0, 255 };
+    const std::array<std::uint8_t, 4> green { 0, 255, 0, 255 };
+    const std::array<std::uint8_t, 4> blue { 0, 0, 255, 255 };
+    const std::array<std::uint8_t, 4> clear { 1, 2, 3, 0 };
+    const std::array<std::uint8_t, 4> last { 20, 30, 40, 255 };
+    const auto picture = PngBytes::rgba(3, { red, green, red, blue, clear, last });
+    EXPECT_EQ(PaletteFile::read(picture, Kind::picture).colors, fourColours);
+    EXPECT_THROW(PaletteFile::read("not a picture", Kind::picture), std::runtime_error);
+    EXPECT_THROW(PaletteFile::read("not a vox file", Kind::vox), std::runtime_error);
+    EXPECT_THROW(PaletteFile::write({ "", fourColours }, Kind::vox), std::runtime_error);
 }
 
 TEST(PaletteFile, RefusesBrokenFilesSayingTheLine)
@@ -103,8 +129,10 @@ TEST(PaletteFile, SavedFilesLoadBackByTheirEnding)
     std::ofstream(folder / "empty.gpl") << "GIMP Palette\nName: none\n";
     EXPECT_THROW(PaletteFile::load(folder / "empty.gpl"), std::runtime_error);
     EXPECT_THROW(PaletteFile::load(folder / "missing.gpl"), std::runtime_error);
-    EXPECT_THROW(PaletteFile::save(palette, folder / "four.txt"), std::runtime_error);
-    EXPECT_FALSE(std::filesystem::exists(folder / "four.txt"));
+    for (const char* name : { "four.txt", "four.vox", "four.png" }) {
+        EXPECT_THROW(PaletteFile::save(palette, folder / name), std::runtime_error) << name;
+        EXPECT_FALSE(std::filesystem::exists(folder / name)) << name;
+    }
     std::filesystem::remove_all(folder);
 }
 

@@ -28,6 +28,14 @@ namespace Tools {
     ToolOutcome picture(const ToolContext&, ToolState&);
     ToolOutcome pictureWithViewAids(const ToolContext&, ToolState&);
     ToolOutcome help(const ToolContext&, ToolState&);
+    ToolOutcome ellipsoid(const ToolContext&, ToolState&);
+    ToolOutcome ellipsoidShell(const ToolContext&, ToolState&);
+    ToolOutcome cylinder(const ToolContext&, ToolState&);
+    ToolOutcome lyingCylinder(const ToolContext&, ToolState&);
+    ToolOutcome line(const ToolContext&, ToolState&);
+    ToolOutcome walls(const ToolContext&, ToolState&);
+    ToolOutcome replaceColor(const ToolContext&, ToolState&);
+    ToolOutcome changeBrushSize(const ToolContext&, ToolState&);
 } // namespace Tools
 
 namespace {
@@ -59,10 +67,22 @@ namespace {
             { { "b" }, "B", "mark a corner of a box that runs to the cursor", Tools::markBox },
             { { "f" }, "F / H", "fill the box / only its six sides", Tools::fill },
             { { "h" }, "", "", Tools::hollow },
+            { { "Shift+h" }, "Shift+H", "fill only the box's four upright sides: walls", Tools::walls },
+            { { "o" }, "O / Shift+O", "fill the ellipsoid in the box (a ball in a cube) / only its shell", Tools::ellipsoid },
+            { { "Shift+o" }, "", "", Tools::ellipsoidShell },
+            { { "y" }, "Y / Shift+Y", "fill the box's upright cylinder / lying along the view", Tools::cylinder },
+            { { "Shift+y" }, "", "", Tools::lyingCylinder },
+            { { "l" }, "L", "a line of cubes from the marked corner to the cursor", Tools::line },
             { {}, "X / R with a box marked", "clear the box / paint its cubes" },
+            { { "Shift+r" },
+              "Shift+R",
+              "that cube's colour becomes the current one in the box (none marked: in the model)",
+              Tools::replaceColor },
+            { { "-", "=" }, "- / =", "brush smaller / larger: 1 to 9 cells a side", Tools::changeBrushSize },
             { { "c" }, "C / V", "copy the box / paste it at the cursor", Tools::copy },
             { { "v" }, "", "", Tools::paste },
             { { "m" }, "M", "mirror off, across x, across z", Tools::cycleMirror },
+            { { "Shift+m" }, "Shift+M", "the same with the plane on the cursor cell's +x / +z edge", Tools::cycleMirror },
             { {}, "Escape with a box marked", "drop the box" },
             { { "F12" }, "F12, Shift+F12", "save the scene as a picture; with the view aids", Tools::picture },
             { { "Shift+F12" }, "", "", Tools::pictureWithViewAids },

@@ -131,6 +131,7 @@ private:
     void loadScene();
     void moveCursorToCameraFront();
     VoxmereScene::Cell cursorCell() const;
+    std::optional<VoxmereEditing::Box> shownBox() const;
     void showWhatAClickWillDo();
     std::string statusText();
     // What the tools see: made for a frame's first tool, and again after a tool that changed it (a box marked, a

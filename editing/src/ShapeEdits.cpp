@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <limits>
 
 namespace VoxmereEditing {
 
@@ -69,12 +68,6 @@ namespace {
         return step;
     }
 
-    std::uint64_t saturatedProduct(std::uint64_t one, std::uint64_t other)
-    {
-        constexpr auto most = std::numeric_limits<std::uint64_t>::max();
-        return one != 0 && other > most / one ? most : one * other;
-    }
-
 } // namespace
 
 std::vector<SceneChange> fillEllipsoid(const Scene& scene, const Box& box, Color color)
@@ -134,7 +127,8 @@ std::uint64_t cellsOnWalls(const Box& box)
     const auto depth = static_cast<std::uint64_t>(box.depth());
     const std::uint64_t layer
         = width > 2 && depth > 2 ? width * depth - (width - 2) * (depth - 2) : width * depth;
-    return saturatedProduct(layer, static_cast<std::uint64_t>(box.height()));
+    // At most four sides of 2^25 cells squared: no overflow.
+    return layer * static_cast<std::uint64_t>(box.height());
 }
 
 std::uint64_t lineLength(const Cell& from, const Cell& to)

@@ -30,7 +30,7 @@ std::vector<VoxmereScene::SceneChange> fillCylinder(const VoxmereScene::Scene& s
 // The cells of the box's four upright sides; the floor and the ceiling between them stay as they are.
 std::vector<VoxmereScene::SceneChange> fillWalls(const VoxmereScene::Scene& scene, const Box& box,
                                                  VoxmereScene::Color color);
-// How many cells the four upright sides hold; the largest count there is for a box that holds more.
+// How many cells the four upright sides hold.
 std::uint64_t cellsOnWalls(const Box& box);
 
 // One cell per step along the axis of the longest extent, the nearest cell on the others, both ends included.

@@ -22,7 +22,8 @@ Mirror::Mirror(MirrorAxis axis, const Cell& through, bool onEdge)
 int Mirror::reflect(int coordinate) const
 {
     const std::int64_t beyond = VoxmereScene::cellLimit + 1;
-    return static_cast<int>(std::clamp(2 * std::int64_t { planeCell } + (betweenCells ? 1 : 0) - coordinate, -beyond, beyond));
+    return static_cast<int>(
+        std::clamp(2 * std::int64_t { planeCell } + (betweenCells ? 1 : 0) - coordinate, -beyond, beyond));
 }
 
 Cell Mirror::reflect(const Cell& cell) const

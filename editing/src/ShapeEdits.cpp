@@ -125,8 +125,7 @@ std::uint64_t cellsOnWalls(const Box& box)
 {
     const auto width = static_cast<std::uint64_t>(box.width());
     const auto depth = static_cast<std::uint64_t>(box.depth());
-    const std::uint64_t layer
-        = width > 2 && depth > 2 ? width * depth - (width - 2) * (depth - 2) : width * depth;
+    const std::uint64_t layer = width > 2 && depth > 2 ? width * depth - (width - 2) * (depth - 2) : width * depth;
     // At most four sides of 2^25 cells squared: no overflow.
     return layer * static_cast<std::uint64_t>(box.height());
 }
@@ -134,9 +133,8 @@ std::uint64_t cellsOnWalls(const Box& box)
 std::uint64_t lineLength(const Cell& from, const Cell& to)
 {
     const auto extent = [](int one, int other) { return std::llabs(std::int64_t { other } - one); };
-    return static_cast<std::uint64_t>(
-               std::max({ extent(from.x, to.x), extent(from.y, to.y), extent(from.z, to.z) }))
-        + 1;
+    return static_cast<std::uint64_t>(std::max({ extent(from.x, to.x), extent(from.y, to.y), extent(from.z, to.z) }))
+           + 1;
 }
 
 std::vector<Cell> lineCells(const Cell& from, const Cell& to)

@@ -39,8 +39,8 @@ TEST(ShapeEdits, ABallOfRadiusFiveHoldsItsCellsAndLooksTheSameFromEverySide)
         }
     }
     // It touches each of the box's sides in the middle, and no corner.
-    for (const Cell& touching :
-         { Cell { 0, 5, 5 }, Cell { 10, 5, 5 }, Cell { 5, 0, 5 }, Cell { 5, 10, 5 }, Cell { 5, 5, 0 }, Cell { 5, 5, 10 } }) {
+    for (const Cell& touching : { Cell { 0, 5, 5 }, Cell { 10, 5, 5 }, Cell { 5, 0, 5 }, Cell { 5, 10, 5 },
+                                  Cell { 5, 5, 0 }, Cell { 5, 5, 10 } }) {
         EXPECT_TRUE(ball.contains(touching));
     }
     EXPECT_FALSE(ball.contains({ 0, 0, 0 }));
@@ -119,9 +119,9 @@ TEST(ShapeEdits, ACylinderIsTheSameDiscAlongItsAxis)
             auto across = cell;
             (axis == Axis::x ? across.x : axis == Axis::y ? across.y : across.z) = 0;
             EXPECT_TRUE(cells.contains(across));
-            const std::array<int, 2> disc = axis == Axis::x ? std::array { cell.y, cell.z }
-                : axis == Axis::y                          ? std::array { cell.x, cell.z }
-                                                           : std::array { cell.x, cell.y };
+            const std::array<int, 2> disc = axis == Axis::x   ? std::array { cell.y, cell.z }
+                                            : axis == Axis::y ? std::array { cell.x, cell.z }
+                                                              : std::array { cell.x, cell.y };
             EXPECT_LE((disc[0] - 2) * (disc[0] - 2) + (disc[1] - 2) * (disc[1] - 2), 6);
         }
     }
@@ -140,8 +140,18 @@ TEST(ShapeEdits, LinesTakeOneCellAStepAlongTheLongestAxisAndBothEnds)
         { { 0, 0, 0 }, { 4, 2, 0 }, { { 0, 0, 0 }, { 1, 1, 0 }, { 2, 1, 0 }, { 3, 2, 0 }, { 4, 2, 0 } } },
         { { 0, 0, 0 }, { -4, -2, 0 }, { { 0, 0, 0 }, { -1, 0, 0 }, { -2, -1, 0 }, { -3, -1, 0 }, { -4, -2, 0 } } },
         { { 5, 0, 0 }, { 0, 1, 2 }, { { 5, 0, 0 }, { 4, 0, 0 }, { 3, 0, 1 }, { 2, 1, 1 }, { 1, 1, 2 }, { 0, 1, 2 } } },
-        { { 1, 9, 0 }, { 0, 0, 1 }, { { 1, 9, 0 }, { 1, 8, 0 }, { 1, 7, 0 }, { 1, 6, 0 }, { 1, 5, 0 }, { 0, 4, 1 },
-                                      { 0, 3, 1 }, { 0, 2, 1 }, { 0, 1, 1 }, { 0, 0, 1 } } },
+        { { 1, 9, 0 },
+          { 0, 0, 1 },
+          { { 1, 9, 0 },
+            { 1, 8, 0 },
+            { 1, 7, 0 },
+            { 1, 6, 0 },
+            { 1, 5, 0 },
+            { 0, 4, 1 },
+            { 0, 3, 1 },
+            { 0, 2, 1 },
+            { 0, 1, 1 },
+            { 0, 0, 1 } } },
     };
     for (const auto& [from, to, cells] : cases) {
         EXPECT_EQ(VoxmereEditing::lineCells(from, to), cells) << to.x << "," << to.y << "," << to.z;

@@ -20,7 +20,8 @@ using VoxmereEditingTesting::sceneOf;
 using VoxmereScene::Cell;
 using VoxmereScene::Scene;
 
-VoxmereEditing::ToolOutcome place(ToolState& tools, const Scene& scene, const Cell& cursor, VoxmereScene::Color color = {})
+VoxmereEditing::ToolOutcome place(ToolState& tools, const Scene& scene, const Cell& cursor,
+                                  VoxmereScene::Color color = {})
 {
     VoxmereEditing::ToolContext context(scene, cursor);
     context.color = color;
@@ -82,8 +83,8 @@ TEST(ShapeTools, TheBrushActsOnItsCubeOfCellsAndStaysWithinOneToNine)
     EXPECT_EQ(runKey(tools, empty, {}, "-").line, "Brush 1\u00d71\u00d71, the smallest");
     EXPECT_EQ(tools.brushSize, 1);
     for (int size = 2; size <= 9; size++) {
-        EXPECT_EQ(runKey(tools, empty, {}, "=").line, "Brush " + std::to_string(size) + "\u00d7"
-                                                         + std::to_string(size) + "\u00d7" + std::to_string(size));
+        EXPECT_EQ(runKey(tools, empty, {}, "=").line,
+                  "Brush " + std::to_string(size) + "\u00d7" + std::to_string(size) + "\u00d7" + std::to_string(size));
     }
     EXPECT_EQ(runKey(tools, empty, {}, "=").line, "Brush 9\u00d79\u00d79, the largest");
     EXPECT_EQ(tools.brushSize, 9);

@@ -37,9 +37,8 @@ std::uint64_t cellsOnWalls(const Box& box);
 std::vector<VoxmereScene::Cell> lineCells(const VoxmereScene::Cell& from, const VoxmereScene::Cell& to);
 // How many cells the line holds.
 std::uint64_t lineLength(const VoxmereScene::Cell& from, const VoxmereScene::Cell& to);
-std::vector<VoxmereScene::SceneChange> fillCells(const VoxmereScene::Scene& scene,
-                                                 const std::vector<VoxmereScene::Cell>& cells,
-                                                 VoxmereScene::Color color);
+std::vector<VoxmereScene::SceneChange>
+fillCells(const VoxmereScene::Scene& scene, const std::vector<VoxmereScene::Cell>& cells, VoxmereScene::Color color);
 
 // Every cube of the model of the colour given takes the new colour: in the box, or without one in the whole model.
 std::vector<VoxmereScene::SceneChange> replaceColor(const VoxmereScene::Scene& scene, const Box* box,

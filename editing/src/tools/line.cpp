@@ -18,9 +18,9 @@ ToolOutcome line(const ToolContext& context, ToolState&)
     const Box& box = *context.box;
     const auto& cursor = context.cursor;
     const auto other = [](int at, int lowest, int highest) { return at == lowest ? highest : lowest; };
-    const VoxmereScene::Cell marked = { other(cursor.x, box.lowest().x, box.highest().x),
-                                        other(cursor.y, box.lowest().y, box.highest().y),
-                                        other(cursor.z, box.lowest().z, box.highest().z) };
+    const VoxmereScene::Cell marked
+        = { other(cursor.x, box.lowest().x, box.highest().x), other(cursor.y, box.lowest().y, box.highest().y),
+            other(cursor.z, box.lowest().z, box.highest().z) };
     const std::string tooLong = "A line of " + std::to_string(lineLength(marked, cursor)) + " cells is too long";
     if (lineLength(marked, cursor) > BoxTools::mostPlacedCells) {
         return { .refusal = tooLong };
@@ -30,7 +30,9 @@ ToolOutcome line(const ToolContext& context, ToolState&)
         cell = context.at(cell);
     }
     return { .step = inCurrentModel(context, fillCells(context.scene, cells, context.color)),
-             .edits = true, .name = "Line", .tooManyRefusal = tooLong + " with the mirror on" };
+             .edits = true,
+             .name = "Line",
+             .tooManyRefusal = tooLong + " with the mirror on" };
 }
 
 } // namespace VoxmereEditing::Tools

@@ -11,8 +11,8 @@
 namespace VoxmereEditing::Tools {
 
 // The cells of a box that a placing command fills.
-using BoxPlacement
-    = std::function<std::vector<VoxmereScene::SceneChange>(const VoxmereScene::Scene&, const Box&, VoxmereScene::Color)>;
+using BoxPlacement = std::function<std::vector<VoxmereScene::SceneChange>(const VoxmereScene::Scene&, const Box&,
+                                                                          VoxmereScene::Color)>;
 
 // A command that places the current colour, in the current model, in cells of the marked box, bounded by the cubes
 // a fill may place: refused without a box, and for a box of more cells than that, the mirror image counted too. The

@@ -19,7 +19,8 @@ ToolOutcome remove(const ToolContext& context, ToolState& state)
     if (context.actedOn) {
         const auto brush = brushAround(context, state, *context.actedOn);
         if (auto step = brush ? inCurrentModel(context, clearBox(context.scene, *brush))
-                              : CellCommands::remove(context.scene, context.at(*context.actedOn)); !step.empty()) {
+                              : CellCommands::remove(context.scene, context.at(*context.actedOn));
+            !step.empty()) {
             return { .step = std::move(step), .edits = true };
         }
     }

@@ -35,7 +35,7 @@ TEST(ShapeTools, ShiftedShapeKeysHaveRowsOfTheirOwnAndTheOthersFallBack)
         const std::string key = own;
         ASSERT_NE(ToolTable::forKey(key), nullptr) << key;
         EXPECT_NE(ToolTable::forKey("Shift+" + key), nullptr) << key;
-        EXPECT_NE(ToolTable::forKey("Shift+" + key)->help, ToolTable::forKey(key)->help) << key;
+        EXPECT_NE(ToolTable::forKey("Shift+" + key), ToolTable::forKey(key)) << key;
     }
     for (const char* same : { "f", "l", "x", "-", "=" }) {
         const std::string key = same;

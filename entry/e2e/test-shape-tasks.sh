@@ -3,7 +3,8 @@
 # each task take no more inputs than its limit (goxel 0.11 takes 5, 2 and 7):
 #   a solid ball of radius 5, at most 6;
 #   a diagonal line of 10 cubes, at most 5;
-#   every red cube of a figure made blue, at most 4.
+#   every red cube of a figure made blue, at most 4;
+# and the walls of a house 10 cells wide, built half and mirrored across a cell's edge.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/tasks.sh"
 
@@ -51,5 +52,27 @@ begin_task replace "{\"cubes\": [$({ figure "$red" && others; } | sed 's/.*/[&]/
 input tap 7 "Selected color 7"
 input tap shift+r "Replace: 4 changes"
 end_task 4 "$(figure "$blue" && others)"
+
+# The house: walls of 5 by 3 by 4 from x 2 to 6, mirrored across the edge between x 6 and 7 onto x 7 to 11.
+begin_task house '{"cubes": []}'
+input tap shift+m "Mirror across x between cells 6,0,0 and 7,0,0"
+input tap b "Box corner at 6,0,0"
+move 2 3
+move 0 2
+move 1 2
+input tap shift+h "Walls: 84 changes"
+house_cubes() {
+    local x y z
+    for x in $(seq 2 11); do
+        for y in 0 1 2; do
+            for z in 0 1 2 3; do
+                case "$x,$z" in
+                2,* | 6,* | 7,* | 11,* | *,0 | *,3) echo "$x,$y,$z,$white" ;;
+                esac
+            done
+        done
+    done
+}
+end_task 6 "$(house_cubes)"
 
 echo "PASS"

@@ -4,7 +4,8 @@
 #   a solid ball of radius 5, at most 6;
 #   a diagonal line of 10 cubes, at most 5;
 #   every red cube of a figure made blue, at most 4;
-# and the walls of a house 10 cells wide, built half and mirrored across a cell's edge.
+# and the walls of a house 10 cells wide, built half and mirrored across a cell's edge, and the cylinders and the
+# brush once each.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/tasks.sh"
 
@@ -74,5 +75,36 @@ house_cubes() {
     done
 }
 end_task 6 "$(house_cubes)"
+
+# The cylinders in a box of 5 by 5 by 5 from the starting cell: upright, taken back, then lying along the view
+# (+x); then a brush of 3 placed round the cursor cell 10,4,4, in the cells the cylinder leaves free.
+begin_task cylinders '{"cubes": []}'
+input tap b "Box corner at 6,0,0"
+move 2 4
+move 0 10
+move 1 4
+input tap y "Cylinder: 105 changes"
+input tap ctrl+z "Undo 105 changes"
+input tap shift+y "Cylinder: 105 changes"
+input tap equal "Brush 2×2×2"
+input tap equal "Brush 3×3×3"
+inputs=$((inputs + 1))
+hold_mouse_button
+wait_for_scene_lines 4
+cylinder_and_brush() {
+    local x y z
+    for x in $(seq 6 11); do
+        for y in $(seq 0 5); do
+            for z in $(seq 0 5); do
+                if { [ "$x" -le 10 ] && [ "$y" -le 4 ] && [ "$z" -le 4 ] &&
+                    [ $(((y - 2) ** 2 + (z - 2) ** 2)) -le 6 ]; } ||
+                    { [ "$x" -ge 9 ] && [ "$y" -ge 3 ] && [ "$z" -ge 3 ]; }; then
+                    echo "$x,$y,$z,$white"
+                fi
+            done
+        done
+    done
+}
+end_task 10 "$(cylinder_and_brush)"
 
 echo "PASS"

@@ -74,7 +74,6 @@ namespace {
         return touch.x >= 480 && touch.x <= 645 && touch.y >= 160 && touch.y <= 309;
     }
 
-    // What undoing or redoing the step does, as the history's trace says it.
     // The axis the direction runs along most, x before z before y where they run alike.
     VoxmereEditing::Axis viewAxis(const glm::vec3& front)
     {
@@ -85,6 +84,7 @@ namespace {
         return along.x >= along.z ? VoxmereEditing::Axis::x : VoxmereEditing::Axis::z;
     }
 
+    // What undoing or redoing the step does, as the history's trace says it.
     std::string stepText(const std::vector<VoxmereScene::SceneChange>& step, bool undoing)
     {
         std::ostringstream text;

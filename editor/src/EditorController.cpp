@@ -181,6 +181,7 @@ void EditorController::openKeptCamera()
     if (!kept) {
         return;
     }
+    cameraKept = true;
     freeCameraControlsController->place(kept->camera);
     if (kept->orbit != pointerIsFree()) {
         orbitCameraControlsController->turnOn(kept->orbit);
@@ -190,7 +191,7 @@ void EditorController::openKeptCamera()
 
 void EditorController::keepCamera(bool quitting)
 {
-    if (settings.delegate) {
+    if (settings.delegate && cameraKept) {
         settings.delegate->editorControllerKeepCamera(
             shared_from_this(),
             VoxmereFormats::CameraMember::write({ freeCameraControlsController->view(), pointerIsFree() }), quitting);
@@ -317,9 +318,9 @@ void EditorController::moveCursorToCameraFront()
         position->y = std::trunc(ahead.y);
         position->z = std::trunc(ahead.z);
     }
-    if (const auto aimed = aimAndColorEntry->aim(tools.aiming || pointerIsFree(), sceneEditor->scene(),
-                                                 { from.x, from.y, from.z }, { front.x, front.y, front.z },
-                                                 GroundGrid::planeHeight(sceneEditor->scene()))) {
+    if (const auto aimed
+        = aimAndColorEntry->aim(tools.aiming || pointerIsFree(), sceneEditor->scene(), { from.x, from.y, from.z },
+                                { front.x, front.y, front.z }, GroundGrid::planeHeight(sceneEditor->scene()))) {
         position->x = static_cast<float>(aimed->x);
         position->y = static_cast<float>(aimed->y);
         position->z = static_cast<float>(aimed->z);
@@ -523,9 +524,11 @@ void EditorController::handleShortcuts()
     for (const auto& key : inputController->shortcuts) {
         if (key == "F2") {
             orbitCameraControlsController->toggle();
+            cameraKept = true;
             continue;
         }
         if (orbitCameraControlsController->takeKey(key, sceneEditor->scene())) {
+            cameraKept = true;
             continue;
         }
         const auto* row = VoxmereEditing::ToolTable::forKey(key);

@@ -153,9 +153,8 @@ std::optional<VoxmereScene::Scene> SceneAutosave::read(Reading& begun)
     saved->otherParts = std::move(reading.otherParts);
     // The camera's member is the editor's own only when it reads as one; it is then written last, as the editor
     // keeps it.
-    const auto camera = std::find_if(saved->otherParts.begin(), saved->otherParts.end(), [](const auto& part) {
-        return part.name == VoxmereFormats::CameraMember::key;
-    });
+    const auto camera = std::find_if(saved->otherParts.begin(), saved->otherParts.end(),
+                                     [](const auto& part) { return part.name == VoxmereFormats::CameraMember::key; });
     if (camera != saved->otherParts.end() && VoxmereFormats::CameraMember::read(camera->text)) {
         saved->camera = camera->text;
         saved->savedCamera = camera->text;

@@ -180,6 +180,9 @@ private:
 
     // The step being made prints the scene line.
     bool stepPrintsScene = true;
+    // The scene's file keeps the camera: it held one, or the orbit view or a framing key was used. A file only
+    // ever flown through is written as it always was, the fly view starting where it always does.
+    bool cameraKept = false;
     // The placed cubes by model and chunk.
     std::shared_ptr<ChunkMeshes> chunkMeshes;
 };

@@ -47,9 +47,10 @@ void OrbitCameraControlsController::turnOn(bool on)
 std::string OrbitCameraControlsController::cameraLine(const VoxmereScene::Camera& camera)
 {
     char line[160];
-    std::snprintf(line, sizeof line, "Camera at %.2f,%.2f,%.2f, yaw %.1f, pitch %.1f", static_cast<double>(camera.position.x),
-                  static_cast<double>(camera.position.y), static_cast<double>(camera.position.z),
-                  static_cast<double>(camera.yaw), static_cast<double>(camera.pitch));
+    std::snprintf(line, sizeof line, "Camera at %.2f,%.2f,%.2f, yaw %.1f, pitch %.1f",
+                  static_cast<double>(camera.position.x), static_cast<double>(camera.position.y),
+                  static_cast<double>(camera.position.z), static_cast<double>(camera.yaw),
+                  static_cast<double>(camera.pitch));
     return line;
 }
 
@@ -82,10 +83,9 @@ void OrbitCameraControlsController::step(const VoxmereScene::Scene& scene, int g
         const auto down = static_cast<float>(input->pointerY - lastY);
         const VoxmereScene::Camera view = controls->view();
         const bool panning = input->middleButtonHeld || input->shiftHeld;
-        moveTo(panning ? Orbit::panned(view, right, down, glm::length(*dragPivot - view.position),
-                                                input->windowHeight)
-                                : Orbit::turned(view, *dragPivot, -right * Orbit::degreesPerPixel,
-                                                down * Orbit::degreesPerPixel));
+        moveTo(panning
+                   ? Orbit::panned(view, right, down, glm::length(*dragPivot - view.position), input->windowHeight)
+                   : Orbit::turned(view, *dragPivot, -right * Orbit::degreesPerPixel, down * Orbit::degreesPerPixel));
         lastX = input->pointerX;
         lastY = input->pointerY;
     }
@@ -119,18 +119,17 @@ VoxmereScene::Camera::Ray OrbitCameraControlsController::pointerRay() const
 {
     auto input = inputController.sharedPointer();
     // The pixel's centre, in the window's size as it is now.
-    return camera.sharedPointer()->view().rayThroughPixel(static_cast<float>(input->pointerX) + 0.5f,
-                                                          static_cast<float>(input->pointerY) + 0.5f,
-                                                          std::max(input->windowWidth, 1),
-                                                          std::max(input->windowHeight, 1));
+    return camera.sharedPointer()->view().rayThroughPixel(
+        static_cast<float>(input->pointerX) + 0.5f, static_cast<float>(input->pointerY) + 0.5f,
+        std::max(input->windowWidth, 1), std::max(input->windowHeight, 1));
 }
 
 glm::vec3 OrbitCameraControlsController::pivotUnderPointer(const VoxmereScene::Scene& scene, int groundHeight) const
 {
     const auto ray = pointerRay();
-    if (const auto target = VoxmereEditing::Aim::find(scene, { ray.from.x, ray.from.y, ray.from.z },
-                                                      { ray.direction.x, ray.direction.y, ray.direction.z },
-                                                      groundHeight);
+    if (const auto target
+        = VoxmereEditing::Aim::find(scene, { ray.from.x, ray.from.y, ray.from.z },
+                                    { ray.direction.x, ray.direction.y, ray.direction.z }, groundHeight);
         target && target->cube) {
         return Orbit::centre(*target->cube);
     }

@@ -79,6 +79,24 @@ wait_for_lines_matching '^Camera at ' $((moves + 1))
 [ "$(camera_line)" != "$panned" ] || fail "the wheel did not zoom"
 [ "$(count_lines "Change color forward")" -eq 0 ] || fail "the wheel changed the colour in the orbit view"
 
+# key_for_camera KEY : the key, and the camera line it gives
+key_for_camera() {
+    local moves
+    moves=$(grep -c '^Camera at ' "$output")
+    xdotool key "$1"
+    wait_for_lines_matching '^Camera at ' $((moves + 1))
+}
+# The row seen from above, whole: its middle (20.5,0.5,1.5) straight below.
+key_for_camera KP_7
+read -r x y z yaw pitch <<<"$(camera_line)"
+[ "$pitch" = "89.0" ] || fail "keypad 7 did not look down: $(camera_line)"
+awk -v x="$x" -v z="$z" -v y="$y" 'BEGIN { exit !(x > 20 && x < 21 && z > 1 && z < 2 && y > 3) }' ||
+    fail "keypad 7 did not look down on the row: $(camera_line)"
+key_for_camera ctrl+KP_1
+read -r x y z yaw pitch <<<"$(camera_line)"
+[ "$yaw $pitch" = "90.0 0.0" ] || fail "Ctrl and keypad 1 did not look from the back: $(camera_line)"
+awk -v x="$x" 'BEGIN { exit !(x > 21) }' || fail "Ctrl and keypad 1 did not look from behind the row: $(camera_line)"
+
 kept=$(camera_line)
 xdotool key Escape
 wait_for_editor_exit
@@ -87,12 +105,23 @@ grep -q '"title": "row"' "$scene" || fail "the file lost its other member: $(cat
 grep -q '"camera": {"direction":\[.*\],"position":\[.*\],"view":"orbit"}' "$scene" ||
     fail "the camera was not kept in the file: $(cat "$scene")"
 
+# Reopened in the orbit view where it was left; back in the fly view the camera stays there, the pointer held
+# again (frames are counted by it), and the file keeps the fly view at the same place.
 start_editor "@$scene"
 wait_for_window
 wait_for_lines "Orbit view" 1
 wait_for_lines_matching '^Camera at ' 1
 [ "$(camera_line)" = "$kept" ] || fail "the file reopened with the camera at $(camera_line), not $kept"
+xdotool key F2
+wait_for_lines "Fly view" 1
+wait_for_frames 2
 xdotool key Escape
 wait_for_editor_exit
 expect_status 10
+python3 - "$scene" $kept <<'CHECK' || fail "back in the fly view the camera did not stay where the orbit left it: $(cat "$scene")"
+import json, sys
+camera = json.load(open(sys.argv[1]))["camera"]
+kept = [float(value) for value in sys.argv[2:5]]
+sys.exit(camera["view"] != "fly" or any(abs(a - b) > 0.01 for a, b in zip(camera["position"], kept)))
+CHECK
 echo "PASS"

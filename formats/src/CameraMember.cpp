@@ -69,7 +69,9 @@ std::optional<CameraMember::Kept> CameraMember::read(std::string_view value)
     kept.camera.position = { static_cast<float>((*position)[0]), static_cast<float>((*position)[1]),
                              static_cast<float>((*position)[2]) };
     // The inverse of the camera's front: a yaw of -90 looks along +x, a greater pitch looks down.
-    kept.camera.yaw = static_cast<float>(-90 - std::atan2(z, x) * degreesPerRadian);
+    // Within -180 to 180, where the keypad's views have theirs.
+    const double yaw = -90 - std::atan2(z, x) * degreesPerRadian;
+    kept.camera.yaw = static_cast<float>(yaw <= -180 ? yaw + 360 : yaw);
     // Plus zero, so that a level view reads as a pitch of 0, not -0.
     kept.camera.pitch = std::clamp(static_cast<float>(-std::asin(y / length) * degreesPerRadian),
                                    -VoxmereScene::Camera::pitchLimit, VoxmereScene::Camera::pitchLimit)

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -46,6 +48,18 @@ TEST(CameraMember, ReadsTheLevelViewAlongXAsTheStartingOne)
     EXPECT_FLOAT_EQ(kept->camera.yaw, -90);
     EXPECT_FLOAT_EQ(kept->camera.pitch, 0);
     EXPECT_FALSE(std::signbit(kept->camera.pitch));
+}
+
+TEST(CameraMember, ReadsTheYawWithinAHalfTurnEitherWay)
+{
+    const std::vector<std::pair<const char*, float>> directions
+        = { { "[1, 0, 0]", -90 }, { "[-1, 0, 0]", 90 }, { "[0, 0, -1]", 0 }, { "[0, 0, 1]", 180 } };
+    for (const auto& [direction, yaw] : directions) {
+        const auto kept = CameraMember::read(std::string(R"({"view": "orbit", "position": [0, 0, 0], "direction": )")
+                                             + direction + "}");
+        ASSERT_TRUE(kept) << direction;
+        EXPECT_NEAR(kept->camera.yaw, yaw, 1e-4f) << direction;
+    }
 }
 
 TEST(CameraMember, TakesNoValueOfAnotherShape)

@@ -177,12 +177,9 @@ TEST(Orbit, EachSideLooksAtThePivotAlongItsAxis)
         glm::vec3 right;
     };
     const std::vector<View> views = {
-        { Orbit::Side::front, { 1, 0, 0 }, { 0, 0, 1 } },
-        { Orbit::Side::back, { -1, 0, 0 }, { 0, 0, -1 } },
-        { Orbit::Side::right, { 0, 0, -1 }, { 1, 0, 0 } },
-        { Orbit::Side::left, { 0, 0, 1 }, { -1, 0, 0 } },
-        { Orbit::Side::top, { 0, -1, 0 }, { 0, 0, 1 } },
-        { Orbit::Side::bottom, { 0, 1, 0 }, { 0, 0, 1 } },
+        { Orbit::Side::front, { 1, 0, 0 }, { 0, 0, 1 } },  { Orbit::Side::back, { -1, 0, 0 }, { 0, 0, -1 } },
+        { Orbit::Side::right, { 0, 0, -1 }, { 1, 0, 0 } }, { Orbit::Side::left, { 0, 0, 1 }, { -1, 0, 0 } },
+        { Orbit::Side::top, { 0, -1, 0 }, { 0, 0, 1 } },   { Orbit::Side::bottom, { 0, 1, 0 }, { 0, 0, 1 } },
     };
     const glm::vec3 pivot { 3, 4, -5 };
     const Camera camera = cameraAt({ 13, 4, -5 }, 45, 30);

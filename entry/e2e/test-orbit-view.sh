@@ -1,8 +1,9 @@
 # The orbit view with real input. A scene file holds a row of cubes 20 units ahead. F2 frees the pointer; a click
 # with the pointer over the cube at 20,0,2 places against its near face, not at the view's centre, and a Ctrl
 # click on the new cube removes it. A right drag turns round the cube under the pointer (the distance to it
-# stays), a middle drag pans (the angles stay) and the wheel zooms toward the pivot. Quitting keeps the camera
-# in the file's member of its own, beside the file's other members, and the file reopens in the orbit view there.
+# stays), a middle drag and a Shift and right drag pan (the angles stay) and the wheel zooms toward the pivot; the
+# keypad's 7 and Ctrl and 1 look from above and from the back. Quitting keeps the camera in the file's member of
+# its own, beside the file's other members, and the file reopens in the orbit view there.
 source "$(dirname "$0")/common.sh"
 
 scene=$work/row.json
@@ -71,6 +72,14 @@ drag 2 0 50
 read -r x y z yaw2 pitch2 <<<"$(camera_line)"
 [ "$yaw2 $pitch2" = "$yaw $pitch" ] || fail "a middle drag turned the view: $yaw2 $pitch2"
 [ "$(camera_line)" != "$turned" ] || fail "a middle drag did not pan"
+panned=$(camera_line)
+xdotool keydown Shift_L
+drag 3 -40 0
+xdotool keyup Shift_L
+read -r x y z yaw2 pitch2 <<<"$(camera_line)"
+[ "$yaw2 $pitch2" = "$yaw $pitch" ] || fail "a Shift and right drag turned the view: $yaw2 $pitch2"
+[ "$(camera_line)" != "$panned" ] && [ "$(grep -c '^Pan round ' "$output")" -eq 2 ] ||
+    fail "a Shift and right drag did not pan"
 
 moves=$(grep -c '^Camera at ' "$output")
 panned=$(camera_line)

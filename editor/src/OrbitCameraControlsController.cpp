@@ -1,6 +1,7 @@
 #include <Voxmere/OrbitCameraControlsController.h>
 
 #include <VoxmereEditing/Aim.h>
+#include <VoxmereEditing/Orbit.h>
 
 #include <glm/geometric.hpp>
 

@@ -5,8 +5,6 @@
 
 #include <glm/vec3.hpp>
 
-#include <optional>
-
 namespace VoxmereEditing {
 
 // The orbit view's moves of the camera value: turning round a pivot, panning, zooming toward the pivot,

@@ -2,8 +2,6 @@
 
 #include <Voxmere/FreeCameraControlsController.h>
 
-#include <VoxmereEditing/Orbit.h>
-
 #include <VoxmereScene/Camera.h>
 #include <VoxmereScene/Scene.h>
 

@@ -1,9 +1,9 @@
 # The orbit view with real input. A scene file holds a row of cubes 20 units ahead. F2 frees the pointer; a click
-# with the pointer over the cube at 20,0,2 places against its near face, not at the view's centre, and a Ctrl
-# click on the new cube removes it. A right drag turns round the cube under the pointer (the distance to it
-# stays), a middle drag and a Shift and right drag pan (the angles stay) and the wheel zooms toward the pivot; the
-# keypad's 7 and Ctrl and 1 look from above and from the back. Quitting keeps the camera in the file's member of
-# its own, beside the file's other members, and the file reopens in the orbit view there.
+# with the pointer over the cube at 20,0,2 places against its near face, not at the view's centre, a Ctrl click on
+# the new cube removes it, and x the cube under the pointer. A right drag turns round the cube under the pointer
+# (the distance to it stays), a middle drag and a Shift and right drag pan (the angles stay) and the wheel zooms
+# toward the pivot; the keypad's 7 and Ctrl and 1 look from above and from the back. Quitting keeps the camera in
+# the file's member of its own, beside the file's other members, and the file reopens in the orbit view there.
 source "$(dirname "$0")/common.sh"
 
 scene=$work/row.json
@@ -29,6 +29,10 @@ click_and_wait_for_scene
 xdotool keyup Control_L
 [ "$line" = '{"cubes": [[20,0,0,255,0,0],[20,0,1,0,255,0],[20,0,2,0,0,255]]}' ] ||
     fail "a Ctrl click did not remove the cube under the pointer: $line"
+
+# x acts on the cube under the pointer too (the view's centre shows the red one); undo brings it back.
+key_for_scene_line x 3 '{"cubes": [[20,0,0,255,0,0],[20,0,1,0,255,0]]}' "x did not remove the cube under the pointer"
+key_for_scene_line ctrl+z 4 '{"cubes": [[20,0,0,255,0,0],[20,0,1,0,255,0],[20,0,2,0,0,255]]}' "undo after x"
 
 # camera_line : the last camera line, as "x y z yaw pitch"
 camera_line() {

@@ -3,8 +3,6 @@
 
 #include "BenchmarkEditor.h"
 
-#include <VoxmereEditing/ToolTable.h>
-
 #include <VoxmereTesting/CoutToFile.h>
 
 #include <benchmark/benchmark.h>
@@ -16,15 +14,10 @@ void ball32(benchmark::State& state)
     const VoxmereTesting::CoutToFile trace { "BallFrameBenchmark.stdout.txt" };
     auto& controller = VoxmereTesting::realEditor();
     auto& editorController = *controller.editorController;
-    auto& tools = editorController.tools;
     const VoxmereScene::Cell far { 6 + 64, 64, 64 };
-    tools.boxes.markCorner({ 6, 0, 0 });
+    editorController.tools.boxes.markCorner({ 6, 0, 0 });
     for (auto _ : state) {
-        VoxmereEditing::ToolContext context(editorController.sceneEditor->scene(), far);
-        context.color = editorController.cursorColor();
-        context.box = tools.boxes.box(far);
-        editorController.sceneEditor->apply(
-            VoxmereEditing::ToolTable::run(*VoxmereEditing::ToolTable::forKey("o"), context, tools).step);
+        VoxmereTesting::runKeyAt(editorController, "o", far);
         controller.doStep();
         state.PauseTiming();
         if (editorController.sceneEditor->scene().size() != 143761) {

@@ -157,4 +157,38 @@ TEST(ShapeTools, AMirrorOnACellsEdgeMirrorsAFigureOfEvenWidth)
     EXPECT_EQ(tools.boxes.statusText({ 0, 0, 3 }), "box 1\u00d71\u00d74  \u00b7  mirror x=0");
 }
 
+// Each shape's cells, and with the mirror across x through cell -1 the same again on the other side.
+TEST(ShapeTools, EveryShapeIsMirroredInTheSameStepAndGoesIntoTheCurrentModel)
+{
+    Scene scene;
+    const auto other = scene.addModel({ .id = 0, .name = "other", .shown = true, .translation = {} });
+    for (const char* key : { "o", "Shift+o", "y", "Shift+y", "l", "Shift+h" }) {
+        ToolState tools;
+        tools.boxes.markCorner({ 1, 0, 0 });
+        const auto run = [&](bool mirrored) {
+            VoxmereEditing::ToolContext context(scene, { 5, 4, 3 });
+            context.color = color(1);
+            context.model = other;
+            context.box = tools.boxes.box(context.cursor);
+            context.mirror = mirrored
+                                 ? std::optional(VoxmereEditing::Mirror(VoxmereEditing::MirrorAxis::x, { -1, 0, 0 }))
+                                 : std::nullopt;
+            context.key = key;
+            return ToolTable::run(*ToolTable::forKey(key), context, tools).step;
+        };
+        const auto alone = changedCells(run(false));
+        const auto step = run(true);
+        auto expected = alone;
+        for (const Cell& cell : alone) {
+            expected.push_back({ -2 - cell.x, cell.y, cell.z });
+        }
+        std::sort(expected.begin(), expected.end());
+        EXPECT_FALSE(alone.empty()) << key;
+        EXPECT_EQ(changedCells(step), expected) << key;
+        for (const auto& change : step) {
+            EXPECT_EQ(change.model, other) << key;
+        }
+    }
+}
+
 } // namespace

@@ -196,6 +196,17 @@ ModelId Scene::addModel(Model model)
     return sceneModels.back().id;
 }
 
+bool Scene::changeModel(const Model& changed)
+{
+    const auto found = std::find_if(sceneModels.begin(), sceneModels.end(),
+                                    [&changed](const Model& model) { return model.id == changed.id; });
+    if (found == sceneModels.end()) {
+        return false;
+    }
+    *found = changed;
+    return true;
+}
+
 const Model* Scene::model(ModelId id) const
 {
     const auto found

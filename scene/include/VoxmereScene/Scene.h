@@ -83,6 +83,9 @@ public:
     // A model after the others, empty, with a number no model of the scene has had; its own number is ignored.
     // Throws std::length_error when the numbers have run out.
     ModelId addModel(Model model);
+    // Gives the model of the same number the name, shown flag and translation given; false, and nothing
+    // changes, when the scene has no such model.
+    bool changeModel(const Model& model);
     // Null when the scene has no such model.
     const Model* model(ModelId id) const;
     // The model of the cell's cube; none when the cell is empty.

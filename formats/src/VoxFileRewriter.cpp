@@ -59,7 +59,7 @@ namespace {
                + std::to_string(translation[2]);
     }
 
-    // The colour index of each colour: the palette's first index of it, else an index that no voxel of the file
+    // The colour index of each colour: the palette's first index of it, else an index that no voxel written
     // uses, given the colour, else the index of the nearest colour.
     class Indexes {
     public:
@@ -67,15 +67,14 @@ namespace {
             : palette(file.palette)
         {
             used[0] = true;
-            for (const Model& model : file.models) {
-                for (const Voxel& voxel : model.voxels) {
-                    used[voxel[3]] = true;
-                }
-            }
             for (std::size_t index = 255; index >= 1; index--) {
                 known[key(palette[index])] = { static_cast<std::uint8_t>(index), true };
             }
         }
+
+        // A voxel written holds the index: its colour stays. Every such voxel is told before the first colour is
+        // asked for.
+        void use(std::uint8_t index) { used[index] = true; }
 
         std::uint8_t of(VoxmereScene::Color color)
         {
@@ -162,17 +161,33 @@ namespace {
                     changed[model].push_back(cube);
                 }
             });
-            std::vector<ModelId> objectIds;
+            std::vector<ObjectEdit> edits;
+            std::vector<bool> objectModels(file.models.size());
             for (std::size_t object = 0; object < placing.objects.size(); object++) {
                 const VoxmereScene::Model& model = read.models()[object];
-                objectIds.push_back(model.id);
                 const auto gained = changed.find(model.id);
-                rewriteObject(placing.objects[object], model,
-                              gained == changed.end() ? std::vector<Cube> {} : std::move(gained->second));
+                edits.push_back(editOf(placing.objects[object], model,
+                                       gained == changed.end() ? std::vector<Cube> {} : std::move(gained->second)));
+                objectModels[placing.objects[object].model] = true;
+            }
+            // Models of no object (in no shape, or later frames) are written as they were.
+            for (std::size_t model = 0; model < file.models.size(); model++) {
+                for (const Voxel& voxel : objectModels[model] ? std::vector<Voxel> {} : file.models[model].voxels) {
+                    indexes.use(voxel[3]);
+                }
+            }
+            for (const ObjectEdit& edit : edits) {
+                for (const Voxel& voxel : edit.kept) {
+                    indexes.use(voxel[3]);
+                }
+            }
+            for (ObjectEdit& edit : edits) {
+                writeObject(edit);
             }
             for (const VoxmereScene::Model& model : scene.models()) {
                 const auto cubes = changed.find(model.id);
-                if (std::find(objectIds.begin(), objectIds.end(), model.id) == objectIds.end()
+                if (std::none_of(edits.begin(), edits.end(),
+                                 [&model](const ObjectEdit& edit) { return edit.before->id == model.id; })
                     && cubes != changed.end()) {
                     addObject(model, cubes->second);
                 }
@@ -187,6 +202,14 @@ namespace {
         }
 
     private:
+        // What became of one object: the voxels that stay as they were, and the cubes to add.
+        struct ObjectEdit {
+            const VoxObject* object;
+            const VoxmereScene::Model* before;
+            std::vector<Voxel> kept;
+            std::vector<Cube> gained;
+        };
+
         // The cell holds what the reading put there, in the same model.
         bool untouched(const VoxmereScene::Cell& cell) const
         {
@@ -204,9 +227,10 @@ namespace {
             return { static_cast<int>(ours[0]), static_cast<int>(ours[1]), static_cast<int>(ours[2]) };
         }
 
-        void rewriteObject(const VoxObject& object, const VoxmereScene::Model& before, std::vector<Cube> gained)
+        // Also names and hides the object's transform as the model now is.
+        ObjectEdit editOf(const VoxObject& object, const VoxmereScene::Model& before, std::vector<Cube> gained)
         {
-            Model& model = file.models[object.model];
+            const Model& model = file.models[object.model];
             const VoxmereScene::Model* now = scene.model(before.id);
             if (now && object.transform && (now->name != before.name || now->shown != before.shown)) {
                 Node& node = file.nodes.at(*object.transform);
@@ -214,42 +238,74 @@ namespace {
                 setAttribute(node.attributes, "_hidden", now->shown ? std::nullopt : std::optional<std::string>("1"));
                 changedNodes.insert(*object.transform);
             }
-            std::vector<Voxel> voxels;
-            voxels.reserve(model.voxels.size() + gained.size());
+            ObjectEdit edit { &object, &before, {}, std::move(gained) };
+            edit.kept.reserve(model.voxels.size());
             for (const Voxel& voxel : model.voxels) {
                 // A voxel without a colour shows nothing, and stays as the file has it.
                 if (voxel[3] == 0 || untouched(sceneCell(voxel, model, object))) {
-                    voxels.push_back(voxel);
+                    edit.kept.push_back(voxel);
                 }
             }
-            if (voxels.size() == model.voxels.size() && gained.empty()) {
+            return edit;
+        }
+
+        // The object's model with its voxels kept and its cubes added, grown where it must. A cube beyond the
+        // 256 cells a side that the model can grow to goes into a new object of the model's name beside it.
+        void writeObject(ObjectEdit& edit)
+        {
+            const VoxObject& object = *edit.object;
+            const VoxmereScene::Model& before = *edit.before;
+            Model& model = file.models[object.model];
+            std::vector<Voxel>& voxels = edit.kept;
+            if (voxels.size() == model.voxels.size() && edit.gained.empty()) {
                 return;
             }
             std::vector<VoxCell> cells;
-            cells.reserve(gained.size());
-            // The model keeps its size at least, so that its pivot moves only when it grows.
-            VoxCell lowest { 0, 0, 0 };
-            VoxCell highest { model.size[0] - 1, model.size[1] - 1, model.size[2] - 1 };
-            for (const Cube& cube : gained) {
+            cells.reserve(edit.gained.size());
+            for (const Cube& cube : edit.gained) {
                 const VoxCell world = toVox(cube.cell);
                 cells.push_back(object.placement ? modelCell(world, model.size, *object.placement) : world);
+            }
+            // The model keeps its size at least, so that its pivot moves only when it grows, and grows down as
+            // far as its cubes need and 256 cells allow.
+            VoxCell lowest { 0, 0, 0 };
+            for (const VoxCell& cell : cells) {
                 for (int axis = 0; axis < 3; axis++) {
-                    lowest[axis] = std::min(lowest[axis], cells.back()[axis]);
-                    highest[axis] = std::max(highest[axis], cells.back()[axis]);
+                    lowest[axis]
+                        = std::max(std::min(lowest[axis], cell[axis]), std::int64_t { model.size[axis] } - modelSide);
                 }
+            }
+            VoxCell highest { model.size[0] - 1, model.size[1] - 1, model.size[2] - 1 };
+            std::vector<Cube> gained;
+            std::vector<VoxCell> inside;
+            std::vector<Cube> beyond;
+            for (std::size_t index = 0; index < cells.size(); index++) {
+                const VoxCell& cell = cells[index];
+                bool fits = true;
+                for (int axis = 0; axis < 3; axis++) {
+                    fits = fits && cell[axis] >= lowest[axis] && cell[axis] < lowest[axis] + modelSide;
+                }
+                if (!fits) {
+                    beyond.push_back(edit.gained[index]);
+                    continue;
+                }
+                gained.push_back(edit.gained[index]);
+                inside.push_back(cell);
+                for (int axis = 0; axis < 3; axis++) {
+                    highest[axis] = std::max(highest[axis], cell[axis]);
+                }
+            }
+            if (!object.placement && (lowest != VoxCell { 0, 0, 0 } || !beyond.empty())) {
+                throwRuntimeException("a cube lies beyond the cells 0 to 255 of " + nameOf(before)
+                                      + ", which a file without a scene graph cannot place");
+            }
+            if (!beyond.empty()) {
+                const VoxmereScene::Model* now = scene.model(before.id);
+                addObject(now ? *now : before, beyond);
             }
             std::array<int, 3> size {};
             for (int axis = 0; axis < 3; axis++) {
-                const std::int64_t extent = highest[axis] - lowest[axis] + 1;
-                if (extent > modelSide) {
-                    throwRuntimeException(nameOf(before) + " would be " + std::to_string(extent)
-                                          + " cells wide, and a .vox model holds at most 256");
-                }
-                size[axis] = static_cast<int>(extent);
-            }
-            if (!object.placement && lowest != VoxCell { 0, 0, 0 }) {
-                throwRuntimeException("a cube lies below cell 0 of " + nameOf(before)
-                                      + ", which a file without a scene graph cannot place");
+                size[axis] = static_cast<int>(highest[axis] - lowest[axis] + 1);
             }
             if (object.placement) {
                 moveTransform(object, before,
@@ -263,9 +319,9 @@ namespace {
                 }
             }
             for (std::size_t index = 0; index < gained.size(); index++) {
-                voxels.push_back({ static_cast<std::uint8_t>(cells[index][0] - lowest[0]),
-                                   static_cast<std::uint8_t>(cells[index][1] - lowest[1]),
-                                   static_cast<std::uint8_t>(cells[index][2] - lowest[2]),
+                voxels.push_back({ static_cast<std::uint8_t>(inside[index][0] - lowest[0]),
+                                   static_cast<std::uint8_t>(inside[index][1] - lowest[1]),
+                                   static_cast<std::uint8_t>(inside[index][2] - lowest[2]),
                                    indexes.of(gained[index].color) });
             }
             VoxChunkWriter writer;
@@ -323,10 +379,20 @@ namespace {
             for (int axis = 0; axis < 3; axis++) {
                 size[axis] = highest[axis] - lowest[axis] + 1;
                 centre[axis] = lowest[axis] + size[axis] / 2;
-                if (size[axis] > modelSide) {
-                    throwRuntimeException(nameOf(model) + " is " + std::to_string(size[axis])
-                                          + " cells wide, and a .vox model holds at most 256");
+            }
+            if (std::max({ size[0], size[1], size[2] }) > modelSide) {
+                // An object for every block of 256 cells a side from the lowest corner that holds cubes.
+                std::map<VoxCell, std::vector<Cube>> blocks;
+                for (const Cube& cube : cubes) {
+                    const VoxCell cell = toVox(cube.cell);
+                    blocks[{ (cell[0] - lowest[0]) / modelSide, (cell[1] - lowest[1]) / modelSide,
+                             (cell[2] - lowest[2]) / modelSide }]
+                        .push_back(cube);
                 }
+                for (const auto& [corner, blockCubes] : blocks) {
+                    addObject(model, blockCubes);
+                }
+                return;
             }
             std::vector<Voxel> voxels;
             voxels.reserve(cubes.size());

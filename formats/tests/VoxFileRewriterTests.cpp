@@ -260,23 +260,42 @@ TEST(VoxFileRewriter, AModelPlacedMoreThanOnceIsReadAsCubesOfItsOwnAndNotKept)
     }
 }
 
-TEST(VoxFileRewriter, ACubeBeyondWhatAModelHoldsIsRefusedWithItsName)
+// A .vox model holds 256 cells a side.
+TEST(VoxFileRewriter, ACubeBeyondWhatItsModelCanHoldGoesIntoAnObjectOfTheModelsNameBesideIt)
 {
     const auto reading = VoxReader::read(realFile("vg_crabby.vox"));
     Scene scene = reading.scene;
     const VoxmereScene::Cell far { firstCube(scene).cell.x + 300, firstCube(scene).cell.y, firstCube(scene).cell.z };
     ASSERT_TRUE(scene.take({ far, std::nullopt, VoxmereScene::Color { 1, 1, 1 }, scene.models().front().id }));
 
-    EXPECT_THROW(
-        {
-            try {
-                VoxWriter::write(scene, reading.otherParts);
-            } catch (const std::runtime_error& error) {
-                EXPECT_THAT(error.what(), HasSubstr("cells wide, and a .vox model holds at most 256"));
-                throw;
-            }
-        },
-        std::runtime_error);
+    const auto again = VoxReader::read(VoxWriter::write(scene, reading.otherParts).bytes);
+
+    EXPECT_TRUE(again.unchanged());
+    EXPECT_EQ(cubesOf(again.scene), cubesOf(scene));
+    std::vector<std::string> models = modelsOf(scene);
+    models.push_back(describe(scene.models().front()));
+    EXPECT_THAT(modelsOf(again.scene), UnorderedElementsAreArray(models));
+}
+
+TEST(VoxFileRewriter, ACubeBeyondTheModelOfAFileWithoutASceneGraphIsRefused)
+{
+    const auto reading = VoxReader::read(file(size(1, 1, 1) + voxels({ { 0, 0, 0, 1 } }) + palette()));
+    for (const VoxmereScene::Cell cell : { VoxmereScene::Cell { -1, 0, -1 }, VoxmereScene::Cell { 256, 0, -1 } }) {
+        Scene scene = reading.scene;
+        ASSERT_TRUE(scene.place({ cell, { 1, 1, 1 } }));
+
+        EXPECT_THROW(
+            {
+                try {
+                    VoxWriter::write(scene, reading.otherParts);
+                } catch (const std::runtime_error& error) {
+                    EXPECT_STREQ(error.what(), "a cube lies beyond the cells 0 to 255 of model 0, which a file without "
+                                               "a scene graph cannot place");
+                    throw;
+                }
+            },
+            std::runtime_error);
+    }
 }
 
 } // namespace

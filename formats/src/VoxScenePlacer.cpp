@@ -204,7 +204,7 @@ namespace {
             }
             const VoxmereScene::Cell sceneCell { static_cast<int>(cell[0]), static_cast<int>(cell[1]),
                                                  static_cast<int>(cell[2]) };
-            if (!result.scene.take({ sceneCell, std::nullopt, color, model })) {
+            if (!result.scene.placeInModel({ sceneCell, color }, model)) {
                 sharedCells++;
             }
         }

@@ -49,6 +49,9 @@ public:
     // The same at a place in the order that no cube of the scene holds, such as a removed cube's; false,
     // and nothing changes, when the cell or the place is taken.
     bool place(const Cube& cube, Order order);
+    // The same into the model given, after the others in the order; false, and nothing changes, when the cell is
+    // taken or the scene has no such model. Quickest for the model added last, as a reader fills them.
+    bool placeInModel(const Cube& cube, ModelId model);
     // False when the cell is empty.
     bool remove(const Cell& cell);
     // Gives the cube of the cell another colour, keeping its place in the order; false when the cell is empty.

@@ -108,6 +108,11 @@ namespace {
             for (std::size_t index = 1; index < 256; index++) {
                 if (!used[index]) {
                     used[index] = true;
+                    // The colour it had is found elsewhere, or given an index of its own, from now on.
+                    if (const auto old = known.find(key(palette[index]));
+                        old != known.end() && old->second.index == index) {
+                        known.erase(old);
+                    }
                     palette[index] = color;
                     paletteChanged = true;
                     return { static_cast<std::uint8_t>(index), true };

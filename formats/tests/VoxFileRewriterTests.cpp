@@ -146,6 +146,12 @@ const std::vector<Edit>& edits()
           [](Scene& scene) {
               placeAlongY(scene, 1, { 1, 2, 3 });
           } },
+        // The new colour takes the index of a palette colour that no voxel holds, which the next cube has.
+        { "PlaceANewColourThenTheOneItsIndexHad",
+          [](Scene& scene) {
+              placeAlongY(scene, 1, { 200, 100, 51 });
+              placeAlongY(scene, 1, { 1, 2, 3 });
+          } },
         { "Remove", [](Scene& scene) { ASSERT_TRUE(scene.remove(firstCube(scene).cell)); } },
         { "Repaint",
           [](Scene& scene) {

@@ -364,8 +364,11 @@ namespace {
         // A new model of the scene: a transform and a shape in the root's group, its model after the file's.
         void addObject(const VoxmereScene::Model& model, const std::vector<Cube>& cubes)
         {
-            const auto root = file.nodes.find(0);
-            const auto group = root == file.nodes.end() ? file.nodes.end() : file.nodes.find(root->second.children[0]);
+            // The root, or the transform at the root, holds the group.
+            auto group = file.nodes.find(0);
+            if (group != file.nodes.end() && group->second.kind == Node::Kind::transform) {
+                group = file.nodes.find(group->second.children.front());
+            }
             if (group == file.nodes.end() || group->second.kind != Node::Kind::group) {
                 throwRuntimeException(nameOf(model)
                                       + " is new, and the file has no group at its root to hold another object");
@@ -427,6 +430,7 @@ namespace {
             newNodes += nodes.bytes;
             group->second.children.push_back(transform);
             changedNodes.insert(group->first);
+            rootGroup = group->first;
         }
 
         std::int32_t nextNodeId()
@@ -492,7 +496,7 @@ namespace {
                 }
             }
             const std::size_t lastModel = file.models.empty() ? 0 : file.models.back().voxelChunk + 1;
-            const std::size_t afterGroup = addedModels ? file.nodes.at(file.nodes.at(0).children[0]).chunk + 1 : 0;
+            const std::size_t afterGroup = rootGroup ? file.nodes.at(*rootGroup).chunk + 1 : 0;
 
             std::string children;
             children.reserve(file.childrenEnd - file.childrenBegin + newModels.size() + newNodes.size() + 2048);
@@ -500,7 +504,7 @@ namespace {
                 if (chunk == lastModel) {
                     children += newModels;
                 }
-                if (addedModels && chunk == afterGroup) {
+                if (rootGroup && chunk == afterGroup) {
                     children += newNodes;
                 }
                 if (chunk < file.chunks.size()) {
@@ -537,6 +541,8 @@ namespace {
         std::string newNodes;
         std::size_t addedModels = 0;
         std::optional<std::int64_t> nextNode;
+        // The group that new objects went into.
+        std::optional<std::int32_t> rootGroup;
     };
 
 } // namespace

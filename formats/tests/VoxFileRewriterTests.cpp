@@ -196,6 +196,8 @@ std::vector<KeptFile> keptFiles()
           file(chunk("PACK", int32(1)) + chunk("ABCD", "what", chunk("EFGH", "ever")) + model + transform(0, 1, {})
                + group(1, { 2 }) + transform(2, 3, { { "_t", "5 0 0" }, { "_r", "17" } }) + shape(3, 0) + palette())
               + "tail" },
+        { "AGroupAtTheRoot",
+          file(model + group(0, { 1 }) + transform(1, 2, { { "_t", "-3 2 1" } }) + shape(2, 0) + palette(), 200) },
         { "DefaultPalette",
           file(model + transform(0, 1, {}) + group(1, { 2 }) + transform(2, 3, { { "_t", "0 0 4" } }) + shape(3, 0)) },
     };

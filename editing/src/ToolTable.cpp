@@ -28,6 +28,11 @@ namespace Tools {
     ToolOutcome picture(const ToolContext&, ToolState&);
     ToolOutcome pictureWithViewAids(const ToolContext&, ToolState&);
     ToolOutcome help(const ToolContext&, ToolState&);
+    ToolOutcome lift(const ToolContext&, ToolState&);
+    ToolOutcome turn(const ToolContext&, ToolState&);
+    ToolOutcome flip(const ToolContext&, ToolState&);
+    ToolOutcome pull(const ToolContext&, ToolState&);
+    ToolOutcome push(const ToolContext&, ToolState&);
 } // namespace Tools
 
 namespace {
@@ -63,6 +68,14 @@ namespace {
             { { "c" }, "C / V", "copy the box / paste it at the cursor", Tools::copy },
             { { "v" }, "", "", Tools::paste },
             { { "m" }, "M", "mirror off, across x, across z", Tools::cycleMirror },
+            { { "j" }, "J", "lift the box's cubes (without a box the model's) to put down at the cursor", Tools::lift },
+            { {}, "E or a click, Escape while lifted", "put the lifted cubes down / back" },
+            { { "t", "Shift+t" }, "T, Shift+T", "turn the box's cubes a quarter about the upright / the view's axis",
+              Tools::turn },
+            { { "k", "Shift+k" }, "K, Shift+K", "flip the box's cubes left to right / top to bottom", Tools::flip },
+            { { "u" }, "U / Shift+U", "pull the aimed face out / push it in by a cell, again while held", Tools::pull,
+              true },
+            { { "Shift+u" }, "", "", Tools::push, true },
             { {}, "Escape with a box marked", "drop the box" },
             { { "F12" }, "F12, Shift+F12", "save the scene as a picture; with the view aids", Tools::picture },
             { { "Shift+F12" }, "", "", Tools::pictureWithViewAids },

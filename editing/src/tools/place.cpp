@@ -1,3 +1,5 @@
+#include "reshapeCubes.h"
+
 #include <VoxmereEditing/ToolContext.h>
 #include <VoxmereEditing/ToolOutcome.h>
 #include <VoxmereEditing/ToolState.h>
@@ -6,8 +8,12 @@ namespace VoxmereEditing::Tools {
 
 // A cube of the current colour in the cursor's free cell, or the cube there taken away. Whether it places is read
 // from the cursor's own cell, so that the mirror image only places where it is free and removes where a cube is.
-ToolOutcome place(const ToolContext& context, ToolState&)
+// While cubes are lifted it puts them down instead.
+ToolOutcome place(const ToolContext& context, ToolState& state)
 {
+    if (state.lifted) {
+        return putDown(context, state);
+    }
     const bool placing = !context.scene.contains(context.cursor);
     const VoxmereScene::Cell cell = context.at(context.cursor);
     const VoxmereScene::Cube* cube = context.scene.cubeAt(cell);

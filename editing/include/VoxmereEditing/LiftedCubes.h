@@ -27,6 +27,8 @@ public:
     // For the status line.
     std::string statusText() const;
 
+    friend bool operator==(const LiftedCubes&, const LiftedCubes&) = default;
+
 private:
     VoxmereScene::ModelId liftedModel;
     VoxmereScene::Cell lowestCorner;

@@ -5,6 +5,7 @@
 #include <Voxmere/EditorSettings.h>
 #include <Voxmere/FreeCameraControlsController.h>
 #include <Voxmere/FreeCameraControlsControllerDelegate.h>
+#include <Voxmere/LiftedCubesView.h>
 #include <Voxmere/PictureFiles.h>
 #include <Voxmere/TestRunner.h>
 #include <Voxmere/UnsavedQuitGuard.h>
@@ -168,6 +169,8 @@ private:
     bool stepPrintsScene = true;
     // The placed cubes by model and chunk.
     std::shared_ptr<ChunkMeshes> chunkMeshes;
+    // The lifted cubes where they would land.
+    LiftedCubesView liftedCubesView;
 };
 
 } // namespace Voxmere

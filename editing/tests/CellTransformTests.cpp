@@ -30,8 +30,8 @@ std::set<Cell> imagesOf(const std::set<Cell>& cells, const CellTransform& transf
 
 // Boxes of every mix of odd and even sides, some across zero.
 const Box boxes[] = {
-    Box({ 0, 0, 0 }, { 0, 0, 0 }),   Box({ 0, 0, 0 }, { 2, 0, 0 }),    Box({ 1, 2, 3 }, { 2, 2, 5 }),
-    Box({ -3, 0, 4 }, { 1, 3, 5 }),  Box({ 5, -2, -7 }, { 8, 0, -7 }), Box({ -1, -1, -1 }, { 2, 1, 0 }),
+    Box({ 0, 0, 0 }, { 0, 0, 0 }),     Box({ 0, 0, 0 }, { 2, 0, 0 }),    Box({ 1, 2, 3 }, { 2, 2, 5 }),
+    Box({ -3, 0, 4 }, { 1, 3, 5 }),    Box({ 5, -2, -7 }, { 8, 0, -7 }), Box({ -1, -1, -1 }, { 2, 1, 0 }),
     Box({ 10, 0, 10 }, { 13, 0, 15 }),
 };
 

@@ -10,13 +10,11 @@ using VoxmereScene::Cell;
 namespace {
 
     Cell plus(const Cell& cell, const Cell& other) { return { cell.x + other.x, cell.y + other.y, cell.z + other.z }; }
-    Cell minus(const Cell& cell, const Cell& other)
-    {
-        return { cell.x - other.x, cell.y - other.y, cell.z - other.z };
-    }
+    Cell minus(const Cell& cell, const Cell& other) { return { cell.x - other.x, cell.y - other.y, cell.z - other.z }; }
 
-    constexpr std::array<Cell, 6> sideSteps { { { -1, 0, 0 }, { 1, 0, 0 }, { 0, -1, 0 }, { 0, 1, 0 }, { 0, 0, -1 },
-                                                { 0, 0, 1 } } };
+    constexpr std::array<Cell, 6> sideSteps {
+        { { -1, 0, 0 }, { 1, 0, 0 }, { 0, -1, 0 }, { 0, 1, 0 }, { 0, 0, -1 }, { 0, 0, 1 } }
+    };
 
 } // namespace
 
@@ -27,8 +25,8 @@ LiftedCubesView::Shown LiftedCubesView::lift(const VoxmereEditing::LiftedCubes& 
     Cell highest = lifted.lowest();
     for (const auto& cube : lifted.cubes()) {
         cells->insert(cube.cell);
-        highest = { std::max(highest.x, cube.cell.x), std::max(highest.y, cube.cell.y),
-                    std::max(highest.z, cube.cell.z) };
+        highest
+            = { std::max(highest.x, cube.cell.x), std::max(highest.y, cube.cell.y), std::max(highest.z, cube.cell.z) };
     }
     std::vector<VostrelEngine::CommonTraits::BoxFace> faces;
     for (const auto& cube : lifted.cubes()) {

@@ -208,7 +208,8 @@ void DrovikIOPelmoInputController::handleKeyUp(const SDL_Keysym& key)
     }
     if (key.sym >= SDLK_a && key.sym <= SDLK_z) {
         const std::string letter(1, static_cast<char>(key.sym));
-        std::erase_if(heldShortcuts, [&](const std::string& name) { return name == letter || name == "Shift+" + letter; });
+        std::erase_if(heldShortcuts,
+                      [&](const std::string& name) { return name == letter || name == "Shift+" + letter; });
     }
     if (bool* flag = flagForKey(key.sym)) {
         *flag = false;

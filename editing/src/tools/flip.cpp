@@ -15,7 +15,7 @@ ToolOutcome flip(const ToolContext& context, ToolState&)
     }
     // Left to right runs across the horizontal axis the view looks along least.
     const auto& view = context.viewDirection;
-    const auto axis = context.key.starts_with("Shift+") ? CellTransform::Axis::y
+    const auto axis = context.key.starts_with("Shift+")      ? CellTransform::Axis::y
                       : std::abs(view.x) >= std::abs(view.z) ? CellTransform::Axis::z
                                                              : CellTransform::Axis::x;
     return reshapeCubes(context, cubesOfModelInBox(context.scene, *context.box, context.model),

@@ -14,10 +14,7 @@ namespace {
     using VoxmereScene::Cell;
 
     Cell plus(const Cell& cell, const Cell& step) { return { cell.x + step.x, cell.y + step.y, cell.z + step.z }; }
-    Cell minus(const Cell& cell, const Cell& other)
-    {
-        return { cell.x - other.x, cell.y - other.y, cell.z - other.z };
-    }
+    Cell minus(const Cell& cell, const Cell& other) { return { cell.x - other.x, cell.y - other.y, cell.z - other.z }; }
 
     bool isUnitStep(const Cell& step) { return std::abs(step.x) + std::abs(step.y) + std::abs(step.z) == 1; }
 

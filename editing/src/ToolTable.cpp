@@ -74,8 +74,8 @@ namespace {
               Tools::lift },
             // Shift turns about the view's axis, flips top to bottom and pushes the face in.
             { { "t", "Shift+t" },
-              "T, K, U; with Shift",
-              "turn, flip the box's cubes; pull the aimed face (held: again)",
+              "T, K, U; Shift: other way",
+              "turn, flip the box's cubes; pull the aimed face, held: again",
               Tools::turn },
             { { "k", "Shift+k" }, "", "", Tools::flip },
             { { "u" }, "", "", Tools::pull, true },

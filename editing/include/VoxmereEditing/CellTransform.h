@@ -21,10 +21,10 @@ public:
     static CellTransform translation(const VoxmereScene::Cell& by);
     // A quarter turn about the axis through the box's centre, right-handed (about y: x toward -z), that takes the
     // box onto a box of whole cells. Where the box's sides across the axis differ in evenness there is no such
-    // turn about the exact centre: the turned box is shifted by half a cell on both sides, toward the low end
-    // when the first side across the axis (y about x, z about y, x about z) is the odd one, and toward the high end
-    // when it is the even one. A box after such a turn is of the other kind, so two turns shift back:
-    // two turns are a half turn about the exact centre, and four turns bring every cell back.
+    // turn about the exact centre: the turned box is shifted by half a cell along both, toward the low end of the
+    // first axis across (y about x, z about y, x about z) and the high end of the second when the first side is
+    // the odd one, the other way round when it is the even one. A box after such a turn is of the other kind, so
+    // two turns shift back: two turns are a half turn about the exact centre, and four bring every cell back.
     static CellTransform quarterTurn(const Box& box, Axis axis);
     // The box mirrored onto itself across its centre plane across the axis.
     static CellTransform flip(const Box& box, Axis axis);

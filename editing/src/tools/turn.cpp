@@ -14,7 +14,8 @@ ToolOutcome turn(const ToolContext& context, ToolState& state)
     }
     const auto axis = context.key.starts_with("Shift+") ? mainAxis(context.viewDirection) : CellTransform::Axis::y;
     const auto transform = CellTransform::quarterTurn(*context.box, axis);
-    if (!context.isReflected()) {
+    // A box across the axis of sides alike is its own image, and a mark moved would take it elsewhere.
+    if (!context.isReflected() && transform.apply(*context.box) != *context.box) {
         state.boxes.moveMark(transform);
     }
     return reshapeCubes(context, cubesOfModelInBox(context.scene, *context.box, context.model), transform, "Turn");

@@ -42,7 +42,9 @@ VoxmereEditing::ToolOutcome press(ToolState& state, Scene& scene, const std::str
         context.aimedFront = seen.aimedFront;
     }
     context.key = key;
-    auto outcome = VoxmereEditing::ToolTable::run(*VoxmereEditing::ToolTable::forKey(key), context, state);
+    // E stands for the placement's key or button.
+    const auto& row = key == "E" ? VoxmereEditing::ToolTable::placement() : *VoxmereEditing::ToolTable::forKey(key);
+    auto outcome = VoxmereEditing::ToolTable::run(row, context, state);
     for (const auto& change : outcome.step) {
         EXPECT_EQ(scene.cubeAt(change.cell) ? std::optional(scene.cubeAt(change.cell)->color) : std::nullopt,
                   change.before);
@@ -142,6 +144,194 @@ TEST(ReshapeTools, ATurnMovesOnlyTheCurrentModelsCubesAndReplacesWhatTheyLandOn)
     EXPECT_EQ(scene.size(), 1u);
     EXPECT_EQ(scene.modelOf({ 0, 0, 0 }), other);
     EXPECT_EQ(scene.cubeAt({ 0, 0, 0 })->color, color(7));
+}
+
+// A block of 2 by 2 by 2 at cells 0 to 1, each cube of its own colour, and a cube of colour 50 at 6,0,0.
+std::vector<Cube> blockAndOne()
+{
+    std::vector<Cube> cubes;
+    std::uint8_t red = 1;
+    for (int x = 0; x < 2; x++) {
+        for (int y = 0; y < 2; y++) {
+            for (int z = 0; z < 2; z++) {
+                cubes.push_back(cube(x, y, z, red++));
+            }
+        }
+    }
+    cubes.push_back(cube(6, 0, 0, 50));
+    return cubes;
+}
+
+std::vector<Cube> movedBy(const std::vector<Cube>& cubes, int x)
+{
+    std::vector<Cube> moved;
+    for (const auto& one : cubes) {
+        moved.push_back(cube(one.cell.x + x, one.cell.y, one.cell.z, one.color.red));
+    }
+    return moved;
+}
+
+std::vector<Cube> sorted(std::vector<Cube> cubes)
+{
+    std::sort(cubes.begin(), cubes.end(), [](auto& one, auto& other) { return one.cell < other.cell; });
+    return cubes;
+}
+
+// Lifting changes nothing; putting down is one step, with the lowest corner at the cursor, replacing what is there.
+TEST(ReshapeTools, LiftedCubesGoDownWhereTheCursorTakesThemAsOneStep)
+{
+    const auto cubes = blockAndOne();
+    const std::vector<Cube> block(cubes.begin(), cubes.end() - 1);
+    const struct {
+        bool box;
+        Cell cursor;
+        std::vector<Cube> after;
+    } cases[] = {
+        // The box's cubes onto the lone cube's cell, which goes.
+        { true, { 5, 0, 0 }, movedBy(block, 5) },
+        // Overlapping where they stood: the cells left free are freed, the others take their new colours.
+        { true,
+          { 1, 0, 0 },
+          [&] {
+              auto after = movedBy(block, 1);
+              after.push_back(cube(6, 0, 0, 50));
+              return after;
+          }() },
+        // Without a box the whole model, from the lowest corner of its cubes.
+        { false, { 2, 0, 0 }, movedBy(cubes, 2) },
+    };
+    for (const auto& [box, cursor, after] : cases) {
+        Scene scene = sceneOf(cubes);
+        ToolState state;
+        if (box) {
+            state.boxes.markCorner({ 1, 1, 1 });
+        }
+        const auto lifted = press(state, scene, "j", { .cursor = { 0, 0, 0 } });
+        EXPECT_EQ(lifted.line, box ? "Lifted 8 cubes: e or click puts down, Escape puts back"
+                                   : "Lifted 9 cubes: e or click puts down, Escape puts back");
+        EXPECT_TRUE(lifted.step.empty());
+        EXPECT_FALSE(state.boxes.box(cursor).has_value());
+        EXPECT_EQ(sortedCubes(scene), sorted(cubes));
+        const auto down = press(state, scene, "E", { .cursor = cursor });
+        EXPECT_TRUE(down.line.starts_with("Move: ")) << down.line;
+        EXPECT_EQ(sortedCubes(scene), sorted(after));
+        EXPECT_FALSE(state.lifted.has_value());
+    }
+}
+
+// The mirror's image of a move, a turn and a pull are the moved, turned and pulled mirror images.
+TEST(ReshapeTools, WithTheMirrorOnTheImageOfTheCubesMovesAsTheirImage)
+{
+    const struct {
+        std::vector<std::string> keys;
+        Cell mark;
+        Seen seen;
+    } cases[] = {
+        { { "j", "E" }, { 1, 0, 1 }, { .cursor = { 2, 0, 0 } } },
+        { { "t" }, { 1, 0, 1 }, { .cursor = { 0, 0, 0 } } },
+        { { "k" }, { 1, 0, 1 }, { .cursor = { 0, 0, 0 } } },
+        { { "u" },
+          { 1, 0, 1 },
+          { .cursor = { 0, 0, 1 }, .aimedCube = Cell { 0, 0, 1 }, .aimedFront = Cell { 0, 0, 2 } } },
+    };
+    for (const auto& [keys, mark, seen] : cases) {
+        Scene scene = sceneOf(ell);
+        // Across x through cell 4: the L's image stands at cells 7 and 8.
+        for (const auto& one : ell) {
+            scene.place(cube(8 - one.cell.x, one.cell.y, one.cell.z, one.color.red));
+        }
+        ToolState state;
+        state.boxes.cycleMirror({ 4, 0, 0 });
+        state.boxes.markCorner(mark);
+        Seen pressed = seen;
+        for (const auto& key : keys) {
+            press(state, scene, key, pressed);
+        }
+        for (const auto& one : scene.cubes()) {
+            const auto* image = scene.cubeAt({ 8 - one.cell.x, one.cell.y, one.cell.z });
+            ASSERT_NE(image, nullptr) << keys.front() << " " << one.cell.x << "," << one.cell.z;
+            EXPECT_EQ(image->color, one.color);
+        }
+        EXPECT_NE(sortedCubes(scene), sorted([&] {
+                      auto both = ell;
+                      for (const auto& one : ell) {
+                          both.push_back(cube(8 - one.cell.x, one.cell.y, one.cell.z, one.color.red));
+                      }
+                      return both;
+                  }()))
+            << keys.front();
+    }
+}
+
+// A wall of 4 by 4 at x = 0 facing -x, one cube of it of another colour, and a cube of its colour behind it.
+Scene wall()
+{
+    Scene scene;
+    for (int y = 0; y < 4; y++) {
+        for (int z = 0; z < 4; z++) {
+            scene.place(cube(0, y, z, y == 3 && z == 3 ? 2 : 1));
+        }
+    }
+    scene.place(cube(1, 0, 0, 1));
+    return scene;
+}
+
+TEST(ReshapeTools, PullAndPushMoveTheAimedFacesRegionOutAndIn)
+{
+    const struct {
+        std::string key;
+        Seen seen;
+        // Where the region's cubes are after the key, and how many changed.
+        int x;
+        std::size_t changes;
+    } cases[] = {
+        // The region is the wall's face of the aimed cube's colour: 15 faces.
+        { "u", { .cursor = { -1, 0, 0 }, .aimedCube = Cell { 0, 1, 1 }, .aimedFront = Cell { -1, 1, 1 } }, -1, 15 },
+        { "Shift+u",
+          { .cursor = { -1, 0, 0 }, .aimedCube = Cell { 0, 1, 1 }, .aimedFront = Cell { -1, 1, 1 } },
+          0,
+          15 },
+        // Without aim the face is the one that looks back at the camera, of the cursor's cube.
+        { "u", { .cursor = { 0, 2, 2 }, .view = { 1, 0.1, 0 } }, -1, 15 },
+        // Aimed at the back, the region is the one cube whose back is uncovered there, and the cube behind.
+        { "u", { .cursor = { 2, 0, 0 }, .aimedCube = Cell { 1, 0, 0 }, .aimedFront = Cell { 2, 0, 0 } }, 2, 1 },
+    };
+    for (const auto& [key, seen, x, changes] : cases) {
+        Scene scene = wall();
+        ToolState state;
+        const auto outcome = press(state, scene, key, seen);
+        EXPECT_EQ(outcome.step.size(), changes) << key;
+        EXPECT_EQ(outcome.line, (key == "u" ? "Pull: " : "Push: ") + std::to_string(changes)
+                                    + (changes == 1 ? " change" : " changes"));
+        if (key == "u") {
+            EXPECT_EQ(scene.size(), 17u + changes);
+            EXPECT_TRUE(scene.contains({ x, 0, 0 }));
+            EXPECT_FALSE(scene.contains({ -1, 3, 3 }));
+        } else {
+            EXPECT_EQ(scene.size(), 2u);
+            EXPECT_TRUE(scene.contains({ 0, 3, 3 }));
+        }
+    }
+}
+
+TEST(ReshapeTools, PullingAgainWithoutAimPullsTheOutermostFace)
+{
+    Scene scene = wall();
+    ToolState state;
+    for (int pulls = 1; pulls <= 3; pulls++) {
+        EXPECT_EQ(press(state, scene, "u", { .cursor = { 0, 2, 2 }, .view = { 1, 0, 0 } }).line, "Pull: 15 changes");
+        EXPECT_TRUE(scene.contains({ -pulls, 2, 2 }));
+    }
+    EXPECT_EQ(scene.size(), 17u + 45);
+}
+
+TEST(ReshapeTools, NothingToPullOrPushSaysSo)
+{
+    Scene scene = wall();
+    ToolState state;
+    EXPECT_EQ(press(state, scene, "u", { .cursor = { -3, 0, 0 } }).line, "Nothing to pull");
+    EXPECT_EQ(press(state, scene, "Shift+u", { .cursor = { -3, 0, 0 } }).line, "Nothing to push");
+    EXPECT_EQ(scene.size(), 17u);
 }
 
 } // namespace

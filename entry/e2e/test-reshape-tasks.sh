@@ -1,0 +1,60 @@
+# Three tasks of changing what is built, played with real keys as the building tasks are (see tasks.sh), each
+# checked against its scene file and its count of inputs:
+#   a 4 by 4 by 4 block of many colours moved 5 cells along x, nothing left behind, at most 5;
+#   an L of 3 cubes turned a quarter about the upright, at most 4;
+#   the face of a 4 by 4 wall pulled out by 3 cells, at most 3.
+source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/tasks.sh"
+
+start_display
+
+# The block at cells 6 to 9, 0 to 3, 0 to 3, each cube of its own colour, moved by x cells along x.
+block_cubes() {
+    local x y z
+    for x in 6 7 8 9; do
+        for y in 0 1 2 3; do
+            for z in 0 1 2 3; do
+                echo "$(($1 + x)),$y,$z,$((60 * (x - 6) + 30)),$((60 * y + 30)),$((60 * z + 30))"
+            done
+        done
+    done
+}
+scene_of() {
+    echo "{\"cubes\": [$(sed 's/.*/[&]/' | paste -sd,)]}"
+}
+
+# The block is the whole model: j lifts it with its lowest corner at the cursor's cell 6,0,0, a hold takes the
+# cursor to 11,0,0, and e puts it down there.
+begin_task move "$(block_cubes 0 | scene_of)"
+input tap j "Lifted 64 cubes: e or click puts down, Escape puts back"
+move 0 11
+input use "Move: 128 changes"
+end_task 5 "$(block_cubes 5)" unmarked
+
+# The L at 6,0,0, 7,0,0 and 6,0,1 in its box of 2 by 1 by 2, turned about the box's centre: x turns toward -z.
+begin_task turn "$(printf '%s\n' 6,0,0,$red 7,0,0,$green 6,0,1,$yellow | scene_of)"
+input tap b "Box corner at 6,0,0"
+move 0 7
+move 2 1
+input tap t "Turn: 4 changes"
+end_task 4 "$(printf '%s\n' 6,0,1,$red 6,0,0,$green 7,0,1,$yellow)"
+
+# The wall at x = 6 faces the camera; without aim u pulls the face in front of the cursor's cube, and again the
+# outermost one, which the first pull made.
+wall_cubes() {
+    local x y z
+    for x in $(seq "$1" 6); do
+        for y in 0 1 2 3; do
+            for z in 0 1 2 3; do
+                echo "$x,$y,$z,$cyan"
+            done
+        done
+    done
+}
+begin_task pull "$(wall_cubes 6 | scene_of)"
+input tap u "Pull: 16 changes"
+input tap u "Pull: 16 changes"
+input tap u "Pull: 16 changes"
+end_task 3 "$(wall_cubes 3)" unmarked
+
+echo "PASS"

@@ -3,6 +3,8 @@
 #include <Voxmere/EditorController.h>
 #include <Voxmere/MainGameController.h>
 
+#include <benchmark/benchmark.h>
+
 #include <memory>
 
 namespace VoxmereTesting {
@@ -20,6 +22,19 @@ inline Voxmere::MainGameController& realEditor()
         return made;
     }();
     return **controller;
+}
+
+// Takes the editor's latest step back and draws the frame after it, timed only for argument 1 of the benchmark.
+inline void undoAndDraw(benchmark::State& state, Voxmere::MainGameController& controller)
+{
+    if (state.range(0) != 1) {
+        state.PauseTiming();
+    }
+    controller.editorController->sceneEditor->undo();
+    controller.doStep();
+    if (state.range(0) != 1) {
+        state.ResumeTiming();
+    }
 }
 
 // Places the cubes of a side by side by side block from cell (firstX, 0, 0) on, in colours that change from

@@ -61,15 +61,7 @@ void reshapeAndUndo(benchmark::State& state, const std::string& key)
             break;
         }
         state.ResumeTiming();
-        if (state.range(0) == 1) {
-            editor.sceneEditor->undo();
-            controller.doStep();
-        } else {
-            state.PauseTiming();
-            editor.sceneEditor->undo();
-            controller.doStep();
-            state.ResumeTiming();
-        }
+        VoxmereTesting::undoAndDraw(state, controller);
         state.PauseTiming();
         if (editor.sceneEditor->scene().cubes() != before) {
             state.SkipWithError("the undo did not put every cube back");

@@ -103,3 +103,15 @@ green=0,255,0
 magenta=255,0,255
 red=255,0,0
 
+# block_cubes DX DZ : a block of 4 by 4 by 4 cubes at cells 6 to 9, 0 to 3, 0 to 3, each of its own colour, moved by
+# DX along x and DZ along z, as cubes_of gives them
+block_cubes() {
+    local x y z
+    for x in 6 7 8 9; do
+        for y in 0 1 2 3; do
+            for z in 0 1 2 3; do
+                echo "$(($1 + x)),$y,$(($2 + z)),$((60 * (x - 6) + 30)),$((60 * y + 30)),$((60 * z + 30))"
+            done
+        done
+    done
+}

@@ -8,28 +8,18 @@ source "$(dirname "$0")/tasks.sh"
 
 start_display
 
-# The block at cells 6 to 9, 0 to 3, 0 to 3, each cube of its own colour, moved by x cells along x.
-block_cubes() {
-    local x y z
-    for x in 6 7 8 9; do
-        for y in 0 1 2 3; do
-            for z in 0 1 2 3; do
-                echo "$(($1 + x)),$y,$z,$((60 * (x - 6) + 30)),$((60 * y + 30)),$((60 * z + 30))"
-            done
-        done
-    done
-}
+# The scene text of the cubes read from the standard input, as cubes_of gives them.
 scene_of() {
     echo "{\"cubes\": [$(sed 's/.*/[&]/' | paste -sd,)]}"
 }
 
 # The block is the whole model: j lifts it with its lowest corner at the cursor's cell 6,0,0, a hold takes the
 # cursor to 11,0,0, and e puts it down there.
-begin_task move "$(block_cubes 0 | scene_of)"
+begin_task move "$(block_cubes 0 0 | scene_of)"
 input tap j "Lifted 64 cubes: e or click puts down, Escape puts back"
 move 0 11
 input use "Move: 128 changes"
-end_task 5 "$(block_cubes 5)" unmarked
+end_task 5 "$(block_cubes 5 0)" unmarked
 
 # The L at 6,0,0, 7,0,0 and 6,0,1 in its box of 2 by 1 by 2, turned about the box's centre: x turns toward -z.
 begin_task turn "$(printf '%s\n' 6,0,0,$red 7,0,0,$green 6,0,1,$yellow | scene_of)"

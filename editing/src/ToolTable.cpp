@@ -68,15 +68,13 @@ namespace {
             { { "c" }, "C / V", "copy the box / paste it at the cursor", Tools::copy },
             { { "v" }, "", "", Tools::paste },
             { { "m" }, "M", "mirror off, across x, across z", Tools::cycleMirror },
+            // One line for the four, so that the sheet fits the window: Shift turns about the view's axis, flips top
+            // to bottom and pushes the face in; Escape puts lifted cubes back.
             { { "j" },
-              "J, then E / Escape",
-              "lift the box's cubes (no box: the model), put them down / back",
+              "J, T, K, U; Shift: other way",
+              "lift (E: down), turn, flip the box; pull the face",
               Tools::lift },
-            // Shift turns about the view's axis, flips top to bottom and pushes the face in.
-            { { "t", "Shift+t" },
-              "T, K, U; Shift: other way",
-              "turn, flip the box's cubes; pull the aimed face, held: again",
-              Tools::turn },
+            { { "t", "Shift+t" }, "", "", Tools::turn },
             { { "k", "Shift+k" }, "", "", Tools::flip },
             { { "u" }, "", "", Tools::pull, true },
             { { "Shift+u" }, "", "", Tools::push, true },

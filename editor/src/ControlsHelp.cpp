@@ -1,5 +1,6 @@
 #include <Voxmere/ControlsHelp.h>
 
+#include <Voxmere/PaletteStrip.h>
 #include <Voxmere/StatusLine.h>
 #include <Voxmere/makeScreenOverlay.h>
 
@@ -143,8 +144,14 @@ void ControlsHelp::paintSheet()
     }
 
     const int line = painter->lineHeight();
-    // The title, a blank line, the rows, a blank line, the footer.
-    const int lines = static_cast<int>(rows.size()) + 4;
+    // The title, a blank line, the rows, a blank line, the footer; without the blank lines where the panel would
+    // cover the palette's swatches past their middle.
+    const int swatchMiddle
+        = windowHeight - PaletteStrip::bottomMargin - PaletteStrip::padding - PaletteStrip::swatchHeight / 2;
+    const int roomyHeight = 2 * padding + (static_cast<int>(rows.size()) + 4) * line;
+    const bool roomy = (windowHeight - roomyHeight) / 2 + roomyHeight <= swatchMiddle;
+    const int blank = roomy ? 1 : 0;
+    const int lines = static_cast<int>(rows.size()) + 2 + 2 * blank;
     const int panelWidth
         = 2 * padding + std::max({ keyWidth + columnGap + whatWidth, widthOf(heading), widthOf(closing) });
     const int panelHeight = 2 * padding + lines * line;
@@ -156,7 +163,7 @@ void ControlsHelp::paintSheet()
     const int x = left + padding;
     blend(heading, surface, x, top + padding);
     for (std::size_t index = 0; index < rows.size(); index++) {
-        const int y = top + padding + (static_cast<int>(index) + 2) * line;
+        const int y = top + padding + (static_cast<int>(index) + 1 + blank) * line;
         blend(rows[index].first, surface, x, y);
         blend(rows[index].second, surface, x + keyWidth + columnGap, y);
     }

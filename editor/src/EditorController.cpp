@@ -186,6 +186,8 @@ void EditorController::reopenScene(EditorSettings scene)
     settings.delegate = std::move(scene.delegate);
     settings.sceneFile = std::move(scene.sceneFile);
     settings.pictureFiles = std::move(scene.pictureFiles);
+    // Lifted cubes are the scene's that goes.
+    tools.lifted.reset();
     loadScene();
     settings.quitGuard = settings.sceneFile ? std::make_shared<UnsavedQuitGuard>(
                              toNotNull(settings.sceneFile), UnsavedQuitGuard::defaultFallbackFolder(), std::cerr)

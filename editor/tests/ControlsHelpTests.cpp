@@ -2,6 +2,7 @@
 
 #include <Voxmere/ControlsHelp.h>
 #include <Voxmere/GroundGrid.h>
+#include <Voxmere/PaletteStrip.h>
 #include <Voxmere/SceneAutosave.h>
 #include <Voxmere/StatusLine.h>
 #include <Voxmere/TestRunner.h>
@@ -236,6 +237,12 @@ TEST_F(ControlsHelpTest, TheSheetDimsTheWholeWindowUnderAPanelOfKeysAndWhatTheyD
     const int line = harness.editor->viewAids->statusLine->height() - 2 * Voxmere::StatusLine::margin;
     EXPECT_GT(bottom - top, 14 * line);
     EXPECT_LT(std::abs((top + bottom) / 2 - 288), 20);
+    // The panel ends above the middle of the palette's swatches, which stay in sight, dimmed.
+    const int swatchMiddle = surface->h - Voxmere::PaletteStrip::bottomMargin - Voxmere::PaletteStrip::padding
+                             - Voxmere::PaletteStrip::swatchHeight / 2;
+    for (int x = 0; x < surface->w; x += 8) {
+        EXPECT_EQ(pixel(x, swatchMiddle).a, 150) << x;
+    }
 }
 
 TEST_F(ControlsHelpTest, NothingOfItIsMadeWithATestRunnerAttached)

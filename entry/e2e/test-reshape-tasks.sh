@@ -2,7 +2,9 @@
 # checked against its scene file and its count of inputs:
 #   a 4 by 4 by 4 block of many colours moved 5 cells along x, nothing left behind, at most 5;
 #   an L of 3 cubes turned a quarter about the upright, at most 4;
-#   the face of a 4 by 4 wall pulled out by 3 cells, at most 3.
+#   the face of a 4 by 4 wall pulled out by 3 cells, at most 3;
+# and the other keys once: the L flipped left to right, lifted and put back with Escape, and a wall's face
+# pushed in.
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/tasks.sh"
 
@@ -46,5 +48,21 @@ input tap u "Pull: 16 changes"
 input tap u "Pull: 16 changes"
 input tap u "Pull: 16 changes"
 end_task 3 "$(wall_cubes 3)" unmarked
+
+# Looking along x, left to right runs along z: the L flips across its box's centre plane there. Lifting it drops the
+# box's mark, and Escape puts it back unchanged.
+begin_task flip "$(printf '%s\n' 6,0,0,$red 7,0,0,$green 6,0,1,$yellow | scene_of)"
+input tap b "Box corner at 6,0,0"
+move 0 7
+move 2 1
+input tap k "Flip: 4 changes"
+input tap j "Lifted 3 cubes: e or click puts down, Escape puts back"
+input tap Escape "Put back"
+end_task 6 "$(printf '%s\n' 6,0,1,$red 7,0,1,$green 6,0,0,$yellow)" unmarked
+
+# A wall two cells thick: Shift+u pushes in the face that looks back at the camera, the outer layer.
+begin_task push "$(wall_cubes 5 | scene_of)"
+input tap shift+u "Push: 16 changes"
+end_task 1 "$(wall_cubes 6)" unmarked
 
 echo "PASS"

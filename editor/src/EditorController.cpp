@@ -19,6 +19,9 @@
 
 #include <VoxmereFormats/PaletteFile.h>
 
+#include <VoxmereEditing/ShapeEdits.h>
+#include <VoxmereFormats/CameraMember.h>
+
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 #include <VostrelEngineGameToolkit/Factory.h>
 
@@ -27,7 +30,10 @@
 
 #include <SDL2/SDL.h>
 
+#include <glm/common.hpp>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -75,6 +81,16 @@ namespace {
         return touch.x >= 480 && touch.x <= 645 && touch.y >= 160 && touch.y <= 309;
     }
 
+    // The axis the direction runs along most, x before z before y where they run alike.
+    VoxmereEditing::Axis viewAxis(const glm::vec3& front)
+    {
+        const glm::vec3 along = glm::abs(front);
+        if (along.y > along.x && along.y > along.z) {
+            return VoxmereEditing::Axis::y;
+        }
+        return along.x >= along.z ? VoxmereEditing::Axis::x : VoxmereEditing::Axis::z;
+    }
+
     // What undoing or redoing the step does, as the history's trace says it.
     std::string stepText(const std::vector<VoxmereScene::SceneChange>& step, bool undoing)
     {
@@ -116,6 +132,8 @@ void EditorController::initialize()
                                        toNotNull(camera), input, self.sharedPointer())
                                        .sharedPointer();
     inputController = input.sharedPointer();
+    orbitCameraControlsController
+        = std::make_shared<OrbitCameraControlsController>(toNotNull(freeCameraControlsController), input);
 
     // The cursor repaints its surface on every colour change: it must not share it with placed cubes.
     cursorCube = std::make_shared<CubeBuilder>()->makeCubeWithOwnSurface(0, 0, 0, cursorColor().red,
@@ -163,6 +181,32 @@ void EditorController::loadScene()
     }
     if (settings.delegate) {
         settings.delegate->editorControllerDidLoadScene(shared_from_this(), takenAsWritten);
+        openKeptCamera();
+    }
+}
+
+// A scene file opens where its camera was left; the others where the camera is.
+void EditorController::openKeptCamera()
+{
+    const auto text = settings.delegate->editorControllerKeptCamera(shared_from_this());
+    const auto kept = text ? VoxmereFormats::CameraMember::read(*text) : std::nullopt;
+    if (!kept) {
+        return;
+    }
+    cameraKept = true;
+    freeCameraControlsController->place(kept->camera);
+    if (kept->orbit != pointerIsFree()) {
+        orbitCameraControlsController->turnOn(kept->orbit);
+    }
+    std::cout << OrbitCameraControlsController::cameraLine(kept->camera) << std::endl;
+}
+
+void EditorController::keepCamera(bool quitting)
+{
+    if (settings.delegate && cameraKept) {
+        settings.delegate->editorControllerKeepCamera(
+            shared_from_this(),
+            VoxmereFormats::CameraMember::write({ freeCameraControlsController->view(), pointerIsFree() }), quitting);
     }
 }
 
@@ -188,6 +232,8 @@ void EditorController::reopenScene(EditorSettings scene)
     settings.delegate = std::move(scene.delegate);
     settings.sceneFile = std::move(scene.sceneFile);
     settings.pictureFiles = std::move(scene.pictureFiles);
+    // Lifted cubes are the scene's that goes.
+    tools.lifted.reset();
     loadScene();
     settings.quitGuard = settings.sceneFile ? std::make_shared<UnsavedQuitGuard>(
                              toNotNull(settings.sceneFile), UnsavedQuitGuard::defaultFallbackFolder(), std::cerr)
@@ -203,9 +249,10 @@ void EditorController::step()
         testRunner->step();
     }
     moveCursorToCameraFront();
-    if (inputController->wheelY > 0) {
+    // In the orbit view the wheel zooms.
+    if (inputController->wheelY > 0 && !pointerIsFree()) {
         changeColorForward();
-    } else if (inputController->wheelY < 0) {
+    } else if (inputController->wheelY < 0 && !pointerIsFree()) {
         changeColorBackward();
     }
     objectsContext->updateObject(cursorCube);
@@ -249,7 +296,7 @@ void EditorController::step()
                        colors.isNinthCurrent() ? static_cast<int>(cursorColors().size()) : cursorColorIndex(),
                        colors.ninth(), statusText());
     }
-    boxViewAids->show(tools.boxes.box(cursorCell()), tools.boxes.mirror(), *DrovikUtils::getObjectPosition(camera),
+    boxViewAids->show(shownBox(), tools.boxes.mirror(), *DrovikUtils::getObjectPosition(camera),
                       viewAids ? DrovikUtils::getObjectPosition(viewAids->groundGrid->grid)->y
                                : GroundGrid::highestPlane);
     render();
@@ -258,11 +305,17 @@ void EditorController::step()
         std::exit(exitStatus);
     }
     freeCameraControlsController->step();
+    if (pointerIsFree()) {
+        orbitCameraControlsController->step(sceneEditor->scene(), GroundGrid::planeHeight(sceneEditor->scene()));
+    }
 }
 
 // The editor ends the process on a request to leave that is still there after this.
 void EditorController::holdBackQuitWhileNotSaved()
 {
+    if (inputController->isExitKeyPressed()) {
+        keepCamera(true);
+    }
     if (settings.quitGuard && inputController->isExitKeyPressed() && settings.quitGuard->holdsBack()) {
         inputController->exitKeyPressed = false;
         inputController->windowCloseRequested = false;
@@ -271,16 +324,30 @@ void EditorController::holdBackQuitWhileNotSaved()
 
 void EditorController::moveCursorToCameraFront()
 {
+    // A click on a panel acts where the pointer last was over the scene.
+    if (panels && panels->holdPointer()) {
+        return;
+    }
     auto cell = freeCameraControlsController->cubeCursorPositionVector().sharedPointer();
     auto position = DrovikUtils::getObjectPosition(cursorCube);
     position->x = cell->x;
     position->y = cell->y;
     position->z = cell->z;
     const VoxmereScene::Camera view = freeCameraControlsController->view();
-    const glm::vec3 from = view.position;
-    const glm::vec3 front = view.front();
+    // The orbit view aims where the pointer is, and without a target the cursor is as far along its line as it is
+    // ahead of the fly view.
+    const auto sight = pointerIsFree() ? orbitCameraControlsController->pointerRay()
+                                       : VoxmereScene::Camera::Ray { view.position, view.front() };
+    const glm::vec3 from = sight.from;
+    const glm::vec3 front = sight.direction;
+    if (pointerIsFree()) {
+        const glm::vec3 ahead = from + OrbitCameraControlsController::pivotAhead * front;
+        position->x = std::trunc(ahead.x);
+        position->y = std::trunc(ahead.y);
+        position->z = std::trunc(ahead.z);
+    }
     if (const auto aimed
-        = aimAndColorEntry->aim(tools.aiming, sceneEditor->scene(), { from.x, from.y, from.z },
+        = aimAndColorEntry->aim(tools.aiming || pointerIsFree(), sceneEditor->scene(), { from.x, from.y, from.z },
                                 { front.x, front.y, front.z }, GroundGrid::planeHeight(sceneEditor->scene()))) {
         position->x = static_cast<float>(aimed->x);
         position->y = static_cast<float>(aimed->y);
@@ -289,6 +356,18 @@ void EditorController::moveCursorToCameraFront()
     if (viewAids) {
         viewAids->aimMark->show(aimAndColorEntry->target);
     }
+}
+
+// The marked box, or else a brush larger than a cell round the cursor, whose extent the box's outline draws.
+std::optional<VoxmereEditing::Box> EditorController::shownBox() const
+{
+    if (auto box = tools.boxes.box(cursorCell())) {
+        return box;
+    }
+    if (tools.brushSize > 1) {
+        return VoxmereEditing::brushBox(cursorCell(), tools.brushSize);
+    }
+    return std::nullopt;
 }
 
 VoxmereScene::Cell EditorController::cursorCell() const
@@ -306,12 +385,18 @@ std::vector<VoxmereScene::SceneChange> EditorController::withKeptColors(std::vec
 VoxmereEditing::ToolContext EditorController::toolContext()
 {
     VoxmereEditing::ToolContext context(sceneEditor->scene(), cursorCell());
-    if (tools.aiming) {
+    if (tools.aiming || pointerIsFree()) {
         context.actedOn = aimAndColorEntry->target ? aimAndColorEntry->target->cube : std::nullopt;
+        if (context.actedOn) {
+            context.aimedFront = aimAndColorEntry->target->freeCell;
+        }
     }
+    const glm::vec3 front = freeCameraControlsController->view().front();
+    context.viewDirection = { front.x, front.y, front.z };
     context.color = cursorColor();
     context.box = tools.boxes.box(context.cursor);
     context.mirror = tools.boxes.mirror();
+    context.viewAxis = viewAxis(freeCameraControlsController->view().front());
     context.keptColors
         = [this](std::vector<VoxmereScene::SceneChange> step) { return withKeptColors(std::move(step)); };
     return context;
@@ -374,9 +459,12 @@ bool EditorController::runTool(const VoxmereEditing::ToolTable::Row& row, const 
         break;
     case ToolRequest::togglePanels:
         if (panels) {
-            panels->toggle();
-            inputController->pointerFree = panels->isVisible();
-            std::cout << (panels->isVisible() ? "Panels shown" : "Panels hidden") << std::endl;
+            // They are the orbit view's, where the pointer is free: in the fly view F3 goes there.
+            panelsHidden = pointerIsFree() && !panelsHidden;
+            if (!pointerIsFree()) {
+                orbitCameraControlsController->turnOn(true);
+            }
+            std::cout << (panelsHidden ? "Panels hidden" : "Panels shown") << std::endl;
         }
         break;
     case ToolRequest::none:
@@ -395,6 +483,12 @@ std::string EditorController::statusText()
     if (const auto boxes = tools.boxes.statusText(cursorCell()); !boxes.empty()) {
         text << "  \u00b7  " << boxes;
     }
+    if (tools.brushSize != 1) {
+        text << "  \u00b7  brush " << tools.brushSize;
+    }
+    if (tools.lifted) {
+        text << "  \u00b7  " << tools.lifted->statusText();
+    }
     text << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";
     if (const std::string warning = settings.quitGuard ? settings.quitGuard->warning() : ""; !warning.empty()) {
         text << warning;
@@ -411,6 +505,9 @@ std::string EditorController::statusText()
     }
     if (tools.aiming) {
         text << "  \u00b7  aim";
+    }
+    if (pointerIsFree()) {
+        text << "  \u00b7  orbit";
     }
     return text.str();
 }
@@ -441,6 +538,11 @@ void EditorController::handleUseKeyAndButton()
 {
     if (inputController->useKeyPressed || inputController->shootKeyPressed) {
         std::cout << "Use key pressed" << std::endl;
+        // The cube under the pointer as the button goes down: the Ctrl held sinks the camera meanwhile.
+        if (!placementPending && pointerIsFree() && inputController->leftButtonHeld && inputController->controlHeld) {
+            removalPending = aimAndColorEntry->target ? aimAndColorEntry->target->cube : std::nullopt;
+            removalByClick = true;
+        }
         placementPending = true;
     } else if (placementPending) {
         placeAtCursor();
@@ -450,8 +552,25 @@ void EditorController::handleUseKeyAndButton()
 // The use key or the mouse button has just been released.
 void EditorController::placeAtCursor()
 {
-    toggleCubeAtCursor(true);
+    if (removalByClick) {
+        removeUnderPointer();
+    } else {
+        toggleCubeAtCursor(true);
+    }
     placementPending = false;
+    removalByClick = false;
+    removalPending.reset();
+}
+
+// The cube that was under the pointer alone, box or not; the Ctrl of the click sank the camera, which goes back.
+void EditorController::removeUnderPointer()
+{
+    freeCameraControlsController->translateByRotation(0, freeCameraControlsController->sink, 0);
+    freeCameraControlsController->sink = 0;
+    auto context = toolContext();
+    context.box.reset();
+    context.actedOn = removalPending;
+    runTool(*VoxmereEditing::ToolTable::forKey("x"), context);
 }
 
 void EditorController::toggleCubeAtCursor(bool printsScene)
@@ -465,6 +584,15 @@ void EditorController::handleShortcuts()
 {
     std::optional<VoxmereEditing::ToolContext> context;
     for (const auto& key : inputController->shortcuts) {
+        if (key == "F2") {
+            orbitCameraControlsController->toggle();
+            cameraKept = true;
+            continue;
+        }
+        if (orbitCameraControlsController->takeKey(key, sceneEditor->scene())) {
+            cameraKept = true;
+            continue;
+        }
         const auto* row = VoxmereEditing::ToolTable::forKey(key);
         if (!row) {
             continue;
@@ -477,6 +605,22 @@ void EditorController::handleShortcuts()
             context.reset();
         }
     }
+    for (const auto& key : inputController->heldShortcuts) {
+        const auto* row = VoxmereEditing::ToolTable::forKey(key);
+        const bool wentDownNow = std::find(inputController->shortcuts.begin(), inputController->shortcuts.end(), key)
+                                 != inputController->shortcuts.end();
+        if (row && row->repeatsWhileHeld && !wentDownNow) {
+            auto again = toolContext();
+            again.key = key;
+            runTool(*row, again);
+        }
+    }
+    // While cubes are lifted, Escape only puts them back.
+    if (tools.lifted && inputController->exitKeyPressed && !inputController->windowCloseRequested) {
+        inputController->exitKeyPressed = false;
+        tools.lifted.reset();
+        std::cout << "Put back" << std::endl;
+    }
     boxViewAids->dropMarkOnEscape(*inputController, tools.boxes);
 }
 
@@ -485,6 +629,7 @@ void EditorController::askPanels()
     if (!panels) {
         return;
     }
+    panels->show(pointerIsFree() && !panelsHidden);
     const auto status = statusText();
     const Panels::View view { status, tools, std::vector(cursorColors().begin(), cursorColors().end()), *sceneEditor,
                               scenePalette->colors() };
@@ -531,6 +676,7 @@ void EditorController::redo()
 
 void EditorController::render()
 {
+    liftedCubesView.show(tools.lifted, cursorCell(), *chunkMeshes, *renderer);
     chunkMeshes->show(sceneEditor->scene(), *renderer);
     if (!picturePending) {
         renderer->render(gameData);
@@ -562,13 +708,13 @@ void EditorController::render()
     }
     const bool hidesPanels = panels && panels->isVisible() && !withViewAids;
     if (hidesPanels) {
-        panels->toggle();
+        panels->show(false);
     }
     renderer->keepNextFrameAsShown();
     renderer->render(gameData);
     savePicture();
     if (hidesPanels) {
-        panels->toggle();
+        panels->show(true);
     }
     for (const auto& tool : tools) {
         objectsContext->addObject(tool);
@@ -667,6 +813,10 @@ void EditorController::sceneDidTake(const VoxmereScene::Scene&, const std::vecto
 {
     for (const auto& change : taken) {
         writeChangeLines(change);
+    }
+    // Before the delegate hears the step, so that its save holds the camera too.
+    if (taking == Taking::step) {
+        keepCamera(false);
     }
     if (taking == Taking::step && stepPrintsScene) {
         sceneSerializer->serialize();

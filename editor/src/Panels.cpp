@@ -36,9 +36,9 @@ namespace {
         = ImGuiWindowFlags_AlwaysAutoResize | ImGuiWindowFlags_NoFocusOnAppearing | ImGuiWindowFlags_NoMove;
     // The steps listed on either side of the present.
     constexpr std::size_t mostSteps = 5;
-    // Under the tools panel, and beside it.
-    constexpr float historyTop = 340;
+    // Beside the tools panel, the history under the file panel.
     constexpr float fileLeft = 380;
+    constexpr float historyTop = 200;
 
     ImVec4 floatsOf(const VoxmereScene::Color& color)
     {
@@ -130,6 +130,14 @@ bool Panels::over(int x, int y) const
     return std::any_of(areas.begin(), areas.end(), [&](const std::array<float, 4>& area) {
         return fx >= area[0] && fy >= area[1] && fx < area[0] + area[2] && fy < area[1] + area[3];
     });
+}
+
+bool Panels::holdPointer() const
+{
+    int x = 0;
+    int y = 0;
+    SDL_GetMouseState(&x, &y);
+    return visible && over(x, y);
 }
 
 bool Panels::takeEvent(const SDL_Event& event)
@@ -350,7 +358,7 @@ void Panels::modelsPanel(const View& view)
 
 void Panels::historyPanel(const View& view, Asked& asked)
 {
-    ImGui::SetNextWindowPos({ margin, historyTop }, ImGuiCond_Always);
+    ImGui::SetNextWindowPos({ fileLeft, historyTop }, ImGuiCond_Always);
     ImGui::Begin("History", nullptr, panelFlags);
     // The oldest step listed on top, the present under the latest step made, the steps taken back below it: a
     // click presses undo or redo as often as it takes to get there.

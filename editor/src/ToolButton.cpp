@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 namespace Voxmere {
 
@@ -38,7 +39,7 @@ namespace {
     {
         std::string brief = help.substr(0, std::min(help.find(": "), help.find(" (")));
         std::vector<std::string> labels;
-        for (const char* separator : { "; ", " / " }) {
+        for (const char* separator : { " / ", "; " }) {
             if (auto parts = split(brief, separator); parts.size() >= count && count > 1) {
                 // The first key takes the parts that the others leave.
                 while (parts.size() > count) {
@@ -55,24 +56,40 @@ namespace {
 
 std::vector<ToolButton> ToolButton::ofToolTable()
 {
-    std::vector<ToolButton> buttons;
     const auto& rows = VoxmereEditing::ToolTable::rows();
-    // A help line names the keys of its row and the rows after it that have none of their own ("F / H").
-    for (std::size_t first = 0; first < rows.size(); first++) {
-        std::size_t end = first + 1;
-        while (end < rows.size() && rows[end].helpKeys.empty() && !rows[end].keys.empty()) {
-            end++;
-        }
-        const auto& selectColor = *VoxmereEditing::ToolTable::forKey("1");
-        if (rows[first].keys.empty() || !rows[first].action || &rows[first] == &selectColor) {
+    // A help line names its keys ("F / H / Shift+H", "F12, Shift+F12") and says what each does in as many parts.
+    std::map<std::string, std::string> labels;
+    std::string help;
+    for (const auto& row : rows) {
+        if (row.help.empty()) {
             continue;
         }
-        const auto labels = labelsOf(rows[first].help, end - first);
-        for (std::size_t row = first; row < end; row++) {
-            const auto& key = rows[row].keys.front();
-            buttons.push_back({ key, writtenKey(key), labels[row - first] });
+        help = row.help;
+        auto keys = split(row.helpKeys, " / ");
+        if (keys.size() == 1 && labelsOf(row.help, split(keys[0], ", ").size()).size() > 1) {
+            keys = split(keys[0], ", ");
         }
-        first = end - 1;
+        const auto parts = labelsOf(row.help, keys.size());
+        for (std::size_t index = 0; index < keys.size(); index++) {
+            for (const auto& key : split(keys[index], ", ")) {
+                labels.emplace(key, parts[index]);
+            }
+        }
+    }
+    std::vector<ToolButton> buttons;
+    const auto* selectColor = VoxmereEditing::ToolTable::forKey("1");
+    help.clear();
+    for (const auto& row : rows) {
+        help = row.help.empty() ? help : row.help;
+        if (row.keys.empty() || !row.action || &row == selectColor) {
+            continue;
+        }
+        const auto& key = row.keys.front();
+        const auto written = writtenKey(key);
+        const auto found = labels.find(written);
+        // A key its help line does not name is told apart by its name.
+        buttons.push_back(
+            { key, written, found != labels.end() ? found->second : written + "  " + labelsOf(help, 1).front() });
     }
     return buttons;
 }

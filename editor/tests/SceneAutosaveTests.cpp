@@ -125,6 +125,66 @@ TEST_F(SceneAutosaveTest, TheOtherMembersOfAJsonFileAreSavedAsTheyWere)
                                "\n");
 }
 
+// The camera told before a step goes into its save, after the other members; quitting saves a camera that moved
+// since; a member of another shape and a .vox file keep none.
+TEST_F(SceneAutosaveTest, TheCameraGoesIntoTheNextSaveOrTheQuitsAndOnlyIntoAMemberOfItsOwn)
+{
+    const std::string kept = R"({"direction":[1.0,0.0,0.0],"position":[0.0,0.0,0.0],"view":"orbit"})";
+    const std::string moved = R"({"direction":[0.0,0.0,1.0],"position":[1.0,2.0,3.0],"view":"fly"})";
+    struct Case {
+        std::string file;
+        // The camera read from the file, and the file after a step told the kept camera and a quit the moved one.
+        std::optional<std::string> opened;
+        std::string saved;
+    };
+    const std::vector<Case> cases = {
+        { R"({"cubes": [], "title": "Castle"})", std::nullopt,
+          R"({"cubes": [[1,0,-6,4,5,6]], "title": "Castle", "camera": )" + moved + "}" },
+        { R"({"camera": )" + kept + R"(, "cubes": [], "title": "Castle"})", kept,
+          R"({"cubes": [[1,0,-6,4,5,6]], "title": "Castle", "camera": )" + moved + "}" },
+        { R"({"cubes": [], "camera": {"at": [0, 1.5, 2]}})", std::nullopt,
+          R"({"cubes": [[1,0,-6,4,5,6]], "camera": {"at": [0, 1.5, 2]}})" },
+    };
+    for (const auto& [file, opened, saved] : cases) {
+        std::ofstream(json) << file;
+        open(json);
+        autosave->editorControllerDidLoadScene(nullptr, true);
+        EXPECT_EQ(autosave->editorControllerKeptCamera(nullptr), opened) << file;
+        autosave->editorControllerKeepCamera(nullptr, kept, false);
+        editor->apply({ place(1, { 4, 5, 6 }) });
+        waitForTheSave();
+        autosave->editorControllerKeepCamera(nullptr, moved, true);
+        finish();
+        EXPECT_EQ(fileBytes(json), saved + "\n") << file;
+        output.take();
+    }
+
+    // A file whose camera alone moved is saved at quitting, and one whose camera stayed is not written at all.
+    std::ofstream(json) << R"({"cubes": [], "camera": )" + kept + "}";
+    open(json);
+    autosave->editorControllerDidLoadScene(nullptr, true);
+    autosave->editorControllerKeepCamera(nullptr, kept, true);
+    finish();
+    // As written here, without the line end a save adds.
+    EXPECT_EQ(fileBytes(json), R"({"cubes": [], "camera": )" + kept + "}");
+    open(json);
+    autosave->editorControllerDidLoadScene(nullptr, true);
+    autosave->editorControllerKeepCamera(nullptr, moved, true);
+    finish();
+    EXPECT_EQ(fileBytes(json), R"({"cubes": [], "camera": )" + moved + "}\n");
+
+    const std::vector<SceneChange> cube = { place(1, { 4, 5, 6 }) };
+    open(vox);
+    editor->apply(cube);
+    waitForTheSave();
+    autosave->editorControllerKeepCamera(nullptr, moved, true);
+    finish();
+    EXPECT_EQ(autosave->editorControllerKeptCamera(nullptr), std::nullopt);
+    open(vox);
+    EXPECT_EQ(autosave->editorControllerKeptCamera(nullptr), std::nullopt);
+    output.take();
+}
+
 TEST_F(SceneAutosaveTest, AJsonFileWithAKeyGivenTwiceIsKeptAndTheChangesGoBesideIt)
 {
     const std::string twice = R"({"cubes": [[0,0,-6,1,2,3]], "cubes": [[1,0,-6,4,5,6]]})";
@@ -289,6 +349,19 @@ TEST_F(SceneAutosaveTest, AFileWithMoreThanItsSceneIsKeptAndTheChangesGoBesideIt
 {
     VoxmereScene::Scene one;
     one.place({ { 0, 0, -6 }, { 255, 255, 0 } });
+    const auto int32 = [](std::uint32_t value) {
+        return std::string { static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+                             static_cast<char>(value >> 24) };
+    };
+    const auto chunk = [&](const std::string& id, const std::string& content) {
+        return id + int32(static_cast<std::uint32_t>(content.size())) + int32(0) + content;
+    };
+    // 300 cells wide, wider than a voxel's one-byte cells reach, so the file cannot be written back as it was;
+    // its one voxel is our cell (0, 0, -6) in the default palette's yellow.
+    const std::string models
+        = chunk("SIZE", int32(300) + int32(6) + int32(1)) + chunk("XYZI", int32(1) + std::string("\0\5\0\6", 4));
+    const std::string wide
+        = "VOX " + int32(150) + "MAIN" + int32(0) + int32(static_cast<std::uint32_t>(models.size())) + models;
     const struct {
         const char* name;
         std::filesystem::path file;
@@ -296,8 +369,7 @@ TEST_F(SceneAutosaveTest, AFileWithMoreThanItsSceneIsKeptAndTheChangesGoBesideIt
         std::filesystem::path sibling;
     } cases[] = {
         { "cubes that are no array", json, R"({"cubes": {"a": [0,0,-6,255,255,0]}})", "castle.recovered.json" },
-        { "bytes after the MAIN chunk", vox, VoxmereFormats::VoxWriter::write(one).bytes + "tail",
-          "figure.recovered.vox" },
+        { "a model wider than 256 cells", vox, wide, "figure.recovered.vox" },
     };
     for (const auto& test : cases) {
         std::ofstream(test.file, std::ios::binary) << test.bytes;

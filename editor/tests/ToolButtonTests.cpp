@@ -44,6 +44,7 @@ TEST(ToolButton, KeysSharingAHelpLineTakeTheirPart)
     } cases[] = {
         { "f", "F", "fill the box" },
         { "h", "H", "only its six sides" },
+        { "Shift+h", "Shift+H", "only its four walls" },
         { "g", "G", "hide / show the ground grid" },
         { "q", "Q", "shade corners or not" },
         { "F12", "F12", "save the scene as a picture" },

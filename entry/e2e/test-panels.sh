@@ -1,12 +1,12 @@
-# The panels with real X input: F3 shows them and frees the pointer; a GIMP palette dropped on the window is
+# The panels with real X input: F3 goes to the orbit view, whose free pointer they need, and shows them; a GIMP palette dropped on the window is
 # the colours panel's palette and opens no scene; a click on its blue makes blue current without placing, and a
 # click over the scene still places; a click on red and on the tools panel's paint button repaints the cube,
 # the undo button takes that back, and clicks on the history's steps redo and undo up to them; each checked in
-# the scene file; a path typed into the file panel saves a copy there, its keys acting on nothing else. F3 hides them and the pointer is held again.
-# Where the panels stand: the tools panel's buttons two a row from 16,90 (paint 280,124, undo 280,147), the
-# palette's swatches in a row from 757,376, 30 pixels apart; the history's steps from 90,373, 17 pixels apart,
-# those to redo 3 pixels lower for the line above them; the file panel's path field at 500,98, its copy button
-# at 452,121.
+# the scene file; a path typed into the file panel saves a copy there, its keys acting on nothing else.
+# Where the panels stand: the tools panel's buttons two a row from 16,90 (paint 100,147, undo 100,170), the
+# palette's swatches in a row from 757,376, 30 pixels apart; the history's steps from 420,233, 17 pixels apart,
+# those to redo 3 pixels lower for the line above them; the file panel's path field at 497,101, its copy button
+# at 475,124.
 source "$(dirname "$0")/common.sh"
 
 start_display
@@ -20,6 +20,7 @@ wait_for_window
 wait_for_first_frame
 
 xdotool key F3
+wait_for_lines "Orbit view" 1
 wait_for_lines "Panels shown" 1
 timeout "$wait_limit" "$xprobe" drop "$window" "$work/four.gpl" || fail "the window did not take the palette"
 wait_for_lines "Palette Four: 4 colours from $work/four.gpl" 1
@@ -35,41 +36,49 @@ wait_for_lines "No picked or typed color yet" 1
 xdotool mouseup 1
 wait_for_lines "Panel color #0000FF" 1
 [ "$(count_lines "Use key pressed")" -eq 0 ] || fail "the press on the panel reached the scene"
-xdotool mousemove --window "$window" 512 420
+# In the orbit view a click aims through the pointer: at the centre, at the cell six units ahead.
+xdotool mousemove --window "$window" 512 288
 click_and_wait_for_scene
-[ "$line" = '{"cubes": [[6,0,0,0,0,255]]}' ] || fail "the click on the palette placed, or blue was not current: $line"
+[ "$line" = '{"cubes": [[5,0,0,0,0,255]]}' ] || fail "the click on the palette placed, or blue was not current: $line"
 wait_for_file "$scene" "$line"
 
 click_at 757 376
 wait_for_lines "Panel color #FF0000" 1
-click_at 280 124
+click_at 100 147
 wait_for_scene_lines 2
-[ "$(scene_line 2)" = '{"cubes": [[6,0,0,255,0,0]]}' ] || fail "the paint button: $(scene_line 2)"
-wait_for_file "$scene" '{"cubes": [[6,0,0,255,0,0]]}'
-click_at 280 147
-wait_for_lines "Undo repaint at 6,0,0" 1
-wait_for_file "$scene" '{"cubes": [[6,0,0,0,0,255]]}'
+[ "$(scene_line 2)" = '{"cubes": [[5,0,0,255,0,0]]}' ] || fail "the paint button: $(scene_line 2)"
+wait_for_file "$scene" '{"cubes": [[5,0,0,255,0,0]]}'
+click_at 100 170
+wait_for_lines "Undo repaint at 5,0,0" 1
+wait_for_file "$scene" '{"cubes": [[5,0,0,0,0,255]]}'
 # The history lists the placement to undo, then the repaint to redo; a click on the placement, once the repaint
 # is made again, takes back both.
-click_at 90 393
-wait_for_lines "Redo repaint at 6,0,0" 1
-wait_for_file "$scene" '{"cubes": [[6,0,0,255,0,0]]}'
-click_at 90 373
-wait_for_lines "Undo placement at 6,0,0" 1
-[ "$(count_lines "Undo repaint at 6,0,0")" -eq 2 ] || fail "the click on the oldest step did not undo the latest first"
+click_at 420 253
+wait_for_lines "Redo repaint at 5,0,0" 1
+wait_for_file "$scene" '{"cubes": [[5,0,0,255,0,0]]}'
+click_at 420 233
+wait_for_lines "Undo placement at 5,0,0" 1
+[ "$(count_lines "Undo repaint at 5,0,0")" -eq 2 ] || fail "the click on the oldest step did not undo the latest first"
 wait_for_file "$scene" '{"cubes": []}'
 [ "$(count_lines "Opened $work/four.gpl")" -eq 0 ] || fail "the palette was opened as a scene"
 
 # Typed into the file panel's field, "copy.json" goes to the field alone: c copies no box, p picks nothing.
-click_at 500 98
+click_at 497 101
 xdotool type copy.json
-click_at 452 121
+click_at 475 124
 wait_for_lines "Copy saved to copy.json" 1
 [ "$(count_lines "No box marked: b marks a corner")" -eq 0 ] || fail "a key typed into the field reached the scene"
 wait_for_file "$work/copy.json" '{"cubes": []}'
 
 xdotool key F3
 wait_for_lines "Panels hidden" 1
+# The paint button's place is the scene's again: a click there acts on the scene.
+pressed=$(count_lines "Use key pressed")
+xdotool mousemove --window "$window" 100 147 mousedown 1
+wait_for_lines "Use key pressed" $((pressed + 1))
+xdotool mouseup 1
+xdotool key F2
+wait_for_lines "Fly view" 1
 xdotool mousemove --window "$window" 512 288
 # Only a held pointer is put back at the centre, which is what counting frames sees.
 wait_for_frames 2

@@ -15,6 +15,20 @@
 
 namespace {
 
+const char* keypadName(SDL_Scancode key)
+{
+    switch (key) {
+    case SDL_SCANCODE_KP_1:
+        return "Keypad1";
+    case SDL_SCANCODE_KP_3:
+        return "Keypad3";
+    case SDL_SCANCODE_KP_7:
+        return "Keypad7";
+    default:
+        return nullptr;
+    }
+}
+
 // Every finger of one touch device shares the device's identifier.
 std::shared_ptr<std::string> touchIdentifier(const SDL_TouchFingerEvent& finger)
 {
@@ -42,14 +56,19 @@ void DrovikIOPelmoInputController::pollKey()
     // A web page cannot move the pointer: a click on the picture takes the pointer lock (Escape gives it back, as
     // browsers do), and while it is held the pointer's movements turn the view.
     SDL_GetRelativeMouseState(&pointerXdiff, &pointerYdiff);
+    EmscriptenPointerlockChangeEvent lock;
+    const bool locked = emscripten_get_pointerlock_status(&lock) == EMSCRIPTEN_RESULT_SUCCESS && lock.isActive;
+    if (!locked || pointerFree) {
+        pointerXdiff = 0;
+        pointerYdiff = 0;
+    }
+    // The orbit view wants the pointer back; the next click in the fly view takes the lock again.
     if (pointerFree && cursorHidden) {
         SDL_SetRelativeMouseMode(SDL_FALSE);
         cursorHidden = false;
     }
-    EmscriptenPointerlockChangeEvent lock;
-    if (pointerFree || emscripten_get_pointerlock_status(&lock) != EMSCRIPTEN_RESULT_SUCCESS || !lock.isActive) {
-        pointerXdiff = 0;
-        pointerYdiff = 0;
+    if (pointerFree) {
+        SDL_GetMouseState(&pointerX, &pointerY);
     }
     int width = 0;
     int height = 0;
@@ -57,25 +76,29 @@ void DrovikIOPelmoInputController::pollKey()
     // Before the cursor is hidden the pointer may be anywhere, so its first position is not a movement.
     int mouseX = 0;
     int mouseY = 0;
-    if (cursorHidden) {
+    if (cursorHidden || pointerFree) {
         SDL_GetMouseState(&mouseX, &mouseY);
     }
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
     if (pointerFree) {
+        pointerX = mouseX;
+        pointerY = mouseY;
+        pointerXdiff = 0;
+        pointerYdiff = 0;
         if (cursorHidden) {
             SDL_ShowCursor(1);
             cursorHidden = false;
         }
-        pointerXdiff = 0;
-        pointerYdiff = 0;
-        pointerWasFree = true;
     } else if (pointerWasFree) {
-        // Held again: from the centre, wherever the pointer was left.
+        // Held at the centre again from where it is, without a turn.
         SDL_WarpMouseInWindow(window, width / 2, height / 2);
-        pointerWasFree = false;
-    } else if (mouseX >= 1 && mouseY >= 1) {
+        mouseX = 0;
+        mouseY = 0;
+    }
+    pointerWasFree = pointerFree;
+    if (mouseX >= 1 && mouseY >= 1 && !pointerFree) {
         pointerXdiff = mouseX - width / 2;
         pointerYdiff = mouseY - height / 2;
     }
@@ -90,6 +113,8 @@ void DrovikIOPelmoInputController::pollKey()
 #endif
 
     SDL_GetWindowSize(window, &width, &height);
+    windowWidth = width;
+    windowHeight = height;
     wheelY = 0;
     shortcuts.clear();
     keyWentDown = false;
@@ -101,6 +126,9 @@ void DrovikIOPelmoInputController::pollKey()
             handleEvent(event, width, height);
         }
     }
+    const SDL_Keymod modifiers = SDL_GetModState();
+    shiftHeld = (modifiers & KMOD_SHIFT) != 0;
+    controlHeld = (modifiers & KMOD_CTRL) != 0;
 }
 
 bool DrovikIOPelmoInputController::isAnyKeyOrButtonHeld()
@@ -144,10 +172,16 @@ void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width
             typePasted(SDL_GetPrimarySelectionText());
             break;
         }
-        shootKeyPressed = true;
+        if (bool* held = flagForButton(event.button.button)) {
+            *held = true;
+        }
+        shootKeyPressed = shootKeyPressed || !pointerFree || event.button.button == SDL_BUTTON_LEFT;
         break;
     case SDL_MOUSEBUTTONUP:
-        shootKeyPressed = false;
+        if (bool* held = flagForButton(event.button.button)) {
+            *held = false;
+        }
+        shootKeyPressed = pointerFree && shootKeyPressed && event.button.button != SDL_BUTTON_LEFT;
         break;
     case SDL_MOUSEWHEEL:
         wheelY = static_cast<float>(event.wheel.y);
@@ -207,6 +241,10 @@ void DrovikIOPelmoInputController::handleKeyDown(const SDL_KeyboardEvent& event)
             crouchKeyPressed = false;
             leftControlInChord = true;
         }
+        const bool letter = key.sym >= SDLK_a && key.sym <= SDLK_z && !(key.mod & KMOD_CTRL);
+        if (letter && std::find(heldShortcuts.begin(), heldShortcuts.end(), *name) == heldShortcuts.end()) {
+            heldShortcuts.push_back(*name);
+        }
         shortcuts.push_back(std::move(*name));
     }
 }
@@ -220,6 +258,11 @@ void DrovikIOPelmoInputController::handleKeyUp(const SDL_Keysym& key)
     if (key.sym == SDLK_LCTRL) {
         leftControlInChord = false;
     }
+    if (key.sym >= SDLK_a && key.sym <= SDLK_z) {
+        const std::string letter(1, static_cast<char>(key.sym));
+        std::erase_if(heldShortcuts,
+                      [&](const std::string& name) { return name == letter || name == "Shift+" + letter; });
+    }
     if (bool* flag = flagForKey(key.sym)) {
         *flag = false;
     }
@@ -230,6 +273,10 @@ std::optional<std::string> DrovikIOPelmoInputController::nameOfKey(const SDL_Key
     const SDL_Keysym& key = event.keysym;
     const bool letter = key.sym >= SDLK_a && key.sym <= SDLK_z;
     const std::string shift = (key.mod & KMOD_SHIFT) ? "Shift+" : "";
+    // By the key's place, so that Num Lock does not matter; with Ctrl too, for the opposite views.
+    if (const char* padKey = keypadName(key.scancode); padKey && !event.repeat) {
+        return ((key.mod & KMOD_CTRL) ? "Ctrl+" : "") + std::string(padKey);
+    }
     // Chords repeat while held, as undo does in other editors.
     if (key.mod & KMOD_CTRL) {
         if (letter) {
@@ -251,6 +298,16 @@ std::optional<std::string> DrovikIOPelmoInputController::nameOfKey(const SDL_Key
     switch (key.sym) {
     case SDLK_TAB:
         return "Tab";
+    case SDLK_HOME:
+        return "Home";
+    // Named as the unshifted key, so that a layout's Shift+= ("+") still finds "=".
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+        return shift + "-";
+    case SDLK_EQUALS:
+    case SDLK_PLUS:
+    case SDLK_KP_PLUS:
+        return shift + "=";
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
         return "Enter";
@@ -298,6 +355,20 @@ void DrovikIOPelmoInputController::typePasted(char* text)
         }
     }
     SDL_free(text);
+}
+
+bool* DrovikIOPelmoInputController::flagForButton(Uint8 button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT:
+        return &leftButtonHeld;
+    case SDL_BUTTON_MIDDLE:
+        return &middleButtonHeld;
+    case SDL_BUTTON_RIGHT:
+        return &rightButtonHeld;
+    default:
+        return nullptr;
+    }
 }
 
 bool* DrovikIOPelmoInputController::flagForKey(SDL_Keycode key)

@@ -30,9 +30,13 @@ void DrovikInputController::clearKeys()
     exitKeyPressed = false;
     useKeyPressed = false;
     shootKeyPressed = false;
+    leftButtonHeld = false;
+    middleButtonHeld = false;
+    rightButtonHeld = false;
     rotateLeftKeyPressed = false;
     rotateRightKeyPressed = false;
     shortcuts.clear();
+    heldShortcuts.clear();
     keyWentDown = false;
     typedText.clear();
 }

@@ -56,7 +56,7 @@ public:
     };
 
     // Panels over the window of a desktop or browser frontend, drawn over its frames, seeing its events first;
-    // null for any other IO system (the tests'). Hidden until toggled.
+    // null for any other IO system (the tests'). Hidden until shown.
     static std::shared_ptr<Panels> attach(DrovikIOSystem& ioSystem);
 
     Panels(SDL_Window* window);
@@ -64,8 +64,10 @@ public:
     Panels(const Panels&) = delete;
     Panels& operator=(const Panels&) = delete;
 
-    void toggle() { visible = !visible; }
+    void show(bool shown) { visible = shown; }
     bool isVisible() const { return visible; }
+    // The pointer stands over a shown panel, as of the last frame's panels.
+    bool holdPointer() const;
     // A palette file, from then on the palette the colours panel shows; what happened is said on the output.
     void loadPalette(const std::filesystem::path& path, std::ostream& output);
     // None until a palette file is loaded.

@@ -60,6 +60,8 @@ public:
     // The keys that act once per press, named as the editor's table of tools names them ("b", "Shift+t",
     // "Ctrl+z", "F1"), pressed during the last poll, in the order pressed. Repeats of a held key are none.
     std::vector<std::string> shortcuts;
+    // The keys of shortcuts that are down now, named as they were when they went down, in the order pressed.
+    std::vector<std::string> heldShortcuts;
     // A key or a mouse button went down during the last poll; the repeats of a held key are no press.
     bool keyWentDown = false;
     // While a text entry is open every key types into it and moves, places or quits nothing. Opened by the key
@@ -68,8 +70,21 @@ public:
     // The keys typed into the open entry during the last poll, in order: characters as typed or pasted (UTF-8),
     // Backspace as '\b', Enter as '\r', Escape as '\x1b'.
     std::string typedText;
-    // While free the pointer is the user's to point with: shown, never held, and its movements turn nothing.
-    bool pointerFree = false;
     // The paths of the files dropped on the window during the last poll, in order.
     std::vector<std::string> droppedFiles;
+    // Set by the view: the pointer is shown and moves freely, as the orbit view wants it, and only the left button
+    // is the shoot key. Otherwise it is hidden and held at the window centre, its movements turning the view.
+    bool pointerFree = false;
+    // Where the pointer is, in the window's pixels ((0, 0) its top left corner), and the window's size in them, as
+    // of the last poll; the pointer only while it is free.
+    int pointerX = 0;
+    int pointerY = 0;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool leftButtonHeld = false;
+    bool middleButtonHeld = false;
+    bool rightButtonHeld = false;
+    // Shift or Ctrl is down, as of the last poll.
+    bool shiftHeld = false;
+    bool controlHeld = false;
 };

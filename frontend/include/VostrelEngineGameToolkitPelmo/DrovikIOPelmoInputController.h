@@ -50,6 +50,8 @@ private:
 
     // Left Ctrl went into a chord: it does not sink the camera again until it is released.
     bool leftControlInChord = false;
-    // As of the last poll.
+#ifndef __EMSCRIPTEN__
+    // As of the last poll; a web page's pointer is never held at the centre.
     bool pointerWasFree = false;
+#endif
 };

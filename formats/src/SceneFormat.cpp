@@ -5,6 +5,8 @@
 #include <VoxmereFormats/ObjWriter.h>
 #include <VoxmereFormats/PictureReader.h>
 #include <VoxmereFormats/PlyWriter.h>
+#include <VoxmereFormats/QbReader.h>
+#include <VoxmereFormats/QbWriter.h>
 #include <VoxmereFormats/SceneFormat.h>
 #include <VoxmereFormats/SliceWriter.h>
 #include <VoxmereFormats/StlWriter.h>
@@ -60,6 +62,9 @@ namespace {
     // Says nothing as it reads: its notes are all in the reading.
     SceneReading readVox(std::string_view bytes, std::ostream*) { return readOrRefuse<VoxReader::read>(bytes); }
 
+    // Says nothing as it reads: its notes are all in the reading.
+    SceneReading readQb(std::string_view bytes, std::ostream*) { return readOrRefuse<QbReader::read>(bytes); }
+
     std::string sizeRefusal(std::uintmax_t size)
     {
         return size < SceneFormat::sizeLimit ? ""
@@ -98,6 +103,21 @@ namespace {
         return magic.starts_with(start.substr(0, magic.size())) ? "" : "it does not start with \"VOX \"";
     }
 
+    // No magic: the four flags after the version are each 0 or 1.
+    std::string screenQb(std::uintmax_t size, std::string_view start)
+    {
+        if (std::string refusal = sizeRefusal(size); !refusal.empty()) {
+            return refusal;
+        }
+        for (std::size_t at = 4; at + 4 <= std::min<std::size_t>(start.size(), 20); at += 4) {
+            if (start.substr(at, 4) != std::string_view("\0\0\0\0", 4)
+                && start.substr(at, 4) != std::string_view("\1\0\0\0", 4)) {
+                return "its header flags are not 0 or 1";
+            }
+        }
+        return "";
+    }
+
     SceneWriting writeJson(const Scene& scene, const Path& path, std::span<const OtherPart> otherMembers)
     {
         return { filesOf(WrittenFile { path, JsonSceneWriter::write(scene, otherMembers) }), {}, {} };
@@ -106,6 +126,12 @@ namespace {
     SceneWriting writeVox(const Scene& scene, const Path& path, std::span<const OtherPart>)
     {
         VoxWriting writing = VoxWriter::write(scene);
+        return { filesOf(WrittenFile { path, std::move(writing.bytes) }), std::move(writing.notes), {} };
+    }
+
+    SceneWriting writeQb(const Scene& scene, const Path& path, std::span<const OtherPart>)
+    {
+        QbWriting writing = QbWriter::write(scene);
         return { filesOf(WrittenFile { path, std::move(writing.bytes) }), std::move(writing.notes), {} };
     }
 
@@ -171,12 +197,14 @@ namespace {
                      + std::to_string(writing.depth) + " pixels" };
     }
 
-    constexpr std::array<SceneFormat, 10> formats { {
+    constexpr std::array<SceneFormat, 11> formats { {
         { ".json", "Voxmere's scene text", "Voxmere's scene text (read and written)", SceneContent::scene, readJson,
           writeJson, screenJson, true, true },
         { ".vox", "MagicaVoxel",
           "MagicaVoxel (read and written; more than 255 colours take the nearest palette colours)", SceneContent::scene,
           readVox, writeVox, screenVox, false, false, true },
+        { ".qb", "Qubicle", "Qubicle binary, a matrix a model (read and written)", SceneContent::scene, readQb, writeQb,
+          screenQb },
         { ".obj", "Wavefront OBJ", "Wavefront OBJ with its .mtl beside it (written)", SceneContent::mesh, nullptr,
           writeMesh<objFiles> },
         { ".glb", "glTF 2.0 binary", "glTF 2.0 binary (written)", SceneContent::mesh, nullptr, writeMesh<glbFiles> },

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -135,32 +136,39 @@ namespace {
         return { filesOf(WrittenFile { path, std::move(writing.bytes) }), std::move(writing.notes), {} };
     }
 
-    // The files of a mesh format, made from the scene's surface.
-    template <std::vector<WrittenFile> (*files)(const Mesh&, const Path&)>
+    // The files of a mesh format, made from the surfaces of the scene's models.
+    template <std::vector<WrittenFile> (*files)(std::span<const ModelMesh>, const Path&)>
     SceneWriting writeMesh(const Scene& scene, const Path& path, std::span<const OtherPart>)
     {
-        const Mesh mesh = GreedyMesher::mesh(scene);
-        return { files(mesh, path),
+        const std::vector<ModelMesh> models = GreedyMesher::meshesOfModels(scene);
+        std::size_t triangles = 0;
+        std::set<std::uint32_t> colors;
+        for (const ModelMesh& model : models) {
+            triangles += model.mesh.triangleCount();
+            for (const MeshPart& part : model.mesh.parts) {
+                colors.insert(part.color.rgb());
+            }
+        }
+        return { files(models, path),
                  {},
-                 std::to_string(mesh.triangleCount()) + " triangles, " + std::to_string(mesh.parts.size())
-                     + " materials" };
+                 std::to_string(triangles) + " triangles, " + std::to_string(colors.size()) + " materials" };
     }
 
-    std::vector<WrittenFile> objFiles(const Mesh& mesh, const Path& path)
+    std::vector<WrittenFile> objFiles(std::span<const ModelMesh> models, const Path& path)
     {
         const Path mtl = Path(path).replace_extension(".mtl");
-        ObjFiles files = ObjWriter::write(mesh, mtl.filename().string());
+        ObjFiles files = ObjWriter::write(models, mtl.filename().string());
         return filesOf(WrittenFile { mtl, std::move(files.mtl) }, WrittenFile { path, std::move(files.obj) });
     }
 
-    std::vector<WrittenFile> glbFiles(const Mesh& mesh, const Path& path)
+    std::vector<WrittenFile> glbFiles(std::span<const ModelMesh> models, const Path& path)
     {
-        return filesOf(WrittenFile { path, GltfWriter::writeGlb(mesh) });
+        return filesOf(WrittenFile { path, GltfWriter::writeGlb(models) });
     }
 
-    std::vector<WrittenFile> gltfFiles(const Mesh& mesh, const Path& path)
+    std::vector<WrittenFile> gltfFiles(std::span<const ModelMesh> models, const Path& path)
     {
-        return filesOf(WrittenFile { path, GltfWriter::writeGltf(mesh) });
+        return filesOf(WrittenFile { path, GltfWriter::writeGltf(models) });
     }
 
     // Corners are floats in a binary file; the text file takes the same place, so that both forms agree.

@@ -130,6 +130,10 @@ namespace {
         void readVoxels(const std::array<std::int64_t, 3>& size, const std::array<std::int64_t, 3>& position,
                         const std::string& place)
         {
+            // A matrix of no voxels, however long its other sides: walking them would take for ever.
+            if (size[0] == 0 || size[1] == 0 || size[2] == 0) {
+                return;
+            }
             // Checked a factor at a time: the product of three sizes overflows.
             const auto words = static_cast<std::int64_t>(reader.remaining() / 4);
             if (size[0] * size[1] > words || (size[0] * size[1] > 0 && size[2] > words / (size[0] * size[1]))) {

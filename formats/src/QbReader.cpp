@@ -18,8 +18,6 @@ namespace {
     // Words of the compressed form: a run (its count, then its colour follow) and the end of a slice.
     constexpr std::uint32_t runFlag = 2;
     constexpr std::uint32_t sliceEndFlag = 6;
-    // As many as a full .vox model of 256 cubes a side: a run of a few bytes must not make a scene of any size.
-    constexpr std::int64_t cubeLimit = std::int64_t { 1 } << 24;
     // Every matrix of the scene's cells fits across twice the cells on either side of 0.
     constexpr std::int64_t sizeLimit = 2 * VoxmereScene::cellLimit + 1;
     // A model for every number a scene can give one.
@@ -44,8 +42,9 @@ namespace {
 
     class Matrices {
     public:
-        explicit Matrices(std::string_view bytes)
+        Matrices(std::string_view bytes, std::int64_t mostCubes)
             : reader(bytes, "the file")
+            , mostCubes(mostCubes)
         {
         }
 
@@ -201,8 +200,8 @@ namespace {
         void countCubes(std::int64_t count, const std::string& place)
         {
             placed += count;
-            if (placed > cubeLimit) {
-                throwRuntimeException(place + " brings the cubes past " + std::to_string(cubeLimit));
+            if (placed > mostCubes) {
+                throwRuntimeException(place + " brings the cubes past " + std::to_string(mostCubes));
             }
         }
 
@@ -219,6 +218,8 @@ namespace {
         }
 
         ByteReader reader;
+        // A run of a few bytes must not make a scene of any size.
+        std::int64_t mostCubes;
         Header header {};
         SceneReading result;
         VoxmereScene::ModelId model = VoxmereScene::Model::first;
@@ -228,10 +229,10 @@ namespace {
 
 } // namespace
 
-SceneReading QbReader::read(std::string_view bytes)
+SceneReading QbReader::read(std::string_view bytes, std::int64_t mostCubes)
 {
     try {
-        return Matrices(bytes).read();
+        return Matrices(bytes, mostCubes).read();
     } catch (const std::runtime_error& error) {
         throwRuntimeException(std::string("Not a readable .qb file: ") + error.what());
     }

@@ -128,13 +128,13 @@ INSTANTIATE_TEST_SUITE_P(
                                { "@0,0,0" },
                                { "The header counts 3 matrices and the file holds 1" } },
                     // Sides of no voxels and sides as long as any scene's, which a walk over them would never finish.
-        ReadCase { "EmptyMatrixWithLongSides",
-                   header(0, 0, 0, 2) + matrix("", { 0, 16777216, 16777216 }, { 0, 0, 0 })
-                       + matrix("", { 1, 1, 1 }, { 0, 0, 0 }) + voxel(1, 1, 1),
-                   { "0,0,0:1,1,1" },
-                   { "@0,0,0", "@0,0,0" },
-                   {} },
-        ReadCase { "BytesAfterTheLastMatrix",
+                    ReadCase { "EmptyMatrixWithLongSides",
+                               header(0, 0, 0, 2) + matrix("", { 0, 16777216, 16777216 }, { 0, 0, 0 })
+                                   + matrix("", { 1, 1, 1 }, { 0, 0, 0 }) + voxel(1, 1, 1),
+                               { "0,0,0:1,1,1" },
+                               { "@0,0,0", "@0,0,0" },
+                               {} },
+                    ReadCase { "BytesAfterTheLastMatrix",
                                header(0, 0, 0, 1) + matrix("", { 1, 1, 1 }, { 0, 0, 0 }) + voxel(1, 1, 1) + "xyz",
                                { "0,0,0:1,1,1" },
                                { "@0,0,0" },

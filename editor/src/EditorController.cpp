@@ -320,6 +320,9 @@ std::string EditorController::placeNewModel(std::string name, const std::vector<
     } catch (const std::length_error& error) {
         return error.what();
     }
+    if (settings.delegate) {
+        settings.delegate->editorControllerDidAddModel(shared_from_this(), *sceneEditor->scene().model(model));
+    }
     for (auto& change : step) {
         change.model = model;
     }

@@ -9,7 +9,8 @@ namespace VoxmereFormats {
 
 struct QbWriting {
     std::string bytes;
-    // What the file could not take as the scene has it: names cut to the 255 bytes a matrix's name holds.
+    // What the file could not take as the scene has it: names cut to the 255 bytes a matrix's name holds,
+    // hidden models, translations other than the lowest corner of the model's cubes.
     std::vector<std::string> notes;
 };
 

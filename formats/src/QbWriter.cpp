@@ -36,9 +36,8 @@ namespace {
         }
     }
 
-    // The model's cubes, sorted slice by slice, row by row, as the voxels follow each other in the file; the
-    // matrix's position.
-    VoxmereScene::Cell appendMatrix(std::string& bytes, const VoxmereScene::Model& model, std::vector<Cube> cubes)
+    // The model's cubes, sorted slice by slice, row by row, as the voxels follow each other in the file.
+    void appendMatrix(std::string& bytes, const VoxmereScene::Model& model, std::vector<Cube> cubes)
     {
         std::array<int, 3> lowest { model.translation.x, model.translation.y, model.translation.z };
         std::array<std::int64_t, 3> size { 1, 1, 1 };
@@ -83,7 +82,6 @@ namespace {
             appendEmpty(bytes, sliceSize - at);
             appendWord(bytes, sliceEndFlag);
         }
-        return { lowest[0], lowest[1], lowest[2] };
     }
 
     void noteCount(std::vector<std::string>& notes, std::size_t count, const std::string& what)
@@ -113,19 +111,16 @@ QbWriting QbWriter::write(const VoxmereScene::Scene& scene)
         appendWord(writing.bytes, value);
     }
     std::size_t cut = 0;
-    std::size_t moved = 0;
     std::size_t hidden = 0;
     for (std::size_t position = 0; position < models.size(); position++) {
         const VoxmereScene::Model& model = models[position];
         cut += model.name.size() > longestName;
         hidden += !model.shown;
-        moved += appendMatrix(writing.bytes, model, std::move(cubes[position])) != model.translation;
+        appendMatrix(writing.bytes, model, std::move(cubes[position]));
     }
     noteCount(writing.notes, cut,
               "model names are cut to the " + std::to_string(longestName) + " bytes a matrix's name holds");
     noteCount(writing.notes, hidden, "hidden models are written shown: a matrix has no hidden flag");
-    noteCount(writing.notes, moved,
-              "models' translations are left out: a matrix stands at the lowest corner of its cubes");
     return writing;
 }
 

@@ -60,17 +60,14 @@ TEST(QbWriter, SaysWhatAMatrixCannotHold)
     Scene scene;
     placeIn(scene, Model::first, { 0, 0, 0 }, { 1, 1, 1 });
     scene.addModel({ .name = std::string(300, 'n'), .translation = {} });
-    const auto hidden = scene.addModel({ .name = "hidden", .shown = false, .translation = {} });
-    placeIn(scene, hidden, { 4, 4, 4 }, { 1, 1, 1 });
+    scene.addModel({ .name = "hidden", .shown = false, .translation = {} });
 
     const auto writing = QbWriter::write(scene);
 
     EXPECT_EQ(QbReader::read(writing.bytes).scene.models()[1].name, std::string(255, 'n'));
     EXPECT_EQ(writing.notes,
-              (std::vector<std::string> {
-                  "1 model names are cut to the 255 bytes a matrix's name holds",
-                  "1 hidden models are written shown: a matrix has no hidden flag",
-                  "1 models' translations are left out: a matrix stands at the lowest corner of its cubes" }));
+              (std::vector<std::string> { "1 model names are cut to the 255 bytes a matrix's name holds",
+                                          "1 hidden models are written shown: a matrix has no hidden flag" }));
 }
 
 } // namespace

@@ -10,7 +10,8 @@ namespace VoxmereFormats {
 struct QbWriting {
     std::string bytes;
     // What the file could not take as the scene has it: names cut to the 255 bytes a matrix's name holds,
-    // hidden models, translations other than the lowest corner of the model's cubes.
+    // hidden models. (A model's translation is not kept either: its cubes stand in the scene's cells, which the
+    // matrix keeps.)
     std::vector<std::string> notes;
 };
 

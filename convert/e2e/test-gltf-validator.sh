@@ -27,7 +27,7 @@ qb_two_models >"$work/two-models.qb"
 for extension in glb gltf; do
     "$convert" "$work/two-models.qb" "$work/two-models.$extension" >/dev/null 2>&1 || fail "converting two-models.qb to $extension"
 done
-grep -q '"nodes":\[{"mesh":0,"name":"model_1"},{"mesh":1,"name":"head"}\]' "$work/two-models.gltf" ||
+grep -q '"nodes":\[{"mesh":0,"name":"body"},{"mesh":1,"name":"head"}\]' "$work/two-models.gltf" ||
     fail "two-models.gltf has not a node for each model: $(head -c 600 "$work/two-models.gltf")"
 files=("$work/two-models.glb" "$work/two-models.gltf")
 for scene in "$work"/*.json; do

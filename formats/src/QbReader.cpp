@@ -92,11 +92,12 @@ namespace {
                 value = reader.int32();
             }
             checkCells(size, position, place);
-            model = index == 0 ? VoxmereScene::Model::first
-                               : result.scene.addModel({ .name = name, .translation = cellOf(position, {}) });
-            if (index == 0 && !name.empty()) {
-                // The scene's first model is there before any matrix, and a scene names only the models it adds.
-                result.notes.push_back("The name of the first matrix, \"" + name + "\", is left out");
+            VoxmereScene::Model matrixModel { .name = name, .translation = cellOf(position, {}) };
+            if (index == 0) {
+                // The scene's first model is there before any matrix.
+                result.scene.changeModel(matrixModel);
+            } else {
+                model = result.scene.addModel(std::move(matrixModel));
             }
             if (header.compressed) {
                 readRuns(size, position, place);
@@ -212,7 +213,7 @@ namespace {
             const auto channel = [&](std::size_t index) { return static_cast<std::uint8_t>(voxel[index]); };
             const VoxmereScene::Color color { channel(header.blueFirst ? 2 : 0), channel(1),
                                               channel(header.blueFirst ? 0 : 2) };
-            if (!result.scene.take({ cellOf(position, offset), std::nullopt, color, model })) {
+            if (!result.scene.placeInModel({ cellOf(position, offset), color }, model)) {
                 sharedCells++;
             }
         }

@@ -84,18 +84,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ReadCase { "RedFirstLeftHanded",
                                header(0, 0, 0, 1) + matrix("", { 2, 1, 2 }, { 10, 20, 30 }) + twoCorners(),
                                { "10,20,30:1,2,3", "11,20,31:4,5,6" },
-                               { "@0,0,0" },
+                               { "@10,20,30" },
                                {} },
                     ReadCase { "BlueFirst",
                                header(1, 0, 0, 1) + matrix("", { 2, 1, 2 }, { 10, 20, 30 }) + twoCorners(),
                                { "10,20,30:3,2,1", "11,20,31:6,5,4" },
-                               { "@0,0,0" },
+                               { "@10,20,30" },
                                {} },
                     // z mirrored: voxel z at position z is our -z - 1.
                     ReadCase { "RightHandedMirrorsZ",
                                header(0, 1, 0, 1) + matrix("", { 2, 1, 2 }, { 10, 20, 30 }) + twoCorners(),
                                { "10,20,-31:1,2,3", "11,20,-32:4,5,6" },
-                               { "@0,0,0" },
+                               { "@10,20,-31" },
                                {} },
                     // The alpha of a visibility mask tells which sides show: any but 0 is a cube.
                     ReadCase { "VisibilityMask",
@@ -118,9 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                                    + matrix("head", { 1, 1, 1 }, { 0, 5, -2 }) + voxel(2, 2, 2)
                                    + matrix("hat", { 1, 2, 1 }, { 0, 5, -2 }) + voxel(3, 3, 3) + voxel(4, 4, 4),
                                { "0,0,0:1,1,1", "0,5,-2:2,2,2", "0,6,-2:4,4,4" },
-                               { "@0,0,0", "head@0,5,-2", "hat@0,5,-2" },
-                               { "The name of the first matrix, \"body\", is left out",
-                                 "1 voxels fall into cells that earlier voxels fill and are left out" } },
+                               { "body@0,0,0", "head@0,5,-2", "hat@0,5,-2" },
+                               { "1 voxels fall into cells that earlier voxels fill and are left out" } },
                     // goxel writes such files: its count takes in a layer it leaves out.
                     ReadCase { "FewerMatricesThanCounted",
                                header(0, 0, 0, 3) + matrix("", { 1, 1, 1 }, { 0, 0, 0 }) + voxel(1, 1, 1),

@@ -78,16 +78,6 @@ namespace {
         return touch.x >= 480 && touch.x <= 645 && touch.y >= 160 && touch.y <= 309;
     }
 
-    // The axis the direction runs along most, x before z before y where they run alike.
-    VoxmereEditing::Axis viewAxis(const glm::vec3& front)
-    {
-        const glm::vec3 along = glm::abs(front);
-        if (along.y > along.x && along.y > along.z) {
-            return VoxmereEditing::Axis::y;
-        }
-        return along.x >= along.z ? VoxmereEditing::Axis::x : VoxmereEditing::Axis::z;
-    }
-
     // What undoing or redoing the step does, as the history's trace says it.
     std::string stepText(const std::vector<VoxmereScene::SceneChange>& step, bool undoing)
     {
@@ -419,7 +409,6 @@ VoxmereEditing::ToolContext EditorController::toolContext()
     context.color = cursorColor();
     context.box = tools.boxes.box(context.cursor);
     context.mirror = tools.boxes.mirror();
-    context.viewAxis = viewAxis(freeCameraControlsController->view().front());
     context.keptColors
         = [this](std::vector<VoxmereScene::SceneChange> step) { return withKeptColors(std::move(step)); };
     return context;

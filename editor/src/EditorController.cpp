@@ -9,6 +9,7 @@
 #include <Voxmere/GroundGrid.h>
 #include <Voxmere/PaletteStrip.h>
 #include <Voxmere/Panels.h>
+#include <Voxmere/PictureDrop.h>
 #include <Voxmere/ScenePalette.h>
 #include <Voxmere/Factory.h>
 #include <Voxmere/SceneFileOpener.h>
@@ -40,6 +41,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -79,16 +81,6 @@ namespace {
     bool isInButtonArea(const DrovikTouch& touch)
     {
         return touch.x >= 480 && touch.x <= 645 && touch.y >= 160 && touch.y <= 309;
-    }
-
-    // The axis the direction runs along most, x before z before y where they run alike.
-    VoxmereEditing::Axis viewAxis(const glm::vec3& front)
-    {
-        const glm::vec3 along = glm::abs(front);
-        if (along.y > along.x && along.y > along.z) {
-            return VoxmereEditing::Axis::y;
-        }
-        return along.x >= along.z ? VoxmereEditing::Axis::x : VoxmereEditing::Axis::z;
     }
 
     // What undoing or redoing the step does, as the history's trace says it.
@@ -266,6 +258,8 @@ void EditorController::step()
         if (const auto kind = VoxmereFormats::PaletteFile::kindOf(path);
             panels && kind && VoxmereFormats::PaletteFile::onlyPalette(*kind)) {
             panels->loadPalette(path, std::cout);
+        } else if (PictureDrop::isPicture(path)) {
+            PictureDrop::place(*this, path, std::cout, std::cerr);
         } else {
             SceneFileOpener::open(*this, path, std::cout, std::cerr);
         }
@@ -382,6 +376,36 @@ std::vector<VoxmereScene::SceneChange> EditorController::withKeptColors(std::vec
                              : step;
 }
 
+std::string EditorController::placeNewModel(std::string name, const std::vector<VoxmereScene::Cube>& cubes)
+{
+    const VoxmereScene::Cell cursor = cursorCell();
+    std::vector<VoxmereScene::SceneChange> step;
+    step.reserve(cubes.size());
+    for (const auto& cube : cubes) {
+        const std::int64_t x = std::int64_t { cursor.x } + cube.cell.x;
+        const std::int64_t y = std::int64_t { cursor.y } + cube.cell.y;
+        const std::int64_t z = std::int64_t { cursor.z } + cube.cell.z;
+        if (std::max({ std::abs(x), std::abs(y), std::abs(z) }) > VoxmereScene::cellLimit) {
+            return "it would reach beyond cell " + std::to_string(VoxmereScene::cellLimit);
+        }
+        step.push_back({ { static_cast<int>(x), static_cast<int>(y), static_cast<int>(z) }, std::nullopt, cube.color });
+    }
+    VoxmereScene::ModelId model = VoxmereScene::Model::first;
+    try {
+        model = sceneEditor->addModel({ .name = std::move(name), .translation = cursor });
+    } catch (const std::length_error& error) {
+        return error.what();
+    }
+    if (settings.delegate) {
+        settings.delegate->editorControllerDidAddModel(shared_from_this(), *sceneEditor->scene().model(model));
+    }
+    for (auto& change : step) {
+        change.model = model;
+    }
+    sceneEditor->apply(withKeptColors(std::move(step)));
+    return "";
+}
+
 VoxmereEditing::ToolContext EditorController::toolContext()
 {
     VoxmereEditing::ToolContext context(sceneEditor->scene(), cursorCell());
@@ -396,7 +420,6 @@ VoxmereEditing::ToolContext EditorController::toolContext()
     context.color = cursorColor();
     context.box = tools.boxes.box(context.cursor);
     context.mirror = tools.boxes.mirror();
-    context.viewAxis = viewAxis(freeCameraControlsController->view().front());
     context.keptColors
         = [this](std::vector<VoxmereScene::SceneChange> step) { return withKeptColors(std::move(step)); };
     return context;

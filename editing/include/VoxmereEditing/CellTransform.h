@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VoxmereEditing/Axis.h>
+
 #include <VoxmereEditing/Box.h>
 #include <VoxmereEditing/Mirror.h>
 
@@ -14,7 +16,7 @@ namespace VoxmereEditing {
 // Moving, turning, flipping and the mirror are each one of these, so that they compose and undo alike.
 class CellTransform {
 public:
-    enum class Axis { x, y, z };
+    using Axis = VoxmereEditing::Axis;
 
     // Every cell stays.
     CellTransform();

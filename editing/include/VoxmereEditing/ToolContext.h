@@ -49,13 +49,14 @@ public:
     std::optional<Box> box;
     // The mirror in effect; none when it is off.
     std::optional<Mirror> mirror;
-    // The axis the view looks along most, either way.
-    Axis viewAxis = Axis::z;
     KeptColors keptColors;
     // The key that started the tool, as the table names it.
     std::string key;
 
     // The same context seen in the mirror; only while the mirror is on.
+    // The axis the view looks along most, either way: x before z before y where they run alike.
+    Axis viewAxis() const;
+
     ToolContext reflected() const;
     bool isReflected() const { return reflecting; }
     VoxmereScene::Cell at(const VoxmereScene::Cell& cell) const;

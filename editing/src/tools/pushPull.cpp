@@ -26,7 +26,7 @@ namespace {
         }
         const auto& view = context.viewDirection;
         const auto away = [](double along) { return along > 0 ? -1 : 1; };
-        switch (mainAxis(view)) {
+        switch (context.viewAxis()) {
         case CellTransform::Axis::x:
             return { away(view.x), 0, 0 };
         case CellTransform::Axis::y:

@@ -26,15 +26,4 @@ ToolOutcome reshapeCubes(const ToolContext& context, const std::vector<VoxmereSc
     return { .step = moveCubes(context.scene, present, seen, context.model), .edits = true, .name = name };
 }
 
-CellTransform::Axis mainAxis(const Aim::Vector& direction)
-{
-    const double x = std::abs(direction.x);
-    const double y = std::abs(direction.y);
-    const double z = std::abs(direction.z);
-    if (y >= x && y >= z) {
-        return CellTransform::Axis::y;
-    }
-    return x >= z ? CellTransform::Axis::x : CellTransform::Axis::z;
-}
-
 } // namespace VoxmereEditing::Tools

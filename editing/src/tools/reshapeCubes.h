@@ -20,7 +20,4 @@ ToolOutcome reshapeCubes(const ToolContext& context, const std::vector<VoxmereSc
 // The lifted cubes put down where the cursor takes them.
 ToolOutcome putDown(const ToolContext& context, ToolState& state);
 
-// The axis a direction runs along most.
-CellTransform::Axis mainAxis(const Aim::Vector& direction);
-
 } // namespace VoxmereEditing::Tools

@@ -12,7 +12,7 @@ ToolOutcome turn(const ToolContext& context, ToolState& state)
     if (!context.box) {
         return { .refusal = BoxTools::noBox };
     }
-    const auto axis = context.key.starts_with("Shift+") ? mainAxis(context.viewDirection) : CellTransform::Axis::y;
+    const auto axis = context.key.starts_with("Shift+") ? context.viewAxis() : CellTransform::Axis::y;
     const auto transform = CellTransform::quarterTurn(*context.box, axis);
     // A box across the axis of sides alike is its own image, and a mark moved would take it elsewhere.
     if (!context.isReflected() && transform.apply(*context.box) != *context.box) {

@@ -19,6 +19,8 @@ namespace Tools {
     ToolOutcome redo(const ToolContext&, ToolState&);
     ToolOutcome toggleGrid(const ToolContext&, ToolState&);
     ToolOutcome toggleCornerShading(const ToolContext&, ToolState&);
+    ToolOutcome toggleCubeEdges(const ToolContext&, ToolState&);
+    ToolOutcome toggleFullScreen(const ToolContext&, ToolState&);
     ToolOutcome markBox(const ToolContext&, ToolState&);
     ToolOutcome fill(const ToolContext&, ToolState&);
     ToolOutcome hollow(const ToolContext&, ToolState&);
@@ -56,6 +58,8 @@ namespace {
             { { "Ctrl+y", "Ctrl+Shift+z" }, "Ctrl+Y, Ctrl+Shift+Z", "redo", Tools::redo },
             { { "g" }, "G / Q", "hide / show the ground grid / shade corners or not", Tools::toggleGrid },
             { { "q" }, "", "", Tools::toggleCornerShading },
+            { { "F4" }, "F4 / F11", "thin dark cube edges / full screen, on or off", Tools::toggleCubeEdges },
+            { { "F11" }, "", "", Tools::toggleFullScreen },
             { { "b" }, "B", "mark a corner of a box that runs to the cursor", Tools::markBox },
             { { "f" }, "F / H", "fill the box / only its six sides", Tools::fill },
             { { "h" }, "", "", Tools::hollow },

@@ -236,6 +236,7 @@ void EditorController::step()
     showWhatAClickWillDo();
     if (viewAids) {
         const auto& colors = tools.colors;
+        viewAids->fitWindow(renderer->frameSize());
         viewAids->show(*DrovikUtils::getObjectPosition(camera), sceneEditor->scene(),
                        colors.isNinthCurrent() ? static_cast<int>(cursorColors().size()) : cursorColorIndex(),
                        colors.ninth(), statusText());
@@ -352,6 +353,13 @@ bool EditorController::runTool(const VoxmereEditing::ToolTable::Row& row, const 
         if (settings.renderSettings.shadesCorners) {
             chunkMeshes->toggleCornerShading();
         }
+        break;
+    case ToolRequest::toggleCubeEdges:
+        drawsCubeEdges = !drawsCubeEdges;
+        renderer->drawCubeEdges(drawsCubeEdges);
+        break;
+    case ToolRequest::toggleFullScreen:
+        renderer->toggleFullScreen();
         break;
     case ToolRequest::openColorEntry:
         // The entry takes the hint's place under the status line.

@@ -59,11 +59,18 @@ void DrovikIOPelmoInputController::pollKey()
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    if (mouseX >= 1 && mouseY >= 1) {
+    // A window of a new size has a new centre: the pointer left at the old one has not moved.
+    const bool resized = cursorHidden && (width != centredWidth || height != centredHeight);
+    if (resized) {
+        pointerXdiff = 0;
+        pointerYdiff = 0;
+    } else if (mouseX >= 1 && mouseY >= 1) {
         pointerXdiff = mouseX - width / 2;
         pointerYdiff = mouseY - height / 2;
     }
-    if (pointerXdiff != 0 || pointerYdiff != 0) {
+    centredWidth = width;
+    centredHeight = height;
+    if (resized || pointerXdiff != 0 || pointerYdiff != 0) {
         SDL_WarpMouseInWindow(window, width / 2, height / 2);
         SDL_GetMouseState(&mouseX, &mouseY);
     }

@@ -753,6 +753,27 @@ TEST_F(PointerTest, OddWindowSizeHasItsCentreRoundedDown)
     EXPECT_EQ(mouseAfterEvents(200, 112), std::make_pair(200, 112));
 }
 
+// The window grows round a pointer held at its old centre: that is no movement of the user's, and the pointer goes
+// to the new centre, from which the next poll measures.
+TEST_F(PointerTest, AResizedWindowMovesThePointerToItsNewCentreWithoutTurning)
+{
+    controller->pollKey();
+    controller->pollKey();
+    ASSERT_EQ(mouseAfterEvents(200, 112), std::make_pair(200, 112));
+    SDL_SetWindowSize(window, 600, 300);
+    ASSERT_EQ(mouseAfterEvents(200, 112), std::make_pair(200, 112));
+
+    controller->pollKey();
+    EXPECT_EQ(controller->pointerXdiff, 0);
+    EXPECT_EQ(controller->pointerYdiff, 0);
+    EXPECT_EQ(mouseAfterEvents(300, 150), std::make_pair(300, 150));
+
+    warpTo(304, 150);
+    controller->pollKey();
+    EXPECT_EQ(controller->pointerXdiff, 4);
+    EXPECT_EQ(controller->pointerYdiff, 0);
+}
+
 TEST_F(PointerTest, ClearKeysKeepsPointerDifferencesWheelAndTouches)
 {
     controller->pollKey();

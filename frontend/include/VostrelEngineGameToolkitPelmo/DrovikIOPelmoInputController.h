@@ -32,6 +32,10 @@ public:
     bool cursorHidden = false;
 
 private:
+    // The window's size when the pointer was last held at its centre.
+    int centredWidth = 0;
+    int centredHeight = 0;
+
     void handleEvent(const SDL_Event& event, int width, int height);
     void handleKeyDown(const SDL_KeyboardEvent& event);
     void handleKeyUp(const SDL_Keysym& key);

@@ -262,7 +262,8 @@ void OGLNewAgeRenderer::render()
     bool boxFacesDrawn = false;
     const auto drawBoxFaces = [&] {
         if (boxFaceGroups && !boxFacesDrawn) {
-            boxFaceGroups->draw(viewMatrix, { settings.shadesFaces, settings.shadesCorners, drawsCubeEdges }, shaderProgram);
+            boxFaceGroups->draw(viewMatrix, { settings.shadesFaces, settings.shadesCorners, drawsCubeEdges },
+                                shaderProgram);
         }
         boxFacesDrawn = true;
     };
@@ -573,7 +574,8 @@ bool OGLNewAgeRenderer::followDrawableSize()
 
 void OGLNewAgeRenderer::useProjection()
 {
-    projection = VoxmereScene::Camera::projection(static_cast<float>(params->width) / static_cast<float>(params->height));
+    projection
+        = VoxmereScene::Camera::projection(static_cast<float>(params->width) / static_cast<float>(params->height));
     glUseProgram(instancedShaderProgram);
     glUniformMatrix4fv(glGetUniformLocation(instancedShaderProgram, "projectionMatrix"), 1, GL_FALSE,
                        glm::value_ptr(projection));

@@ -20,8 +20,8 @@ namespace Voxmere {
 // self-check runner of the command line to the editor, and hands control to the toolkit's main loop.
 // Created through std::make_shared with everything empty.
 //
-// Calling order: fixedWindowSize, start(), set serializedScene, sceneFile (and sceneReading) and testRunner, switchToEditorState(),
-// startGameLoop().
+// Calling order: fixedWindowSize, start(), set serializedScene, sceneFile (and sceneReading) and testRunner,
+// switchToEditorState(), startGameLoop().
 class MainGameController {
 public:
     // Opens the window and builds the IO stack; the editor is registered for its state but not yet current.

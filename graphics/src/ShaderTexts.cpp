@@ -169,7 +169,7 @@ const char* const boxFaceVertexShaderText
       "}\n";
 
 // Without corner shading a side is the one colour worked out for it, untouched; with it the corners' light runs across
-// the side. The edges darken the pixels within about one pixel's width of the side's border, however near the side.
+// the side. The edges darken the pixel next to the side's border and half the next one, however near the side.
 const char* const boxFaceFragmentShaderText
     = "#version 300 es\n"
       "precision highp float;\n"
@@ -183,7 +183,7 @@ const char* const boxFaceFragmentShaderText
       "    fragmentColour = shadeCorners ? vec4(colour.rgb * cornerLight, colour.a) : colour;\n"
       "    if (drawEdges) {\n"
       "        vec2 border = min(onFace, 1.0 - onFace) / max(fwidth(onFace), vec2(1e-6));\n"
-      "        float edge = 1.0 - clamp(min(border.x, border.y) - 0.5, 0.0, 1.0);\n"
+      "        float edge = 1.0 - clamp(min(border.x, border.y) - 1.0, 0.0, 1.0);\n"
       "        fragmentColour.rgb *= 1.0 - 0.6 * edge;\n"
       "    }\n"
       "}\n";

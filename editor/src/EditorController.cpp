@@ -127,7 +127,8 @@ void EditorController::initialize()
     cursorCube = std::make_shared<CubeBuilder>()->makeCubeWithOwnSurface(0, 0, 0, cursorColor().red,
                                                                          cursorColor().green, cursorColor().blue);
     objectsContext->addObject(cursorCube);
-    cursorLook = std::make_shared<CursorLook>(context, toNotNull(cursorCube));
+    // The self-check's frames show the cursor as it always looked.
+    cursorLook = std::make_shared<CursorLook>(context, toNotNull(cursorCube), settings.renderSettings.showsViewAids);
 
     if (settings.renderSettings.showsViewAids) {
         // No scene file yet: a first start.

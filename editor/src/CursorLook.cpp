@@ -36,8 +36,7 @@ namespace {
 } // namespace
 
 CursorLook::CursorLook(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
-                       VostrelCore::Utils::SharedNotNullPointer<VostrelCore::Object> cursorCube,
-                       bool framesEveryColor)
+                       VostrelCore::Utils::SharedNotNullPointer<VostrelCore::Object> cursorCube, bool framesEveryColor)
     : objectsContext(objectsContext.sharedPointer())
     , cursorCube(cursorCube.sharedPointer())
     , framesEveryColor(framesEveryColor)

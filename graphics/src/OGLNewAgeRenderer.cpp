@@ -104,9 +104,12 @@ SDL_Window* OGLNewAgeRenderer::initializeWindow(std::shared_ptr<IOSystemParams> 
     }
 
     Uint32 flags = SDL_WINDOW_OPENGL;
+#ifndef __EMSCRIPTEN__
+    // A page sizes its canvas itself; the frames follow it all the same.
     if (params->resizable) {
         flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     }
+#endif
     if (!params->windowed) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }

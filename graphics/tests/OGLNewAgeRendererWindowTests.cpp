@@ -12,9 +12,9 @@
 
 using namespace PelmoTests;
 using testing::HasSubstr;
+using VostrelEngine::CommonTraits::BoxFace;
 using VoxmereTesting::messageOf;
 using VoxmereTesting::windowSize;
-using VostrelEngine::CommonTraits::BoxFace;
 
 namespace {
 

@@ -81,6 +81,10 @@ void DrovikIOPelmoInputController::pollKey()
 #endif
 
     SDL_GetWindowSize(window, &width, &height);
+    if (touchWidth > 0 && touchHeight > 0) {
+        width = touchWidth;
+        height = touchHeight;
+    }
     wheelY = 0;
     shortcuts.clear();
     keyWentDown = false;

@@ -665,6 +665,19 @@ TEST_F(InputControllerTest, FingerMotionMovesTheTouchOfItsDevice)
     EXPECT_EQ(touchAt(*controller, 0)->y, 144);
 }
 
+// A window grown from the size touches are placed in: a touch at its middle still reads as the middle of that size.
+TEST_F(InputControllerTest, TouchesKeepTheirPlaceInTheSizeTheyArePlacedIn)
+{
+    controller->touchWidth = 1024;
+    controller->touchHeight = 576;
+    SDL_SetWindowSize(window, 2048, 1000);
+    pushFinger(SDL_FINGERDOWN, 3, 1, 0.5f, 0.25f);
+    controller->pollKey();
+    ASSERT_EQ(controller->touches->size(), 1);
+    EXPECT_EQ(touchAt(*controller, 0)->x, 512);
+    EXPECT_EQ(touchAt(*controller, 0)->y, 144);
+}
+
 TEST_F(InputControllerTest, FingerMotionOfAnUnknownDeviceChangesNothing)
 {
     pushFinger(SDL_FINGERDOWN, 3, 1, 0.5f, 0.5f);

@@ -30,6 +30,10 @@ public:
     SDL_Window* window = nullptr;
     // The first poll hides the system cursor for good.
     bool cursorHidden = false;
+    // The size touches are placed in, in window units: the window's as it opened, so that the parts of the window
+    // read from touches (its halves, its middle) keep their share of it at any size. None: the window's size now.
+    int touchWidth = 0;
+    int touchHeight = 0;
 
 private:
     // The window's size when the pointer was last held at its centre.

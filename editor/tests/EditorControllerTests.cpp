@@ -129,9 +129,9 @@ TEST_F(EditorControllerTest, FirstFrameAddsTheCameraThenTheWhiteCursorInFrontOfI
     frames({ {} });
 
     // An interactive run also gets the ground grid, the cursor's frame, the palette strip and the status line.
-    EXPECT_THAT(callsStartingWith("added"), ElementsAre("added camera", "added 0,0,0", "added ground grid",
-                                                        "added cursor edges", "added palette strip",
-                                                        "added status line"));
+    EXPECT_THAT(callsStartingWith("added"),
+                ElementsAre("added camera", "added 0,0,0", "added ground grid", "added cursor edges",
+                            "added palette strip", "added status line"));
     EXPECT_EQ(*harness.editor->camera->getClassIdentifier(), "camera");
     EXPECT_EQ(*harness.editor->cursorCube->getClassIdentifier(), "Cube");
     EXPECT_EQ(cursorTexture(), (Rgb { 255, 255, 255 }));

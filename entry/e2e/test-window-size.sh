@@ -36,8 +36,15 @@ expect_window_drawn() {
     ! grep -qx "0 0 0" <<<"$corners" || fail "a corner of the $width by $height window is black: $corners"
     xdotool key shift+F12
     wait_for_lines "Picture saved to $work/$picture" 1
-    local comparison
-    comparison=$("$xprobe" compare "$window" "$work/$picture") || fail "the picture is not the window's size: $comparison"
+    # The frame of the picture stays on screen until the next one, with the cursor again, is drawn.
+    local comparison differing=0 deadline=$((SECONDS + wait_limit))
+    until [ "$differing" -gt 0 ]; do
+        [ $SECONDS -lt $deadline ] || fail "the window and the picture never differed: the picture shows the cursor"
+        sleep 0.1
+        comparison=$("$xprobe" compare "$window" "$work/$picture") ||
+            fail "the picture is not the window's size: $comparison"
+        read -r _ differing <<<"$(sed -n 1p <<<"$comparison")"
+    done
     read -r _ left top box_right box_bottom <<<"$(sed -n 2p <<<"$comparison")"
     [ "$left" -gt $((width / 4)) ] && [ "$box_right" -lt $((width * 3 / 4)) ] && [ "$top" -gt $((height / 4)) ] &&
         [ "$box_bottom" -lt $((height * 3 / 4)) ] || fail "picture and window differ beyond the cursor: $comparison"

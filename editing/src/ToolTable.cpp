@@ -30,6 +30,14 @@ namespace Tools {
     ToolOutcome picture(const ToolContext&, ToolState&);
     ToolOutcome pictureWithViewAids(const ToolContext&, ToolState&);
     ToolOutcome help(const ToolContext&, ToolState&);
+    ToolOutcome ellipsoid(const ToolContext&, ToolState&);
+    ToolOutcome ellipsoidShell(const ToolContext&, ToolState&);
+    ToolOutcome cylinder(const ToolContext&, ToolState&);
+    ToolOutcome lyingCylinder(const ToolContext&, ToolState&);
+    ToolOutcome line(const ToolContext&, ToolState&);
+    ToolOutcome walls(const ToolContext&, ToolState&);
+    ToolOutcome replaceColor(const ToolContext&, ToolState&);
+    ToolOutcome changeBrushSize(const ToolContext&, ToolState&);
 } // namespace Tools
 
 namespace {
@@ -43,11 +51,18 @@ namespace {
             { {}, "Space / left Ctrl", "rise / sink" },
             { {}, "Moving the mouse / F2", "turn the camera / orbit view: drag, wheel, Home, keypad 1 3 7" },
             { {}, "Mouse wheel", "next / previous colour" },
-            { {}, "E or a mouse button", "place or remove a cube at the cursor, on release", Tools::place },
+            { {},
+              "E or a mouse button; - / =",
+              "place or remove at the cursor, on release; brush 1 to 9",
+              Tools::place },
+            { { "-", "=" }, "", "", Tools::changeBrushSize },
             { { "Tab" }, "Tab", "aim on / off: the cursor goes before the face you look at", Tools::toggleAim },
             { { "x" }, "X", "remove the cube aimed at (without aim: at the cursor)", Tools::remove },
             { { "p" }, "P", "pick that cube's colour", Tools::pick },
-            { { "r" }, "R", "paint that cube in the current colour", Tools::paint },
+            { { "r" },
+              "R / Shift+R",
+              "paint that cube in the current colour / every cube of its colour",
+              Tools::paint },
             { { "1", "2", "3", "4", "5", "6", "7", "8", "9" },
               "1 to 8, 9",
               "a palette colour (1 white ... 8 black), the picked one",
@@ -63,12 +78,26 @@ namespace {
             { { "q" }, "", "", Tools::toggleCornerShading },
             { { "F4" }, "", "", Tools::toggleCubeEdges },
             { { "b" }, "B", "mark a corner of a box that runs to the cursor", Tools::markBox },
-            { { "f" }, "F / H", "fill the box / only its six sides", Tools::fill },
+            { { "f" }, "F / H / Shift+H", "fill the box / only its six sides / only its four walls", Tools::fill },
             { { "h" }, "", "", Tools::hollow },
+            { { "o" },
+              "O / Y / L, Shift+O / Y",
+              "the box's ellipsoid / cylinder / line to the cursor; shell / cylinder along the view",
+              Tools::ellipsoid },
+            { { "Shift+o" }, "", "", Tools::ellipsoidShell },
+            { { "y" }, "", "", Tools::cylinder },
+            { { "Shift+y" }, "", "", Tools::lyingCylinder },
+            { { "l" }, "", "", Tools::line },
+            { { "Shift+h" }, "", "", Tools::walls },
             { {}, "X / R with a box marked", "clear the box / paint its cubes" },
+            { { "Shift+r" }, "", "", Tools::replaceColor },
             { { "c" }, "C / V", "copy the box / paste it at the cursor", Tools::copy },
             { { "v" }, "", "", Tools::paste },
-            { { "m" }, "M", "mirror off, across x, across z", Tools::cycleMirror },
+            { { "m" },
+              "M / Shift+M",
+              "mirror off, across x, across z / on the cursor cell's edge",
+              Tools::cycleMirror },
+            { { "Shift+m" }, "", "", Tools::cycleMirror },
             { {}, "Escape with a box marked", "drop the box" },
             { { "F12" }, "F12, Shift+F12", "save the scene as a picture; with the view aids", Tools::picture },
             { { "Shift+F12" }, "", "", Tools::pictureWithViewAids },

@@ -3,7 +3,10 @@
 #include <Voxmere/EditorController.h>
 #include <Voxmere/MainGameController.h>
 
+#include <VoxmereEditing/ToolTable.h>
+
 #include <memory>
+#include <string>
 
 namespace VoxmereTesting {
 
@@ -34,6 +37,17 @@ inline void toggleBlock(Voxmere::EditorController& editor, int firstX, int side)
             }
         }
     }
+}
+
+// The key's row run with the cursor in the cell, in the current colour and the box marked, as the editor runs it
+// when the key goes down there, and its step applied.
+inline void runKeyAt(Voxmere::EditorController& editor, const std::string& key, const VoxmereScene::Cell& cursor)
+{
+    VoxmereEditing::ToolContext context(editor.sceneEditor->scene(), cursor);
+    context.color = editor.cursorColor();
+    context.box = editor.tools.boxes.box(cursor);
+    editor.sceneEditor->apply(
+        VoxmereEditing::ToolTable::run(*VoxmereEditing::ToolTable::forKey(key), context, editor.tools).step);
 }
 
 } // namespace VoxmereTesting

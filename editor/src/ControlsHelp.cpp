@@ -163,11 +163,13 @@ void ControlsHelp::paintSheet()
     }
 
     const int line = painter->lineHeight();
-    // The title, a blank line, the rows, a blank line, the footer.
-    const int lines = static_cast<int>(rows.size()) + 4;
+    // The title, half a line, the rows, half a line, the footer: half lines leave room for a row more above the
+    // palette strip.
+    const int gap = line / 2;
+    const int rowCount = static_cast<int>(rows.size());
     const int panelWidth
         = 2 * padding + std::max({ keyWidth + columnGap + whatWidth, widthOf(heading), widthOf(closing) });
-    const int panelHeight = 2 * padding + lines * line;
+    const int panelHeight = 2 * padding + (rowCount + 2) * line + 2 * gap;
     const int left = (windowWidth - panelWidth) / 2;
     const int top = (windowHeight - panelHeight) / 2;
     SDL_Rect panel { left, top, panelWidth, panelHeight };
@@ -175,12 +177,12 @@ void ControlsHelp::paintSheet()
 
     const int x = left + padding;
     blend(heading, surface, x, top + padding);
-    for (std::size_t index = 0; index < rows.size(); index++) {
-        const int y = top + padding + (static_cast<int>(index) + 2) * line;
+    for (int index = 0; index < rowCount; index++) {
+        const int y = top + padding + (index + 1) * line + gap;
         blend(rows[index].first, surface, x, y);
         blend(rows[index].second, surface, x + keyWidth + columnGap, y);
     }
-    blend(closing, surface, x, top + padding + (lines - 1) * line);
+    blend(closing, surface, x, top + padding + (rowCount + 1) * line + 2 * gap);
     surfaceMaterial->material->needsTextureUpdate = true;
 }
 

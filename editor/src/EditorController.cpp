@@ -14,6 +14,7 @@
 #include <Voxmere/StatusLine.h>
 #include <Voxmere/ViewAids.h>
 
+#include <VoxmereEditing/ShapeEdits.h>
 #include <VoxmereFormats/CameraMember.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
@@ -23,6 +24,8 @@
 #include <VostrelCore/ThrowRuntimeException.h>
 
 #include <SDL2/SDL.h>
+
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -71,6 +74,16 @@ namespace {
     bool isInButtonArea(const DrovikTouch& touch)
     {
         return touch.x >= 480 && touch.x <= 645 && touch.y >= 160 && touch.y <= 309;
+    }
+
+    // The axis the direction runs along most, x before z before y where they run alike.
+    VoxmereEditing::Axis viewAxis(const glm::vec3& front)
+    {
+        const glm::vec3 along = glm::abs(front);
+        if (along.y > along.x && along.y > along.z) {
+            return VoxmereEditing::Axis::y;
+        }
+        return along.x >= along.z ? VoxmereEditing::Axis::x : VoxmereEditing::Axis::z;
     }
 
     // What undoing or redoing the step does, as the history's trace says it.
@@ -274,7 +287,7 @@ void EditorController::step()
                        colors.isNinthCurrent() ? static_cast<int>(cursorColors().size()) : cursorColorIndex(),
                        colors.ninth(), statusText());
     }
-    boxViewAids->show(tools.boxes.box(cursorCell()), tools.boxes.mirror(), *DrovikUtils::getObjectPosition(camera),
+    boxViewAids->show(shownBox(), tools.boxes.mirror(), *DrovikUtils::getObjectPosition(camera),
                       viewAids ? DrovikUtils::getObjectPosition(viewAids->groundGrid->grid)->y
                                : GroundGrid::highestPlane);
     render();
@@ -332,6 +345,18 @@ void EditorController::moveCursorToCameraFront()
     }
 }
 
+// The marked box, or else a brush larger than a cell round the cursor, whose extent the box's outline draws.
+std::optional<VoxmereEditing::Box> EditorController::shownBox() const
+{
+    if (auto box = tools.boxes.box(cursorCell())) {
+        return box;
+    }
+    if (tools.brushSize > 1) {
+        return VoxmereEditing::brushBox(cursorCell(), tools.brushSize);
+    }
+    return std::nullopt;
+}
+
 VoxmereScene::Cell EditorController::cursorCell() const
 {
     auto cursor = DrovikUtils::getObjectPosition(cursorCube);
@@ -353,6 +378,7 @@ VoxmereEditing::ToolContext EditorController::toolContext()
     context.color = cursorColor();
     context.box = tools.boxes.box(context.cursor);
     context.mirror = tools.boxes.mirror();
+    context.viewAxis = viewAxis(freeCameraControlsController->view().front());
     context.keptColors
         = [this](std::vector<VoxmereScene::SceneChange> step) { return withKeptColors(std::move(step)); };
     return context;
@@ -435,6 +461,9 @@ std::string EditorController::statusText()
          << static_cast<int>(cursor->z);
     if (const auto boxes = tools.boxes.statusText(cursorCell()); !boxes.empty()) {
         text << "  \u00b7  " << boxes;
+    }
+    if (tools.brushSize != 1) {
+        text << "  \u00b7  brush " << tools.brushSize;
     }
     text << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";
     if (const std::string warning = settings.quitGuard ? settings.quitGuard->warning() : ""; !warning.empty()) {

@@ -181,3 +181,43 @@ TEST_F(BoxCommandsTest, EscapeDropsAMarkedBoxAndQuitsWhenNoneIsMarked)
 }
 
 } // namespace
+
+// The brush's size shows on the status line and as the wire box round the cursor, and a placement fills it in
+// one step; back at one cell the editor looks and acts as it always has.
+TEST_F(BoxCommandsTest, TheBrushIsShownAndPlacesItsCubeOfCellsAsOneStep)
+{
+    const auto& boxes = *harness.editor->boxViewAids;
+    const auto& status = harness.editor->viewAids->statusLine->shownText;
+    frameAt(10, 5, 0, { .shortcuts = { "=", "=" } });
+    EXPECT_THAT(status, testing::HasSubstr("Cell 10,5,0  \u00b7  brush 3  \u00b7  0 cubes"));
+    ASSERT_NE(boxes.boxOutline, nullptr);
+    EXPECT_TRUE(boxes.boxOutline->inScene);
+    // Round the cells 9,4,-1 to 11,6,1, a little clear of them.
+    const auto corner = DrovikUtils::getObjectPosition(boxes.boxOutline->outline);
+    EXPECT_NEAR(corner->x, 9.0f, 0.2f);
+    EXPECT_NEAR(corner->y, 4.0f, 0.2f);
+    EXPECT_NEAR(corner->z, -1.0f, 0.2f);
+    frameAt(10, 5, 0, { .use = true });
+    frameAt(10, 5, 0);
+    EXPECT_EQ(cubes(), 27u);
+    EXPECT_EQ(delegate->changes, 1);
+    frameAt(10, 5, 0, { .shortcuts = { "-", "-" } });
+    EXPECT_THAT(status, testing::Not(testing::HasSubstr("brush")));
+    EXPECT_FALSE(boxes.boxOutline->inScene);
+    frameAt(10, 5, 0, { .use = true });
+    frameAt(10, 5, 0);
+    EXPECT_EQ(cubes(), 26u);
+}
+
+// Shift+y lays the cylinder along the axis the view looks along most: +x as the camera starts.
+TEST_F(BoxCommandsTest, ALyingCylinderRunsAlongTheView)
+{
+    frameAt(6, 0, 0, { .shortcuts = { "b" } });
+    frameAt(9, 4, 4, { .shortcuts = { "Shift+y" } });
+    const auto& scene = harness.editor->sceneEditor->scene();
+    EXPECT_EQ(cubes(), 4u * 21);
+    for (int x = 6; x <= 9; x++) {
+        EXPECT_TRUE(scene.contains({ x, 2, 0 })) << x;
+        EXPECT_FALSE(scene.contains({ x, 0, 0 })) << x;
+    }
+}

@@ -300,6 +300,14 @@ std::optional<std::string> DrovikIOPelmoInputController::nameOfKey(const SDL_Key
         return "Tab";
     case SDLK_HOME:
         return "Home";
+    // Named as the unshifted key, so that a layout's Shift+= ("+") still finds "=".
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+        return shift + "-";
+    case SDLK_EQUALS:
+    case SDLK_PLUS:
+    case SDLK_KP_PLUS:
+        return shift + "=";
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
         return "Enter";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <VoxmereEditing/Axis.h>
 #include <VoxmereEditing/Box.h>
 #include <VoxmereEditing/Mirror.h>
 
@@ -43,6 +44,8 @@ public:
     std::optional<Box> box;
     // The mirror in effect; none when it is off.
     std::optional<Mirror> mirror;
+    // The axis the view looks along most, either way.
+    Axis viewAxis = Axis::z;
     KeptColors keptColors;
     // The key that started the tool, as the table names it.
     std::string key;

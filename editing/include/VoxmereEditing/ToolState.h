@@ -6,11 +6,15 @@
 namespace VoxmereEditing {
 
 // What the tools keep between keys, the one place each of it is held: the marked corner, the copy and the
-// mirror, the current colour, and whether the cursor aims at faces.
+// mirror, the current colour, whether the cursor aims at faces, and the brush's size.
 struct ToolState {
+    static constexpr int largestBrush = 9;
+
     BoxTools boxes;
     ColorChoice colors;
     bool aiming = false;
+    // Cells a side of the cube that placing, removing and painting at the cursor act on, 1 to largestBrush.
+    int brushSize = 1;
 };
 
 } // namespace VoxmereEditing

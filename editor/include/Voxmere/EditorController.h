@@ -146,6 +146,7 @@ private:
     void keepCamera(bool quitting);
     void moveCursorToCameraFront();
     VoxmereScene::Cell cursorCell() const;
+    std::optional<VoxmereEditing::Box> shownBox() const;
     void showWhatAClickWillDo();
     std::string statusText();
     // What the tools see: made for a frame's first tool, and again after a tool that changed it (a box marked, a

@@ -16,6 +16,13 @@ bool BoxTools::dropMark()
     return marked;
 }
 
+void BoxTools::moveMark(const CellTransform& transform)
+{
+    if (markedCorner) {
+        markedCorner = transform.apply(*markedCorner);
+    }
+}
+
 std::optional<Box> BoxTools::box(const Cell& cursor) const
 {
     if (!markedCorner) {

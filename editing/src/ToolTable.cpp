@@ -38,6 +38,11 @@ namespace Tools {
     ToolOutcome walls(const ToolContext&, ToolState&);
     ToolOutcome replaceColor(const ToolContext&, ToolState&);
     ToolOutcome changeBrushSize(const ToolContext&, ToolState&);
+    ToolOutcome lift(const ToolContext&, ToolState&);
+    ToolOutcome turn(const ToolContext&, ToolState&);
+    ToolOutcome flip(const ToolContext&, ToolState&);
+    ToolOutcome pull(const ToolContext&, ToolState&);
+    ToolOutcome push(const ToolContext&, ToolState&);
 } // namespace Tools
 
 namespace {
@@ -98,6 +103,17 @@ namespace {
               "mirror off, across x, across z / on the cursor cell's edge",
               Tools::cycleMirror },
             { { "Shift+m" }, "", "", Tools::cycleMirror },
+            { { "j" },
+              "J",
+              "lift the box's cubes (no box: the model's) to move them; E or a click: down, Escape: back",
+              Tools::lift },
+            { { "t", "Shift+t" },
+              "T / Shift+T",
+              "turn the box a quarter about the upright / the view's axis",
+              Tools::turn },
+            { { "k", "Shift+k" }, "K / Shift+K", "flip the box left to right / top to bottom", Tools::flip },
+            { { "u" }, "U / Shift+U", "pull the aimed face out / push it in; held, once a frame", Tools::pull, true },
+            { { "Shift+u" }, "", "", Tools::push, true },
             { {}, "Escape with a box marked", "drop the box" },
             { { "F12" }, "F12, Shift+F12", "save the scene as a picture; with the view aids", Tools::picture },
             { { "Shift+F12" }, "", "", Tools::pictureWithViewAids },

@@ -4,6 +4,7 @@
 #include <Voxmere/MainGameController.h>
 
 #include <VoxmereEditing/ToolTable.h>
+#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
@@ -23,6 +24,19 @@ inline Voxmere::MainGameController& realEditor()
         return made;
     }();
     return **controller;
+}
+
+// Takes the editor's latest step back and draws the frame after it, timed only for argument 1 of the benchmark.
+inline void undoAndDraw(benchmark::State& state, Voxmere::MainGameController& controller)
+{
+    if (state.range(0) != 1) {
+        state.PauseTiming();
+    }
+    controller.editorController->sceneEditor->undo();
+    controller.doStep();
+    if (state.range(0) != 1) {
+        state.ResumeTiming();
+    }
 }
 
 // Places the cubes of a side by side by side block from cell (firstX, 0, 0) on, in colours that change from

@@ -31,15 +31,7 @@ void fillAndUndo(benchmark::State& state, int width, int height, int depth)
             state.SkipWithError("the fill did not place every cube");
         }
         state.ResumeTiming();
-        if (state.range(0) == 1) {
-            editorController.sceneEditor->undo();
-            controller.doStep();
-        } else {
-            state.PauseTiming();
-            editorController.sceneEditor->undo();
-            controller.doStep();
-            state.ResumeTiming();
-        }
+        VoxmereTesting::undoAndDraw(state, controller);
         state.PauseTiming();
         if (!editorController.sceneEditor->scene().empty()) {
             state.SkipWithError("the undo did not take every cube back");

@@ -48,9 +48,22 @@ void ChunkMeshes::toggleCornerShading()
     shadesCorners = !shadesCorners;
     for (auto& [model, chunks] : chunksByModel) {
         chunks->markEveryChunk();
-        if (std::find(changedModels.begin(), changedModels.end(), model) == changedModels.end()) {
-            changedModels.push_back(model);
-        }
+        noteChanged(model);
+    }
+}
+
+void ChunkMeshes::noteChanged(VoxmereScene::ModelId model)
+{
+    if (std::find(changedModels.begin(), changedModels.end(), model) == changedModels.end()) {
+        changedModels.push_back(model);
+    }
+}
+
+void ChunkMeshes::remakeAround(const VoxmereScene::Cell& lowest, const VoxmereScene::Cell& highest)
+{
+    for (auto& [model, chunks] : chunksByModel) {
+        chunks->markAround(lowest, highest);
+        noteChanged(model);
     }
 }
 
@@ -65,9 +78,7 @@ void ChunkMeshes::sceneWasReplaced(const VoxmereScene::Scene& scene)
 {
     for (auto& [model, chunks] : chunksByModel) {
         chunks->clear();
-        if (std::find(changedModels.begin(), changedModels.end(), model) == changedModels.end()) {
-            changedModels.push_back(model);
-        }
+        noteChanged(model);
     }
     lastChunks = nullptr;
     scene.forEachCube([this](const VoxmereScene::Cube& cube, VoxmereScene::ModelId model) {
@@ -81,9 +92,7 @@ void ChunkMeshes::follow(const VoxmereScene::SceneChange& change)
     if (!lastChunks || lastModel != change.model) {
         lastModel = change.model;
         lastChunks = &chunksOf(change.model);
-        if (std::find(changedModels.begin(), changedModels.end(), change.model) == changedModels.end()) {
-            changedModels.push_back(change.model);
-        }
+        noteChanged(change.model);
     }
     lastChunks->apply(change);
 }
@@ -129,7 +138,7 @@ std::vector<VostrelEngine::CommonTraits::BoxFace> ChunkMeshes::facesOf(const Mod
                                                                        const VoxmereScene::Scene& scene) const
 {
     std::vector<VostrelEngine::CommonTraits::BoxFace> faces;
-    for (const auto& face : chunksByModel.at(chunk.model)->faces(chunk.chunk, scene, shadesCorners)) {
+    for (const auto& face : chunksByModel.at(chunk.model)->faces(chunk.chunk, scene, shadesCorners, hiddenCells)) {
         faces.push_back({ { face.cell.x, face.cell.y, face.cell.z },
                           static_cast<VostrelEngine::CommonTraits::BoxFace::Side>(face.side),
                           { face.color.red, face.color.green, face.color.blue },

@@ -76,16 +76,6 @@ namespace {
         return touch.x >= 480 && touch.x <= 645 && touch.y >= 160 && touch.y <= 309;
     }
 
-    // The axis the direction runs along most, x before z before y where they run alike.
-    VoxmereEditing::Axis viewAxis(const glm::vec3& front)
-    {
-        const glm::vec3 along = glm::abs(front);
-        if (along.y > along.x && along.y > along.z) {
-            return VoxmereEditing::Axis::y;
-        }
-        return along.x >= along.z ? VoxmereEditing::Axis::x : VoxmereEditing::Axis::z;
-    }
-
     // What undoing or redoing the step does, as the history's trace says it.
     std::string stepText(const std::vector<VoxmereScene::SceneChange>& step, bool undoing)
     {
@@ -231,6 +221,8 @@ void EditorController::reopenScene(EditorSettings scene)
     settings.delegate = std::move(scene.delegate);
     settings.sceneFile = std::move(scene.sceneFile);
     settings.pictureFiles = std::move(scene.pictureFiles);
+    // Lifted cubes are the scene's that goes.
+    tools.lifted.reset();
     loadScene();
     settings.quitGuard = settings.sceneFile ? std::make_shared<UnsavedQuitGuard>(
                              toNotNull(settings.sceneFile), UnsavedQuitGuard::defaultFallbackFolder(), std::cerr)
@@ -374,11 +366,15 @@ VoxmereEditing::ToolContext EditorController::toolContext()
     VoxmereEditing::ToolContext context(sceneEditor->scene(), cursorCell());
     if (tools.aiming || pointerIsFree()) {
         context.actedOn = aimAndColorEntry->target ? aimAndColorEntry->target->cube : std::nullopt;
+        if (context.actedOn) {
+            context.aimedFront = aimAndColorEntry->target->freeCell;
+        }
     }
+    const glm::vec3 front = freeCameraControlsController->view().front();
+    context.viewDirection = { front.x, front.y, front.z };
     context.color = cursorColor();
     context.box = tools.boxes.box(context.cursor);
     context.mirror = tools.boxes.mirror();
-    context.viewAxis = viewAxis(freeCameraControlsController->view().front());
     context.keptColors
         = [this](std::vector<VoxmereScene::SceneChange> step) { return withKeptColors(std::move(step)); };
     return context;
@@ -464,6 +460,9 @@ std::string EditorController::statusText()
     }
     if (tools.brushSize != 1) {
         text << "  \u00b7  brush " << tools.brushSize;
+    }
+    if (tools.lifted) {
+        text << "  \u00b7  " << tools.lifted->statusText();
     }
     text << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";
     if (const std::string warning = settings.quitGuard ? settings.quitGuard->warning() : ""; !warning.empty()) {
@@ -581,6 +580,22 @@ void EditorController::handleShortcuts()
             context.reset();
         }
     }
+    for (const auto& key : inputController->heldShortcuts) {
+        const auto* row = VoxmereEditing::ToolTable::forKey(key);
+        const bool wentDownNow = std::find(inputController->shortcuts.begin(), inputController->shortcuts.end(), key)
+                                 != inputController->shortcuts.end();
+        if (row && row->repeatsWhileHeld && !wentDownNow) {
+            auto again = toolContext();
+            again.key = key;
+            runTool(*row, again);
+        }
+    }
+    // While cubes are lifted, Escape only puts them back.
+    if (tools.lifted && inputController->exitKeyPressed && !inputController->windowCloseRequested) {
+        inputController->exitKeyPressed = false;
+        tools.lifted.reset();
+        std::cout << "Put back" << std::endl;
+    }
     boxViewAids->dropMarkOnEscape(*inputController, tools.boxes);
 }
 
@@ -615,6 +630,7 @@ void EditorController::redo()
 
 void EditorController::render()
 {
+    liftedCubesView.show(tools.lifted, cursorCell(), *chunkMeshes, *renderer);
     chunkMeshes->show(sceneEditor->scene(), *renderer);
     if (!picturePending) {
         renderer->render(gameData);

@@ -6,6 +6,8 @@
 
 # input tap KEY LINE : KEY tapped, after which the editor writes LINE once more
 # input hold KEY FRAMES : KEY held for FRAMES frames
+# input use LINE : the use key e pressed until the editor sees it, then released, after which the editor writes LINE
+# once more
 input() {
     inputs=$((inputs + 1))
     case $1 in
@@ -19,6 +21,15 @@ input() {
     hold)
         hold_key_exactly "$2" "$3"
         held=$((held + $3))
+        ;;
+    use)
+        local before pressed
+        before=$(count_lines "$2")
+        pressed=$(count_lines "Use key pressed")
+        xdotool keydown e
+        wait_for_lines "Use key pressed" $((pressed + 1))
+        xdotool keyup e
+        wait_for_lines "$2" $((before + 1))
         ;;
     esac
 }
@@ -71,11 +82,12 @@ cubes_of() {
     grep -o '\[-\?[0-9]*,-\?[0-9]*,-\?[0-9]*,[0-9]*,[0-9]*,[0-9]*\]' "$1" | tr -d '[]' | sort
 }
 
-# end_task LIMIT EXPECTED : the box mark, if any, dropped and the editor quit (not counted: each change is saved as it is
-# made, and quitting waits for the last save), then the scene file must hold exactly the EXPECTED cubes (lines as
-# cubes_of gives them) and the task have taken at most LIMIT inputs
+# end_task LIMIT EXPECTED [unmarked] : the box mark, if one was marked and the task does not say it left none,
+# dropped and the editor quit (not counted: each change is saved as it is made, and quitting waits for the last
+# save), then the scene file must hold exactly the EXPECTED cubes (lines as cubes_of gives them) and the task have
+# taken at most LIMIT inputs
 end_task() {
-    if [ "$box_marked" = 1 ]; then
+    if [ "$box_marked" = 1 ] && [ "${3:-}" != unmarked ]; then
         xdotool key Escape
         wait_for_lines "Box dropped" 1
     fi
@@ -97,3 +109,16 @@ green=0,255,0
 magenta=255,0,255
 red=255,0,0
 blue=0,0,255
+
+# block_cubes DX DZ : a block of 4 by 4 by 4 cubes at cells 6 to 9, 0 to 3, 0 to 3, each of its own colour, moved by
+# DX along x and DZ along z, as cubes_of gives them
+block_cubes() {
+    local x y z
+    for x in 6 7 8 9; do
+        for y in 0 1 2 3; do
+            for z in 0 1 2 3; do
+                echo "$(($1 + x)),$y,$(($2 + z)),$((60 * (x - 6) + 30)),$((60 * y + 30)),$((60 * z + 30))"
+            done
+        done
+    done
+}

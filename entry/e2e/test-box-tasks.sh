@@ -115,16 +115,6 @@ end_task 22 "$(figure_cubes)"
 # The copy: the scene file holds a block of 4 by 4 by 4 cubes at cells 6 to 9, 0 to 3, 0 to 3, each of its own
 # colour. Its box runs from the starting cell to the far corner; the copy goes down on the ground beside it,
 # with its lowest corner at 9,0,8.
-block_cubes() {
-    local x y z
-    for x in 6 7 8 9; do
-        for y in 0 1 2 3; do
-            for z in 0 1 2 3; do
-                echo "$(($1 + x)),$y,$(($2 + z)),$((60 * (x - 6) + 30)),$((60 * y + 30)),$((60 * z + 30))"
-            done
-        done
-    done
-}
 begin_task copy "{\"cubes\": [$(block_cubes 0 0 | sed 's/.*/[&]/' | paste -sd,)]}"
 input tap b "Box corner at 6,0,0"
 move 0 9

@@ -250,6 +250,10 @@ void DrovikIOPelmoInputController::handleKeyDown(const SDL_KeyboardEvent& event)
             crouchKeyPressed = false;
             leftControlInChord = true;
         }
+        const bool letter = key.sym >= SDLK_a && key.sym <= SDLK_z && !(key.mod & KMOD_CTRL);
+        if (letter && std::find(heldShortcuts.begin(), heldShortcuts.end(), *name) == heldShortcuts.end()) {
+            heldShortcuts.push_back(*name);
+        }
         shortcuts.push_back(std::move(*name));
     }
 }
@@ -262,6 +266,11 @@ void DrovikIOPelmoInputController::handleKeyUp(const SDL_Keysym& key)
     }
     if (key.sym == SDLK_LCTRL) {
         leftControlInChord = false;
+    }
+    if (key.sym >= SDLK_a && key.sym <= SDLK_z) {
+        const std::string letter(1, static_cast<char>(key.sym));
+        std::erase_if(heldShortcuts,
+                      [&](const std::string& name) { return name == letter || name == "Shift+" + letter; });
     }
     if (bool* flag = flagForKey(key.sym)) {
         *flag = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <VoxmereEditing/Box.h>
+#include <VoxmereEditing/CellTransform.h>
 #include <VoxmereEditing/Clipboard.h>
 #include <VoxmereEditing/Mirror.h>
 
@@ -24,6 +25,8 @@ public:
     void markCorner(const VoxmereScene::Cell& corner) { markedCorner = corner; }
     // False, and nothing changes, when no box is marked.
     bool dropMark();
+    // The marked corner goes to its image, when one is marked.
+    void moveMark(const CellTransform& transform);
     // None when no box is marked.
     std::optional<Box> box(const VoxmereScene::Cell& cursor) const;
 

@@ -2,11 +2,14 @@
 
 #include <VoxmereEditing/BoxTools.h>
 #include <VoxmereEditing/ColorChoice.h>
+#include <VoxmereEditing/LiftedCubes.h>
+
+#include <optional>
 
 namespace VoxmereEditing {
 
 // What the tools keep between keys, the one place each of it is held: the marked corner, the copy and the
-// mirror, the current colour, whether the cursor aims at faces, and the brush's size.
+// mirror, the current colour, whether the cursor aims at faces, the brush's size and the cubes lifted to be moved.
 struct ToolState {
     static constexpr int largestBrush = 9;
 
@@ -15,6 +18,8 @@ struct ToolState {
     bool aiming = false;
     // Cells a side of the cube that placing, removing and painting at the cursor act on, 1 to largestBrush.
     int brushSize = 1;
+    // None while nothing is lifted.
+    std::optional<LiftedCubes> lifted;
 };
 
 } // namespace VoxmereEditing

@@ -11,7 +11,7 @@ ToolOutcome lyingCylinder(const ToolContext& context, ToolState&)
     return placeInBox(
         context, &Box::volume,
         [&](const VoxmereScene::Scene& scene, const Box& box, VoxmereScene::Color color) {
-            return fillCylinder(scene, box, context.viewAxis, color);
+            return fillCylinder(scene, box, context.viewAxis(), color);
         },
         "Cylinder", "fill with a cylinder");
 }

@@ -1,4 +1,5 @@
 #include "brush.h"
+#include "reshapeCubes.h"
 
 #include <VoxmereEditing/BoxEdits.h>
 #include <VoxmereEditing/ToolContext.h>
@@ -9,8 +10,12 @@ namespace VoxmereEditing::Tools {
 
 // A cube of the current colour in the cursor's free cell, or the cube there taken away. Whether it places is read
 // from the cursor's own cell, so that the mirror image only places where it is free and removes where a cube is.
+// While cubes are lifted it puts them down instead.
 ToolOutcome place(const ToolContext& context, ToolState& state)
 {
+    if (state.lifted) {
+        return putDown(context, state);
+    }
     const bool placing = !context.scene.contains(context.cursor);
     if (const auto brush = brushAround(context, state, context.cursor)) {
         return { .step = inCurrentModel(context, placing ? fillBox(context.scene, *brush, context.color)

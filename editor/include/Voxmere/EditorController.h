@@ -5,6 +5,7 @@
 #include <Voxmere/EditorSettings.h>
 #include <Voxmere/FreeCameraControlsController.h>
 #include <Voxmere/FreeCameraControlsControllerDelegate.h>
+#include <Voxmere/LiftedCubesView.h>
 #include <Voxmere/OrbitCameraControlsController.h>
 #include <Voxmere/PictureFiles.h>
 #include <Voxmere/TestRunner.h>
@@ -188,6 +189,8 @@ private:
     bool cameraKept = false;
     // The placed cubes by model and chunk.
     std::shared_ptr<ChunkMeshes> chunkMeshes;
+    // The lifted cubes where they would land.
+    LiftedCubesView liftedCubesView;
 };
 
 } // namespace Voxmere

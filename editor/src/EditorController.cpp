@@ -8,6 +8,7 @@
 #include <Voxmere/CursorLook.h>
 #include <Voxmere/GroundGrid.h>
 #include <Voxmere/PaletteStrip.h>
+#include <Voxmere/PictureDrop.h>
 #include <Voxmere/Factory.h>
 #include <Voxmere/SceneFileOpener.h>
 #include <Voxmere/SceneSerializer.h>
@@ -35,6 +36,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -251,7 +253,11 @@ void EditorController::step()
         VostrelCore::Utils::throwRuntimeException("ioSystem->inputController.get() == nullptr");
     }
     for (const auto& path : inputController->droppedFiles) {
-        SceneFileOpener::open(*this, path, std::cout, std::cerr);
+        if (PictureDrop::isPicture(path)) {
+            PictureDrop::place(*this, path, std::cout, std::cerr);
+        } else {
+            SceneFileOpener::open(*this, path, std::cout, std::cerr);
+        }
     }
     if (viewAids) {
         viewAids->takeInput(*inputController);
@@ -359,6 +365,36 @@ std::vector<VoxmereScene::SceneChange> EditorController::withKeptColors(std::vec
 {
     return settings.delegate ? settings.delegate->editorControllerKeptColors(shared_from_this(), std::move(step))
                              : step;
+}
+
+std::string EditorController::placeNewModel(std::string name, const std::vector<VoxmereScene::Cube>& cubes)
+{
+    const VoxmereScene::Cell cursor = cursorCell();
+    std::vector<VoxmereScene::SceneChange> step;
+    step.reserve(cubes.size());
+    for (const auto& cube : cubes) {
+        const std::int64_t x = std::int64_t { cursor.x } + cube.cell.x;
+        const std::int64_t y = std::int64_t { cursor.y } + cube.cell.y;
+        const std::int64_t z = std::int64_t { cursor.z } + cube.cell.z;
+        if (std::max({ std::abs(x), std::abs(y), std::abs(z) }) > VoxmereScene::cellLimit) {
+            return "it would reach beyond cell " + std::to_string(VoxmereScene::cellLimit);
+        }
+        step.push_back({ { static_cast<int>(x), static_cast<int>(y), static_cast<int>(z) }, std::nullopt, cube.color });
+    }
+    VoxmereScene::ModelId model = VoxmereScene::Model::first;
+    try {
+        model = sceneEditor->addModel({ .name = std::move(name), .translation = cursor });
+    } catch (const std::length_error& error) {
+        return error.what();
+    }
+    if (settings.delegate) {
+        settings.delegate->editorControllerDidAddModel(shared_from_this(), *sceneEditor->scene().model(model));
+    }
+    for (auto& change : step) {
+        change.model = model;
+    }
+    sceneEditor->apply(withKeptColors(std::move(step)));
+    return "";
 }
 
 VoxmereEditing::ToolContext EditorController::toolContext()

@@ -31,6 +31,8 @@ struct SceneAutosave::Saved {
     std::mutex mutex;
     // The changes not yet in the scene, with the place in the order of each placed cube.
     std::vector<RecordedChange> pending;
+    // The models added to the editor's scene since, which the changes pending may name.
+    std::vector<VoxmereScene::Model> pendingModels;
     // On the saving thread only.
     VoxmereScene::Scene scene;
     std::string lastNote;
@@ -200,6 +202,12 @@ void SceneAutosave::sceneDidTake(const VoxmereScene::Scene& scene,
     file->saveMadeBy([saved = saved, savePath = file->savePath().string()] { return saved->bytes(savePath); });
 }
 
+void SceneAutosave::editorControllerDidAddModel(std::shared_ptr<EditorController>, const VoxmereScene::Model& model)
+{
+    std::lock_guard guard(saved->mutex);
+    saved->pendingModels.push_back(model);
+}
+
 void SceneAutosave::countColors(const VoxmereScene::SceneChange& change)
 {
     if (!saved->format->palette) {
@@ -290,9 +298,15 @@ void SceneAutosave::editorControllerKeepCamera(std::shared_ptr<EditorController>
 std::string SceneAutosave::Saved::bytes(const std::string& savePath)
 {
     std::vector<RecordedChange> changes;
+    std::vector<VoxmereScene::Model> models;
     {
         std::lock_guard guard(mutex);
         changes.swap(pending);
+        models.swap(pendingModels);
+    }
+    // Added as the editor's scene added them, so that each takes the number it has there.
+    for (auto& model : models) {
+        scene.addModel(std::move(model));
     }
     for (const auto& [change, order] : changes) {
         scene.take(change, order);

@@ -131,7 +131,8 @@ void EditorController::initialize()
     cursorCube = std::make_shared<CubeBuilder>()->makeCubeWithOwnSurface(0, 0, 0, cursorColor().red,
                                                                          cursorColor().green, cursorColor().blue);
     objectsContext->addObject(cursorCube);
-    cursorLook = std::make_shared<CursorLook>(context, toNotNull(cursorCube));
+    // The self-check's frames show the cursor as it always looked.
+    cursorLook = std::make_shared<CursorLook>(context, toNotNull(cursorCube), settings.renderSettings.showsViewAids);
 
     if (settings.renderSettings.showsViewAids) {
         // No scene file yet: a first start.
@@ -286,6 +287,7 @@ void EditorController::step()
     showWhatAClickWillDo();
     if (viewAids) {
         const auto& colors = tools.colors;
+        viewAids->fitWindow(renderer->frameSize());
         viewAids->show(*DrovikUtils::getObjectPosition(camera), sceneEditor->scene(),
                        colors.isNinthCurrent() ? static_cast<int>(cursorColors().size()) : cursorColorIndex(),
                        colors.ninth(), statusText());
@@ -469,6 +471,13 @@ bool EditorController::runTool(const VoxmereEditing::ToolTable::Row& row, const 
         if (settings.renderSettings.shadesCorners) {
             chunkMeshes->toggleCornerShading();
         }
+        break;
+    case ToolRequest::toggleCubeEdges:
+        drawsCubeEdges = !drawsCubeEdges;
+        renderer->drawCubeEdges(drawsCubeEdges);
+        break;
+    case ToolRequest::toggleFullScreen:
+        renderer->toggleFullScreen();
         break;
     case ToolRequest::openColorEntry:
         // The entry takes the hint's place under the status line.

@@ -122,6 +122,8 @@ public:
     // F12 or Shift+F12 was pressed: this frame is drawn without the cursor (and for F12 without the view aids)
     // and saved.
     std::optional<VoxmereEditing::ToolRequest> picturePending;
+    // F4 turns them on and off.
+    bool drawsCubeEdges = false;
     // Runs that show them only: the grid (G shows and hides it), the palette strip, the status line with the
     // cursor's cell, the number of cubes and where the scene is kept, and the controls (F1) with their hint.
     std::shared_ptr<ViewAids> viewAids;

@@ -1,4 +1,5 @@
 #include <VoxmereEditing/BoxEdits.h>
+#include <VoxmereEditing/CurrentModel.h>
 #include <VoxmereEditing/ToolTable.h>
 
 #include <algorithm>
@@ -28,6 +29,9 @@ namespace Tools {
     ToolOutcome picture(const ToolContext&, ToolState&);
     ToolOutcome pictureWithViewAids(const ToolContext&, ToolState&);
     ToolOutcome help(const ToolContext&, ToolState&);
+    ToolOutcome addModel(const ToolContext&, ToolState&);
+    ToolOutcome chooseModel(const ToolContext&, ToolState&);
+    ToolOutcome toggleModelShown(const ToolContext&, ToolState&);
 } // namespace Tools
 
 namespace {
@@ -64,6 +68,10 @@ namespace {
             { { "v" }, "", "", Tools::paste },
             { { "m" }, "M", "mirror off, across x, across z", Tools::cycleMirror },
             { {}, "Escape with a box marked", "drop the box" },
+            { { "n" }, "N", "a new empty model after the current one, made current", Tools::addModel },
+            { { "[", "]" }, "[ / ]", "the previous / next model is current (round from the last to the first)",
+              Tools::chooseModel },
+            { { "i" }, "I", "hide / show the current model", Tools::toggleModelShown },
             { { "F12" }, "F12, Shift+F12", "save the scene as a picture; with the view aids", Tools::picture },
             { { "Shift+F12" }, "", "", Tools::pictureWithViewAids },
             { { "F1" }, "F1", "these controls", Tools::help },
@@ -84,6 +92,18 @@ namespace {
         return static_cast<std::uint64_t>(
             std::count_if(step.begin(), step.end(),
                           [](const VoxmereScene::SceneChange& change) { return change.after && !change.before; }));
+    }
+
+    // What is placed goes into the current model, and a change to another model's cube is not made.
+    void inCurrentModel(std::vector<VoxmereScene::SceneChange>& step, const ToolContext& context)
+    {
+        std::erase_if(step, [&](const VoxmereScene::SceneChange& change) {
+            const auto model = context.scene.modelOf(change.cell);
+            return model && *model != context.model;
+        });
+        for (auto& change : step) {
+            change.model = context.model;
+        }
     }
 
 } // namespace
@@ -129,11 +149,17 @@ ToolOutcome ToolTable::run(const Row& row, const ToolContext& context, ToolState
     if (!outcome.edits) {
         return outcome;
     }
+    if (const auto hidden = CurrentModel::hiddenRefusal(context.scene, context.model); !hidden.empty()) {
+        outcome.step.clear();
+        outcome.refusal = hidden;
+        return outcome;
+    }
     if (context.mirror) {
         auto reflected = row.action(context.reflected(), state).step;
         std::erase_if(reflected, [](const VoxmereScene::SceneChange& change) { return !withinCellLimit(change.cell); });
         outcome.step = Mirror::join(std::move(outcome.step), reflected);
     }
+    inCurrentModel(outcome.step, context);
     if (!outcome.tooManyRefusal.empty() && placements(outcome.step) > BoxTools::mostPlacedCells) {
         outcome.step.clear();
         outcome.refusal = outcome.tooManyRefusal;

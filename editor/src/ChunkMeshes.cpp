@@ -61,6 +61,20 @@ void ChunkMeshes::sceneDidTake(const VoxmereScene::Scene&, const std::vector<Vox
     }
 }
 
+void ChunkMeshes::sceneDidTakeModels(const VoxmereScene::Scene&,
+                                     const std::vector<VoxmereScene::ModelChange>& taken)
+{
+    for (const auto& change : taken) {
+        const auto chunks = change.before ? chunksByModel.find(change.before->id) : chunksByModel.end();
+        if (chunks != chunksByModel.end() && change.after && change.after->shown != change.before->shown) {
+            chunks->second->markEveryChunk();
+            if (std::find(changedModels.begin(), changedModels.end(), chunks->first) == changedModels.end()) {
+                changedModels.push_back(chunks->first);
+            }
+        }
+    }
+}
+
 void ChunkMeshes::sceneWasReplaced(const VoxmereScene::Scene& scene)
 {
     for (auto& [model, chunks] : chunksByModel) {
@@ -129,6 +143,9 @@ std::vector<VostrelEngine::CommonTraits::BoxFace> ChunkMeshes::facesOf(const Mod
                                                                        const VoxmereScene::Scene& scene) const
 {
     std::vector<VostrelEngine::CommonTraits::BoxFace> faces;
+    if (const auto* model = scene.model(chunk.model); model && !model->shown) {
+        return faces;
+    }
     for (const auto& face : chunksByModel.at(chunk.model)->faces(chunk.chunk, scene, shadesCorners)) {
         faces.push_back({ { face.cell.x, face.cell.y, face.cell.z },
                           static_cast<VostrelEngine::CommonTraits::BoxFace::Side>(face.side),

@@ -14,6 +14,8 @@
 #include <Voxmere/StatusLine.h>
 #include <Voxmere/ViewAids.h>
 
+#include <VoxmereEditing/CurrentModel.h>
+
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 #include <VostrelEngineGameToolkit/Factory.h>
 
@@ -85,6 +87,18 @@ namespace {
         const char* kind = before && after ? " repaint at " : (placing != undoing ? " placement at " : " removal at ");
         text << kind << cell.x << "," << cell.y << "," << cell.z;
         return text.str();
+    }
+
+    // What the undo or redo of a step of models does, as made.
+    std::string modelStepText(const std::vector<VoxmereScene::ModelChange>& step, bool undoing)
+    {
+        std::string text = undoing ? "Undo" : "Redo";
+        for (const auto& [position, before, after] : step) {
+            const auto& model = after ? *after : *before;
+            text += !before ? " adds" : !after ? " removes" : after->shown ? " shows" : " hides";
+            text += " model " + model.name;
+        }
+        return text;
     }
 
 } // namespace
@@ -300,6 +314,7 @@ VoxmereEditing::ToolContext EditorController::toolContext()
     if (tools.aiming) {
         context.actedOn = aimAndColorEntry->target ? aimAndColorEntry->target->cube : std::nullopt;
     }
+    context.model = tools.model;
     context.color = cursorColor();
     context.box = tools.boxes.box(context.cursor);
     context.mirror = tools.boxes.mirror();
@@ -322,6 +337,10 @@ bool EditorController::runTool(const VoxmereEditing::ToolTable::Row& row, const 
     if (outcome.edits) {
         sceneEditor->apply(outcome.step);
         return true;
+    }
+    if (!outcome.modelStep.empty()) {
+        sceneEditor->applyModels(outcome.modelStep);
+        return false;
     }
     // Left Ctrl sinks the camera from the frame it goes down, and a person presses it a few frames before the Z or
     // Y of an undo or redo: the chord takes that sink back, so the view stays where it was when Ctrl went down.
@@ -376,6 +395,10 @@ std::string EditorController::statusText()
     std::ostringstream text;
     text << "Cell " << static_cast<int>(cursor->x) << "," << static_cast<int>(cursor->y) << ","
          << static_cast<int>(cursor->z);
+    if (const auto model = VoxmereEditing::CurrentModel::statusText(sceneEditor->scene(), tools.model);
+        !model.empty()) {
+        text << "  \u00b7  " << model;
+    }
     if (const auto boxes = tools.boxes.statusText(cursorCell()); !boxes.empty()) {
         text << "  \u00b7  " << boxes;
     }
@@ -475,7 +498,10 @@ void EditorController::typeIntoColorEntry()
 
 void EditorController::undo()
 {
-    if (const auto step = sceneEditor->nextUndo()) {
+    if (const auto models = sceneEditor->nextUndoModels()) {
+        std::cout << modelStepText(*models, true) << std::endl;
+        sceneEditor->undo();
+    } else if (const auto step = sceneEditor->nextUndo()) {
         std::cout << stepText(*step, true) << std::endl;
         sceneEditor->undo();
     } else {
@@ -485,7 +511,10 @@ void EditorController::undo()
 
 void EditorController::redo()
 {
-    if (const auto step = sceneEditor->nextRedo()) {
+    if (const auto models = sceneEditor->nextRedoModels()) {
+        std::cout << modelStepText(*models, false) << std::endl;
+        sceneEditor->redo();
+    } else if (const auto step = sceneEditor->nextRedo()) {
         std::cout << stepText(*step, false) << std::endl;
         sceneEditor->redo();
     } else {
@@ -630,7 +659,21 @@ void EditorController::sceneDidTake(const VoxmereScene::Scene&, const std::vecto
     }
 }
 
-void EditorController::sceneWasReplaced(const VoxmereScene::Scene& scene) { writeWholeSceneLines(scene.size(), true); }
+void EditorController::sceneWasReplaced(const VoxmereScene::Scene& scene)
+{
+    tools.model = scene.models().front().id;
+    writeWholeSceneLines(scene.size(), true);
+}
+
+void EditorController::sceneDidTakeModels(const VoxmereScene::Scene& scene,
+                                          const std::vector<VoxmereScene::ModelChange>& taken)
+{
+    for (const auto& change : taken) {
+        if (!change.after && change.before->id == tools.model) {
+            tools.model = scene.models()[change.position == 0 ? 0 : change.position - 1].id;
+        }
+    }
+}
 
 void EditorController::freeCameraControlsControllerDidFinish(std::shared_ptr<FreeCameraControlsController>)
 {

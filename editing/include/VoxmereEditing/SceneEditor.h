@@ -26,6 +26,8 @@ public:
     // before is taken from the scene, and a change that leaves its cell as it is, is dropped. What is left
     // is one step of the history. False, and no follower is told, when nothing changed.
     bool apply(std::vector<VoxmereScene::SceneChange> step);
+    // The same for changes of whole models: each that the scene takes is made, and what is left is one step.
+    bool applyModels(const std::vector<VoxmereScene::ModelChange>& step);
     // Takes the latest step back, the cubes that it removed returning to their places in the scene's
     // order; false when there is none.
     bool undo();
@@ -34,6 +36,9 @@ public:
     // The changes that the next undo or redo would make; none when it would do nothing.
     std::optional<std::vector<VoxmereScene::SceneChange>> nextUndo() const;
     std::optional<std::vector<VoxmereScene::SceneChange>> nextRedo() const;
+    // The model changes that the next undo or redo would make; none when it changes cubes or does nothing.
+    std::optional<std::vector<VoxmereScene::ModelChange>> nextUndoModels() const;
+    std::optional<std::vector<VoxmereScene::ModelChange>> nextRedoModels() const;
 
     // Changes the scene as opened, before any step: the history does not record it and the followers hear it
     // as loading. Loading a scene goes through here.
@@ -46,6 +51,8 @@ public:
 
 private:
     void tell(const std::vector<VoxmereScene::SceneChange>& applied, VoxmereScene::SceneFollower::Taking taking);
+    // Makes the changes in turn, telling the followers of those taken.
+    std::vector<VoxmereScene::ModelChange> takeModels(const std::vector<VoxmereScene::ModelChange>& changes);
 
     VoxmereScene::Scene editedScene;
     Voxmere::ChangeHistory history;

@@ -29,6 +29,9 @@ public:
                       Taking taking) override;
     // Every chunk drawn goes, and the new scene's cubes are marked.
     void sceneWasReplaced(const VoxmereScene::Scene& scene) override;
+    // A model hidden or shown has each of its chunks made again, empty while it is hidden.
+    void sceneDidTakeModels(const VoxmereScene::Scene& scene,
+                            const std::vector<VoxmereScene::ModelChange>& taken) override;
     // The renderer shows every chunk marked since the last call as the scene holds it now.
     void show(const VoxmereScene::Scene& scene, DrovikRenderer& renderer);
 

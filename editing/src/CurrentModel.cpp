@@ -19,28 +19,27 @@ VoxmereScene::ModelId CurrentModel::stepped(const VoxmereScene::Scene& scene, Vo
     return scene.models()[static_cast<std::size_t>(position)].id;
 }
 
+std::string CurrentModel::named(const VoxmereScene::Scene& scene, VoxmereScene::ModelId model)
+{
+    const std::size_t position = positionOf(scene, model);
+    const VoxmereScene::Model& named = scene.models()[position];
+    return "model " + std::to_string(position + 1) + "/" + std::to_string(scene.models().size())
+        + (named.name.empty() ? "" : " " + named.name);
+}
+
 std::string CurrentModel::statusText(const VoxmereScene::Scene& scene, VoxmereScene::ModelId model)
 {
-    const auto& models = scene.models();
-    if (models.size() == 1) {
+    if (scene.models().size() == 1) {
         return {};
     }
-    const std::size_t position = positionOf(scene, model);
-    return "model " + std::to_string(position + 1) + "/" + std::to_string(models.size()) + " "
-        + models[position].name + (models[position].shown ? "" : " (hidden)");
+    return named(scene, model) + (scene.models()[positionOf(scene, model)].shown ? "" : " (hidden)");
 }
 
 std::string CurrentModel::hiddenRefusal(const VoxmereScene::Scene& scene, VoxmereScene::ModelId model)
 {
-    const auto& current = scene.models()[positionOf(scene, model)];
-    return current.shown ? std::string() : "Model " + named(scene, model) + " is hidden: press I to show it";
-}
-
-std::string CurrentModel::named(const VoxmereScene::Scene& scene, VoxmereScene::ModelId model)
-{
-    const std::size_t position = positionOf(scene, model);
-    return scene.models()[position].name + " (" + std::to_string(position + 1) + "/"
-        + std::to_string(scene.models().size()) + ")";
+    return scene.models()[positionOf(scene, model)].shown
+        ? std::string()
+        : "Not changed: the current model is hidden (" + named(scene, model) + "); I shows it";
 }
 
 } // namespace VoxmereEditing

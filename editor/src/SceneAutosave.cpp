@@ -25,6 +25,8 @@ struct SceneAutosave::Saved {
     std::mutex mutex;
     // The changes not yet in the scene, with the place in the order of each placed cube.
     std::vector<RecordedChange> pending;
+    // The model changes not yet in the scene, each after the count of pending changes made before it.
+    std::vector<std::pair<std::size_t, VoxmereScene::ModelChange>> pendingModels;
     // On the saving thread only.
     VoxmereScene::Scene scene;
     std::string lastNote;
@@ -179,6 +181,23 @@ void SceneAutosave::sceneDidTake(const VoxmereScene::Scene& scene,
             saved->pending.push_back({ change, placed ? scene.orderOf(change.cell).value_or(0) : 0 });
         }
     }
+    save();
+}
+
+void SceneAutosave::sceneDidTakeModels(const VoxmereScene::Scene&,
+                                       const std::vector<VoxmereScene::ModelChange>& taken)
+{
+    {
+        std::lock_guard guard(saved->mutex);
+        for (const auto& change : taken) {
+            saved->pendingModels.emplace_back(saved->pending.size(), change);
+        }
+    }
+    save();
+}
+
+void SceneAutosave::save()
+{
     const auto file = sceneFile.sharedPointer();
     // Every save takes all the changes waiting, so a save that a newer one replaces loses none.
     file->saveMadeBy([saved = saved, savePath = file->savePath().string()] { return saved->bytes(savePath); });
@@ -247,12 +266,20 @@ std::string SceneAutosave::editorControllerColorNote(std::shared_ptr<EditorContr
 std::string SceneAutosave::Saved::bytes(const std::string& savePath)
 {
     std::vector<RecordedChange> changes;
+    std::vector<std::pair<std::size_t, VoxmereScene::ModelChange>> modelChanges;
     {
         std::lock_guard guard(mutex);
         changes.swap(pending);
+        modelChanges.swap(pendingModels);
     }
-    for (const auto& [change, order] : changes) {
-        scene.take(change, order);
+    auto nextModels = modelChanges.begin();
+    for (std::size_t index = 0; index <= changes.size(); index++) {
+        for (; nextModels != modelChanges.end() && nextModels->first == index; ++nextModels) {
+            scene.take(nextModels->second);
+        }
+        if (index < changes.size()) {
+            scene.take(changes[index].change, changes[index].order);
+        }
     }
     auto writing = format->write(scene, savePath, otherParts);
     const std::string note = writing.notes.empty() ? "" : writing.notes.front();

@@ -15,12 +15,13 @@ public:
     static std::size_t positionOf(const VoxmereScene::Scene& scene, VoxmereScene::ModelId model);
     // The model the steps models away, wrapping round at either end.
     static VoxmereScene::ModelId stepped(const VoxmereScene::Scene& scene, VoxmereScene::ModelId model, int steps);
-    // "model 2/3 NAME"; empty for a scene of one model, whose status line names no model.
+    // "model 2/3 NAME", without a name for a model that has none.
+    static std::string named(const VoxmereScene::Scene& scene, VoxmereScene::ModelId model);
+    // The same with " (hidden)" after it for a hidden model, but empty for a scene of one model, whose status
+    // line names no model.
     static std::string statusText(const VoxmereScene::Scene& scene, VoxmereScene::ModelId model);
     // The line that refuses an edit of a hidden model; empty while it is shown.
     static std::string hiddenRefusal(const VoxmereScene::Scene& scene, VoxmereScene::ModelId model);
-    // "NAME (2/3)".
-    static std::string named(const VoxmereScene::Scene& scene, VoxmereScene::ModelId model);
 };
 
 } // namespace VoxmereEditing

@@ -29,8 +29,8 @@ ToolOutcome addModel(const ToolContext& context, ToolState& state)
     const std::size_t position = CurrentModel::positionOf(context.scene, context.model) + 1;
     state.model = *id;
     return { .modelStep = { { position, std::nullopt, model } },
-             .line = "New model " + model.name + " (" + std::to_string(position + 1) + "/"
-                 + std::to_string(models.size() + 1) + ")" };
+             .line = "New: model " + std::to_string(position + 1) + "/" + std::to_string(models.size() + 1) + " "
+                 + model.name };
 }
 
 } // namespace VoxmereEditing::Tools

@@ -9,7 +9,7 @@ namespace VoxmereEditing::Tools {
 ToolOutcome chooseModel(const ToolContext& context, ToolState& state)
 {
     state.model = CurrentModel::stepped(context.scene, context.model, context.key == "[" ? -1 : 1);
-    return { .line = "Current model " + CurrentModel::named(context.scene, state.model) };
+    return { .line = "Current: " + CurrentModel::named(context.scene, state.model) };
 }
 
 } // namespace VoxmereEditing::Tools

@@ -13,7 +13,7 @@ ToolOutcome toggleModelShown(const ToolContext& context, ToolState&)
     VoxmereScene::Model after = before;
     after.shown = !before.shown;
     return { .modelStep = { { position, before, after } },
-             .line = (after.shown ? "Shown: model " : "Hidden: model ") + CurrentModel::named(context.scene, context.model) };
+             .line = (after.shown ? "Shown: " : "Hidden: ") + CurrentModel::named(context.scene, context.model) };
 }
 
 } // namespace VoxmereEditing::Tools

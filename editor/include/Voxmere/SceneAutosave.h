@@ -60,6 +60,8 @@ public:
     // Each step is saved; loading is what the file holds already.
     void sceneDidTake(const VoxmereScene::Scene& scene, const std::vector<VoxmereScene::SceneChange>& applied,
                       Taking taking) override;
+    void sceneDidTakeModels(const VoxmereScene::Scene& scene,
+                            const std::vector<VoxmereScene::ModelChange>& taken) override;
 
     // For a format with a palette: while the palette is full, a colour not in it is kept as the nearest
     // palette colour, so that the cube is drawn as it is saved. Costs as much as the palette, not the scene.
@@ -78,6 +80,8 @@ private:
     std::optional<VoxmereScene::Scene> read(Reading& reading);
 
     void countColors(const VoxmereScene::SceneChange& change);
+    // Writes the scene as the changes taken so far leave it, once the file is next saved.
+    void save();
 
     bool readWhole = true;
     bool sceneHeld = false;

@@ -24,7 +24,7 @@ std::string CurrentModel::named(const VoxmereScene::Scene& scene, VoxmereScene::
     const std::size_t position = positionOf(scene, model);
     const VoxmereScene::Model& named = scene.models()[position];
     return "model " + std::to_string(position + 1) + "/" + std::to_string(scene.models().size())
-        + (named.name.empty() ? "" : " " + named.name);
+           + (named.name.empty() ? "" : " " + named.name);
 }
 
 std::string CurrentModel::statusText(const VoxmereScene::Scene& scene, VoxmereScene::ModelId model)
@@ -38,8 +38,8 @@ std::string CurrentModel::statusText(const VoxmereScene::Scene& scene, VoxmereSc
 std::string CurrentModel::hiddenRefusal(const VoxmereScene::Scene& scene, VoxmereScene::ModelId model)
 {
     return scene.models()[positionOf(scene, model)].shown
-        ? std::string()
-        : "Not changed: the current model is hidden (" + named(scene, model) + "); I shows it";
+               ? std::string()
+               : "Not changed: the current model is hidden (" + named(scene, model) + "); I shows it";
 }
 
 } // namespace VoxmereEditing

@@ -53,8 +53,7 @@ bool SceneEditor::applyModels(const std::vector<VoxmereScene::ModelChange>& step
     return !made.empty();
 }
 
-std::vector<VoxmereScene::ModelChange>
-SceneEditor::takeModels(const std::vector<VoxmereScene::ModelChange>& changes)
+std::vector<VoxmereScene::ModelChange> SceneEditor::takeModels(const std::vector<VoxmereScene::ModelChange>& changes)
 {
     std::vector<VoxmereScene::ModelChange> made;
     for (const auto& wanted : changes) {

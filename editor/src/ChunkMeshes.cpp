@@ -61,8 +61,7 @@ void ChunkMeshes::sceneDidTake(const VoxmereScene::Scene&, const std::vector<Vox
     }
 }
 
-void ChunkMeshes::sceneDidTakeModels(const VoxmereScene::Scene&,
-                                     const std::vector<VoxmereScene::ModelChange>& taken)
+void ChunkMeshes::sceneDidTakeModels(const VoxmereScene::Scene&, const std::vector<VoxmereScene::ModelChange>& taken)
 {
     for (const auto& change : taken) {
         const auto chunks = change.before ? chunksByModel.find(change.before->id) : chunksByModel.end();

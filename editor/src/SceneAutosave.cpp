@@ -184,8 +184,7 @@ void SceneAutosave::sceneDidTake(const VoxmereScene::Scene& scene,
     save();
 }
 
-void SceneAutosave::sceneDidTakeModels(const VoxmereScene::Scene&,
-                                       const std::vector<VoxmereScene::ModelChange>& taken)
+void SceneAutosave::sceneDidTakeModels(const VoxmereScene::Scene&, const std::vector<VoxmereScene::ModelChange>& taken)
 {
     {
         std::lock_guard guard(saved->mutex);

@@ -24,8 +24,8 @@ namespace {
         const auto& [x, y, z] = model.translation;
         // A name that is not UTF-8, as a .vox file may give, cannot be JSON: its bad bytes become U+FFFD.
         return "{\"name\": " + Json(model.name).dump(-1, ' ', false, Json::error_handler_t::replace)
-            + ", \"shown\": " + (model.shown ? "true" : "false") + ", \"translation\": [" + std::to_string(x) + ","
-            + std::to_string(y) + "," + std::to_string(z) + "]}";
+               + ", \"shown\": " + (model.shown ? "true" : "false") + ", \"translation\": [" + std::to_string(x) + ","
+               + std::to_string(y) + "," + std::to_string(z) + "]}";
     }
 
     void refuse(const std::string& reason)
@@ -116,7 +116,8 @@ std::vector<VoxmereScene::ModelId> JsonSceneModels::read(const Json& models, con
         const auto place = integer(run[0], 0, static_cast<std::int64_t>(models.size()) - 1, "a run's model");
         const auto count = integer(run[1], 1, static_cast<std::int64_t>(entries - entryModels.size()),
                                    "a run's count of the cubes left");
-        entryModels.insert(entryModels.end(), static_cast<std::size_t>(count), static_cast<VoxmereScene::ModelId>(place));
+        entryModels.insert(entryModels.end(), static_cast<std::size_t>(count),
+                           static_cast<VoxmereScene::ModelId>(place));
     }
     if (entryModels.size() != entries) {
         refuse("\"cubeModels\" gives a model to " + std::to_string(entryModels.size()) + " of the "

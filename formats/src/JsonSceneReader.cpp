@@ -231,10 +231,9 @@ namespace {
             }
             const auto cubes = scene.find("cubes");
             try {
-                entryModels = JsonSceneModels::read(models == scene.end() ? Json() : *models,
-                                                    cubeModels == scene.end() ? Json() : *cubeModels,
-                                                    cubes != scene.end() && cubes->is_array() ? cubes->size() : 0,
-                                                    result.scene);
+                entryModels = JsonSceneModels::read(
+                    models == scene.end() ? Json() : *models, cubeModels == scene.end() ? Json() : *cubeModels,
+                    cubes != scene.end() && cubes->is_array() ? cubes->size() : 0, result.scene);
             } catch (const std::exception& exception) {
                 say(std::string(exception.what()) + "; every cube is read into one model");
             }
@@ -273,8 +272,8 @@ namespace {
                 entryTaken(entry);
             }
             const auto model = static_cast<std::size_t>(index) < entryModels.size()
-                ? entryModels[static_cast<std::size_t>(index)]
-                : VoxmereScene::Model::first;
+                                   ? entryModels[static_cast<std::size_t>(index)]
+                                   : VoxmereScene::Model::first;
             if (entry.removes) {
                 result.scene.remove(entry.cube.cell);
             } else if (model == VoxmereScene::Model::first) {

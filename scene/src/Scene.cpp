@@ -223,8 +223,9 @@ std::optional<ModelChange> Scene::take(const ModelChange& change)
     }
     if (!change.after) {
         const ModelId id = at->id;
-        if (count == 1 || std::any_of(slots.begin(), slots.end(),
-                                      [id](const Slot& slot) { return slot.taken && slot.model == id; })) {
+        if (count == 1 || std::any_of(slots.begin(), slots.end(), [id](const Slot& slot) {
+                return slot.taken && slot.model == id;
+            })) {
             return std::nullopt;
         }
         sceneModels.erase(at);

@@ -30,7 +30,7 @@ ToolOutcome addModel(const ToolContext& context, ToolState& state)
     state.model = *id;
     return { .modelStep = { { position, std::nullopt, model } },
              .line = "New: model " + std::to_string(position + 1) + "/" + std::to_string(models.size() + 1) + " "
-                 + model.name };
+                     + model.name };
 }
 
 } // namespace VoxmereEditing::Tools

@@ -26,7 +26,7 @@ public:
     virtual void sceneDidTake(const Scene& scene, const std::vector<SceneChange>& taken, Taking taking) = 0;
     // The scene took these changes of whole models, in this order, as one step of the user's or its undo or
     // redo. Most followers follow cubes alone, which a model change leaves where they are.
-    virtual void sceneDidTakeModels(const Scene&, const std::vector<ModelChange>&) {}
+    virtual void sceneDidTakeModels(const Scene&, const std::vector<ModelChange>&) { }
     // The scene is another one, whole: whatever was heard of the one before is gone.
     virtual void sceneWasReplaced(const Scene& scene) = 0;
 };

@@ -93,15 +93,19 @@ namespace {
                           [](const VoxmereScene::SceneChange& change) { return change.after && !change.before; }));
     }
 
-    // What is placed goes into the current model, and a change to another model's cube is not made.
-    void inCurrentModel(std::vector<VoxmereScene::SceneChange>& step, const ToolContext& context)
+    // What is placed goes into the current model, and a change to another model's cube is not made: a step left
+    // with nothing says why.
+    void inCurrentModel(ToolOutcome& outcome, const ToolContext& context)
     {
-        std::erase_if(step, [&](const VoxmereScene::SceneChange& change) {
+        const auto dropped = std::erase_if(outcome.step, [&](const VoxmereScene::SceneChange& change) {
             const auto model = context.scene.modelOf(change.cell);
             return model && *model != context.model;
         });
-        for (auto& change : step) {
+        for (auto& change : outcome.step) {
             change.model = context.model;
+        }
+        if (dropped > 0 && outcome.step.empty() && outcome.line.empty()) {
+            outcome.line = "Not changed: the cube is another model's; [ and ] choose the current model";
         }
     }
 
@@ -158,7 +162,7 @@ ToolOutcome ToolTable::run(const Row& row, const ToolContext& context, ToolState
         std::erase_if(reflected, [](const VoxmereScene::SceneChange& change) { return !withinCellLimit(change.cell); });
         outcome.step = Mirror::join(std::move(outcome.step), reflected);
     }
-    inCurrentModel(outcome.step, context);
+    inCurrentModel(outcome, context);
     if (!outcome.tooManyRefusal.empty() && placements(outcome.step) > BoxTools::mostPlacedCells) {
         outcome.step.clear();
         outcome.refusal = outcome.tooManyRefusal;

@@ -26,7 +26,7 @@ wait_for_lines "Not changed: the current model is hidden (model 1/2); I shows it
 xdotool key i
 wait_for_lines "Shown: model 1/2" 1
 hold_mouse_button
-wait_for_frames 2
+wait_for_lines "Not changed: the cube is another model's; [ and ] choose the current model" 1
 xdotool key bracketright
 wait_for_lines "Current: model 2/2 model 2" 1
 click_and_wait_for_scene

@@ -1,6 +1,6 @@
 // Scene texts as they come from anywhere: the reader never throws, reads the same with a log as without, and
-// what it reads, written back with the members it kept, reads again to the same cubes and members. Crashes, hangs
-// and memory errors are findings.
+// what it reads, written back with the members it kept, reads again to the same cubes, models and members. Crashes,
+// hangs and memory errors are findings.
 
 #include <VoxmereFormats/JsonSceneReader.h>
 #include <VoxmereFormats/JsonSceneWriter.h>
@@ -9,6 +9,18 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
+
+namespace {
+
+std::vector<VoxmereScene::ModelId> cubeModels(const VoxmereScene::Scene& scene)
+{
+    std::vector<VoxmereScene::ModelId> models;
+    scene.forEachCube([&](const VoxmereScene::Cube&, VoxmereScene::ModelId model) { models.push_back(model); });
+    return models;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
 {
@@ -26,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     }
     const auto again = reader.read(VoxmereFormats::JsonSceneWriter::write(reading.scene, reading.otherParts));
     if (!again.finished || again.scene.cubes() != reading.scene.cubes()
+        || again.scene.models() != reading.scene.models() || cubeModels(again.scene) != cubeModels(reading.scene)
         || again.otherParts.size() != reading.otherParts.size()) {
         std::abort();
     }

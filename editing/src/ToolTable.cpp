@@ -56,8 +56,9 @@ namespace {
               Tools::selectColor },
             { { "Enter" }, "Enter", "type a colour: six hex digits, Enter, Escape closes", Tools::openColorEntry },
             { {}, "Touch: centre, right, left", "place or remove, turn, move" },
-            { { "Ctrl+z" }, "Ctrl+Z", "undo", Tools::undo },
-            { { "Ctrl+y", "Ctrl+Shift+z" }, "Ctrl+Y, Ctrl+Shift+Z", "redo", Tools::redo },
+            // One line for both, so that the help still fits the window.
+            { { "Ctrl+z" }, "Ctrl+Z / Ctrl+Y, Ctrl+Shift+Z", "undo / redo", Tools::undo },
+            { { "Ctrl+y", "Ctrl+Shift+z" }, "", "", Tools::redo },
             { { "g" }, "G / Q", "hide / show the ground grid / shade corners or not", Tools::toggleGrid },
             { { "q" }, "", "", Tools::toggleCornerShading },
             { { "b" }, "B", "mark a corner of a box that runs to the cursor", Tools::markBox },

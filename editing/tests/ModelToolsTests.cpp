@@ -139,6 +139,14 @@ TEST(ModelTools, EditsGoIntoTheCurrentModelAndLeaveAnotherModelsCubes)
         EXPECT_EQ(outcome.step, test.step);
         EXPECT_EQ(outcome.line, test.line);
     }
+
+    ToolState copying;
+    copying.model = second;
+    copying.boxes.markCorner({ 0, 0, 0 });
+    EXPECT_EQ(runKey(copying, scene, { 1, 0, 0 }, "c").line, "Copied 1 cube of a box of 2\u00d71\u00d71");
+    copying.boxes.dropMark();
+    EXPECT_EQ(runKey(copying, scene, { 0, 4, 0 }, "v").step,
+              (std::vector<SceneChange> { { { 1, 4, 0 }, std::nullopt, color(2), second } }));
 }
 
 // A hidden current model takes no edit, and says how to show it; the model keys still work.

@@ -89,14 +89,14 @@ namespace {
         return text.str();
     }
 
-    // What the undo or redo of a step of models does, as made.
+    // What the undo or redo of a step of models does, as made, each model by its place and name.
     std::string modelStepText(const std::vector<VoxmereScene::ModelChange>& step, bool undoing)
     {
         std::string text = undoing ? "Undo" : "Redo";
         for (const auto& [position, before, after] : step) {
             const auto& model = after ? *after : *before;
             text += !before ? " adds" : !after ? " removes" : after->shown ? " shows" : " hides";
-            text += " model " + model.name;
+            text += " model " + std::to_string(position + 1) + (model.name.empty() ? "" : " " + model.name);
         }
         return text;
     }

@@ -240,6 +240,10 @@ std::optional<ModelChange> Scene::take(const ModelChange& change)
 
 const Model* Scene::model(ModelId id) const
 {
+    // Models mostly stand at the place of their number, as a file's models are read: found without a search.
+    if (id < sceneModels.size() && sceneModels[id].id == id) {
+        return &sceneModels[id];
+    }
     const auto found
         = std::find_if(sceneModels.begin(), sceneModels.end(), [id](const Model& model) { return model.id == id; });
     return found == sceneModels.end() ? nullptr : &*found;

@@ -149,7 +149,7 @@ std::vector<CubeChunks::Face> CubeChunks::faces(const Chunk& chunk, const Voxmer
         if (!inside(x) || !inside(y) || !inside(z)) {
             if (!known[at]) {
                 known[at] = true;
-                filled[at] = scene.contains(cell);
+                filled[at] = scene.showsCubeAt(cell);
             }
         }
         return bool { filled[at] };

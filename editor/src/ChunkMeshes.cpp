@@ -46,6 +46,11 @@ namespace {
 void ChunkMeshes::toggleCornerShading()
 {
     shadesCorners = !shadesCorners;
+    markEveryChunk();
+}
+
+void ChunkMeshes::markEveryChunk()
+{
     for (auto& [model, chunks] : chunksByModel) {
         chunks->markEveryChunk();
         if (std::find(changedModels.begin(), changedModels.end(), model) == changedModels.end()) {
@@ -63,14 +68,13 @@ void ChunkMeshes::sceneDidTake(const VoxmereScene::Scene&, const std::vector<Vox
 
 void ChunkMeshes::sceneDidTakeModels(const VoxmereScene::Scene&, const std::vector<VoxmereScene::ModelChange>& taken)
 {
-    for (const auto& change : taken) {
-        const auto chunks = change.before ? chunksByModel.find(change.before->id) : chunksByModel.end();
-        if (chunks != chunksByModel.end() && change.after && change.after->shown != change.before->shown) {
-            chunks->second->markEveryChunk();
-            if (std::find(changedModels.begin(), changedModels.end(), chunks->first) == changedModels.end()) {
-                changedModels.push_back(chunks->first);
-            }
-        }
+    // A model's cubes cover the faces of another's beside them only while it is shown: every chunk is made again,
+    // as when the corners' shading changes.
+    const bool shownChanged = std::any_of(taken.begin(), taken.end(), [](const VoxmereScene::ModelChange& change) {
+        return change.before && change.after && change.before->shown != change.after->shown;
+    });
+    if (shownChanged) {
+        markEveryChunk();
     }
 }
 

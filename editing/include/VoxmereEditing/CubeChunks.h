@@ -50,8 +50,8 @@ public:
     void clear();
     // The chunks changed since the last call, each once, lowest first.
     std::vector<Chunk> takeChanged();
-    // The sides of the chunk's cubes that no cube of the scene covers, their corners shaded when asked; none for a
-    // chunk without cubes.
+    // The sides of the chunk's cubes that no cube of the scene's shown models covers, their corners shaded when asked;
+    // none for a chunk without cubes.
     std::vector<Face> faces(const Chunk& chunk, const VoxmereScene::Scene& scene, bool shadesCorners = false) const;
     // Chunks holding at least one cube.
     std::size_t size() const { return cellsOfChunk.size(); }

@@ -33,7 +33,8 @@ public:
     bool undo();
     // Makes the latest step taken back again; false when there is none.
     bool redo();
-    // The changes that the next undo or redo would make; none when it would do nothing.
+    // The changes that the next undo or redo would make; none when it would do nothing, and none of cubes for a
+    // step of models.
     std::optional<std::vector<VoxmereScene::SceneChange>> nextUndo() const;
     std::optional<std::vector<VoxmereScene::SceneChange>> nextRedo() const;
     // The model changes that the next undo or redo would make; none when it changes cubes or does nothing.

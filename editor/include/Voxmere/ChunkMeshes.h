@@ -29,7 +29,8 @@ public:
                       Taking taking) override;
     // Every chunk drawn goes, and the new scene's cubes are marked.
     void sceneWasReplaced(const VoxmereScene::Scene& scene) override;
-    // A model hidden or shown has each of its chunks made again, empty while it is hidden.
+    // A model hidden or shown has each of its chunks made again, empty while it is hidden, and so do the others,
+    // whose faces beside it it covers only while it is shown.
     void sceneDidTakeModels(const VoxmereScene::Scene& scene,
                             const std::vector<VoxmereScene::ModelChange>& taken) override;
     // The renderer shows every chunk marked since the last call as the scene holds it now.
@@ -42,6 +43,7 @@ private:
     };
 
     VoxmereEditing::CubeChunks& chunksOf(VoxmereScene::ModelId model);
+    void markEveryChunk();
     void follow(const VoxmereScene::SceneChange& change);
     // Reads the scene and the chunks only, so that several chunks can be made at once.
     std::vector<VostrelEngine::CommonTraits::BoxFace> facesOf(const ModelChunk& chunk,

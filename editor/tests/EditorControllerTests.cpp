@@ -365,6 +365,27 @@ TEST_F(EditorControllerTest, AHiddenModelIsDrawnEmptyAndUndoingTheCurrentModelsA
     }
 }
 
+// A scene of 500 models is drawn once as opened; a frame after it makes nothing for any model.
+TEST_F(EditorControllerTest, FiveHundredModelsAreDrawnOnceAndAFrameAfterCostsNothingPerModel)
+{
+    VoxmereTesting::EditorHarness models;
+    models.settings.openedScene = VoxmereScene::Scene();
+    auto& scene = *models.settings.openedScene;
+    scene.place({ { 0, 0, 0 }, { 255, 0, 0 } });
+    for (int model = 1; model < 500; model++) {
+        const auto id = scene.addModel({});
+        scene.take({ { 0, 4 * model, 0 }, std::nullopt, VoxmereScene::Color { 0, 0, 255 }, id });
+    }
+    models.step({});
+    const auto drawn = callsStartingWith(models, "faces");
+    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](const std::string& call) { return call.ends_with(": 6"); }),
+              500);
+    models.renderer->calls.clear();
+    models.step({});
+    models.step({});
+    EXPECT_THAT(callsStartingWith(models, "faces"), testing::IsEmpty());
+}
+
 TEST_F(EditorControllerTest, PressAndReleaseOfTheUseKeyPlacesOneCubeAndASecondRemovesIt)
 {
     // After the first frame the camera looks along +x, so the cursor stands at (6, 0, 0).

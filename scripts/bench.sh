@@ -84,6 +84,10 @@ probe() {
         ./voxmere-editor "$@" >"$work/out" 2>"$work/err") &
     local pid=$! window="" mover=""
     if until_first_frame "$name" "$pid" && window=$(editor_window) && [ -n "$window" ]; then
+        # A button held through the run (BENCH_HOLD_BUTTON=3: the orbit view's turning drag).
+        if [ -n "${BENCH_HOLD_BUTTON:-}" ]; then
+            xdotool mousemove --window "$window" 512 288 mousedown "$BENCH_HOLD_BUTTON"
+        fi
         (while :; do
             xdotool mousemove --window "$window" 513 288 sleep 0.004 mousemove --window "$window" 511 288 \
                 sleep 0.004 2>/dev/null || break
@@ -91,6 +95,9 @@ probe() {
         mover=$!
     fi
     wait "$pid" || true
+    if [ -n "${BENCH_HOLD_BUTTON:-}" ]; then
+        xdotool mouseup "$BENCH_HOLD_BUTTON" 2>/dev/null || true
+    fi
     if [ -n "$mover" ]; then
         kill "$mover" 2>/dev/null || true
         wait "$mover" 2>/dev/null || true
@@ -241,6 +248,14 @@ for side in ${BENCH_SIDES:-16 32 64 100}; do
     printf '%-9s %-22s %-22s %-10s %-16s %-12s\n' "$cubes" "$open_s ($(goxel_seconds "block$side"))" \
         "$busy_ms ($(floor_busy "$side"))" "$period_ms" "$kb_per_cube" "$(placement_ms "@$work/block$side.json")"
 done
+# The 64-sided block opened in the orbit view (a file that keeps its camera so), turned round by a right drag: the
+# nudged pointer turns the view by 0.8 degrees each frame. A checkout without the orbit view only flies.
+orbit_side=64
+[ -f "$work/block$orbit_side.json" ] || block "$orbit_side" >"$work/block$orbit_side.json"
+sed 's/}$/, "camera": {"direction":[1.0,0.0,0.0],"position":[0.0,0.0,0.0],"view":"orbit"}}/' \
+    "$work/block$orbit_side.json" >"$work/orbit$orbit_side.json"
+BENCH_HOLD_BUTTON=3 turning "orbit$orbit_side" "$work/orbit$orbit_side.json" $((orbit_side ** 3))
+row "orbiting round $((orbit_side ** 3)) cubes by a right drag: busy, period (median ms)" "$busy_ms, $period_ms"
 # Colours live in vertices, not textures: a block of distinct colours opens like one of eight.
 distinct=${BENCH_DISTINCT_SIDE:-64}
 cubes=$((distinct * distinct * distinct))

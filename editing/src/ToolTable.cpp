@@ -43,7 +43,7 @@ namespace {
             { {}, "W / S, Up / Down", "fly forward / back" },
             { {}, "A / D, Left / Right", "strafe left / right" },
             { {}, "Space / left Ctrl", "rise / sink" },
-            { {}, "Moving the mouse", "turn the camera" },
+            { {}, "Moving the mouse / F2", "turn the camera / orbit view: drag, wheel, Home, keypad 1 3 7" },
             { {}, "Mouse wheel", "next / previous colour" },
             { {}, "E or a mouse button", "place or remove a cube at the cursor, on release", Tools::place },
             { { "Tab" }, "Tab", "aim on / off: the cursor goes before the face you look at", Tools::toggleAim },

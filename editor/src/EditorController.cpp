@@ -16,6 +16,8 @@
 
 #include <VoxmereEditing/CurrentModel.h>
 
+#include <VoxmereFormats/CameraMember.h>
+
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 #include <VostrelEngineGameToolkit/Factory.h>
 
@@ -25,6 +27,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -136,6 +139,8 @@ void EditorController::initialize()
                                        toNotNull(camera), input, self.sharedPointer())
                                        .sharedPointer();
     inputController = input.sharedPointer();
+    orbitCameraControlsController
+        = std::make_shared<OrbitCameraControlsController>(toNotNull(freeCameraControlsController), input);
 
     // The cursor repaints its surface on every colour change: it must not share it with placed cubes.
     cursorCube = std::make_shared<CubeBuilder>()->makeCubeWithOwnSurface(0, 0, 0, cursorColor().red,
@@ -178,6 +183,32 @@ void EditorController::loadScene()
     }
     if (settings.delegate) {
         settings.delegate->editorControllerDidLoadScene(shared_from_this(), takenAsWritten);
+        openKeptCamera();
+    }
+}
+
+// A scene file opens where its camera was left; the others where the camera is.
+void EditorController::openKeptCamera()
+{
+    const auto text = settings.delegate->editorControllerKeptCamera(shared_from_this());
+    const auto kept = text ? VoxmereFormats::CameraMember::read(*text) : std::nullopt;
+    if (!kept) {
+        return;
+    }
+    cameraKept = true;
+    freeCameraControlsController->place(kept->camera);
+    if (kept->orbit != pointerIsFree()) {
+        orbitCameraControlsController->turnOn(kept->orbit);
+    }
+    std::cout << OrbitCameraControlsController::cameraLine(kept->camera) << std::endl;
+}
+
+void EditorController::keepCamera(bool quitting)
+{
+    if (settings.delegate && cameraKept) {
+        settings.delegate->editorControllerKeepCamera(
+            shared_from_this(),
+            VoxmereFormats::CameraMember::write({ freeCameraControlsController->view(), pointerIsFree() }), quitting);
     }
 }
 
@@ -215,9 +246,10 @@ void EditorController::step()
         testRunner->step();
     }
     moveCursorToCameraFront();
-    if (inputController->wheelY > 0) {
+    // In the orbit view the wheel zooms.
+    if (inputController->wheelY > 0 && !pointerIsFree()) {
         changeColorForward();
-    } else if (inputController->wheelY < 0) {
+    } else if (inputController->wheelY < 0 && !pointerIsFree()) {
         changeColorBackward();
     }
     objectsContext->updateObject(cursorCube);
@@ -263,11 +295,17 @@ void EditorController::step()
         std::exit(exitStatus);
     }
     freeCameraControlsController->step();
+    if (pointerIsFree()) {
+        orbitCameraControlsController->step(sceneEditor->scene(), GroundGrid::planeHeight(sceneEditor->scene()));
+    }
 }
 
 // The editor ends the process on a request to leave that is still there after this.
 void EditorController::holdBackQuitWhileNotSaved()
 {
+    if (inputController->isExitKeyPressed()) {
+        keepCamera(true);
+    }
     if (settings.quitGuard && inputController->isExitKeyPressed() && settings.quitGuard->holdsBack()) {
         inputController->exitKeyPressed = false;
         inputController->windowCloseRequested = false;
@@ -282,10 +320,20 @@ void EditorController::moveCursorToCameraFront()
     position->y = cell->y;
     position->z = cell->z;
     const VoxmereScene::Camera view = freeCameraControlsController->view();
-    const glm::vec3 from = view.position;
-    const glm::vec3 front = view.front();
+    // The orbit view aims where the pointer is, and without a target the cursor is as far along its line as it is
+    // ahead of the fly view.
+    const auto sight = pointerIsFree() ? orbitCameraControlsController->pointerRay()
+                                       : VoxmereScene::Camera::Ray { view.position, view.front() };
+    const glm::vec3 from = sight.from;
+    const glm::vec3 front = sight.direction;
+    if (pointerIsFree()) {
+        const glm::vec3 ahead = from + OrbitCameraControlsController::pivotAhead * front;
+        position->x = std::trunc(ahead.x);
+        position->y = std::trunc(ahead.y);
+        position->z = std::trunc(ahead.z);
+    }
     if (const auto aimed
-        = aimAndColorEntry->aim(tools.aiming, sceneEditor->scene(), { from.x, from.y, from.z },
+        = aimAndColorEntry->aim(tools.aiming || pointerIsFree(), sceneEditor->scene(), { from.x, from.y, from.z },
                                 { front.x, front.y, front.z }, GroundGrid::planeHeight(sceneEditor->scene()))) {
         position->x = static_cast<float>(aimed->x);
         position->y = static_cast<float>(aimed->y);
@@ -311,7 +359,7 @@ std::vector<VoxmereScene::SceneChange> EditorController::withKeptColors(std::vec
 VoxmereEditing::ToolContext EditorController::toolContext()
 {
     VoxmereEditing::ToolContext context(sceneEditor->scene(), cursorCell());
-    if (tools.aiming) {
+    if (tools.aiming || pointerIsFree()) {
         context.actedOn = aimAndColorEntry->target ? aimAndColorEntry->target->cube : std::nullopt;
     }
     context.model = tools.model;
@@ -419,6 +467,9 @@ std::string EditorController::statusText()
     if (tools.aiming) {
         text << "  \u00b7  aim";
     }
+    if (pointerIsFree()) {
+        text << "  \u00b7  orbit";
+    }
     return text.str();
 }
 
@@ -448,6 +499,11 @@ void EditorController::handleUseKeyAndButton()
 {
     if (inputController->useKeyPressed || inputController->shootKeyPressed) {
         std::cout << "Use key pressed" << std::endl;
+        // The cube under the pointer as the button goes down: the Ctrl held sinks the camera meanwhile.
+        if (!placementPending && pointerIsFree() && inputController->leftButtonHeld && inputController->controlHeld) {
+            removalPending = aimAndColorEntry->target ? aimAndColorEntry->target->cube : std::nullopt;
+            removalByClick = true;
+        }
         placementPending = true;
     } else if (placementPending) {
         placeAtCursor();
@@ -457,8 +513,25 @@ void EditorController::handleUseKeyAndButton()
 // The use key or the mouse button has just been released.
 void EditorController::placeAtCursor()
 {
-    toggleCubeAtCursor(true);
+    if (removalByClick) {
+        removeUnderPointer();
+    } else {
+        toggleCubeAtCursor(true);
+    }
     placementPending = false;
+    removalByClick = false;
+    removalPending.reset();
+}
+
+// The cube that was under the pointer alone, box or not; the Ctrl of the click sank the camera, which goes back.
+void EditorController::removeUnderPointer()
+{
+    freeCameraControlsController->translateByRotation(0, freeCameraControlsController->sink, 0);
+    freeCameraControlsController->sink = 0;
+    auto context = toolContext();
+    context.box.reset();
+    context.actedOn = removalPending;
+    runTool(*VoxmereEditing::ToolTable::forKey("x"), context);
 }
 
 void EditorController::toggleCubeAtCursor(bool printsScene)
@@ -472,6 +545,15 @@ void EditorController::handleShortcuts()
 {
     std::optional<VoxmereEditing::ToolContext> context;
     for (const auto& key : inputController->shortcuts) {
+        if (key == "F2") {
+            orbitCameraControlsController->toggle();
+            cameraKept = true;
+            continue;
+        }
+        if (orbitCameraControlsController->takeKey(key, sceneEditor->scene())) {
+            cameraKept = true;
+            continue;
+        }
         const auto* row = VoxmereEditing::ToolTable::forKey(key);
         if (!row) {
             continue;
@@ -653,6 +735,10 @@ void EditorController::sceneDidTake(const VoxmereScene::Scene&, const std::vecto
 {
     for (const auto& change : taken) {
         writeChangeLines(change);
+    }
+    // Before the delegate hears the step, so that its save holds the camera too.
+    if (taking == Taking::step) {
+        keepCamera(false);
     }
     if (taking == Taking::step && stepPrintsScene) {
         sceneSerializer->serialize();

@@ -134,6 +134,21 @@ VoxmereScene::Camera FreeCameraControlsController::view() const
     return view;
 }
 
+void FreeCameraControlsController::place(const VoxmereScene::Camera& camera)
+{
+    auto object = cameraObject.sharedPointer();
+    auto position = DrovikUtils::getObjectPosition(object);
+    position->x = camera.position.x;
+    position->y = camera.position.y;
+    position->z = camera.position.z;
+    yaw = camera.yaw;
+    pitch = camera.pitch;
+    auto rotation = DrovikUtils::getObjectRotation(object);
+    rotation->x = yaw;
+    rotation->y = pitch;
+    notifyDelegate();
+}
+
 VostrelCore::Utils::SharedNotNullPointer<DrovikVector> FreeCameraControlsController::cubeCursorPositionVector()
 {
     const VoxmereScene::Camera camera = view();

@@ -1,5 +1,6 @@
 #include <Voxmere/SceneAutosave.h>
 
+#include <VoxmereFormats/CameraMember.h>
 #include <VoxmereFormats/SceneFormat.h>
 #include <VoxmereFormats/VoxPalette.h>
 
@@ -7,6 +8,7 @@
 
 #include <VoxmereStorage/readRegularFile.h>
 
+#include <algorithm>
 #include <future>
 #include <iostream>
 #include <mutex>
@@ -20,8 +22,12 @@ namespace Voxmere {
 
 struct SceneAutosave::Saved {
     const VoxmereFormats::SceneFormat* format = nullptr;
-    // What the file held besides its scene, written back as it was.
+    // What the file held besides its scene, written back as it was but for the camera's member; under the mutex.
     std::vector<VoxmereFormats::OtherPart> otherParts;
+    // The camera's member as the file holds it or the next save writes it; none while it has none.
+    std::optional<std::string> camera;
+    // The camera's member as last put into a save.
+    std::optional<std::string> savedCamera;
     std::mutex mutex;
     // The changes not yet in the scene, with the place in the order of each placed cube.
     std::vector<RecordedChange> pending;
@@ -147,6 +153,16 @@ std::optional<VoxmereScene::Scene> SceneAutosave::read(Reading& begun)
     readWhole = reading.unchanged();
     sceneHeld = isScene(reading);
     saved->otherParts = std::move(reading.otherParts);
+    // The camera's member is the editor's own only when it reads as one; it is then written last, as the editor
+    // keeps it.
+    const auto camera = std::find_if(saved->otherParts.begin(), saved->otherParts.end(),
+                                     [](const auto& part) { return part.name == VoxmereFormats::CameraMember::key; });
+    if (camera != saved->otherParts.end() && VoxmereFormats::CameraMember::read(camera->text)) {
+        saved->camera = camera->text;
+        saved->savedCamera = camera->text;
+        saved->otherParts.erase(camera);
+    }
+    cameraOwned = format.text && (saved->camera || camera == saved->otherParts.end());
     if (!reading.finished && reading.scene.empty()) {
         // Nothing to load, so the editor will not say how the load went.
         file->textLoaded(false);
@@ -262,6 +278,33 @@ std::string SceneAutosave::editorControllerColorNote(std::shared_ptr<EditorContr
     return nearestColorUsed ? "palette full: nearest colour used" : "";
 }
 
+std::optional<std::string> SceneAutosave::editorControllerKeptCamera(std::shared_ptr<EditorController>)
+{
+    std::lock_guard guard(saved->mutex);
+    return saved->camera;
+}
+
+void SceneAutosave::editorControllerKeepCamera(std::shared_ptr<EditorController>, const std::string& camera,
+                                               bool quitting)
+{
+    if (!cameraOwned) {
+        return;
+    }
+    {
+        std::lock_guard guard(saved->mutex);
+        saved->camera = camera;
+        if (!quitting || saved->savedCamera == camera || quitSaveAsked) {
+            return;
+        }
+    }
+    quitSaveAsked = true;
+    const auto file = sceneFile.sharedPointer();
+    // A new file is made by the first change, and a kept one is not copied for a camera alone.
+    if (file->savePath() == file->path() && std::filesystem::exists(file->path())) {
+        file->saveMadeBy([saved = saved, savePath = file->savePath().string()] { return saved->bytes(savePath); });
+    }
+}
+
 std::string SceneAutosave::Saved::bytes(const std::string& savePath)
 {
     std::vector<RecordedChange> changes;
@@ -280,7 +323,16 @@ std::string SceneAutosave::Saved::bytes(const std::string& savePath)
             scene.take(changes[index].change, changes[index].order);
         }
     }
-    auto writing = format->write(scene, savePath, otherParts);
+    std::vector<VoxmereFormats::OtherPart> parts;
+    {
+        std::lock_guard guard(mutex);
+        parts = otherParts;
+        if (camera) {
+            parts.push_back({ std::string(VoxmereFormats::CameraMember::key), *camera });
+        }
+        savedCamera = camera;
+    }
+    auto writing = format->write(scene, savePath, parts);
     const std::string note = writing.notes.empty() ? "" : writing.notes.front();
     if (note != lastNote && !note.empty()) {
         // One write, so that the line is not cut by what the editor's thread writes meanwhile.

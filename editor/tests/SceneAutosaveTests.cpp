@@ -125,6 +125,66 @@ TEST_F(SceneAutosaveTest, TheOtherMembersOfAJsonFileAreSavedAsTheyWere)
                                "\n");
 }
 
+// The camera told before a step goes into its save, after the other members; quitting saves a camera that moved
+// since; a member of another shape and a .vox file keep none.
+TEST_F(SceneAutosaveTest, TheCameraGoesIntoTheNextSaveOrTheQuitsAndOnlyIntoAMemberOfItsOwn)
+{
+    const std::string kept = R"({"direction":[1.0,0.0,0.0],"position":[0.0,0.0,0.0],"view":"orbit"})";
+    const std::string moved = R"({"direction":[0.0,0.0,1.0],"position":[1.0,2.0,3.0],"view":"fly"})";
+    struct Case {
+        std::string file;
+        // The camera read from the file, and the file after a step told the kept camera and a quit the moved one.
+        std::optional<std::string> opened;
+        std::string saved;
+    };
+    const std::vector<Case> cases = {
+        { R"({"cubes": [], "title": "Castle"})", std::nullopt,
+          R"({"cubes": [[1,0,-6,4,5,6]], "title": "Castle", "camera": )" + moved + "}" },
+        { R"({"camera": )" + kept + R"(, "cubes": [], "title": "Castle"})", kept,
+          R"({"cubes": [[1,0,-6,4,5,6]], "title": "Castle", "camera": )" + moved + "}" },
+        { R"({"cubes": [], "camera": {"at": [0, 1.5, 2]}})", std::nullopt,
+          R"({"cubes": [[1,0,-6,4,5,6]], "camera": {"at": [0, 1.5, 2]}})" },
+    };
+    for (const auto& [file, opened, saved] : cases) {
+        std::ofstream(json) << file;
+        open(json);
+        autosave->editorControllerDidLoadScene(nullptr, true);
+        EXPECT_EQ(autosave->editorControllerKeptCamera(nullptr), opened) << file;
+        autosave->editorControllerKeepCamera(nullptr, kept, false);
+        editor->apply({ place(1, { 4, 5, 6 }) });
+        waitForTheSave();
+        autosave->editorControllerKeepCamera(nullptr, moved, true);
+        finish();
+        EXPECT_EQ(fileBytes(json), saved + "\n") << file;
+        output.take();
+    }
+
+    // A file whose camera alone moved is saved at quitting, and one whose camera stayed is not written at all.
+    std::ofstream(json) << R"({"cubes": [], "camera": )" + kept + "}";
+    open(json);
+    autosave->editorControllerDidLoadScene(nullptr, true);
+    autosave->editorControllerKeepCamera(nullptr, kept, true);
+    finish();
+    // As written here, without the line end a save adds.
+    EXPECT_EQ(fileBytes(json), R"({"cubes": [], "camera": )" + kept + "}");
+    open(json);
+    autosave->editorControllerDidLoadScene(nullptr, true);
+    autosave->editorControllerKeepCamera(nullptr, moved, true);
+    finish();
+    EXPECT_EQ(fileBytes(json), R"({"cubes": [], "camera": )" + moved + "}\n");
+
+    const std::vector<SceneChange> cube = { place(1, { 4, 5, 6 }) };
+    open(vox);
+    editor->apply(cube);
+    waitForTheSave();
+    autosave->editorControllerKeepCamera(nullptr, moved, true);
+    finish();
+    EXPECT_EQ(autosave->editorControllerKeptCamera(nullptr), std::nullopt);
+    open(vox);
+    EXPECT_EQ(autosave->editorControllerKeptCamera(nullptr), std::nullopt);
+    output.take();
+}
+
 TEST_F(SceneAutosaveTest, AJsonFileWithAKeyGivenTwiceIsKeptAndTheChangesGoBesideIt)
 {
     const std::string twice = R"({"cubes": [[0,0,-6,1,2,3]], "cubes": [[1,0,-6,4,5,6]]})";

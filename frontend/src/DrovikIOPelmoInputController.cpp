@@ -15,6 +15,20 @@
 
 namespace {
 
+const char* keypadName(SDL_Scancode key)
+{
+    switch (key) {
+    case SDL_SCANCODE_KP_1:
+        return "Keypad1";
+    case SDL_SCANCODE_KP_3:
+        return "Keypad3";
+    case SDL_SCANCODE_KP_7:
+        return "Keypad7";
+    default:
+        return nullptr;
+    }
+}
+
 // Every finger of one touch device shares the device's identifier.
 std::shared_ptr<std::string> touchIdentifier(const SDL_TouchFingerEvent& finger)
 {
@@ -43,9 +57,18 @@ void DrovikIOPelmoInputController::pollKey()
     // browsers do), and while it is held the pointer's movements turn the view.
     SDL_GetRelativeMouseState(&pointerXdiff, &pointerYdiff);
     EmscriptenPointerlockChangeEvent lock;
-    if (emscripten_get_pointerlock_status(&lock) != EMSCRIPTEN_RESULT_SUCCESS || !lock.isActive) {
+    const bool locked = emscripten_get_pointerlock_status(&lock) == EMSCRIPTEN_RESULT_SUCCESS && lock.isActive;
+    if (!locked || pointerFree) {
         pointerXdiff = 0;
         pointerYdiff = 0;
+    }
+    // The orbit view wants the pointer back; the next click in the fly view takes the lock again.
+    if (pointerFree && cursorHidden) {
+        SDL_SetRelativeMouseMode(SDL_FALSE);
+        cursorHidden = false;
+    }
+    if (pointerFree) {
+        SDL_GetMouseState(&pointerX, &pointerY);
     }
     int width = 0;
     int height = 0;
@@ -53,13 +76,29 @@ void DrovikIOPelmoInputController::pollKey()
     // Before the cursor is hidden the pointer may be anywhere, so its first position is not a movement.
     int mouseX = 0;
     int mouseY = 0;
-    if (cursorHidden) {
+    if (cursorHidden || pointerFree) {
         SDL_GetMouseState(&mouseX, &mouseY);
     }
     int width = 0;
     int height = 0;
     SDL_GetWindowSize(window, &width, &height);
-    if (mouseX >= 1 && mouseY >= 1) {
+    if (pointerFree) {
+        pointerX = mouseX;
+        pointerY = mouseY;
+        pointerXdiff = 0;
+        pointerYdiff = 0;
+        if (cursorHidden) {
+            SDL_ShowCursor(1);
+            cursorHidden = false;
+        }
+    } else if (pointerWasFree) {
+        // Held at the centre again from where it is, without a turn.
+        SDL_WarpMouseInWindow(window, width / 2, height / 2);
+        mouseX = 0;
+        mouseY = 0;
+    }
+    pointerWasFree = pointerFree;
+    if (mouseX >= 1 && mouseY >= 1 && !pointerFree) {
         pointerXdiff = mouseX - width / 2;
         pointerYdiff = mouseY - height / 2;
     }
@@ -67,13 +106,15 @@ void DrovikIOPelmoInputController::pollKey()
         SDL_WarpMouseInWindow(window, width / 2, height / 2);
         SDL_GetMouseState(&mouseX, &mouseY);
     }
-    if (!cursorHidden) {
+    if (!cursorHidden && !pointerFree) {
         SDL_ShowCursor(0);
         cursorHidden = true;
     }
 #endif
 
     SDL_GetWindowSize(window, &width, &height);
+    windowWidth = width;
+    windowHeight = height;
     wheelY = 0;
     shortcuts.clear();
     keyWentDown = false;
@@ -83,6 +124,9 @@ void DrovikIOPelmoInputController::pollKey()
     while (SDL_PollEvent(&event)) {
         handleEvent(event, width, height);
     }
+    const SDL_Keymod modifiers = SDL_GetModState();
+    shiftHeld = (modifiers & KMOD_SHIFT) != 0;
+    controlHeld = (modifiers & KMOD_CTRL) != 0;
 }
 
 bool DrovikIOPelmoInputController::isAnyKeyOrButtonHeld()
@@ -115,7 +159,7 @@ void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width
 #ifdef __EMSCRIPTEN__
         // Only clicks on the picture come here. The browser grants the lock when the button comes up; later
         // clicks after an Escape take it again by themselves.
-        if (!cursorHidden) {
+        if (!cursorHidden && !pointerFree) {
             SDL_SetRelativeMouseMode(SDL_TRUE);
             cursorHidden = true;
         }
@@ -126,10 +170,16 @@ void DrovikIOPelmoInputController::handleEvent(const SDL_Event& event, int width
             typePasted(SDL_GetPrimarySelectionText());
             break;
         }
-        shootKeyPressed = true;
+        if (bool* held = flagForButton(event.button.button)) {
+            *held = true;
+        }
+        shootKeyPressed = shootKeyPressed || !pointerFree || event.button.button == SDL_BUTTON_LEFT;
         break;
     case SDL_MOUSEBUTTONUP:
-        shootKeyPressed = false;
+        if (bool* held = flagForButton(event.button.button)) {
+            *held = false;
+        }
+        shootKeyPressed = pointerFree && shootKeyPressed && event.button.button != SDL_BUTTON_LEFT;
         break;
     case SDL_MOUSEWHEEL:
         wheelY = static_cast<float>(event.wheel.y);
@@ -212,6 +262,10 @@ std::optional<std::string> DrovikIOPelmoInputController::nameOfKey(const SDL_Key
     const SDL_Keysym& key = event.keysym;
     const bool letter = key.sym >= SDLK_a && key.sym <= SDLK_z;
     const std::string shift = (key.mod & KMOD_SHIFT) ? "Shift+" : "";
+    // By the key's place, so that Num Lock does not matter; with Ctrl too, for the opposite views.
+    if (const char* padKey = keypadName(key.scancode); padKey && !event.repeat) {
+        return ((key.mod & KMOD_CTRL) ? "Ctrl+" : "") + std::string(padKey);
+    }
     // Chords repeat while held, as undo does in other editors.
     if (key.mod & KMOD_CTRL) {
         if (letter) {
@@ -233,6 +287,8 @@ std::optional<std::string> DrovikIOPelmoInputController::nameOfKey(const SDL_Key
     switch (key.sym) {
     case SDLK_TAB:
         return "Tab";
+    case SDLK_HOME:
+        return "Home";
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
         return "Enter";
@@ -284,6 +340,20 @@ void DrovikIOPelmoInputController::typePasted(char* text)
         }
     }
     SDL_free(text);
+}
+
+bool* DrovikIOPelmoInputController::flagForButton(Uint8 button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT:
+        return &leftButtonHeld;
+    case SDL_BUTTON_MIDDLE:
+        return &middleButtonHeld;
+    case SDL_BUTTON_RIGHT:
+        return &rightButtonHeld;
+    default:
+        return nullptr;
+    }
 }
 
 bool* DrovikIOPelmoInputController::flagForKey(SDL_Keycode key)

@@ -15,6 +15,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -628,6 +629,68 @@ TEST_F(InputControllerTest, AnyMouseButtonShootsWhileHeld)
     }
 }
 
+TEST_F(InputControllerTest, WithAFreePointerOnlyTheLeftButtonShootsAndEachButtonIsHeldOnItsOwn)
+{
+    using Held = bool DrovikInputController::*;
+    const std::vector<std::tuple<Uint8, Held, bool>> buttons = {
+        { SDL_BUTTON_LEFT, &DrovikInputController::leftButtonHeld, true },
+        { SDL_BUTTON_MIDDLE, &DrovikInputController::middleButtonHeld, false },
+        { SDL_BUTTON_RIGHT, &DrovikInputController::rightButtonHeld, false },
+    };
+    controller->pointerFree = true;
+    for (const auto& [button, held, shoots] : buttons) {
+        pushButton(SDL_MOUSEBUTTONDOWN, button);
+        controller->pollKey();
+        EXPECT_EQ(controller->shootKeyPressed, shoots) << int(button);
+        EXPECT_TRUE((*controller).*held) << int(button);
+        EXPECT_EQ(controller->leftButtonHeld + controller->middleButtonHeld + controller->rightButtonHeld, 1);
+
+        pushButton(SDL_MOUSEBUTTONUP, button);
+        controller->pollKey();
+        EXPECT_FALSE(controller->shootKeyPressed) << int(button);
+        EXPECT_FALSE((*controller).*held) << int(button);
+    }
+    // A right drag's release leaves a held left button shooting.
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT);
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT);
+    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT);
+    controller->pollKey();
+    EXPECT_TRUE(controller->shootKeyPressed);
+}
+
+TEST_F(InputControllerTest, HomeAndTheKeypadsViewKeysAreNamedWithCtrlAndWhateverNumLockSays)
+{
+    struct Case {
+        SDL_Keycode key;
+        SDL_Scancode place;
+        Uint16 modifiers;
+        const char* name;
+    };
+    const std::vector<Case> cases = {
+        { SDLK_HOME, SDL_SCANCODE_HOME, KMOD_NONE, "Home" },
+        { SDLK_KP_1, SDL_SCANCODE_KP_1, KMOD_NUM, "Keypad1" },
+        // Without Num Lock the key is End, at the same place.
+        { SDLK_END, SDL_SCANCODE_KP_1, KMOD_NONE, "Keypad1" },
+        { SDLK_KP_3, SDL_SCANCODE_KP_3, KMOD_LCTRL, "Ctrl+Keypad3" },
+        { SDLK_KP_7, SDL_SCANCODE_KP_7, KMOD_RCTRL, "Ctrl+Keypad7" },
+    };
+    for (const auto& [key, place, modifiers, name] : cases) {
+        SDL_Event event {};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        event.key.keysym.scancode = place;
+        event.key.keysym.mod = modifiers;
+        event.key.state = SDL_PRESSED;
+        SDL_PushEvent(&event);
+        controller->pollKey();
+        EXPECT_EQ(controller->shortcuts, std::vector<std::string> { name }) << name;
+        event.type = SDL_KEYUP;
+        event.key.state = SDL_RELEASED;
+        SDL_PushEvent(&event);
+        controller->pollKey();
+    }
+}
+
 TEST_F(InputControllerTest, WheelKeepsTheLastAmountOfAPollAndPrintsEach)
 {
     pushWheel(1);
@@ -751,6 +814,33 @@ TEST_F(PointerTest, PointerOnTheWindowEdgeKeepsThePreviousDifferencesAndIsWarped
     EXPECT_EQ(controller->pointerXdiff, 8);
     EXPECT_EQ(controller->pointerYdiff, -8);
     EXPECT_EQ(mouseAfterEvents(200, 112), std::make_pair(200, 112));
+}
+
+// The orbit view's pointer: shown, read where it is and left there; set held again, it goes back to the centre
+// without a turn.
+TEST_F(PointerTest, AFreePointerIsReadWhereItIsAndHeldAgainWithoutATurn)
+{
+    controller->pollKey();
+    controller->pointerFree = true;
+    warpTo(300, 50);
+    controller->pollKey();
+    EXPECT_EQ(std::make_pair(controller->pointerX, controller->pointerY), std::make_pair(300, 50));
+    EXPECT_EQ(controller->pointerXdiff, 0);
+    EXPECT_EQ(controller->pointerYdiff, 0);
+    EXPECT_FALSE(controller->cursorHidden);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE);
+    SDL_Delay(50);
+    EXPECT_EQ(mouseAfterEvents(300, 50), std::make_pair(300, 50)) << "not warped";
+
+    controller->pointerFree = false;
+    controller->pollKey();
+    EXPECT_EQ(controller->pointerXdiff, 0);
+    EXPECT_EQ(controller->pointerYdiff, 0);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+    EXPECT_EQ(mouseAfterEvents(200, 112), std::make_pair(200, 112));
+    controller->pollKey();
+    EXPECT_EQ(controller->pointerXdiff, 0);
+    EXPECT_EQ(controller->pointerYdiff, 0);
 }
 
 TEST_F(PointerTest, OddWindowSizeHasItsCentreRoundedDown)

@@ -1,7 +1,8 @@
 // The browser build in headless Chromium: the first frame's cursor cube and status line, a colour step of the
 // wheel, a click that places a cube and takes the pointer lock for mouse look, undo and redo by keys, and the
 // cube back after a reload from the scene kept in the browser's storage; then a scene file opened through the
-// page's file input, downloaded again in each format, and a picture taken with F12 and downloaded.
+// page's file input, turned round its cube in the orbit view, downloaded again in each format, and a picture taken
+// with F12 and downloaded.
 // Waits for printed lines, drawn frames and browser events only, each up to a time limit.
 // node browser-test.js URL CHROMIUM SCRATCH_FOLDER
 const fs = require('fs');
@@ -94,6 +95,24 @@ async function run(browser) {
   await waitForLines(/^ARGUMENT:@\/scenes\/blue\.json$/, 1, mark);
   const blue = ([colour]) => colour[2] > 150 && colour[0] < 60 && colour[1] < 60;
   await waitForPixels('the blue cube of the opened file', [centre], blue);
+
+  // F2's orbit view: the pointer lock is given back, and a right drag turns the view round the cube under the
+  // pointer, with the pointer free.
+  mark = lines.length;
+  await page.mouse.move(centre.x, centre.y);
+  await page.keyboard.press('F2');
+  await waitForLines(/^Orbit view$/, 1, mark);
+  if (await page.evaluate(() => document.pointerLockElement !== null)) {
+    fail('the orbit view kept the pointer lock');
+  }
+  await page.mouse.down({ button: 'right' });
+  await waitForLines(/^Turn round 6\.50,0\.50,0\.50$/, 1, mark);
+  await page.mouse.move(centre.x + 50, centre.y);
+  await waitForLines(/^Camera at .*, yaw -110\.0, pitch 0\.0$/, 1, mark);
+  await page.mouse.up({ button: 'right' });
+  mark = lines.length;
+  await page.keyboard.press('F2');
+  await waitForLines(/^Fly view$/, 1, mark);
 
   // Downloaded as it is kept, and converted.
   const downloads = path.join(scratch, 'downloads');

@@ -30,6 +30,9 @@ void DrovikInputController::clearKeys()
     exitKeyPressed = false;
     useKeyPressed = false;
     shootKeyPressed = false;
+    leftButtonHeld = false;
+    middleButtonHeld = false;
+    rightButtonHeld = false;
     rotateLeftKeyPressed = false;
     rotateRightKeyPressed = false;
     shortcuts.clear();

@@ -5,6 +5,7 @@
 #include <Voxmere/EditorSettings.h>
 #include <Voxmere/FreeCameraControlsController.h>
 #include <Voxmere/FreeCameraControlsControllerDelegate.h>
+#include <Voxmere/OrbitCameraControlsController.h>
 #include <Voxmere/PictureFiles.h>
 #include <Voxmere/TestRunner.h>
 #include <Voxmere/UnsavedQuitGuard.h>
@@ -89,6 +90,13 @@ public:
     std::shared_ptr<std::string> serializedScene;
     // The use key or the mouse button is down and has not been released yet.
     bool placementPending = false;
+    // The pending press is a Ctrl and left click of the orbit view, which removes the cube that was under the
+    // pointer as it went down (none over the ground or nothing).
+    bool removalByClick = false;
+    std::optional<VoxmereScene::Cell> removalPending;
+    // The pointer is free and shown (the orbit view), not held to turn the view: what is drawn over the scene may
+    // take its clicks.
+    bool pointerIsFree() const { return orbitCameraControlsController && orbitCameraControlsController->isOn(); }
 
     // Set on the first step.
     std::shared_ptr<SceneSerializer> sceneSerializer;
@@ -96,6 +104,8 @@ public:
     std::shared_ptr<VostrelCore::Object> cursorCube;
     std::shared_ptr<VostrelCore::Object> camera;
     std::shared_ptr<FreeCameraControlsController> freeCameraControlsController;
+    // The orbit view's controls (F2); set on the first step.
+    std::shared_ptr<OrbitCameraControlsController> orbitCameraControlsController;
     std::shared_ptr<DrovikInputController> inputController;
     bool initialized = false;
     // The touch that pressed the on-screen button; null when no touch is active.
@@ -132,6 +142,9 @@ private:
     void initialize();
     // Loads the opened scene or the scene text, and tells the delegate how it went.
     void loadScene();
+    void openKeptCamera();
+    // Tells the delegate where the camera is, for the next save or, quitting, a save of its own.
+    void keepCamera(bool quitting);
     void moveCursorToCameraFront();
     VoxmereScene::Cell cursorCell() const;
     void showWhatAClickWillDo();
@@ -147,6 +160,7 @@ private:
     void handleTouches();
     void handleUseKeyAndButton();
     void placeAtCursor();
+    void removeUnderPointer();
     // Makes the step of the user's; a touch's prints no scene line.
     void toggleCubeAtCursor(bool printsScene);
     void handleShortcuts();
@@ -169,6 +183,9 @@ private:
 
     // The step being made prints the scene line.
     bool stepPrintsScene = true;
+    // The scene's file keeps the camera: it held one, or the orbit view or a framing key was used. A file only
+    // ever flown through is written as it always was, the fly view starting where it always does.
+    bool cameraKept = false;
     // The placed cubes by model and chunk.
     std::shared_ptr<ChunkMeshes> chunkMeshes;
 };

@@ -5,6 +5,7 @@
 #include <VoxmereScene/SceneFollower.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,14 @@ public:
     }
     // What the status line adds about the kept colours; empty when nothing.
     virtual std::string editorControllerColorNote(std::shared_ptr<EditorController>) { return ""; }
+    // Where the camera was, as the place the scene is kept in has it (VoxmereFormats::CameraMember's text); none
+    // when it keeps none.
+    virtual std::optional<std::string> editorControllerKeptCamera(std::shared_ptr<EditorController>)
+    {
+        return std::nullopt;
+    }
+    // Where the camera is now, to be kept with the next save of the scene, or, when quitting, at once if it moved.
+    virtual void editorControllerKeepCamera(std::shared_ptr<EditorController>, const std::string&, bool) { }
 };
 
 } // namespace Voxmere

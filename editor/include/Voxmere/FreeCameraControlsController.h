@@ -34,6 +34,8 @@ public:
     VostrelCore::Utils::SharedNotNullPointer<DrovikVector> cubeCursorPositionVector();
     // The camera object's place and angles as a camera value.
     VoxmereScene::Camera view() const;
+    // Puts the camera object where the value is, as another view moved it; the flight goes on from there.
+    void place(const VoxmereScene::Camera& camera);
 
     VostrelCore::Utils::SharedNotNullPointer<VostrelCore::Object> cameraObject;
     VostrelCore::Utils::SharedNotNullPointer<DrovikInputController> inputController;

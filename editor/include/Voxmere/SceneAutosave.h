@@ -70,6 +70,12 @@ public:
                                std::vector<VoxmereScene::SceneChange> step) override;
     // "palette full: nearest colour used" once a colour was kept as another, while the palette stays full.
     std::string editorControllerColorNote(std::shared_ptr<EditorController> controller) override;
+    // The scene text's camera member as read; none for other formats, or a member of another shape.
+    std::optional<std::string> editorControllerKeptCamera(std::shared_ptr<EditorController> controller) override;
+    // Goes into the scene text's camera member (a member of another shape stays as it was, and a .vox file keeps
+    // none). Quitting saves it when it moved, but only into a file that is there and saved to in place.
+    void editorControllerKeepCamera(std::shared_ptr<EditorController> controller, const std::string& camera,
+                                    bool quitting) override;
 
     VostrelCore::Utils::SharedNotNullPointer<VoxmereStorage::SceneFile> sceneFile;
 
@@ -88,6 +94,10 @@ private:
     // For a format with a palette: the cubes of each colour of the editor's scene.
     std::map<VoxmereScene::Color, std::size_t> colorUses;
     bool nearestColorUsed = false;
+    // The file is a scene text whose camera member, if any, is the editor's.
+    bool cameraOwned = false;
+    // Quitting asked for the camera's save once already.
+    bool quitSaveAsked = false;
     std::optional<VoxmereScene::Scene> opened;
     std::shared_ptr<Saved> saved;
 };

@@ -70,4 +70,19 @@ public:
     std::string typedText;
     // The paths of the files dropped on the window during the last poll, in order.
     std::vector<std::string> droppedFiles;
+    // Set by the view: the pointer is shown and moves freely, as the orbit view wants it, and only the left button
+    // is the shoot key. Otherwise it is hidden and held at the window centre, its movements turning the view.
+    bool pointerFree = false;
+    // Where the pointer is, in the window's pixels ((0, 0) its top left corner), and the window's size in them, as
+    // of the last poll; the pointer only while it is free.
+    int pointerX = 0;
+    int pointerY = 0;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool leftButtonHeld = false;
+    bool middleButtonHeld = false;
+    bool rightButtonHeld = false;
+    // Shift or Ctrl is down, as of the last poll.
+    bool shiftHeld = false;
+    bool controlHeld = false;
 };

@@ -1,5 +1,5 @@
 # Files that look like scenes but are not quite: "cubes" that is not an array is no scene; bytes after a .vox
-# file's MAIN chunk are left out with a note, so the file counts as not read whole. And an OBJ name that
+# file's MAIN chunk are kept as they are, so the file is written back over itself with them. And an OBJ name that
 # cannot stand on the mtllib line is refused before anything is written.
 set -euo pipefail
 convert=$1
@@ -25,15 +25,14 @@ scene_two-touching-cubes >"$work/two.json"
 "$convert" "$work/two.json" "$work/two.vox" >/dev/null
 printf 'tail' >>"$work/two.vox"
 [ "$(run_convert "$work/two.vox" "$work/back.json")" -eq 0 ] || fail "two.vox: $(cat "$work/errors.txt")"
-[ "$(cat "$work/errors.txt")" = "voxmere-convert: $work/two.vox: 4 bytes after the MAIN chunk are left out" ] ||
-    fail "bytes after MAIN: $(cat "$work/errors.txt")"
+[ ! -s "$work/errors.txt" ] || fail "bytes after MAIN: $(cat "$work/errors.txt")"
 grep -qF '[0,0,0,255,0,0]' "$work/back.json" && grep -qF '[1,0,0,0,255,0]' "$work/back.json" ||
     fail "the cubes before the extra bytes were not read: $(cat "$work/back.json")"
-# Not read whole, so not written over with less.
+# Read whole, so written over itself with the extra bytes kept.
 cp "$work/two.vox" "$work/kept.vox"
-[ "$(run_convert "$work/two.vox" "$work/two.vox")" -eq 1 ] || fail "two.vox was written over itself"
+[ "$(run_convert "$work/two.vox" "$work/two.vox")" -eq 0 ] || fail "two.vox was not written over itself: $(cat "$work/errors.txt")"
 cmp -s "$work/two.vox" "$work/kept.vox" || fail "two.vox changed"
-echo "two.vox: the extra bytes are noted and the file is not written over"
+echo "two.vox: the extra bytes are kept when it is written over itself"
 
 newline_name=$'two\nv 0 0 0.obj'
 [ "$(run_convert "$work/two.json" "$work/$newline_name")" -eq 1 ] || fail "an OBJ named with a line end was written"

@@ -152,32 +152,65 @@ TEST_F(ConverterTest, ATextWithTwoCubesKeysIsNotWrittenOverItself)
     EXPECT_EQ(read("in.json"), twice);
 }
 
-// A .vox file of one cube with a layer chunk, which no .vox this converter writes holds.
-std::string voxWithALayer()
+std::string int32(std::uint32_t value)
 {
-    const auto int32 = [](std::uint32_t value) {
-        return std::string { static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
-                             static_cast<char>(value >> 24) };
-    };
-    const auto chunk = [&](const std::string& id, const std::string& content, const std::string& children = "") {
-        return id + int32(static_cast<std::uint32_t>(content.size()))
-               + int32(static_cast<std::uint32_t>(children.size())) + content + children;
-    };
+    return std::string { static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+                         static_cast<char>(value >> 24) };
+}
+
+std::string chunk(const std::string& id, const std::string& content, const std::string& children = "")
+{
+    return id + int32(static_cast<std::uint32_t>(content.size())) + int32(static_cast<std::uint32_t>(children.size()))
+           + content + children;
+}
+
+// A .vox file of one cube's model, with the chunks given after it.
+std::string voxOfOneCube(const std::string& more)
+{
     return "VOX " + int32(150)
            + chunk("MAIN", "",
                    chunk("SIZE", int32(1) + int32(1) + int32(1)) + chunk("XYZI", int32(1) + std::string("\0\0\0\1", 4))
-                       + chunk("LAYR", int32(0) + int32(0) + int32(-1)));
+                       + more);
+}
+
+// With a layer chunk, which no .vox this converter writes from a scene holds.
+std::string voxWithALayer() { return voxOfOneCube(chunk("LAYR", int32(0) + int32(0) + int32(-1))); }
+
+// The model shown by two shapes, at x 0 and 2.
+std::string voxWithAnInstance()
+{
+    const auto transform = [](std::uint32_t id, std::uint32_t child, const std::string& frame) {
+        return chunk("nTRN", int32(id) + int32(0) + int32(child) + int32(-1) + int32(0) + int32(1) + frame);
+    };
+    const auto shape
+        = [](std::uint32_t id) { return chunk("nSHP", int32(id) + int32(0) + int32(1) + int32(0) + int32(0)); };
+    return voxOfOneCube(transform(0, 1, int32(0)) + chunk("nGRP", int32(1) + int32(0) + int32(2) + int32(2) + int32(4))
+                        + transform(2, 3, int32(0)) + shape(3)
+                        + transform(4, 5, int32(1) + int32(2) + "_t" + int32(5) + "2 0 0") + shape(5));
 }
 
 TEST_F(ConverterTest, AVoxFileWithWhatTheWriterCannotCarryIsNotWrittenOverItself)
 {
-    write("figure.vox", voxWithALayer());
+    write("figure.vox", voxWithAnInstance());
 
     EXPECT_EQ(convert("figure.vox", "figure.vox"), 1);
     EXPECT_EQ(errors.str(),
               "voxmere-convert: " + path("figure.vox")
-                  + ": Chunks that the scene does not hold are left out: LAYR\nvoxmere-convert: not writing "
+                  + ": 1 models are placed more than once: each place is read as cubes of its own\nvoxmere-convert: "
+                    "not writing "
                   + path("figure.vox") + " over itself with less than it holds\n");
+    EXPECT_EQ(read("figure.vox"), voxWithAnInstance());
+    EXPECT_EQ(convert("figure.vox", "figure.json"), 0);
+    EXPECT_EQ(read("figure.json"), R"({"cubes": [[2,0,-1,255,255,255],[0,0,-1,255,255,255]]})");
+}
+
+// Layers, materials and the rest that the scene does not edit are written back as they were.
+TEST_F(ConverterTest, AVoxFileWithALayerIsWrittenOverItselfAsItWas)
+{
+    write("figure.vox", voxWithALayer());
+
+    EXPECT_EQ(convert("figure.vox", "figure.vox"), 0);
+    EXPECT_EQ(errors.str(), "");
     EXPECT_EQ(read("figure.vox"), voxWithALayer());
     EXPECT_EQ(convert("figure.vox", "figure.json"), 0);
     EXPECT_EQ(read("figure.json"), R"({"cubes": [[0,0,-1,255,255,255]]})");

@@ -16,6 +16,13 @@ bool BoxTools::dropMark()
     return marked;
 }
 
+void BoxTools::moveMark(const CellTransform& transform)
+{
+    if (markedCorner) {
+        markedCorner = transform.apply(*markedCorner);
+    }
+}
+
 std::optional<Box> BoxTools::box(const Cell& cursor) const
 {
     if (!markedCorner) {
@@ -35,12 +42,12 @@ std::string BoxTools::copy(const Scene& scene, const Cell& cursor, VoxmereScene:
     return "Copied " + std::to_string(cubes) + (cubes == 1 ? " cube" : " cubes") + " of a box of " + sizeText(*marked);
 }
 
-void BoxTools::cycleMirror(const Cell& cursor)
+void BoxTools::cycleMirror(const Cell& cursor, bool onEdge)
 {
     if (!shownMirror) {
-        shownMirror.emplace(MirrorAxis::x, cursor);
+        shownMirror.emplace(MirrorAxis::x, cursor, onEdge);
     } else if (shownMirror->axis() == MirrorAxis::x) {
-        shownMirror.emplace(MirrorAxis::z, cursor);
+        shownMirror.emplace(MirrorAxis::z, cursor, onEdge);
     } else {
         shownMirror.reset();
     }
@@ -55,6 +62,9 @@ std::string BoxTools::statusText(const Cell& cursor) const
     if (shownMirror) {
         text += (text.empty() ? "mirror " : "  \u00b7  mirror ");
         text += (shownMirror->axis() == MirrorAxis::x ? "x=" : "z=") + std::to_string(shownMirror->plane());
+        if (shownMirror->onEdge()) {
+            text += "|" + std::to_string(shownMirror->plane() + 1);
+        }
     }
     return text;
 }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <cstdint>
 #include <utility>
 
 namespace VoxmereEditing {
@@ -120,8 +121,39 @@ std::vector<CubeChunks::Chunk> CubeChunks::takeChanged()
     return taken;
 }
 
+void CubeChunks::markAround(const VoxmereScene::Cell& lowest, const VoxmereScene::Cell& highest)
+{
+    const auto grown = [](int value, int by) {
+        return static_cast<int>(std::clamp<std::int64_t>(std::int64_t { value } + by, INT32_MIN, INT32_MAX));
+    };
+    const Chunk from = chunkOf({ grown(lowest.x, -1), grown(lowest.y, -1), grown(lowest.z, -1) });
+    const Chunk to = chunkOf({ grown(highest.x, 1), grown(highest.y, 1), grown(highest.z, 1) });
+    const auto span = [](int low, int high) { return static_cast<std::uint64_t>(std::int64_t { high } - low + 1); };
+    std::uint64_t area = 0;
+    std::uint64_t spanned = 0;
+    if (__builtin_mul_overflow(span(from.x, to.x), span(from.y, to.y), &area)
+        || __builtin_mul_overflow(area, span(from.z, to.z), &spanned) || spanned > cellsOfChunk.size()) {
+        for (const auto& [chunk, cells] : cellsOfChunk) {
+            if (chunk.x >= from.x && chunk.x <= to.x && chunk.y >= from.y && chunk.y <= to.y && chunk.z >= from.z
+                && chunk.z <= to.z) {
+                changed.push_back(chunk);
+            }
+        }
+        return;
+    }
+    for (int x = from.x; x <= to.x; x++) {
+        for (int y = from.y; y <= to.y; y++) {
+            for (int z = from.z; z <= to.z; z++) {
+                if (cellsOfChunk.contains({ x, y, z })) {
+                    changed.push_back({ x, y, z });
+                }
+            }
+        }
+    }
+}
+
 std::vector<CubeChunks::Face> CubeChunks::faces(const Chunk& chunk, const VoxmereScene::Scene& scene,
-                                                bool shadesCorners) const
+                                                bool shadesCorners, const Hidden& hidden) const
 {
     std::vector<Face> faces;
     const auto found = cellsOfChunk.find(chunk);
@@ -136,10 +168,16 @@ std::vector<CubeChunks::Face> CubeChunks::faces(const Chunk& chunk, const Voxmer
     std::bitset<padded * padded * padded> known;
     const auto paddedIndex
         = [](int x, int y, int z) { return static_cast<std::size_t>(((x + 1) * padded + y + 1) * padded + z + 1); };
-    for (const std::uint16_t index : found->second) {
-        filled.set(paddedIndex(index / (side * side), index / side % side, index % side));
-    }
     const VoxmereScene::Cell lowest { chunk.x * side, chunk.y * side, chunk.z * side };
+    const auto cellOf = [&](std::uint16_t index) {
+        return VoxmereScene::Cell { lowest.x + index / (side * side), lowest.y + index / side % side,
+                                    lowest.z + index % side };
+    };
+    for (const std::uint16_t index : found->second) {
+        if (!hidden || !hidden(cellOf(index))) {
+            filled.set(paddedIndex(index / (side * side), index / side % side, index % side));
+        }
+    }
     const auto holds = [&](const VoxmereScene::Cell& cell) {
         const int x = cell.x - lowest.x;
         const int y = cell.y - lowest.y;
@@ -149,14 +187,16 @@ std::vector<CubeChunks::Face> CubeChunks::faces(const Chunk& chunk, const Voxmer
         if (!inside(x) || !inside(y) || !inside(z)) {
             if (!known[at]) {
                 known[at] = true;
-                filled[at] = scene.showsCubeAt(cell);
+                filled[at] = scene.showsCubeAt(cell) && !(hidden && hidden(cell));
             }
         }
         return bool { filled[at] };
     };
     for (const std::uint16_t index : found->second) {
-        const VoxmereScene::Cell cell { lowest.x + index / (side * side), lowest.y + index / side % side,
-                                        lowest.z + index % side };
+        const VoxmereScene::Cell cell = cellOf(index);
+        if (hidden && hidden(cell)) {
+            continue;
+        }
         std::uint8_t uncovered = 0;
         for (std::uint8_t face = 0; face < sideSteps.size(); face++) {
             uncovered |= holds(step(cell, sideSteps[face])) ? 0 : 1 << face;

@@ -12,16 +12,18 @@ using VoxmereScene::Cube;
 using VoxmereScene::Scene;
 using VoxmereScene::SceneChange;
 
-Mirror::Mirror(MirrorAxis axis, const Cell& through)
+Mirror::Mirror(MirrorAxis axis, const Cell& through, bool onEdge)
     : mirrorAxis(axis)
     , planeCell(axis == MirrorAxis::x ? through.x : through.z)
+    , betweenCells(onEdge)
 {
 }
 
 int Mirror::reflect(int coordinate) const
 {
     const std::int64_t beyond = VoxmereScene::cellLimit + 1;
-    return static_cast<int>(std::clamp(2 * std::int64_t { planeCell } - coordinate, -beyond, beyond));
+    return static_cast<int>(
+        std::clamp(2 * std::int64_t { planeCell } + (betweenCells ? 1 : 0) - coordinate, -beyond, beyond));
 }
 
 Cell Mirror::reflect(const Cell& cell) const

@@ -1,5 +1,7 @@
 #include <VoxmereEditing/ToolContext.h>
 
+#include <cmath>
+
 #include <VostrelCore/ThrowRuntimeException.h>
 
 namespace VoxmereEditing {
@@ -9,6 +11,17 @@ ToolContext::ToolContext(const VoxmereScene::Scene& scene, const VoxmereScene::C
     , cursor(cursor)
     , actedOn(cursor)
 {
+}
+
+Axis ToolContext::viewAxis() const
+{
+    const double x = std::abs(viewDirection.x);
+    const double y = std::abs(viewDirection.y);
+    const double z = std::abs(viewDirection.z);
+    if (y > x && y > z) {
+        return Axis::y;
+    }
+    return x >= z ? Axis::x : Axis::z;
 }
 
 ToolContext ToolContext::reflected() const

@@ -32,6 +32,19 @@ namespace Tools {
     ToolOutcome addModel(const ToolContext&, ToolState&);
     ToolOutcome chooseModel(const ToolContext&, ToolState&);
     ToolOutcome toggleModelShown(const ToolContext&, ToolState&);
+    ToolOutcome ellipsoid(const ToolContext&, ToolState&);
+    ToolOutcome ellipsoidShell(const ToolContext&, ToolState&);
+    ToolOutcome cylinder(const ToolContext&, ToolState&);
+    ToolOutcome lyingCylinder(const ToolContext&, ToolState&);
+    ToolOutcome line(const ToolContext&, ToolState&);
+    ToolOutcome walls(const ToolContext&, ToolState&);
+    ToolOutcome replaceColor(const ToolContext&, ToolState&);
+    ToolOutcome changeBrushSize(const ToolContext&, ToolState&);
+    ToolOutcome lift(const ToolContext&, ToolState&);
+    ToolOutcome turn(const ToolContext&, ToolState&);
+    ToolOutcome flip(const ToolContext&, ToolState&);
+    ToolOutcome pull(const ToolContext&, ToolState&);
+    ToolOutcome push(const ToolContext&, ToolState&);
 } // namespace Tools
 
 namespace {
@@ -45,11 +58,18 @@ namespace {
             { {}, "Space / left Ctrl", "rise / sink" },
             { {}, "Moving the mouse / F2", "turn the camera / orbit view: drag, wheel, Home, keypad 1 3 7" },
             { {}, "Mouse wheel", "next / previous colour" },
-            { {}, "E or a mouse button", "place or remove a cube at the cursor, on release", Tools::place },
+            { {},
+              "E or a mouse button; - / =",
+              "place or remove at the cursor, on release; brush 1 to 9",
+              Tools::place },
+            { { "-", "=" }, "", "", Tools::changeBrushSize },
             { { "Tab" }, "Tab", "aim on / off: the cursor goes before the face you look at", Tools::toggleAim },
             { { "x" }, "X", "remove the cube aimed at (without aim: at the cursor)", Tools::remove },
             { { "p" }, "P", "pick that cube's colour", Tools::pick },
-            { { "r" }, "R", "paint that cube in the current colour", Tools::paint },
+            { { "r" },
+              "R / Shift+R",
+              "paint that cube in the current colour / every cube of its colour",
+              Tools::paint },
             { { "1", "2", "3", "4", "5", "6", "7", "8", "9" },
               "1 to 8, 9",
               "a palette colour (1 white ... 8 black), the picked one",
@@ -62,12 +82,37 @@ namespace {
             { { "g" }, "G / Q", "hide / show the ground grid / shade corners or not", Tools::toggleGrid },
             { { "q" }, "", "", Tools::toggleCornerShading },
             { { "b" }, "B", "mark a corner of a box that runs to the cursor", Tools::markBox },
-            { { "f" }, "F / H", "fill the box / only its six sides", Tools::fill },
+            { { "f" }, "F / H / Shift+H", "fill the box / only its six sides / only its four walls", Tools::fill },
             { { "h" }, "", "", Tools::hollow },
+            { { "o" },
+              "O / Y / L, Shift+O / Y",
+              "the box's ellipsoid / cylinder / line to the cursor; shell / cylinder along the view",
+              Tools::ellipsoid },
+            { { "Shift+o" }, "", "", Tools::ellipsoidShell },
+            { { "y" }, "", "", Tools::cylinder },
+            { { "Shift+y" }, "", "", Tools::lyingCylinder },
+            { { "l" }, "", "", Tools::line },
+            { { "Shift+h" }, "", "", Tools::walls },
             { {}, "X / R with a box marked", "clear the box / paint its cubes" },
+            { { "Shift+r" }, "", "", Tools::replaceColor },
             { { "c" }, "C / V", "copy the box / paste it at the cursor", Tools::copy },
             { { "v" }, "", "", Tools::paste },
-            { { "m" }, "M", "mirror off, across x, across z", Tools::cycleMirror },
+            { { "m" },
+              "M / Shift+M",
+              "mirror off, across x, across z / on the cursor cell's edge",
+              Tools::cycleMirror },
+            { { "Shift+m" }, "", "", Tools::cycleMirror },
+            { { "j" },
+              "J",
+              "lift the box's cubes (no box: the model's) to move them; E or a click: down, Escape: back",
+              Tools::lift },
+            { { "t", "Shift+t" },
+              "T / Shift+T",
+              "turn the box a quarter about the upright / the view's axis",
+              Tools::turn },
+            { { "k", "Shift+k" }, "K / Shift+K", "flip the box left to right / top to bottom", Tools::flip },
+            { { "u" }, "U / Shift+U", "pull the aimed face out / push it in; held, once a frame", Tools::pull, true },
+            { { "Shift+u" }, "", "", Tools::push, true },
             { {}, "Escape with a box marked", "drop the box" },
             { { "n" }, "N, [ / ], I", "new model / previous, next model / hide or show it", Tools::addModel },
             { { "[", "]" }, "", "", Tools::chooseModel },
@@ -94,16 +139,32 @@ namespace {
                           [](const VoxmereScene::SceneChange& change) { return change.after && !change.before; }));
     }
 
-    // What is placed goes into the current model, and a change to another model's cube is not made: a step left
-    // with nothing says why.
+    // What is placed goes into the current model, and a change to another model's cube is not made, unless the
+    // step puts a cube of the current model in its place (a moved cube landing on it): a step left with nothing
+    // says why.
     void inCurrentModel(ToolOutcome& outcome, const ToolContext& context)
     {
+        std::vector<VoxmereScene::Cell> placed;
+        bool placedKnown = false;
+        const auto replaced = [&](const VoxmereScene::Cell& cell) {
+            if (!placedKnown) {
+                for (const auto& change : outcome.step) {
+                    if (change.after && !change.before) {
+                        placed.push_back(change.cell);
+                    }
+                }
+                std::sort(placed.begin(), placed.end());
+                placedKnown = true;
+            }
+            return std::binary_search(placed.begin(), placed.end(), cell);
+        };
         const auto dropped = std::erase_if(outcome.step, [&](const VoxmereScene::SceneChange& change) {
             const auto model = context.scene.modelOf(change.cell);
-            return model && *model != context.model;
+            return model && *model != context.model && !replaced(change.cell);
         });
         for (auto& change : outcome.step) {
-            change.model = context.model;
+            const auto model = change.before ? context.scene.modelOf(change.cell) : std::nullopt;
+            change.model = model.value_or(context.model);
         }
         if (dropped > 0 && outcome.step.empty() && outcome.line.empty()) {
             outcome.line = "Not changed: the cube is another model's; [ and ] choose the current model";

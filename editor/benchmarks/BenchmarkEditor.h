@@ -3,7 +3,11 @@
 #include <Voxmere/EditorController.h>
 #include <Voxmere/MainGameController.h>
 
+#include <VoxmereEditing/ToolTable.h>
+#include <benchmark/benchmark.h>
+
 #include <memory>
+#include <string>
 
 namespace VoxmereTesting {
 
@@ -22,6 +26,19 @@ inline Voxmere::MainGameController& realEditor()
     return **controller;
 }
 
+// Takes the editor's latest step back and draws the frame after it, timed only for argument 1 of the benchmark.
+inline void undoAndDraw(benchmark::State& state, Voxmere::MainGameController& controller)
+{
+    if (state.range(0) != 1) {
+        state.PauseTiming();
+    }
+    controller.editorController->sceneEditor->undo();
+    controller.doStep();
+    if (state.range(0) != 1) {
+        state.ResumeTiming();
+    }
+}
+
 // Places the cubes of a side by side by side block from cell (firstX, 0, 0) on, in colours that change from
 // cube to cube, or removes them again.
 inline void toggleBlock(Voxmere::EditorController& editor, int firstX, int side)
@@ -34,6 +51,17 @@ inline void toggleBlock(Voxmere::EditorController& editor, int firstX, int side)
             }
         }
     }
+}
+
+// The key's row run with the cursor in the cell, in the current colour and the box marked, as the editor runs it
+// when the key goes down there, and its step applied.
+inline void runKeyAt(Voxmere::EditorController& editor, const std::string& key, const VoxmereScene::Cell& cursor)
+{
+    VoxmereEditing::ToolContext context(editor.sceneEditor->scene(), cursor);
+    context.color = editor.cursorColor();
+    context.box = editor.tools.boxes.box(cursor);
+    editor.sceneEditor->apply(
+        VoxmereEditing::ToolTable::run(*VoxmereEditing::ToolTable::forKey(key), context, editor.tools).step);
 }
 
 } // namespace VoxmereTesting

@@ -4,8 +4,6 @@
 
 #include "BenchmarkEditor.h"
 
-#include <VoxmereEditing/ToolTable.h>
-
 #include <VoxmereTesting/CoutToFile.h>
 
 #include <benchmark/benchmark.h>
@@ -21,32 +19,19 @@ void fillAndUndo(benchmark::State& state, int width, int height, int depth)
     const VoxmereTesting::CoutToFile trace { "BoxFillFrameBenchmark.stdout.txt" };
     auto& controller = VoxmereTesting::realEditor();
     auto& editorController = *controller.editorController;
-    auto& tools = editorController.tools;
     const VoxmereScene::Cell corner { 6, 0, 0 };
     const VoxmereScene::Cell far { 6 + width - 1, height - 1, depth - 1 };
     const std::size_t cubes = static_cast<std::size_t>(width) * height * depth;
-    tools.boxes.markCorner(corner);
+    editorController.tools.boxes.markCorner(corner);
     for (auto _ : state) {
-        VoxmereEditing::ToolContext context(editorController.sceneEditor->scene(), far);
-        context.color = editorController.cursorColor();
-        context.box = tools.boxes.box(far);
-        editorController.sceneEditor->apply(
-            VoxmereEditing::ToolTable::run(*VoxmereEditing::ToolTable::forKey("f"), context, tools).step);
+        VoxmereTesting::runKeyAt(editorController, "f", far);
         controller.doStep();
         state.PauseTiming();
         if (editorController.sceneEditor->scene().size() != cubes) {
             state.SkipWithError("the fill did not place every cube");
         }
         state.ResumeTiming();
-        if (state.range(0) == 1) {
-            editorController.sceneEditor->undo();
-            controller.doStep();
-        } else {
-            state.PauseTiming();
-            editorController.sceneEditor->undo();
-            controller.doStep();
-            state.ResumeTiming();
-        }
+        VoxmereTesting::undoAndDraw(state, controller);
         state.PauseTiming();
         if (!editorController.sceneEditor->scene().empty()) {
             state.SkipWithError("the undo did not take every cube back");

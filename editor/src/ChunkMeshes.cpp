@@ -53,9 +53,22 @@ void ChunkMeshes::markEveryChunk()
 {
     for (auto& [model, chunks] : chunksByModel) {
         chunks->markEveryChunk();
-        if (std::find(changedModels.begin(), changedModels.end(), model) == changedModels.end()) {
-            changedModels.push_back(model);
-        }
+        noteChanged(model);
+    }
+}
+
+void ChunkMeshes::noteChanged(VoxmereScene::ModelId model)
+{
+    if (std::find(changedModels.begin(), changedModels.end(), model) == changedModels.end()) {
+        changedModels.push_back(model);
+    }
+}
+
+void ChunkMeshes::remakeAround(const VoxmereScene::Cell& lowest, const VoxmereScene::Cell& highest)
+{
+    for (auto& [model, chunks] : chunksByModel) {
+        chunks->markAround(lowest, highest);
+        noteChanged(model);
     }
 }
 
@@ -82,9 +95,7 @@ void ChunkMeshes::sceneWasReplaced(const VoxmereScene::Scene& scene)
 {
     for (auto& [model, chunks] : chunksByModel) {
         chunks->clear();
-        if (std::find(changedModels.begin(), changedModels.end(), model) == changedModels.end()) {
-            changedModels.push_back(model);
-        }
+        noteChanged(model);
     }
     lastChunks = nullptr;
     scene.forEachCube([this](const VoxmereScene::Cube& cube, VoxmereScene::ModelId model) {
@@ -98,9 +109,7 @@ void ChunkMeshes::follow(const VoxmereScene::SceneChange& change)
     if (!lastChunks || lastModel != change.model) {
         lastModel = change.model;
         lastChunks = &chunksOf(change.model);
-        if (std::find(changedModels.begin(), changedModels.end(), change.model) == changedModels.end()) {
-            changedModels.push_back(change.model);
-        }
+        noteChanged(change.model);
     }
     lastChunks->apply(change);
 }
@@ -149,7 +158,7 @@ std::vector<VostrelEngine::CommonTraits::BoxFace> ChunkMeshes::facesOf(const Mod
     if (const auto* model = scene.model(chunk.model); model && !model->shown) {
         return faces;
     }
-    for (const auto& face : chunksByModel.at(chunk.model)->faces(chunk.chunk, scene, shadesCorners)) {
+    for (const auto& face : chunksByModel.at(chunk.model)->faces(chunk.chunk, scene, shadesCorners, hiddenCells)) {
         faces.push_back({ { face.cell.x, face.cell.y, face.cell.z },
                           static_cast<VostrelEngine::CommonTraits::BoxFace::Side>(face.side),
                           { face.color.red, face.color.green, face.color.blue },

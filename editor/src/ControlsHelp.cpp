@@ -1,5 +1,6 @@
 #include <Voxmere/ControlsHelp.h>
 
+#include <Voxmere/PaletteStrip.h>
 #include <Voxmere/StatusLine.h>
 #include <Voxmere/makeScreenOverlay.h>
 
@@ -14,6 +15,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <memory>
 
 namespace Voxmere {
 
@@ -47,6 +49,48 @@ namespace {
         SDL_Rect at { x, y, text->w, text->h };
         SDL_BlitSurface(text.get(), nullptr, onto, &at);
     }
+
+    // The painted title, table and footer, and the panel they take.
+    struct SheetText {
+        SheetText(const VoxmereText::TextPainter& painter,
+                  const std::vector<std::pair<std::string, std::string>>& controls)
+            : heading(painter.paint(title, white))
+            , closing(painter.paint(footer, noteColor))
+            , line(painter.lineHeight())
+            // The title, half a line, the rows, half a line, the footer.
+            , gap(line / 2)
+        {
+            for (const auto& [key, what] : controls) {
+                rows.emplace_back(painter.paint(key, keyColor), painter.paint(what, white));
+                keyWidth = std::max(keyWidth, widthOf(rows.back().first));
+                whatWidth = std::max(whatWidth, widthOf(rows.back().second));
+            }
+            const int rowCount = static_cast<int>(rows.size());
+            panelWidth
+                = 2 * padding + std::max({ keyWidth + columnGap + whatWidth, widthOf(heading), widthOf(closing) });
+            panelHeight = 2 * padding + (rowCount + 2) * line + 2 * gap;
+        }
+
+        // Centred in the window, clear of the palette strip at the bottom (and so of the status line at the top).
+        bool fits(int windowWidth, int windowHeight) const
+        {
+            const int stripHeight = PaletteStrip::bottomMargin + 2 * PaletteStrip::padding + PaletteStrip::swatchHeight;
+            return panelWidth <= windowWidth && panelHeight <= windowHeight - 2 * stripHeight;
+        }
+
+        Painted heading;
+        Painted closing;
+        std::vector<std::pair<Painted, Painted>> rows;
+        int line;
+        int gap;
+        int keyWidth = 0;
+        int whatWidth = 0;
+        int panelWidth = 0;
+        int panelHeight = 0;
+    };
+
+    // Sizes the sheet falls back to, largest first, when the table outgrows the window in the status line's size.
+    constexpr int smallerPointSizes[] = { 13, 12, 11, 10, 9, 8 };
 
 } // namespace
 
@@ -131,36 +175,32 @@ void ControlsHelp::paintSheet()
     SDL_Surface* surface = surfaceMaterial->material->surface;
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 0, 0, 0, dimAlpha));
 
-    const Painted heading(painter->paint(title, white));
-    const Painted closing(painter->paint(footer, noteColor));
-    std::vector<std::pair<Painted, Painted>> rows;
-    int keyWidth = 0;
-    int whatWidth = 0;
-    for (const auto& [key, what] : controls) {
-        rows.emplace_back(painter->paint(key, keyColor), painter->paint(what, white));
-        keyWidth = std::max(keyWidth, widthOf(rows.back().first));
-        whatWidth = std::max(whatWidth, widthOf(rows.back().second));
+    auto text = std::make_unique<SheetText>(*painter, controls);
+    for (int pointSize : smallerPointSizes) {
+        if (text->fits(windowWidth, windowHeight)) {
+            break;
+        }
+        if (auto smaller = VoxmereText::TextPainter::open(pointSize)) {
+            text = std::make_unique<SheetText>(*smaller, controls);
+        }
     }
 
-    const int line = painter->lineHeight();
-    // The title, a blank line, the rows, a blank line, the footer.
-    const int lines = static_cast<int>(rows.size()) + 4;
-    const int panelWidth
-        = 2 * padding + std::max({ keyWidth + columnGap + whatWidth, widthOf(heading), widthOf(closing) });
-    const int panelHeight = 2 * padding + lines * line;
-    const int left = (windowWidth - panelWidth) / 2;
-    const int top = (windowHeight - panelHeight) / 2;
-    SDL_Rect panel { left, top, panelWidth, panelHeight };
+    const int line = text->line;
+    const int gap = text->gap;
+    const int rowCount = static_cast<int>(text->rows.size());
+    const int left = (windowWidth - text->panelWidth) / 2;
+    const int top = (windowHeight - text->panelHeight) / 2;
+    SDL_Rect panel { left, top, text->panelWidth, text->panelHeight };
     SDL_FillRect(surface, &panel, SDL_MapRGBA(surface->format, 0, 0, 0, panelAlpha));
 
     const int x = left + padding;
-    blend(heading, surface, x, top + padding);
-    for (std::size_t index = 0; index < rows.size(); index++) {
-        const int y = top + padding + (static_cast<int>(index) + 2) * line;
-        blend(rows[index].first, surface, x, y);
-        blend(rows[index].second, surface, x + keyWidth + columnGap, y);
+    blend(text->heading, surface, x, top + padding);
+    for (int index = 0; index < rowCount; index++) {
+        const int y = top + padding + (index + 1) * line + gap;
+        blend(text->rows[index].first, surface, x, y);
+        blend(text->rows[index].second, surface, x + text->keyWidth + columnGap, y);
     }
-    blend(closing, surface, x, top + padding + (lines - 1) * line);
+    blend(text->closing, surface, x, top + padding + (rowCount + 1) * line + 2 * gap);
     surfaceMaterial->material->needsTextureUpdate = true;
 }
 

@@ -15,7 +15,7 @@
 #include <Voxmere/ViewAids.h>
 
 #include <VoxmereEditing/CurrentModel.h>
-
+#include <VoxmereEditing/ShapeEdits.h>
 #include <VoxmereFormats/CameraMember.h>
 
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
@@ -25,6 +25,8 @@
 #include <VostrelCore/ThrowRuntimeException.h>
 
 #include <SDL2/SDL.h>
+
+#include <glm/common.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -231,6 +233,8 @@ void EditorController::reopenScene(EditorSettings scene)
     settings.delegate = std::move(scene.delegate);
     settings.sceneFile = std::move(scene.sceneFile);
     settings.pictureFiles = std::move(scene.pictureFiles);
+    // Lifted cubes are the scene's that goes.
+    tools.lifted.reset();
     loadScene();
     settings.quitGuard = settings.sceneFile ? std::make_shared<UnsavedQuitGuard>(
                              toNotNull(settings.sceneFile), UnsavedQuitGuard::defaultFallbackFolder(), std::cerr)
@@ -286,7 +290,7 @@ void EditorController::step()
                        colors.isNinthCurrent() ? static_cast<int>(cursorColors().size()) : cursorColorIndex(),
                        colors.ninth(), statusText());
     }
-    boxViewAids->show(tools.boxes.box(cursorCell()), tools.boxes.mirror(), *DrovikUtils::getObjectPosition(camera),
+    boxViewAids->show(shownBox(), tools.boxes.mirror(), *DrovikUtils::getObjectPosition(camera),
                       viewAids ? DrovikUtils::getObjectPosition(viewAids->groundGrid->grid)->y
                                : GroundGrid::highestPlane);
     render();
@@ -344,6 +348,18 @@ void EditorController::moveCursorToCameraFront()
     }
 }
 
+// The marked box, or else a brush larger than a cell round the cursor, whose extent the box's outline draws.
+std::optional<VoxmereEditing::Box> EditorController::shownBox() const
+{
+    if (auto box = tools.boxes.box(cursorCell())) {
+        return box;
+    }
+    if (tools.brushSize > 1) {
+        return VoxmereEditing::brushBox(cursorCell(), tools.brushSize);
+    }
+    return std::nullopt;
+}
+
 VoxmereScene::Cell EditorController::cursorCell() const
 {
     auto cursor = DrovikUtils::getObjectPosition(cursorCube);
@@ -361,8 +377,13 @@ VoxmereEditing::ToolContext EditorController::toolContext()
     VoxmereEditing::ToolContext context(sceneEditor->scene(), cursorCell());
     if (tools.aiming || pointerIsFree()) {
         context.actedOn = aimAndColorEntry->target ? aimAndColorEntry->target->cube : std::nullopt;
+        if (context.actedOn) {
+            context.aimedFront = aimAndColorEntry->target->freeCell;
+        }
     }
     context.model = tools.model;
+    const glm::vec3 front = freeCameraControlsController->view().front();
+    context.viewDirection = { front.x, front.y, front.z };
     context.color = cursorColor();
     context.box = tools.boxes.box(context.cursor);
     context.mirror = tools.boxes.mirror();
@@ -449,6 +470,12 @@ std::string EditorController::statusText()
     }
     if (const auto boxes = tools.boxes.statusText(cursorCell()); !boxes.empty()) {
         text << "  \u00b7  " << boxes;
+    }
+    if (tools.brushSize != 1) {
+        text << "  \u00b7  brush " << tools.brushSize;
+    }
+    if (tools.lifted) {
+        text << "  \u00b7  " << tools.lifted->statusText();
     }
     text << "  \u00b7  " << cubes << (cubes == 1 ? " cube" : " cubes") << "  \u00b7  ";
     if (const std::string warning = settings.quitGuard ? settings.quitGuard->warning() : ""; !warning.empty()) {
@@ -566,6 +593,22 @@ void EditorController::handleShortcuts()
             context.reset();
         }
     }
+    for (const auto& key : inputController->heldShortcuts) {
+        const auto* row = VoxmereEditing::ToolTable::forKey(key);
+        const bool wentDownNow = std::find(inputController->shortcuts.begin(), inputController->shortcuts.end(), key)
+                                 != inputController->shortcuts.end();
+        if (row && row->repeatsWhileHeld && !wentDownNow) {
+            auto again = toolContext();
+            again.key = key;
+            runTool(*row, again);
+        }
+    }
+    // While cubes are lifted, Escape only puts them back.
+    if (tools.lifted && inputController->exitKeyPressed && !inputController->windowCloseRequested) {
+        inputController->exitKeyPressed = false;
+        tools.lifted.reset();
+        std::cout << "Put back" << std::endl;
+    }
     boxViewAids->dropMarkOnEscape(*inputController, tools.boxes);
 }
 
@@ -606,6 +649,7 @@ void EditorController::redo()
 
 void EditorController::render()
 {
+    liftedCubesView.show(tools.lifted, cursorCell(), *chunkMeshes, *renderer);
     chunkMeshes->show(sceneEditor->scene(), *renderer);
     if (!picturePending) {
         renderer->render(gameData);

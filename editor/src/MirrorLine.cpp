@@ -73,7 +73,7 @@ void MirrorLine::show(const std::optional<VoxmereEditing::Mirror>& mirror, const
     if (!wanted) {
         return;
     }
-    const float middle = static_cast<float>(mirror->plane()) + 0.5f;
+    const float middle = static_cast<float>(mirror->position());
     const float x = acrossX ? middle : std::floor(cameraPosition.x);
     const float z = acrossX ? std::floor(cameraPosition.z) : middle;
     placeInScene(*objectsContext, wanted, shown != nullptr, x, ground, z);

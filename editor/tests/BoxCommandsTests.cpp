@@ -61,7 +61,8 @@ protected:
             const bool about = line.starts_with("Box") || line.starts_with("Fill") || line.starts_with("Clear")
                                || line.starts_with("Paint") || line.starts_with("Hollow") || line.starts_with("Copied")
                                || line.starts_with("Paste") || line.starts_with("Mirror") || line.starts_with("No ")
-                               || line.starts_with("Nothing") || line.starts_with("Undo");
+                               || line.starts_with("Nothing") || line.starts_with("Undo") || line.starts_with("Lifted")
+                               || line.starts_with("Move") || line.starts_with("Put") || line.starts_with("Pull");
             if (about) {
                 kept.push_back(line);
             } else if (line.starts_with("serializedString:")) {
@@ -180,4 +181,98 @@ TEST_F(BoxCommandsTest, EscapeDropsAMarkedBoxAndQuitsWhenNoneIsMarked)
     EXPECT_EXIT(frameAt(6, 0, 0, { .exit = true }), testing::ExitedWithCode(10), "");
 }
 
+// The lifted cubes are drawn where they would land and not where they stand, until they are put back or down.
+TEST_F(BoxCommandsTest, LiftedCubesFollowTheCursorAndEscapeOnlyPutsThemBack)
+{
+    frameAt(6, 0, 0, { .shortcuts = { "b" } });
+    frameAt(7, 1, 1, { .shortcuts = { "f" } });
+    frameAt(7, 1, 1, { .shortcuts = { "j" } });
+    EXPECT_TRUE(
+        harness.editor->viewAids->statusLine->shownText.find("lifted 8 cubes: e or click puts down, Escape puts back")
+        != std::string::npos)
+        << harness.editor->viewAids->statusLine->shownText;
+    const auto drawnFrom = [&](int x) {
+        std::vector<std::array<int, 3>> cells;
+        for (const auto& [cell, colour] : harness.renderer->drawnCubes()) {
+            cells.push_back(cell);
+        }
+        return cells.size() == 8 && cells.front() == std::array<int, 3> { x, 0, 0 }
+               && cells.back() == std::array<int, 3> { x + 1, 1, 1 };
+    };
+    for (const int x : { 20, 3, 7 }) {
+        frameAt(x, 0, 0);
+        EXPECT_TRUE(drawnFrom(x)) << x;
+    }
+    frameAt(7, 0, 0, { .exit = true });
+    EXPECT_TRUE(drawnFrom(6));
+    EXPECT_FALSE(harness.editor->tools.lifted.has_value());
+
+    frameAt(7, 0, 0, { .shortcuts = { "j" } });
+    frameAt(20, 0, 0, { .use = true });
+    frameAt(20, 0, 0);
+    EXPECT_TRUE(drawnFrom(20));
+    EXPECT_EQ(cubes(), 8u);
+    frameAt(20, 0, 0, { .shortcuts = { "Ctrl+z" } });
+    EXPECT_TRUE(drawnFrom(6));
+    EXPECT_THAT(lines(), testing::ElementsAre("Box corner at 6,0,0", "Fill: 8 changes", "scene line",
+                                              "Lifted 8 cubes: e or click puts down, Escape puts back", "Put back",
+                                              "Lifted 8 cubes: e or click puts down, Escape puts back",
+                                              "Move: 16 changes", "scene line", "Undo 16 changes", "scene line"));
+}
+
+// The frame the key goes down pulls once, and so does every frame after while it is held.
+TEST_F(BoxCommandsTest, AHeldPullPullsOnceAFrame)
+{
+    frameAt(6, 0, 0, { .shortcuts = { "b" } });
+    frameAt(6, 1, 1, { .shortcuts = { "f" } });
+    frameAt(6, 0, 0, { .shortcuts = { "u" }, .heldShortcuts = { "u" } });
+    frameAt(6, 0, 0, { .heldShortcuts = { "u" } });
+    frameAt(6, 0, 0, { .heldShortcuts = { "u" } });
+    frameAt(6, 0, 0);
+    EXPECT_EQ(cubes(), 4u + 3 * 4);
+    EXPECT_THAT(lines(),
+                testing::ElementsAre("Box corner at 6,0,0", "Fill: 4 changes", "scene line", "Pull: 4 changes",
+                                     "scene line", "Pull: 4 changes", "scene line", "Pull: 4 changes", "scene line"));
+}
+
 } // namespace
+
+// The brush's size shows on the status line and as the wire box round the cursor, and a placement fills it in
+// one step; back at one cell the editor looks and acts as it always has.
+TEST_F(BoxCommandsTest, TheBrushIsShownAndPlacesItsCubeOfCellsAsOneStep)
+{
+    const auto& boxes = *harness.editor->boxViewAids;
+    const auto& status = harness.editor->viewAids->statusLine->shownText;
+    frameAt(10, 5, 0, { .shortcuts = { "=", "=" } });
+    EXPECT_THAT(status, testing::HasSubstr("Cell 10,5,0  \u00b7  brush 3  \u00b7  0 cubes"));
+    ASSERT_NE(boxes.boxOutline, nullptr);
+    EXPECT_TRUE(boxes.boxOutline->inScene);
+    // Round the cells 9,4,-1 to 11,6,1, a little clear of them.
+    const auto corner = DrovikUtils::getObjectPosition(boxes.boxOutline->outline);
+    EXPECT_NEAR(corner->x, 9.0f, 0.2f);
+    EXPECT_NEAR(corner->y, 4.0f, 0.2f);
+    EXPECT_NEAR(corner->z, -1.0f, 0.2f);
+    frameAt(10, 5, 0, { .use = true });
+    frameAt(10, 5, 0);
+    EXPECT_EQ(cubes(), 27u);
+    EXPECT_EQ(delegate->changes, 1);
+    frameAt(10, 5, 0, { .shortcuts = { "-", "-" } });
+    EXPECT_THAT(status, testing::Not(testing::HasSubstr("brush")));
+    EXPECT_FALSE(boxes.boxOutline->inScene);
+    frameAt(10, 5, 0, { .use = true });
+    frameAt(10, 5, 0);
+    EXPECT_EQ(cubes(), 26u);
+}
+
+// Shift+y lays the cylinder along the axis the view looks along most: +x as the camera starts.
+TEST_F(BoxCommandsTest, ALyingCylinderRunsAlongTheView)
+{
+    frameAt(6, 0, 0, { .shortcuts = { "b" } });
+    frameAt(9, 4, 4, { .shortcuts = { "Shift+y" } });
+    const auto& scene = harness.editor->sceneEditor->scene();
+    EXPECT_EQ(cubes(), 4u * 21);
+    for (int x = 6; x <= 9; x++) {
+        EXPECT_TRUE(scene.contains({ x, 2, 0 })) << x;
+        EXPECT_FALSE(scene.contains({ x, 0, 0 })) << x;
+    }
+}

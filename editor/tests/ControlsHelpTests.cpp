@@ -2,6 +2,7 @@
 
 #include <Voxmere/ControlsHelp.h>
 #include <Voxmere/GroundGrid.h>
+#include <Voxmere/PaletteStrip.h>
 #include <Voxmere/SceneAutosave.h>
 #include <Voxmere/StatusLine.h>
 #include <Voxmere/TestRunner.h>
@@ -9,6 +10,7 @@
 #include <Voxmere/renderSettingsForRun.h>
 
 #include <VoxmereStorage/SceneFile.h>
+#include <VoxmereText/TextPainter.h>
 #include <VoxmereTesting/CoutCapture.h>
 #include <VoxmereTesting/ScratchFolder.h>
 
@@ -24,6 +26,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -184,6 +188,48 @@ TEST_F(ControlsHelpTest, AWindowCloseWhileThePressIsTakenStillEnds)
     output.take();
 }
 
+// What a painted sheet holds: strokes of keys (yellow) and of what they do (white) left and right of the middle,
+// the panel's pixels, and the rows the strokes take.
+struct SheetPixels {
+    explicit SheetPixels(SDL_Surface* surface)
+        : surface(surface)
+        , top(surface->h)
+    {
+        for (int y = 0; y < surface->h; y++) {
+            for (int x = 0; x < surface->w; x++) {
+                const SDL_Color color = pixel(x, y);
+                // Strokes, whole or at their edges, blended onto the panel.
+                const bool key = color.r > 100 && color.b < color.r * 3 / 4 && color.a >= 220;
+                const bool white = color.r > 100 && color.r == color.g && color.g == color.b && color.a >= 220;
+                (x < surface->w / 2 ? keyPixels : keyPixelsRight) += key;
+                whitePixelsRight += white && x > surface->w / 2;
+                panelPixels += color.a >= 220;
+                if (key || white) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+            }
+        }
+    }
+    SDL_Color pixel(int x, int y) const
+    {
+        const auto* row
+            = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        SDL_Color color;
+        SDL_GetRGBA(row[x], surface->format, &color.r, &color.g, &color.b, &color.a);
+        return color;
+    }
+
+    SDL_Surface* surface;
+    int keyPixels = 0, keyPixelsRight = 0, whitePixelsRight = 0, panelPixels = 0;
+    int top, bottom = 0, left = std::numeric_limits<int>::max(), right = 0;
+};
+
+constexpr int paletteStripHeight
+    = Voxmere::PaletteStrip::bottomMargin + 2 * Voxmere::PaletteStrip::padding + Voxmere::PaletteStrip::swatchHeight;
+
 TEST_F(ControlsHelpTest, TheSheetDimsTheWholeWindowUnderAPanelOfKeysAndWhatTheyDo)
 {
     frame({});
@@ -197,45 +243,42 @@ TEST_F(ControlsHelpTest, TheSheetDimsTheWholeWindowUnderAPanelOfKeysAndWhatTheyD
     ASSERT_EQ(surface->w, 1024);
     ASSERT_EQ(surface->h, 576);
 
-    auto pixel = [surface](int x, int y) {
-        const auto* row
-            = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        SDL_Color color;
-        SDL_GetRGBA(row[x], surface->format, &color.r, &color.g, &color.b, &color.a);
-        return color;
-    };
+    const SheetPixels sheetPixels(surface);
     // Corners and edges: the scene dimmed, not hidden.
     for (auto [x, y] : { std::pair { 0, 0 }, { 1023, 0 }, { 0, 575 }, { 1023, 575 }, { 512, 2 }, { 2, 288 } }) {
-        const SDL_Color color = pixel(x, y);
+        const SDL_Color color = sheetPixels.pixel(x, y);
         EXPECT_EQ(color.r + color.g + color.b, 0) << x << "," << y;
         EXPECT_EQ(color.a, 150) << x << "," << y;
     }
     // The panel in the middle: keys in yellow on the left, what they do in white on the right.
-    int keyPixels = 0, keyPixelsRight = 0, whitePixelsRight = 0, panelPixels = 0;
-    int top = surface->h, bottom = 0;
-    for (int y = 0; y < surface->h; y++) {
-        for (int x = 0; x < surface->w; x++) {
-            const SDL_Color color = pixel(x, y);
-            // Strokes, whole or at their edges, blended onto the panel.
-            const bool key = color.r > 100 && color.b < color.r * 3 / 4 && color.a >= 220;
-            const bool white = color.r > 100 && color.r == color.g && color.g == color.b && color.a >= 220;
-            (x < 512 ? keyPixels : keyPixelsRight) += key;
-            whitePixelsRight += white && x > 512;
-            panelPixels += color.a >= 220;
-            if (key || white) {
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-        }
-    }
-    EXPECT_GT(keyPixels, 500);
-    EXPECT_EQ(keyPixelsRight, 0);
-    EXPECT_GT(whitePixelsRight, 500);
-    EXPECT_GT(panelPixels, 200 * 200);
-    // The title, the table and the footer, centred.
+    EXPECT_GT(sheetPixels.keyPixels, 500);
+    EXPECT_EQ(sheetPixels.keyPixelsRight, 0);
+    EXPECT_GT(sheetPixels.whitePixelsRight, 500);
+    EXPECT_GT(sheetPixels.panelPixels, 200 * 200);
+    // The title, the table and the footer, centred, clear of the palette strip.
     const int line = harness.editor->viewAids->statusLine->height() - 2 * Voxmere::StatusLine::margin;
-    EXPECT_GT(bottom - top, 14 * line);
-    EXPECT_LT(std::abs((top + bottom) / 2 - 288), 20);
+    EXPECT_GT(sheetPixels.bottom - sheetPixels.top, 14 * line);
+    EXPECT_LT(std::abs((sheetPixels.top + sheetPixels.bottom) / 2 - 288), 20);
+    EXPECT_LT(sheetPixels.bottom, 576 - paletteStripHeight);
+}
+
+// A table taller or wider than the window in the status line's size is painted smaller, whole, between the
+// status line and the palette strip.
+TEST(ControlsHelp, ATableTooBigForTheWindowIsPaintedSmallerAndWhole)
+{
+    VoxmereTesting::EditorHarness harness;
+    std::shared_ptr<VoxmereText::TextPainter> painter = VoxmereText::TextPainter::open(14);
+    ASSERT_NE(painter, nullptr);
+    constexpr int width = 800;
+    constexpr int height = 450;
+    Voxmere::ControlsHelp controlsHelp(toNotNull(harness.context), painter, width, height);
+    controlsHelp.open();
+    const SheetPixels sheetPixels(DrovikUtils::getObjectSurfaceMaterial(controlsHelp.sheet)->material->surface);
+    EXPECT_GT(sheetPixels.keyPixels, 500);
+    EXPECT_GT(sheetPixels.top, paletteStripHeight);
+    EXPECT_LT(sheetPixels.bottom, height - paletteStripHeight);
+    EXPECT_GT(sheetPixels.left, 0);
+    EXPECT_LT(sheetPixels.right, width - 1);
 }
 
 TEST_F(ControlsHelpTest, NothingOfItIsMadeWithATestRunnerAttached)

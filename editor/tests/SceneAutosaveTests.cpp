@@ -349,6 +349,19 @@ TEST_F(SceneAutosaveTest, AFileWithMoreThanItsSceneIsKeptAndTheChangesGoBesideIt
 {
     VoxmereScene::Scene one;
     one.place({ { 0, 0, -6 }, { 255, 255, 0 } });
+    const auto int32 = [](std::uint32_t value) {
+        return std::string { static_cast<char>(value), static_cast<char>(value >> 8), static_cast<char>(value >> 16),
+                             static_cast<char>(value >> 24) };
+    };
+    const auto chunk = [&](const std::string& id, const std::string& content) {
+        return id + int32(static_cast<std::uint32_t>(content.size())) + int32(0) + content;
+    };
+    // 300 cells wide, wider than a voxel's one-byte cells reach, so the file cannot be written back as it was;
+    // its one voxel is our cell (0, 0, -6) in the default palette's yellow.
+    const std::string models
+        = chunk("SIZE", int32(300) + int32(6) + int32(1)) + chunk("XYZI", int32(1) + std::string("\0\5\0\6", 4));
+    const std::string wide
+        = "VOX " + int32(150) + "MAIN" + int32(0) + int32(static_cast<std::uint32_t>(models.size())) + models;
     const struct {
         const char* name;
         std::filesystem::path file;
@@ -356,8 +369,7 @@ TEST_F(SceneAutosaveTest, AFileWithMoreThanItsSceneIsKeptAndTheChangesGoBesideIt
         std::filesystem::path sibling;
     } cases[] = {
         { "cubes that are no array", json, R"({"cubes": {"a": [0,0,-6,255,255,0]}})", "castle.recovered.json" },
-        { "bytes after the MAIN chunk", vox, VoxmereFormats::VoxWriter::write(one).bytes + "tail",
-          "figure.recovered.vox" },
+        { "a model wider than 256 cells", vox, wide, "figure.recovered.vox" },
     };
     for (const auto& test : cases) {
         std::ofstream(test.file, std::ios::binary) << test.bytes;

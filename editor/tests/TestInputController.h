@@ -30,6 +30,8 @@ struct InputFrame {
     float wheelY = 0;
     std::vector<std::pair<int, int>> touches = {};
     std::vector<std::string> shortcuts = {};
+    // The shortcut keys down in this poll.
+    std::vector<std::string> heldShortcuts = {};
     // A key or button went down in this poll.
     bool keyDown = false;
     // A key or button is down, though it sets no flag in this poll (a held key before its repeats start).
@@ -61,6 +63,7 @@ public:
         pointerYdiff = frame.pointerYdiff;
         wheelY = frame.wheelY;
         shortcuts = frame.shortcuts;
+        heldShortcuts = frame.heldShortcuts;
         keyWentDown = frame.keyDown;
         typedText = frame.typed;
         held = frame.held;

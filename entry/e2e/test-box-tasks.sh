@@ -6,100 +6,10 @@
 #   a hollow 8 by 8 by 8 box with one colour a side, at most 40;
 #   a figure 9 cubes wide built with the mirror across x (34 cubes), at most 22;
 #   a copy of a 4 by 4 by 4 block of many colours at another place, at most 10.
-# The keys move the camera a tenth of a unit a frame, so a key held for a counted number of frames takes the
-# cursor to a known cell; each hold aims at the middle of its cell's span, and `b` says which cell it reached.
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/tasks.sh"
 
 start_display
-
-# input tap KEY LINE : KEY tapped, after which the editor writes LINE once more
-# input hold KEY FRAMES : KEY held for FRAMES frames
-input() {
-    inputs=$((inputs + 1))
-    case $1 in
-    tap)
-        local before
-        before=$(count_lines "$3")
-        xdotool key "$2"
-        wait_for_lines "$3" $((before + 1))
-        ;;
-    hold)
-        hold_key_exactly "$2" "$3"
-        held=$((held + $3))
-        ;;
-    esac
-}
-
-# camera holds the camera's place in tenths of a unit along x, y and z, from the origin where each task starts.
-# The cursor cell is the point six units ahead of it (it looks along +x), each coordinate truncated toward zero,
-# so cell 0 spans -1 to 1.
-ahead=(60 0 0)
-forward_keys=(w space d)
-back_keys=(s Control_L a)
-
-# move AXIS CELL : one held key takes the cursor to CELL along AXIS (0 for x, 1 for y, 2 for z)
-move() {
-    local axis=$1 cell=$2 target
-    if [ "$cell" -gt 0 ]; then
-        target=$((cell * 10 + 5))
-    elif [ "$cell" -lt 0 ]; then
-        target=$((cell * 10 - 5))
-    else
-        target=0
-    fi
-    local distance=$((target - ahead[axis] - camera[axis]))
-    local frames=$((distance < 0 ? -distance : distance))
-    frames=$((frames / 2 * 2))
-    [ "$frames" -gt 0 ] || fail "the cursor is in cell $cell along axis $axis already"
-    if [ "$distance" -gt 0 ]; then
-        input hold "${forward_keys[axis]}" "$frames"
-        camera[axis]=$((camera[axis] + frames))
-    else
-        input hold "${back_keys[axis]}" "$frames"
-        camera[axis]=$((camera[axis] - frames))
-    fi
-}
-
-# begin_task NAME SCENE : a fresh editor on the scene file NAME.json holding the scene text SCENE
-begin_task() {
-    task=$1
-    printf '%s\n' "$2" >"$work/$task.json"
-    start_editor "@$task.json"
-    wait_for_window
-    wait_for_first_frame
-    inputs=0
-    held=0
-    camera=(0 0 0)
-}
-
-# cubes_of FILE : the cubes of a scene file as x,y,z,red,green,blue, one a line, sorted
-cubes_of() {
-    grep -o '\[-\?[0-9]*,-\?[0-9]*,-\?[0-9]*,[0-9]*,[0-9]*,[0-9]*\]' "$1" | tr -d '[]' | sort
-}
-
-# end_task LIMIT EXPECTED : the box mark dropped and the editor quit (not counted: each change is saved as it is
-# made, and quitting waits for the last save), then the scene file must hold exactly the EXPECTED cubes (lines as
-# cubes_of gives them) and the task have taken at most LIMIT inputs
-end_task() {
-    xdotool key Escape
-    wait_for_lines "Box dropped" 1
-    xdotool key Escape
-    wait_for_editor_exit
-    expect_status 10
-    local differences
-    differences=$(diff <(sort <<<"$2") <(cubes_of "$work/$task.json")) ||
-        fail "$task: the scene file differs from the intended cubes (< missing, > not intended):
-$(head -n 20 <<<"$differences")"
-    echo "$task: $inputs inputs (at most $1), keys held for $held frames in all"
-    [ "$inputs" -le "$1" ] || fail "$task took $inputs inputs, more than $1"
-}
-
-white=255,255,255
-yellow=255,255,0
-cyan=0,255,255
-green=0,255,0
-magenta=255,0,255
-red=255,0,0
 
 # The floor: one corner at the starting cell 6,0,0, the other 15 cells to the right and ahead.
 begin_task floor '{"cubes": []}'
@@ -205,16 +115,6 @@ end_task 22 "$(figure_cubes)"
 # The copy: the scene file holds a block of 4 by 4 by 4 cubes at cells 6 to 9, 0 to 3, 0 to 3, each of its own
 # colour. Its box runs from the starting cell to the far corner; the copy goes down on the ground beside it,
 # with its lowest corner at 9,0,8.
-block_cubes() {
-    local x y z
-    for x in 6 7 8 9; do
-        for y in 0 1 2 3; do
-            for z in 0 1 2 3; do
-                echo "$(($1 + x)),$y,$(($2 + z)),$((60 * (x - 6) + 30)),$((60 * y + 30)),$((60 * z + 30))"
-            done
-        done
-    done
-}
 begin_task copy "{\"cubes\": [$(block_cubes 0 0 | sed 's/.*/[&]/' | paste -sd,)]}"
 input tap b "Box corner at 6,0,0"
 move 0 9

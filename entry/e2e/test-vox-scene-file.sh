@@ -6,18 +6,6 @@ convert=$(dirname "$editor")/../convert/voxmere-convert
 [ -x "$convert" ] || fail "no converter at $convert"
 start_display
 
-# wait_for_vox PATH TEXT : until the .vox file at PATH reads as the scene text TEXT, in any order of cubes
-wait_for_vox() {
-    local deadline=$((SECONDS + wait_limit))
-    local wanted
-    wanted=$(grep -o '\[[^][]*\]' <<<"$2" | sort)
-    until [ -f "$1" ] && "$convert" "$1" "$work/read.json" >/dev/null 2>&1 &&
-        [ "$(grep -o '\[[^][]*\]' "$work/read.json" | sort)" = "$wanted" ]; do
-        [ $SECONDS -lt $deadline ] || fail "$1 reads as '$(cat "$work/read.json" 2>&1 | head -c 300)', wanted '$2'"
-        sleep 0.05
-    done
-}
-
 echo '{"cubes": [[8,2,-3,255,0,0],[10,-2,2,0,255,0]]}' >"$work/figure.json"
 "$convert" "$work/figure.json" "$work/figure.vox" >/dev/null
 

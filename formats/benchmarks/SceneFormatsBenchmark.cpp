@@ -77,6 +77,17 @@ void BM_VoxWrite(benchmark::State& state)
     perCube(state, [](const Scene& scene) { return VoxmereFormats::VoxWriter::write(scene).bytes.size(); });
 }
 
+// A file read whole, written back over itself after one cube more: the editor's save of a .vox file.
+void BM_VoxRewrite(benchmark::State& state)
+{
+    const auto reading = VoxmereFormats::VoxReader::read(
+        VoxmereFormats::VoxWriter::write(sceneOfSide(static_cast<int>(state.range(0)))).bytes);
+    Scene edited = reading.scene;
+    edited.place({ { 0, 40, 0 }, { 1, 2, 3 } });
+    perCube(state,
+            [&](const Scene&) { return VoxmereFormats::VoxWriter::write(edited, reading.otherParts).bytes.size(); });
+}
+
 void BM_JsonRead(benchmark::State& state)
 {
     const std::string text = VoxmereFormats::JsonSceneWriter::write(sceneOfSide(static_cast<int>(state.range(0))));
@@ -119,6 +130,7 @@ void BM_SceneCopy(benchmark::State& state)
 
 BENCHMARK(BM_VoxRead)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_VoxWrite)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VoxRewrite)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonRead)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonReadLogged)->Arg(64)->Arg(256)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_JsonWrite)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);

@@ -4,6 +4,7 @@
 
 #include <VostrelCore/ThrowRuntimeException.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -14,9 +15,13 @@ namespace {
 
     using Json = nlohmann::json;
 
-    bool plain(const VoxmereScene::Model& model)
+    // Models that are all unnamed and shown tell nothing a user made apart, such as the blocks a .vox writer
+    // splits one model into; their translations move nothing, the cubes standing in the scene's cells. Such a
+    // scene is written as older files are.
+    bool plain(const std::vector<VoxmereScene::Model>& models)
     {
-        return model.name.empty() && model.shown && model.translation == VoxmereScene::Cell {};
+        return std::all_of(models.begin(), models.end(),
+                           [](const VoxmereScene::Model& model) { return model.name.empty() && model.shown; });
     }
 
     std::string modelText(const VoxmereScene::Model& model)
@@ -66,7 +71,7 @@ namespace {
 std::string JsonSceneModels::write(const VoxmereScene::Scene& scene)
 {
     const auto& models = scene.models();
-    if (models.size() == 1 && plain(models.front())) {
+    if (plain(models)) {
         return {};
     }
     std::string text = ", \"" + std::string(modelsKey) + "\": [";

@@ -103,9 +103,9 @@ namespace {
         return { filesOf(WrittenFile { path, JsonSceneWriter::write(scene, otherMembers) }), {}, {} };
     }
 
-    SceneWriting writeVox(const Scene& scene, const Path& path, std::span<const OtherPart>)
+    SceneWriting writeVox(const Scene& scene, const Path& path, std::span<const OtherPart> kept)
     {
-        VoxWriting writing = VoxWriter::write(scene);
+        VoxWriting writing = VoxWriter::write(scene, kept);
         return { filesOf(WrittenFile { path, std::move(writing.bytes) }), std::move(writing.notes), {} };
     }
 

@@ -59,17 +59,16 @@ namespace {
         return reader.count((static_cast<std::int64_t>(reader.remaining()) - 4) / bytesEach, name);
     }
 
-    using Attributes = std::map<std::string, std::string, std::less<>>;
-
-    Attributes readAttributes(ByteReader& reader)
+    AttributeList readAttributes(ByteReader& reader)
     {
-        // Every pair takes at least the two sizes of its texts.
+        // Every pair takes at least the two sizes of its texts, so the count is checked before room is made.
         const std::int32_t pairs = readCount(reader, 8, "the number of attributes");
-        Attributes attributes;
+        AttributeList attributes;
+        attributes.reserve(static_cast<std::size_t>(pairs));
         for (std::int32_t pair = 0; pair < pairs; pair++) {
             const auto key = reader.text(static_cast<std::size_t>(readCount(reader, 1, "the size of a text")));
             const auto value = reader.text(static_cast<std::size_t>(readCount(reader, 1, "the size of a text")));
-            attributes[std::string(key)] = std::string(value);
+            attributes.emplace_back(std::string(key), std::string(value));
         }
         return attributes;
     }
@@ -134,7 +133,7 @@ namespace {
             }
             readMain(file);
             result.bytesAfterMain = file.remaining();
-            if (!hasPalette) {
+            if (!result.hasPalette) {
                 result.palette = defaultPalette();
             }
             if (pendingSize) {
@@ -177,14 +176,19 @@ namespace {
 
         void readMain(ByteReader& file)
         {
+            result.mainContentBegin = file.position() + 12;
             auto main = readChunk(file);
             if (main.id != "MAIN") {
                 throwRuntimeException("its first chunk is " + printable(main.id) + ", not MAIN");
             }
+            result.childrenBegin = main.children.position();
             while (!main.children.atEnd()) {
+                const std::size_t begin = main.children.position();
                 auto chunk = readChunk(main.children);
+                result.chunks.push_back({ chunk.id, begin, main.children.position() });
                 readChild(chunk);
             }
+            result.childrenEnd = main.children.position();
         }
 
         void readChild(Chunk& chunk)
@@ -217,6 +221,7 @@ namespace {
                 throwRuntimeException(content.name() + " follows a SIZE chunk without its XYZI chunk");
             }
             Model model;
+            model.sizeChunk = result.chunks.size() - 1;
             for (auto& extent : model.size) {
                 extent = content.int32();
                 if (extent < 1 || extent > sizeLimit) {
@@ -234,6 +239,7 @@ namespace {
             }
             Model model = *pendingSize;
             pendingSize.reset();
+            model.voxelChunk = result.chunks.size() - 1;
             const std::int32_t count = readCount(content, 4, "the number of voxels");
             model.voxels.resize(static_cast<std::size_t>(count));
             // Four bytes a voxel, taken at once.
@@ -264,46 +270,39 @@ namespace {
                     result.palette[index] = { red, green, blue };
                 }
             }
-            hasPalette = true;
+            result.hasPalette = true;
+            result.paletteChunk = result.chunks.size() - 1;
         }
 
-        Node& addNode(ByteReader& content, Node::Kind kind, Attributes* attributes = nullptr)
+        Node& addNode(ByteReader& content, Node::Kind kind)
         {
             const std::int32_t id = content.int32();
-            const auto [node, added] = result.nodes.try_emplace(id, Node { kind, {}, {} });
+            const auto [node, added] = result.nodes.try_emplace(id, voxNode(kind, {}));
             if (!added) {
                 throwRuntimeException(content.name() + " has the node id " + std::to_string(id)
                                       + " of an earlier node");
             }
-            Attributes read = readAttributes(content);
-            if (attributes) {
-                *attributes = std::move(read);
-            }
+            node->second.chunk = result.chunks.size() - 1;
+            node->second.attributes = readAttributes(content);
             return node->second;
         }
 
         void readTransform(ByteReader& content)
         {
-            Attributes attributes;
-            Node& node = addNode(content, Node::Kind::transform, &attributes);
-            if (const auto hidden = attributes.find("_hidden"); hidden != attributes.end() && hidden->second == "1") {
+            Node& node = addNode(content, Node::Kind::transform);
+            if (const std::string* hidden = attributeOf(node.attributes, "_hidden"); hidden && *hidden == "1") {
                 result.hiddenTransforms++;
             }
             node.children.push_back(content.int32());
-            content.int32(); // reserved
-            content.int32(); // layer
+            node.reserved = content.int32();
+            node.layer = content.int32();
             const std::int32_t frames = readCount(content, 4, "the number of frames");
             result.laterTransformFrames += frames > 1 ? frames - 1 : 0;
+            node.frames.reserve(static_cast<std::size_t>(frames));
             for (std::int32_t frame = 0; frame < frames; frame++) {
-                const Attributes attributes = readAttributes(content);
-                if (frame > 0) {
-                    continue;
-                }
-                if (const auto translation = attributes.find("_t"); translation != attributes.end()) {
-                    node.placement.translation = parseTranslation(translation->second, content.name());
-                }
-                if (const auto rotation = attributes.find("_r"); rotation != attributes.end()) {
-                    node.placement.rotation = parseRotation(rotation->second, content.name());
+                node.frames.push_back(readAttributes(content));
+                if (frame == 0) {
+                    node.placement = VoxFileParser::placementOf(node.frames.back(), content.name());
                 }
             }
         }
@@ -329,11 +328,22 @@ namespace {
 
         VoxFile result;
         std::optional<Model> pendingSize;
-        bool hasPalette = false;
     };
 
 } // namespace
 
 VoxFile VoxFileParser::parse(std::string_view bytes) { return Parser().parse(bytes); }
+
+Placement VoxFileParser::placementOf(const AttributeList& frame, const std::string& where)
+{
+    Placement placement;
+    if (const std::string* translation = attributeOf(frame, "_t")) {
+        placement.translation = parseTranslation(*translation, where);
+    }
+    if (const std::string* rotation = attributeOf(frame, "_r")) {
+        placement.rotation = parseRotation(*rotation, where);
+    }
+    return placement;
+}
 
 } // namespace VoxmereFormats

@@ -2,6 +2,7 @@
 
 #include "VoxFile.h"
 
+#include <string>
 #include <string_view>
 
 namespace VoxmereFormats {
@@ -11,6 +12,8 @@ namespace VoxmereFormats {
 class VoxFileParser {
 public:
     static VoxFile parse(std::string_view bytes);
+    // A transform frame's translation and rotation, each the identity when the frame has none.
+    static Placement placementOf(const AttributeList& frame, const std::string& where);
 };
 
 } // namespace VoxmereFormats

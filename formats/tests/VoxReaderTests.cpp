@@ -59,12 +59,12 @@ INSTANTIATE_TEST_SUITE_P(
                    file(size(2, 3, 4) + voxels({ { 1, 0, 0, 5 }, { 0, 2, 3, 1 } }) + palette()),
                    { "1,0,-1:4,8,12", "0,3,-3:0,0,0" },
                    {} },
-        ReadCase { "UnknownChunksAreSkippedBySizeAndNamed",
+        ReadCase { "UnknownChunksAreSkippedBySizeAndKept",
                    file(chunk("PACK", int32(1)) + chunk("ABCD", "whatever", chunk("SIZE", int32(0))) + size(1, 1, 1)
                         + voxels({ { 0, 0, 0, 3 } }) + chunk("MATL", int32(7) + attributes({ { "_type", "_diffuse" } }))
                         + palette()),
                    { "0,0,-1:2,4,6" },
-                   { "Chunks that the scene does not hold are left out: ABCD, MATL" } },
+                   {} },
         ReadCase { "ModelsPlacedByTranslationsAroundTheirCentres",
                    file(size(3, 3, 3) + voxels({ { 0, 0, 0, 1 } }) + size(2, 2, 2) + voxels({ { 1, 1, 1, 2 } })
                             + transform(0, 1, {}) + group(1, { 2, 4 }) + transform(2, 3, { { "_t", "10 20 30" } })
@@ -117,12 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
                    { "0,0,-1:0,0,0" },
                    { "1 models are placed more than once: each place is read as cubes of its own",
                      "1 voxels fall into cells that earlier voxels fill and are left out" } },
-        ReadCase { "ModelsWithoutSceneGraphAreFramesOfWhichTheFirstIsTheScene",
+        ReadCase { "ModelsWithoutSceneGraphAreFramesOfWhichTheFirstIsTheSceneAndTheOthersKept",
                    file(size(1, 1, 1) + voxels({ { 0, 0, 0, 1 } }) + size(2, 1, 1) + voxels({ { 1, 0, 0, 2 } })
                         + size(1, 1, 1) + voxels({ { 0, 0, 0, 3 } }) + palette()),
                    { "0,0,-1:0,0,0" },
-                   { "2 animation frames after the first are left out" } },
-        ReadCase { "WhatTheSceneCannotHoldIsNamed",
+                   {} },
+        ReadCase { "LayersMaterialsHiddenObjectsAndFramesAreKept",
                    file(oneCubeModel() + transform(0, 1, { { "_t", "0 0 0" } }) + chunk("LAYR", int32(0))
                             + chunk("rOBJ", int32(0)) + chunk("MATL", int32(1)) + chunk("LAYR", int32(1))
                             + chunk("nTRN", int32(1) + attributes({ { "_hidden", "1" } }) + int32(2) + int32(-1)
@@ -131,13 +131,11 @@ INSTANTIATE_TEST_SUITE_P(
                             + shape(2, 0) + palette(),
                         200),
                    { "0,0,-1:0,0,0" },
-                   { "Chunks that the scene does not hold are left out: LAYR, rOBJ, MATL", "1 hidden objects are shown",
-                     "2 transform frames after the first are left out" } },
-        ReadCase { "BytesAfterTheMainChunkAreLeftOutWithANote",
+                   {} },
+        ReadCase { "BytesAfterTheMainChunkAreKept",
                    file(oneCubeModel() + chunk("MATL", int32(1)) + palette()) + chunk("SIZE", ""),
                    { "0,0,-1:0,0,0" },
-                   { "Chunks that the scene does not hold are left out: MATL",
-                     "12 bytes after the MAIN chunk are left out" } },
+                   {} },
         ReadCase { "ASizeOver256IsReported",
                    file(size(300, 1, 1) + voxels({ { 4, 0, 0, 1 } }) + palette()),
                    { "4,0,-1:0,0,0" },

@@ -239,6 +239,10 @@ void DrovikIOPelmoInputController::handleKeyDown(const SDL_KeyboardEvent& event)
             crouchKeyPressed = false;
             leftControlInChord = true;
         }
+        const bool letter = key.sym >= SDLK_a && key.sym <= SDLK_z && !(key.mod & KMOD_CTRL);
+        if (letter && std::find(heldShortcuts.begin(), heldShortcuts.end(), *name) == heldShortcuts.end()) {
+            heldShortcuts.push_back(*name);
+        }
         shortcuts.push_back(std::move(*name));
     }
 }
@@ -251,6 +255,11 @@ void DrovikIOPelmoInputController::handleKeyUp(const SDL_Keysym& key)
     }
     if (key.sym == SDLK_LCTRL) {
         leftControlInChord = false;
+    }
+    if (key.sym >= SDLK_a && key.sym <= SDLK_z) {
+        const std::string letter(1, static_cast<char>(key.sym));
+        std::erase_if(heldShortcuts,
+                      [&](const std::string& name) { return name == letter || name == "Shift+" + letter; });
     }
     if (bool* flag = flagForKey(key.sym)) {
         *flag = false;
@@ -289,6 +298,14 @@ std::optional<std::string> DrovikIOPelmoInputController::nameOfKey(const SDL_Key
         return "Tab";
     case SDLK_HOME:
         return "Home";
+    // Named as the unshifted key, so that a layout's Shift+= ("+") still finds "=".
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS:
+        return shift + "-";
+    case SDLK_EQUALS:
+    case SDLK_PLUS:
+    case SDLK_KP_PLUS:
+        return shift + "=";
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
         return "Enter";

@@ -361,6 +361,33 @@ TEST_F(InputControllerTest, F12F1AndGActOncePerPress)
     EXPECT_EQ(pressedCount(*controller), 0);
 }
 
+// Shift+= types "+" on most layouts: the brush keys are named by the key, and the keypad's do the same.
+TEST_F(InputControllerTest, TheBrushKeysAreNamedByTheKeyOnceAPress)
+{
+    const struct {
+        SDL_Keycode key;
+        Uint16 modifiers;
+        const char* shortcut;
+    } cases[] = {
+        { SDLK_MINUS, KMOD_NONE, "-" },          { SDLK_EQUALS, KMOD_NONE, "=" },
+        { SDLK_EQUALS, KMOD_LSHIFT, "Shift+=" }, { SDLK_PLUS, KMOD_LSHIFT, "Shift+=" },
+        { SDLK_KP_MINUS, KMOD_NONE, "-" },       { SDLK_KP_PLUS, KMOD_NONE, "=" },
+    };
+    for (const auto& c : cases) {
+        pushKey(SDL_KEYDOWN, c.key, c.modifiers);
+        pushKey(SDL_KEYDOWN, c.key, c.modifiers, 1);
+        controller->pollKey();
+        EXPECT_THAT(controller->shortcuts, ElementsAre(c.shortcut)) << c.shortcut;
+        pushKey(SDL_KEYUP, c.key, c.modifiers);
+        pushKey(SDL_KEYDOWN, c.key, KMOD_LCTRL);
+        controller->pollKey();
+        EXPECT_THAT(controller->shortcuts, IsEmpty()) << c.shortcut << " with Ctrl";
+        pushKey(SDL_KEYUP, c.key, KMOD_LCTRL);
+        controller->pollKey();
+    }
+    EXPECT_EQ(pressedCount(*controller), 0);
+}
+
 TEST_F(InputControllerTest, AimAndColourKeysActOncePerPressWithoutCtrl)
 {
     const struct {

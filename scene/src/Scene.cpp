@@ -39,6 +39,14 @@ bool Scene::place(const Cube& cube) { return place(cube, slots.empty() ? 0 : slo
 
 bool Scene::place(const Cube& cube, Order order) { return placeIn(cube, order, Model::first); }
 
+bool Scene::placeInModel(const Cube& cube, ModelId model)
+{
+    if (sceneModels.back().id != model && !this->model(model)) {
+        return false;
+    }
+    return placeIn(cube, slots.empty() ? 0 : slots.back().order + 1, model);
+}
+
 bool Scene::placeIn(const Cube& cube, Order order, ModelId model)
 {
     // Most cubes go to the end; a removed cube put back finds its free place.
@@ -236,6 +244,17 @@ std::optional<ModelChange> Scene::take(const ModelChange& change)
     }
     *at = *change.after;
     return change;
+}
+
+bool Scene::changeModel(const Model& changed)
+{
+    const auto found = std::find_if(sceneModels.begin(), sceneModels.end(),
+                                    [&changed](const Model& model) { return model.id == changed.id; });
+    if (found == sceneModels.end()) {
+        return false;
+    }
+    *found = changed;
+    return true;
 }
 
 const Model* Scene::model(ModelId id) const

@@ -36,6 +36,7 @@ void DrovikInputController::clearKeys()
     rotateLeftKeyPressed = false;
     rotateRightKeyPressed = false;
     shortcuts.clear();
+    heldShortcuts.clear();
     keyWentDown = false;
     typedText.clear();
 }

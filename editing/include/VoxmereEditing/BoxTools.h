@@ -1,6 +1,7 @@
 #pragma once
 
 #include <VoxmereEditing/Box.h>
+#include <VoxmereEditing/CellTransform.h>
 #include <VoxmereEditing/Clipboard.h>
 #include <VoxmereEditing/Mirror.h>
 
@@ -24,6 +25,8 @@ public:
     void markCorner(const VoxmereScene::Cell& corner) { markedCorner = corner; }
     // False, and nothing changes, when no box is marked.
     bool dropMark();
+    // The marked corner goes to its image, when one is marked.
+    void moveMark(const CellTransform& transform);
     // None when no box is marked.
     std::optional<Box> box(const VoxmereScene::Cell& cursor) const;
 
@@ -32,11 +35,12 @@ public:
     // None until a box is copied.
     const std::optional<Clipboard>& copied() const { return clipboard; }
 
-    // Off, then across x, then across z, then off again; the plane goes through the cursor's cell.
-    void cycleMirror(const VoxmereScene::Cell& cursor);
+    // Off, then across x, then across z, then off again; the plane goes through the cursor's cell, or on its edge
+    // toward +x or +z.
+    void cycleMirror(const VoxmereScene::Cell& cursor, bool onEdge = false);
     const std::optional<Mirror>& mirror() const { return shownMirror; }
 
-    // For the status line: "box 16×1×16", "mirror x=4" (the plane's cells), both or neither.
+    // For the status line: "box 16×1×16", "mirror x=4" (the plane's cells; "x=4|5" between two), both or neither.
     std::string statusText(const VoxmereScene::Cell& cursor) const;
     static std::string sizeText(const Box& box);
 

@@ -6,6 +6,7 @@
 #include <VoxmereScene/SceneChange.h>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -46,13 +47,20 @@ public:
     void apply(const VoxmereScene::SceneChange& change);
     // Every chunk holding a cube counts as changed.
     void markEveryChunk();
+    // Every chunk holding a cube within the cells from lowest to highest, or next to them, counts as changed; found
+    // through the chunks when there are fewer of them than the cells span.
+    void markAround(const VoxmereScene::Cell& lowest, const VoxmereScene::Cell& highest);
     // Every cube goes: each chunk that held one is changed.
     void clear();
     // The chunks changed since the last call, each once, lowest first.
     std::vector<Chunk> takeChanged();
+    // Whether a cell is drawn as free whatever it holds.
+    using Hidden = std::function<bool(const VoxmereScene::Cell&)>;
+
     // The sides of the chunk's cubes that no cube of the scene's shown models covers, their corners shaded when asked;
-    // none for a chunk without cubes.
-    std::vector<Face> faces(const Chunk& chunk, const VoxmereScene::Scene& scene, bool shadesCorners = false) const;
+    // none for a chunk without cubes. Hidden cells are taken as free: their cubes have no sides, and cover none.
+    std::vector<Face> faces(const Chunk& chunk, const VoxmereScene::Scene& scene, bool shadesCorners = false,
+                            const Hidden& hidden = nullptr) const;
     // Chunks holding at least one cube.
     std::size_t size() const { return cellsOfChunk.size(); }
 

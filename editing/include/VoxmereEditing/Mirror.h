@@ -14,14 +14,18 @@ namespace VoxmereEditing {
 enum class MirrorAxis { x, z };
 
 // A mirror plane through the centre of a cell, so that every cell has a whole cell as its reflection and
-// the cells on the plane reflect onto themselves.
+// the cells on the plane reflect onto themselves; or on the cell's edge toward +x or +z, between it and the next
+// cell, which then reflect onto each other, so that a figure an even number of cells wide mirrors.
 class Mirror {
 public:
-    Mirror(MirrorAxis axis, const VoxmereScene::Cell& through);
+    Mirror(MirrorAxis axis, const VoxmereScene::Cell& through, bool onEdge = false);
 
     MirrorAxis axis() const { return mirrorAxis; }
-    // The x or z of the cells on the plane.
+    // The x or z of the cells on the plane, or of the cell on its lower side when it lies on an edge.
     int plane() const { return planeCell; }
+    bool onEdge() const { return betweenCells; }
+    // Where the plane stands along its axis.
+    double position() const { return planeCell + (betweenCells ? 1.0 : 0.5); }
 
     // A reflection beyond the cell limit comes out as a cell just beyond it, so that it is left out like
     // any other cell there.
@@ -39,6 +43,7 @@ private:
 
     MirrorAxis mirrorAxis;
     int planeCell;
+    bool betweenCells;
 };
 
 } // namespace VoxmereEditing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <VoxmereEditing/Axis.h>
+#include <VoxmereEditing/Aim.h>
 #include <VoxmereEditing/Box.h>
 #include <VoxmereEditing/Mirror.h>
 
@@ -37,6 +39,10 @@ public:
     // The cube the removal, paint and pick act on: the one aimed at, or the cursor's cell without aim; none while
     // aiming at the ground or at nothing.
     std::optional<VoxmereScene::Cell> actedOn;
+    // The free cell in front of the face aimed at; none without aim, and while aiming at the ground or at nothing.
+    std::optional<VoxmereScene::Cell> aimedFront;
+    // Where the camera looks, any length but zero.
+    Aim::Vector viewDirection { 0, 0, -1 };
     // The current colour, as chosen.
     VoxmereScene::Color color;
     // The box from the marked corner to the cursor; none when no corner is marked.
@@ -48,6 +54,9 @@ public:
     std::string key;
 
     // The same context seen in the mirror; only while the mirror is on.
+    // The axis the view looks along most, either way: x before z before y where they run alike.
+    Axis viewAxis() const;
+
     ToolContext reflected() const;
     bool isReflected() const { return reflecting; }
     VoxmereScene::Cell at(const VoxmereScene::Cell& cell) const;

@@ -24,6 +24,8 @@ public:
         std::string help;
         // Null for keys read elsewhere.
         Action action = nullptr;
+        // Runs again every frame while its key is held, after the frame it went down in.
+        bool repeatsWhileHeld = false;
     };
 
     static const std::vector<Row>& rows();

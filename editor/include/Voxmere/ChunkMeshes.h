@@ -33,6 +33,11 @@ public:
     // whose faces beside it it covers only while it is shown.
     void sceneDidTakeModels(const VoxmereScene::Scene& scene,
                             const std::vector<VoxmereScene::ModelChange>& taken) override;
+    // From now on the cells are drawn as free (none: every cell as the scene holds it); the chunks it changes are
+    // the caller's to mark.
+    void hide(VoxmereEditing::CubeChunks::Hidden hidden) { hiddenCells = std::move(hidden); }
+    // Every model's chunks holding cubes within the cells from lowest to highest or next to them are made again.
+    void remakeAround(const VoxmereScene::Cell& lowest, const VoxmereScene::Cell& highest);
     // The renderer shows every chunk marked since the last call as the scene holds it now.
     void show(const VoxmereScene::Scene& scene, DrovikRenderer& renderer);
 
@@ -45,6 +50,8 @@ private:
     VoxmereEditing::CubeChunks& chunksOf(VoxmereScene::ModelId model);
     void markEveryChunk();
     void follow(const VoxmereScene::SceneChange& change);
+    // The model has chunks marked since the last frame.
+    void noteChanged(VoxmereScene::ModelId model);
     // Reads the scene and the chunks only, so that several chunks can be made at once.
     std::vector<VostrelEngine::CommonTraits::BoxFace> facesOf(const ModelChunk& chunk,
                                                               const VoxmereScene::Scene& scene) const;
@@ -57,6 +64,7 @@ private:
     VoxmereScene::ModelId lastModel = VoxmereScene::Model::first;
     VoxmereEditing::CubeChunks* lastChunks = nullptr;
     bool shadesCorners = false;
+    VoxmereEditing::CubeChunks::Hidden hiddenCells;
 };
 
 } // namespace Voxmere

@@ -5,6 +5,7 @@
 #include <Voxmere/EditorSettings.h>
 #include <Voxmere/FreeCameraControlsController.h>
 #include <Voxmere/FreeCameraControlsControllerDelegate.h>
+#include <Voxmere/LiftedCubesView.h>
 #include <Voxmere/OrbitCameraControlsController.h>
 #include <Voxmere/PictureFiles.h>
 #include <Voxmere/TestRunner.h>
@@ -147,6 +148,7 @@ private:
     void keepCamera(bool quitting);
     void moveCursorToCameraFront();
     VoxmereScene::Cell cursorCell() const;
+    std::optional<VoxmereEditing::Box> shownBox() const;
     void showWhatAClickWillDo();
     std::string statusText();
     // What the tools see: made for a frame's first tool, and again after a tool that changed it (a box marked, a
@@ -188,6 +190,8 @@ private:
     bool cameraKept = false;
     // The placed cubes by model and chunk.
     std::shared_ptr<ChunkMeshes> chunkMeshes;
+    // The lifted cubes where they would land.
+    LiftedCubesView liftedCubesView;
 };
 
 } // namespace Voxmere

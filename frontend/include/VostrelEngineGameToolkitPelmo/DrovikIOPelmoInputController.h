@@ -10,13 +10,14 @@
 #include <string>
 
 // Keys, mouse buttons, wheel, window close and touch fingers from SDL's event queue. The held keys set flags;
-// every other key is named in shortcuts once per press: letters and digits as typed ("b", "Shift+t"), "Tab",
-// "Enter", "Home", "F1" to "F12", the keypad's "Keypad1", "Keypad3" and "Keypad7" (with Ctrl "Ctrl+Keypad1");
-// with either Ctrl a letter is a chord ("Ctrl+z", "Ctrl+Shift+z"), named on its key repeats too. keyWentDown
-// tells a new press of any key or button. The pointer is measured as its distance from the window centre and then
-// held there, which steers like relative mouse mode without it; a free pointer is shown and only read where it
-// is. Enter opens a text entry, which then takes every key (typedText) until Escape or its owner closes it; there
-// Ctrl+V pastes the clipboard's text and a middle click the primary selection's, as X programs do.
+// every other key is named in shortcuts once per press: letters and digits as typed ("b", "Shift+t"), "-" and "="
+// (the keypad's - and + too), "Tab", "Enter", "Home", "F1" to "F12", the keypad's "Keypad1", "Keypad3" and
+// "Keypad7" (with Ctrl "Ctrl+Keypad1"); with either Ctrl a letter is a chord ("Ctrl+z", "Ctrl+Shift+z"), named on
+// its key repeats too. keyWentDown tells a new press of any key or button. The pointer is measured as its distance
+// from the window centre and then held there, which steers like relative mouse mode without it; a free pointer is
+// shown and only read where it is. Enter opens a text entry, which then takes every key (typedText) until Escape or
+// its owner closes it; there Ctrl+V pastes the clipboard's text and a middle click the primary selection's, as X
+// programs do.
 class DrovikIOPelmoInputController : public DrovikInputController {
 public:
     DrovikIOPelmoInputController();

@@ -50,6 +50,9 @@ public:
     // The same at a place in the order that no cube of the scene holds, such as a removed cube's; false,
     // and nothing changes, when the cell or the place is taken.
     bool place(const Cube& cube, Order order);
+    // The same into the model given, after the others in the order; false, and nothing changes, when the cell is
+    // taken or the scene has no such model. Quickest for the model added last, as a reader fills them.
+    bool placeInModel(const Cube& cube, ModelId model);
     // False when the cell is empty.
     bool remove(const Cell& cell);
     // Gives the cube of the cell another colour, keeping its place in the order; false when the cell is empty.
@@ -93,6 +96,9 @@ public:
     // would stand beyond the end, when the model there is not the one named before, when a model removed still
     // holds cubes or is the last one, and when a change would give a model another number.
     std::optional<ModelChange> take(const ModelChange& change);
+    // Gives the model of the same number the name, shown flag and translation given; false, and nothing
+    // changes, when the scene has no such model.
+    bool changeModel(const Model& model);
     // Null when the scene has no such model.
     const Model* model(ModelId id) const;
     // The model of the cell's cube; none when the cell is empty.

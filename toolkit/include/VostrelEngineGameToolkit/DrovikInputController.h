@@ -60,6 +60,8 @@ public:
     // The keys that act once per press, named as the editor's table of tools names them ("b", "Shift+t",
     // "Ctrl+z", "F1"), pressed during the last poll, in the order pressed. Repeats of a held key are none.
     std::vector<std::string> shortcuts;
+    // The keys of shortcuts that are down now, named as they were when they went down, in the order pressed.
+    std::vector<std::string> heldShortcuts;
     // A key or a mouse button went down during the last poll; the repeats of a held key are no press.
     bool keyWentDown = false;
     // While a text entry is open every key types into it and moves, places or quits nothing. Opened by the key

@@ -204,7 +204,8 @@ else
 fi
 
 # The scale table: each size opened from a file, side by side with goxel opening and exporting the same .vox and
-# with the floor program drawing the same block from one buffer of its uncovered faces.
+# with the floor program drawing the same block from one buffer of its uncovered faces, shaded by side and corner as
+# the editor shades them, into the same 4-sample frame; the editor draws with its shading on, as it starts.
 if ! files_supported; then
     exit 0
 fi

@@ -9,7 +9,7 @@ packages=(
   libsdl2-ttf-dev libfontconfig-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev zlib1g-dev
   clang libclang-rt-14-dev clang-format
-  xvfb xauth xdotool x11-utils x11-xserver-utils xclip libx11-dev libxtst-dev libgl1-mesa-dri libglx-mesa0
+  xvfb xauth xdotool x11-utils x11-xserver-utils xclip openbox libx11-dev libxtst-dev libgl1-mesa-dri libglx-mesa0
   goxel assimp-utils admesh nodejs
   desktop-file-utils appstream libxml2-utils shared-mime-info python3 lintian
 )

@@ -57,3 +57,15 @@ normalized() {
            if (NR == 1 || $1 < mx) mx = $1; if (NR == 1 || $2 < my) my = $2; if (NR == 1 || $3 < mz) mz = $3 }
          END { for (i = 1; i <= NR; i++) print x[i] - mx, y[i] - my, z[i] - mz, c[i] }' | sort
 }
+
+# A .qb file of two matrices, uncompressed, red first, left-handed: "body" of two cubes at (0, 0, 0) and "head",
+# one cube at (0, 2, 0), touching neither. Its cells as scene text are qb_two_models_cells.
+qb_two_models() {
+    local word='\x00\x00\x00'
+    printf '\x01\x01\x00\x00\x00'"$word"'\x00'"$word"'\x00'"$word"'\x00'"$word"'\x02'"$word"
+    printf '\x04body\x02'"$word"'\x01'"$word"'\x01'"$word"'\x00'"$word"'\x00'"$word"'\x00'"$word"
+    printf '\xff\x00\x00\xff\x00\x00\xff\xff'
+    printf '\x04head\x01'"$word"'\x01'"$word"'\x01'"$word"'\x00'"$word"'\x02'"$word"'\x00'"$word"
+    printf '\x00\xff\x00\xff'
+}
+qb_two_models_cells() { echo '{"cubes": [[0,0,0,255,0,0],[1,0,0,0,0,255],[0,2,0,0,255,0]]}'; }

@@ -58,4 +58,16 @@ assimp_counts "$work/my scene.obj" >/dev/null
 grep -qF "'colour_ff0000'" "$work/info.txt" && grep -qF "'colour_00ff00'" "$work/info.txt" ||
     fail "assimp found no materials of my scene.mtl: $(cat "$work/info.txt")"
 echo "my scene.obj: assimp finds its materials"
+# A scene of two models is two objects, each closed on its own: 12 triangles for head's cube, 20 for body's two
+# of two colours, 64 corners.
+qb_two_models >"$work/two-models.qb"
+for extension in obj glb gltf; do
+    "$convert" "$work/two-models.qb" "$work/two-models.$extension" >/dev/null 2>&1 || fail "converting two-models.qb to $extension"
+    counts=$(assimp_counts "$work/two-models.$extension")
+    [ "$counts" = "64 32" ] || fail "two-models.$extension: assimp finds $counts vertices and faces, not 64 32"
+    nodes=$(awk '/^Nodes:/ { print $2 }' "$work/info.txt")
+    # The root and a node for each model.
+    [ "$nodes" = 3 ] || fail "two-models.$extension: assimp finds $nodes nodes, not 3"
+    echo "two-models.$extension: $nodes nodes"
+done
 echo "PASS"

@@ -1,5 +1,5 @@
 # The Khronos glTF validator has nothing to say, not an error, warning, note or hint, about any .glb or .gltf
-# file the converter writes: every scene of the end-to-end tests and an empty one. The validator is installed
+# file the converter writes: every scene of the end-to-end tests, an empty one and one of two models, a node each. The validator is installed
 # with npm into the build folder, at the version gltf-validator/package-lock.json names.
 set -euo pipefail
 convert=$1
@@ -23,7 +23,13 @@ scene_block 1 >"$work/cycling-block.json"
 for name in "${scene_names[@]}"; do
     "scene_$name" >"$work/$name.json"
 done
-files=()
+qb_two_models >"$work/two-models.qb"
+for extension in glb gltf; do
+    "$convert" "$work/two-models.qb" "$work/two-models.$extension" >/dev/null 2>&1 || fail "converting two-models.qb to $extension"
+done
+grep -q '"nodes":\[{"mesh":0,"name":"body"},{"mesh":1,"name":"head"}\]' "$work/two-models.gltf" ||
+    fail "two-models.gltf has not a node for each model: $(head -c 600 "$work/two-models.gltf")"
+files=("$work/two-models.glb" "$work/two-models.gltf")
 for scene in "$work"/*.json; do
     for extension in glb gltf; do
         "$convert" "$scene" "${scene%.json}.$extension" >/dev/null || fail "converting $scene to $extension"

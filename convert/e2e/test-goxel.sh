@@ -7,13 +7,7 @@ here=$(dirname "$0")
 source "$here/scenes.sh"
 source "$here/common.sh"
 
-command -v goxel >/dev/null || fail "goxel is not installed (scripts/install-dependencies.sh installs it)"
-start_virtual_display 640x480
-
-goxel_export() {
-    goxel "$1" -e "$2" >"$work/goxel.log" 2>&1 || fail "goxel $1 -e $2: $(tail -5 "$work/goxel.log")"
-    [ -s "$2" ] || fail "goxel wrote no $2: $(tail -5 "$work/goxel.log")"
-}
+start_goxel
 
 for name in "${scene_names[@]}"; do
     dir=$work/$name

@@ -307,12 +307,12 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RefusedCase { "MissingInput", "none.json", "", "out.vox",
                       "cannot read DIR/none.json: No such file or directory" },
-        RefusedCase {
-            "UnknownInputExtension", "in.txt", "x", "out.vox",
-            "the extension of DIR/in.txt names no format: use .json, .vox, .obj, .glb, .gltf, .stl, .ply or .png" },
-        RefusedCase {
-            "UnknownOutputExtension", "in.json", scene, "out.bmp",
-            "the extension of DIR/out.bmp names no format: use .json, .vox, .obj, .glb, .gltf, .stl, .ply or .png" },
+        RefusedCase { "UnknownInputExtension", "in.txt", "x", "out.vox",
+                      "the extension of DIR/in.txt names no format: use .json, .vox, .qb, .obj, .glb, .gltf, .stl, "
+                      ".ply or .png" },
+        RefusedCase { "UnknownOutputExtension", "in.json", scene, "out.bmp",
+                      "the extension of DIR/out.bmp names no format: use .json, .vox, .qb, .obj, .glb, .gltf, .stl, "
+                      ".ply or .png" },
         RefusedCase { "MeshAsInput", "in.obj", "v 0 0 0", "out.vox",
                       "cannot read DIR/in.obj: .obj, .glb, .gltf, .stl and .ply files are only written" },
         RefusedCase { "TextThatIsNotJson", "in.json", "{\"cubes\": [", "out.vox",

@@ -20,6 +20,8 @@ namespace Tools {
     ToolOutcome redo(const ToolContext&, ToolState&);
     ToolOutcome toggleGrid(const ToolContext&, ToolState&);
     ToolOutcome toggleCornerShading(const ToolContext&, ToolState&);
+    ToolOutcome toggleCubeEdges(const ToolContext&, ToolState&);
+    ToolOutcome toggleFullScreen(const ToolContext&, ToolState&);
     ToolOutcome markBox(const ToolContext&, ToolState&);
     ToolOutcome fill(const ToolContext&, ToolState&);
     ToolOutcome hollow(const ToolContext&, ToolState&);
@@ -79,8 +81,12 @@ namespace {
             // One line for both, so that the help still fits the window.
             { { "Ctrl+z" }, "Ctrl+Z / Ctrl+Y, Ctrl+Shift+Z", "undo / redo", Tools::undo },
             { { "Ctrl+y", "Ctrl+Shift+z" }, "", "", Tools::redo },
-            { { "g" }, "G / Q", "hide / show the ground grid / shade corners or not", Tools::toggleGrid },
+            { { "g" },
+              "G / Q / F4",
+              "hide / show the ground grid / shade corners or not / cube edges",
+              Tools::toggleGrid },
             { { "q" }, "", "", Tools::toggleCornerShading },
+            { { "F4" }, "", "", Tools::toggleCubeEdges },
             { { "b" }, "B", "mark a corner of a box that runs to the cursor", Tools::markBox },
             { { "f" }, "F / H / Shift+H", "fill the box / only its six sides / only its four walls", Tools::fill },
             { { "h" }, "", "", Tools::hollow },
@@ -119,7 +125,8 @@ namespace {
             { { "i" }, "", "", Tools::toggleModelShown },
             { { "F12" }, "F12, Shift+F12", "save the scene as a picture; with the view aids", Tools::picture },
             { { "Shift+F12" }, "", "", Tools::pictureWithViewAids },
-            { { "F1" }, "F1", "these controls", Tools::help },
+            { { "F1" }, "F1 / F11", "these controls / full screen on or off", Tools::help },
+            { { "F11" }, "", "", Tools::toggleFullScreen },
 #ifdef __EMSCRIPTEN__
             // A web page is not quit: there Escape gives the pointer back, as browsers do.
             { {}, "Escape", "give the pointer back" },

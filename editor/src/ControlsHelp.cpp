@@ -152,6 +152,26 @@ void ControlsHelp::close()
     opened = false;
 }
 
+void ControlsHelp::fitWindow(int width, int height)
+{
+    if (width == windowWidth && height == windowHeight) {
+        return;
+    }
+    windowWidth = width;
+    windowHeight = height;
+    if (!sheet) {
+        return;
+    }
+    const bool wasOpen = opened;
+    if (wasOpen) {
+        close();
+    }
+    sheet = nullptr;
+    if (wasOpen) {
+        open();
+    }
+}
+
 void ControlsHelp::showHint(int statusLineHeight)
 {
     hint = std::make_shared<StatusLine>(VostrelCore::Utils::Shortcuts::toNotNull(objectsContext), painter,

@@ -12,6 +12,12 @@ namespace {
 
     bool isBlack(const VoxmereScene::Color& color) { return color.red == 0 && color.green == 0 && color.blue == 0; }
 
+    // By the eye's weights of the three.
+    bool isLight(const VoxmereScene::Color& color)
+    {
+        return 299 * color.red + 587 * color.green + 114 * color.blue >= 128 * 1000;
+    }
+
     // Fills the object's texture with the colour, opaque or transparent, unless it holds that already.
     void paint(const std::shared_ptr<VostrelCore::Object>& object, const VoxmereScene::Color& color, bool visible)
     {
@@ -30,9 +36,10 @@ namespace {
 } // namespace
 
 CursorLook::CursorLook(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
-                       VostrelCore::Utils::SharedNotNullPointer<VostrelCore::Object> cursorCube)
+                       VostrelCore::Utils::SharedNotNullPointer<VostrelCore::Object> cursorCube, bool framesEveryColor)
     : objectsContext(objectsContext.sharedPointer())
     , cursorCube(cursorCube.sharedPointer())
+    , framesEveryColor(framesEveryColor)
 {
 }
 
@@ -41,7 +48,8 @@ void CursorLook::show(bool cellTaken, const VoxmereScene::Color& color)
     const VoxmereScene::Color lineColor = isBlack(color) ? lightLineColor : color;
     paint(cursorCube, color, !cellTaken);
     showOutline(cage, cellTaken, lineColor);
-    showOutline(edges, !cellTaken && isBlack(color), lightLineColor);
+    showOutline(edges, !cellTaken && (framesEveryColor || isBlack(color)),
+                isLight(color) ? darkLineColor : lightLineColor);
 }
 
 void CursorLook::showOutline(Outline& outline, bool shown, const VoxmereScene::Color& color)

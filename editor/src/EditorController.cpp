@@ -8,6 +8,7 @@
 #include <Voxmere/CursorLook.h>
 #include <Voxmere/GroundGrid.h>
 #include <Voxmere/PaletteStrip.h>
+#include <Voxmere/PictureDrop.h>
 #include <Voxmere/Factory.h>
 #include <Voxmere/SceneFileOpener.h>
 #include <Voxmere/SceneSerializer.h>
@@ -36,6 +37,7 @@
 #include <iostream>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <utility>
 
@@ -148,7 +150,8 @@ void EditorController::initialize()
     cursorCube = std::make_shared<CubeBuilder>()->makeCubeWithOwnSurface(0, 0, 0, cursorColor().red,
                                                                          cursorColor().green, cursorColor().blue);
     objectsContext->addObject(cursorCube);
-    cursorLook = std::make_shared<CursorLook>(context, toNotNull(cursorCube));
+    // The self-check's frames show the cursor as it always looked.
+    cursorLook = std::make_shared<CursorLook>(context, toNotNull(cursorCube), settings.renderSettings.showsViewAids);
 
     if (settings.renderSettings.showsViewAids) {
         // No scene file yet: a first start.
@@ -263,7 +266,11 @@ void EditorController::step()
         VostrelCore::Utils::throwRuntimeException("ioSystem->inputController.get() == nullptr");
     }
     for (const auto& path : inputController->droppedFiles) {
-        SceneFileOpener::open(*this, path, std::cout, std::cerr);
+        if (PictureDrop::isPicture(path)) {
+            PictureDrop::place(*this, path, std::cout, std::cerr);
+        } else {
+            SceneFileOpener::open(*this, path, std::cout, std::cerr);
+        }
     }
     if (viewAids) {
         viewAids->takeInput(*inputController);
@@ -286,6 +293,7 @@ void EditorController::step()
     showWhatAClickWillDo();
     if (viewAids) {
         const auto& colors = tools.colors;
+        viewAids->fitWindow(renderer->frameSize());
         viewAids->show(*DrovikUtils::getObjectPosition(camera), sceneEditor->scene(),
                        colors.isNinthCurrent() ? static_cast<int>(cursorColors().size()) : cursorColorIndex(),
                        colors.ninth(), statusText());
@@ -372,6 +380,36 @@ std::vector<VoxmereScene::SceneChange> EditorController::withKeptColors(std::vec
                              : step;
 }
 
+std::string EditorController::placeNewModel(std::string name, const std::vector<VoxmereScene::Cube>& cubes)
+{
+    const VoxmereScene::Cell cursor = cursorCell();
+    std::vector<VoxmereScene::SceneChange> step;
+    step.reserve(cubes.size());
+    for (const auto& cube : cubes) {
+        const std::int64_t x = std::int64_t { cursor.x } + cube.cell.x;
+        const std::int64_t y = std::int64_t { cursor.y } + cube.cell.y;
+        const std::int64_t z = std::int64_t { cursor.z } + cube.cell.z;
+        if (std::max({ std::abs(x), std::abs(y), std::abs(z) }) > VoxmereScene::cellLimit) {
+            return "it would reach beyond cell " + std::to_string(VoxmereScene::cellLimit);
+        }
+        step.push_back({ { static_cast<int>(x), static_cast<int>(y), static_cast<int>(z) }, std::nullopt, cube.color });
+    }
+    VoxmereScene::ModelId model = VoxmereScene::Model::first;
+    try {
+        model = sceneEditor->addModel({ .name = std::move(name), .translation = cursor });
+    } catch (const std::length_error& error) {
+        return error.what();
+    }
+    if (settings.delegate) {
+        settings.delegate->editorControllerDidAddModel(shared_from_this(), *sceneEditor->scene().model(model));
+    }
+    for (auto& change : step) {
+        change.model = model;
+    }
+    sceneEditor->apply(withKeptColors(std::move(step)));
+    return "";
+}
+
 VoxmereEditing::ToolContext EditorController::toolContext()
 {
     VoxmereEditing::ToolContext context(sceneEditor->scene(), cursorCell());
@@ -440,6 +478,13 @@ bool EditorController::runTool(const VoxmereEditing::ToolTable::Row& row, const 
         if (settings.renderSettings.shadesCorners) {
             chunkMeshes->toggleCornerShading();
         }
+        break;
+    case ToolRequest::toggleCubeEdges:
+        drawsCubeEdges = !drawsCubeEdges;
+        renderer->drawCubeEdges(drawsCubeEdges);
+        break;
+    case ToolRequest::toggleFullScreen:
+        renderer->toggleFullScreen();
         break;
     case ToolRequest::openColorEntry:
         // The entry takes the hint's place under the status line.

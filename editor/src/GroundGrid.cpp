@@ -2,7 +2,6 @@
 
 #include <Voxmere/DrawnObjectBuilder.h>
 
-#include <VostrelEngineGameToolkit/DrovikConstComponents.h>
 #include <VostrelEngineGameToolkit/DrovikUtils.h>
 
 #include <SDL2/SDL.h>
@@ -66,12 +65,9 @@ namespace {
             putLine(writer, -reach, static_cast<float>(line), reach, static_cast<float>(line));
             putLine(writer, static_cast<float>(line), -reach, static_cast<float>(line), reach);
         }
+        // Drawn with the scene and its depth: cubes above the plane hide the lines behind them, and the lines cross in
+        // front of what stands below it, such as a cursor under the ground.
         auto grid = writer.makeObject("Ground Grid", "ground grid", textureSize, textureSize);
-        // Drawn first, before the depth of the scene is started afresh.
-        auto skybox = std::make_shared<VostrelCore::Object>();
-        skybox->setClassIdentifier(std::make_shared<std::string>(DrovikConstComponentsFlagSkybox));
-        skybox->setInstanceIdentifier(std::make_shared<std::string>(DrovikConstComponentsFlagSkybox));
-        grid->addComponent(skybox);
         paintFade(grid);
         return grid;
     }

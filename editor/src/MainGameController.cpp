@@ -26,7 +26,7 @@ void MainGameController::start()
     gameController->setControllerForState(editorController, editorState);
 
     ioSystem = std::make_shared<VostrelEngine::GameToolkit::PelmoFrontend::IOSystem>();
-    ioSystem->initialize();
+    ioSystem->initialize(!fixedWindowSize);
     window = ioSystem->getWindow();
 
     auto toolkitIOSystem = ioSystem->getPelmoIOSystem();

@@ -73,6 +73,28 @@ PaletteStrip::PaletteStrip(VostrelCore::Utils::SharedNotNullPointer<DrovikObject
                               windowHeight - bottomMargin - height);
 }
 
+void PaletteStrip::fitWindow(int windowWidth, int windowHeight)
+{
+    auto position = DrovikUtils::getObjectPosition(strip);
+    const SDL_Surface* surface = DrovikUtils::getObjectSurfaceMaterial(strip)->material->surface;
+    const auto x = static_cast<float>((windowWidth - surface->w) / 2);
+    const auto y = static_cast<float>(windowHeight - bottomMargin - surface->h);
+    if (position->x == x && position->y == y) {
+        return;
+    }
+    position->x = x;
+    position->y = y;
+    if (shownIndex >= 0) {
+        objectsContext->updateObject(strip);
+    }
+    if (ninthPlace) {
+        auto ninthPosition = DrovikUtils::getObjectPosition(ninthPlace);
+        ninthPosition->x = x + static_cast<float>(surface->w + gap);
+        ninthPosition->y = y;
+        objectsContext->updateObject(ninthPlace);
+    }
+}
+
 void PaletteStrip::show(int currentIndex, const std::optional<VoxmereScene::Color>& ninth)
 {
     if (ninth) {

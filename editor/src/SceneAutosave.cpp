@@ -1,5 +1,7 @@
 #include <Voxmere/SceneAutosave.h>
 
+#include <Voxmere/EditorController.h>
+
 #include <VoxmereFormats/CameraMember.h>
 #include <VoxmereFormats/SceneFormat.h>
 #include <VoxmereFormats/VoxPalette.h>
@@ -216,6 +218,16 @@ void SceneAutosave::save()
     const auto file = sceneFile.sharedPointer();
     // Every save takes all the changes waiting, so a save that a newer one replaces loses none.
     file->saveMadeBy([saved = saved, savePath = file->savePath().string()] { return saved->bytes(savePath); });
+}
+
+void SceneAutosave::editorControllerDidAddModel(std::shared_ptr<EditorController> controller,
+                                                const VoxmereScene::Model& model)
+{
+    // Taken in its turn among the model steps, with the number and the place the editor's scene gave it.
+    const std::size_t position = controller->sceneEditor->scene().models().size() - 1;
+    std::lock_guard guard(saved->mutex);
+    saved->pendingModels.emplace_back(saved->pending.size(),
+                                      VoxmereScene::ModelChange { position, std::nullopt, model });
 }
 
 void SceneAutosave::countColors(const VoxmereScene::SceneChange& change)

@@ -14,7 +14,7 @@ namespace {
 
     constexpr int statusPointSize = 14;
 
-    // The editor's window, in pixels.
+    // The editor's window as it opens, in pixels, until the first frame says otherwise.
     constexpr int windowWidth = 1024;
     constexpr int windowHeight = 576;
 
@@ -42,6 +42,18 @@ void ViewAids::takeInput(DrovikInputController& input)
 {
     if (controlsHelp) {
         controlsHelp->closeOnAnyKey(input);
+    }
+}
+
+void ViewAids::fitWindow(std::pair<int, int> size)
+{
+    const auto [width, height] = size;
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    paletteStrip->fitWindow(width, height);
+    if (controlsHelp) {
+        controlsHelp->fitWindow(width, height);
     }
 }
 

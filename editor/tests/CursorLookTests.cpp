@@ -78,6 +78,8 @@ struct CursorScene {
     std::shared_ptr<VostrelCore::Object> cursor
         = std::make_shared<Voxmere::CubeBuilder>()->makeCube(0, 0, 0, 255, 255, 255);
     CursorLook look { toNotNull(harness.context), toNotNull(cursor) };
+    // As the editor makes it where the view aids are shown.
+    CursorLook framedLook { toNotNull(harness.context), toNotNull(cursor), true };
 };
 
 TEST(CursorLook, EachCellAndColourHasItsLook)
@@ -104,6 +106,32 @@ TEST(CursorLook, EachCellAndColourHasItsLook)
         EXPECT_EQ(::paintOf(fresh.cursor), test.cursor) << test.name;
         EXPECT_EQ(fresh.paintOf(fresh.look.cage), test.cage) << test.name;
         EXPECT_EQ(fresh.paintOf(fresh.look.edges), test.edges) << test.name;
+    }
+}
+
+// Framing every colour, a free cell's cursor is framed light round a dark colour and dark round a light one; over a
+// taken cell the cage alone marks it, as without the frames.
+TEST(CursorLook, FramingEveryColourFramesTheCursorByHowLightItsColourIs)
+{
+    constexpr Paint dark { 40, 40, 40, opaque };
+    const struct {
+        const char* name;
+        bool cellTaken;
+        VoxmereScene::Color color;
+        std::optional<Paint> edges;
+    } cases[] = {
+        { "white", false, white, dark },
+        { "yellow", false, yellow, dark },
+        { "mid grey", false, { 128, 128, 128 }, dark },
+        { "dark grey", false, { 127, 127, 127 }, light },
+        { "blue", false, { 0, 0, 255 }, light },
+        { "black", false, black, light },
+        { "taken cell", true, white, std::nullopt },
+    };
+    for (const auto& test : cases) {
+        CursorScene fresh;
+        fresh.framedLook.show(test.cellTaken, test.color);
+        EXPECT_EQ(fresh.paintOf(fresh.framedLook.edges), test.edges) << test.name;
     }
 }
 

@@ -130,9 +130,10 @@ TEST_F(EditorControllerTest, FirstFrameAddsTheCameraThenTheWhiteCursorInFrontOfI
 {
     frames({ {} });
 
-    // An interactive run also gets the ground grid, the palette strip and the status line.
-    EXPECT_THAT(callsStartingWith("added"), ElementsAre("added camera", "added 0,0,0", "added ground grid",
-                                                        "added palette strip", "added status line"));
+    // An interactive run also gets the ground grid, the cursor's frame, the palette strip and the status line.
+    EXPECT_THAT(callsStartingWith("added"),
+                ElementsAre("added camera", "added 0,0,0", "added ground grid", "added cursor edges",
+                            "added palette strip", "added status line"));
     EXPECT_EQ(*harness.editor->camera->getClassIdentifier(), "camera");
     EXPECT_EQ(*harness.editor->cursorCube->getClassIdentifier(), "Cube");
     EXPECT_EQ(cursorTexture(), (Rgb { 255, 255, 255 }));
@@ -150,8 +151,9 @@ TEST_F(EditorControllerTest, AStepAnnouncesTheCursorRendersThenLetsTheCameraRun)
     harness.renderer->calls.erase(harness.renderer->calls.begin(),
                                   std::find(harness.renderer->calls.begin(), harness.renderer->calls.end(), "render")
                                       + 1);
-    EXPECT_THAT(harness.renderer->calls, ElementsAre("update camera", "update camera", "update 0,0,0",
-                                                     "update status line", "render", "update camera", "update camera"));
+    EXPECT_THAT(harness.renderer->calls,
+                ElementsAre("update camera", "update camera", "update 0,0,0", "update cursor edges",
+                            "update status line", "render", "update camera", "update camera"));
 }
 
 TEST_F(EditorControllerTest, ASceneTextIsLoadedAfterTheCursor)

@@ -107,14 +107,15 @@ TEST_F(EditorShortcutsTest, APictureFrameIsDrawnWithoutTheCursorAndAFailedSaveIs
         std::string key;
         std::vector<std::string> calls;
     } cases[] = {
+        // The cursor's frame goes with it.
         { "Shift+F12",
-          { "update 0,0,0", "update status line", "removed 0,0,0", "render", "added 0,0,0", "update camera",
-            "update camera" } },
+          { "update 0,0,0", "update cursor edges", "update status line", "removed 0,0,0", "removed cursor edges",
+            "render", "added 0,0,0", "added cursor edges", "update camera", "update camera" } },
         // The status line says the same as for the first picture.
         { "F12",
-          { "update 0,0,0", "removed 0,0,0", "removed ground grid", "removed palette strip", "removed status line",
-            "render", "added 0,0,0", "added ground grid", "added palette strip", "added status line", "update camera",
-            "update camera" } },
+          { "update 0,0,0", "update cursor edges", "removed 0,0,0", "removed cursor edges", "removed ground grid",
+            "removed palette strip", "removed status line", "render", "added 0,0,0", "added cursor edges",
+            "added ground grid", "added palette strip", "added status line", "update camera", "update camera" } },
     };
     for (const auto& test : cases) {
         VoxmereTesting::CoutCapture errors(std::cerr);

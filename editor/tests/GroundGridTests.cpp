@@ -51,12 +51,12 @@ Uint8 greyAt(SDL_Surface* surface, int x, int y)
     return red;
 }
 
-TEST(GroundGrid, IsDrawnBeforeTheSceneAndFadesFromItsCentre)
+TEST(GroundGrid, IsDrawnWithTheSceneAndFadesFromItsCentre)
 {
     GridScene scene;
 
     EXPECT_THAT(scene.harness.renderer->calls, ElementsAre("added ground grid"));
-    EXPECT_TRUE(DrovikUtils::isSkyboxObject(scene.grid.grid));
+    EXPECT_FALSE(DrovikUtils::isSkyboxObject(scene.grid.grid));
     EXPECT_FALSE(DrovikUtils::isOnScreenObject(scene.grid.grid));
     SDL_Surface* fade = DrovikUtils::getObjectSurfaceMaterial(scene.grid.grid)->material->surface;
     const int middle = fade->w / 2;

@@ -172,8 +172,8 @@ TEST_F(StartedMainGameController, WithoutInputsTheEditorStartsEmptyAndAFrameCanB
     auto screenshot = controller->takeScreenshot();
     const auto output = testing::internal::GetCapturedStdout();
     EXPECT_EQ(output.find("Deserialize JSON: "), std::string::npos) << output;
-    // The camera, the cursor cube, the ground grid, the palette strip and the status line.
-    EXPECT_EQ(controller->gameController->objectsContext->size(), 5);
+    // The camera, the cursor cube and its frame, the ground grid, the palette strip and the status line.
+    EXPECT_EQ(controller->gameController->objectsContext->size(), 6);
     ASSERT_NE(screenshot, nullptr);
     EXPECT_EQ(screenshot->getWidth(), 1024);
     EXPECT_EQ(screenshot->getHeight(), 576);

@@ -42,8 +42,9 @@ fail() {
     exit 1
 }
 
+# start_display [WIDTHxHEIGHT] : the test's own X server, the editor window's size unless told
 start_display() {
-    start_virtual_display
+    start_virtual_display "$@"
     # SDL drops a click that it handles within 10 ms of the window's focus event; on a busy machine the first
     # poll can handle both at once, and the test's first click would vanish.
     export SDL_MOUSE_FOCUS_CLICKTHROUGH=1

@@ -110,6 +110,7 @@ int runEditor(int argc, char** argv)
         takeScene(argv[1], *controller);
     }
     std::atexit(finishSceneFile);
+    controller->fixedWindowSize = selfCheck;
     controller->start();
     editorAtExit = controller->editorController;
 

@@ -14,7 +14,7 @@
   } catch (error) {
     console.error('Not a scene name: ' + location.hash);
   }
-  var sceneName = /^[^/]+\.(json|vox)$/i.test(picked) ? picked : defaultScene;
+  var sceneName = /^[^/]+\.(json|vox|qb)$/i.test(picked) ? picked : defaultScene;
   var scenePath = folder + '/' + sceneName;
   Module.arguments = ['@' + scenePath];
   // The file that holds the scene as shown: the scene file, or the sibling its saves went to.
@@ -349,8 +349,8 @@
 
   // Opens a file from the disk: it is kept beside the others under its own name and the page starts again on it.
   Module.openFile = function (file) {
-    if (!/\.(json|vox)$/i.test(file.name) || file.name.indexOf('/') >= 0) {
-      console.error('Only .json and .vox scenes can be opened: ' + file.name);
+    if (!/\.(json|vox|qb)$/i.test(file.name) || file.name.indexOf('/') >= 0) {
+      console.error('Only .json, .vox and .qb scenes can be opened: ' + file.name);
       return;
     }
     file.arrayBuffer().then(function (buffer) {

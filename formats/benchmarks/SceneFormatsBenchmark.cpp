@@ -117,8 +117,8 @@ void BM_GreedyMesh(benchmark::State& state)
 
 void BM_ObjWrite(benchmark::State& state)
 {
-    const VoxmereFormats::Mesh mesh = VoxmereFormats::GreedyMesher::mesh(sceneOfSide(static_cast<int>(state.range(0))));
-    perCube(state, [&](const Scene&) { return VoxmereFormats::ObjWriter::write(mesh, "scene.mtl").obj.size(); });
+    const auto models = VoxmereFormats::GreedyMesher::meshesOfModels(sceneOfSide(static_cast<int>(state.range(0))));
+    perCube(state, [&](const Scene&) { return VoxmereFormats::ObjWriter::write(models, "scene.mtl").obj.size(); });
 }
 
 void BM_SceneCopy(benchmark::State& state)

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <unordered_map>
 
 namespace VoxmereFormats {
 
@@ -38,29 +39,58 @@ namespace {
         std::string buffer;
     };
 
-    Document makeDocument(const Mesh& mesh)
-    {
-        Document document;
-        Json& json = document.json;
-        json["asset"] = { { "version", "2.0" }, { "generator", "Voxmere" } };
-        json["scene"] = 0;
-        // A scene's list of nodes may not be empty: an empty scene has none.
-        json["scenes"] = Json::array({ Json::object() });
-        if (mesh.faceCount() == 0) {
+    // The buffer's two views and the accessors, materials and meshes over them, filled a model at a time.
+    class DocumentBuilder {
+    public:
+        void addModel(const ModelMesh& model)
+        {
+            Json primitives = Json::array();
+            for (const MeshPart& part : model.mesh.parts) {
+                if (!part.faces.empty()) {
+                    primitives.push_back(primitive(part));
+                }
+            }
+            meshes.push_back({ { "name", model.name }, { "primitives", primitives } });
+            nodes.push_back({ { "mesh", nodes.size() }, { "name", model.name } });
+        }
+
+        Document document() &&
+        {
+            Document document;
+            Json& json = document.json;
+            json["asset"] = { { "version", "2.0" }, { "generator", "Voxmere" } };
+            json["scene"] = 0;
+            // A scene's list of nodes may not be empty: an empty scene has none.
+            json["scenes"] = Json::array({ Json::object() });
+            if (nodes.empty()) {
+                return document;
+            }
+            Json sceneNodes = Json::array();
+            for (std::size_t node = 0; node < nodes.size(); node++) {
+                sceneNodes.push_back(node);
+            }
+            json["scenes"][0]["nodes"] = sceneNodes;
+            json["nodes"] = std::move(nodes);
+            json["meshes"] = std::move(meshes);
+            json["materials"] = std::move(materials);
+            json["accessors"] = std::move(accessors);
+            json["bufferViews"] = Json::array({ { { "buffer", 0 },
+                                                  { "byteOffset", 0 },
+                                                  { "byteLength", vertices.size() },
+                                                  { "byteStride", vertexSize },
+                                                  { "target", arrayBuffer } },
+                                                { { "buffer", 0 },
+                                                  { "byteOffset", vertices.size() },
+                                                  { "byteLength", indices.size() },
+                                                  { "target", elementArrayBuffer } } });
+            document.buffer = vertices + indices;
+            json["buffers"] = Json::array({ { { "byteLength", document.buffer.size() } } });
             return document;
         }
-        json["scenes"][0]["nodes"] = Json::array({ 0 });
-        json["nodes"] = Json::array({ { { "mesh", 0 }, { "name", "scene" } } });
 
-        std::string vertices;
-        std::string indices;
-        Json accessors = Json::array();
-        Json primitives = Json::array();
-        Json materials = Json::array();
-        for (const MeshPart& part : mesh.parts) {
-            if (part.faces.empty()) {
-                continue;
-            }
+    private:
+        Json primitive(const MeshPart& part)
+        {
             std::array<float, 3> lowest;
             std::array<float, 3> highest;
             lowest.fill(std::numeric_limits<float>::max());
@@ -91,46 +121,60 @@ namespace {
                 }
             }
             const std::size_t vertexCount = 4 * part.faces.size();
-            const auto accessor = [&](int view, std::size_t offset, int type, std::size_t count, const char* kind) {
-                accessors.push_back({ { "bufferView", view },
-                                      { "byteOffset", offset },
-                                      { "componentType", type },
-                                      { "count", count },
-                                      { "type", kind } });
-                return accessors.size() - 1;
-            };
             const std::size_t position = accessor(0, positionsAt, floatType, vertexCount, "VEC3");
             accessors[position]["min"] = lowest;
             accessors[position]["max"] = highest;
             const std::size_t normal = accessor(0, normalsAt, floatType, vertexCount, "VEC3");
             const std::size_t index = accessor(1, indicesAt, unsignedIntType, 6 * part.faces.size(), "SCALAR");
-            primitives.push_back({ { "attributes", { { "POSITION", position }, { "NORMAL", normal } } },
-                                   { "indices", index },
-                                   { "material", materials.size() },
-                                   { "mode", 4 } });
-            materials.push_back(
-                { { "name", materialName(part.color) },
-                  { "pbrMetallicRoughness",
-                    { { "baseColorFactor",
-                        { linear(part.color.red), linear(part.color.green), linear(part.color.blue), 1.0 } },
-                      { "metallicFactor", 0.0 },
-                      { "roughnessFactor", 1.0 } } } });
+            return { { "attributes", { { "POSITION", position }, { "NORMAL", normal } } },
+                     { "indices", index },
+                     { "material", material(part.color) },
+                     { "mode", 4 } };
         }
-        json["meshes"] = Json::array({ { { "name", "scene" }, { "primitives", primitives } } });
-        json["materials"] = materials;
-        json["accessors"] = accessors;
-        json["bufferViews"] = Json::array({ { { "buffer", 0 },
-                                              { "byteOffset", 0 },
-                                              { "byteLength", vertices.size() },
-                                              { "byteStride", vertexSize },
-                                              { "target", arrayBuffer } },
-                                            { { "buffer", 0 },
-                                              { "byteOffset", vertices.size() },
-                                              { "byteLength", indices.size() },
-                                              { "target", elementArrayBuffer } } });
-        document.buffer = vertices + indices;
-        json["buffers"] = Json::array({ { { "byteLength", document.buffer.size() } } });
-        return document;
+
+        std::size_t accessor(int view, std::size_t offset, int type, std::size_t count, const char* kind)
+        {
+            accessors.push_back({ { "bufferView", view },
+                                  { "byteOffset", offset },
+                                  { "componentType", type },
+                                  { "count", count },
+                                  { "type", kind } });
+            return accessors.size() - 1;
+        }
+
+        // One material a colour, whichever models use it.
+        std::size_t material(VoxmereScene::Color color)
+        {
+            const auto [found, added] = materialOfColor.try_emplace(color.rgb(), materials.size());
+            if (added) {
+                materials.push_back(
+                    { { "name", materialName(color) },
+                      { "pbrMetallicRoughness",
+                        { { "baseColorFactor", { linear(color.red), linear(color.green), linear(color.blue), 1.0 } },
+                          { "metallicFactor", 0.0 },
+                          { "roughnessFactor", 1.0 } } } });
+            }
+            return found->second;
+        }
+
+        std::string vertices;
+        std::string indices;
+        Json accessors = Json::array();
+        Json materials = Json::array();
+        Json meshes = Json::array();
+        Json nodes = Json::array();
+        std::unordered_map<std::uint32_t, std::size_t> materialOfColor;
+    };
+
+    Document makeDocument(std::span<const ModelMesh> models)
+    {
+        DocumentBuilder builder;
+        for (const ModelMesh& model : models) {
+            if (model.mesh.faceCount() != 0) {
+                builder.addModel(model);
+            }
+        }
+        return std::move(builder).document();
     }
 
     std::string base64(const std::string& bytes)
@@ -161,9 +205,9 @@ namespace {
 
 } // namespace
 
-std::string GltfWriter::writeGlb(const Mesh& mesh)
+std::string GltfWriter::writeGlb(std::span<const ModelMesh> models)
 {
-    const Document document = makeDocument(mesh);
+    const Document document = makeDocument(models);
     std::string chunks;
     appendChunk(chunks, document.json.dump(), ' ', 0x4E4F534A);
     if (!document.buffer.empty()) {
@@ -176,9 +220,9 @@ std::string GltfWriter::writeGlb(const Mesh& mesh)
     return file + chunks;
 }
 
-std::string GltfWriter::writeGltf(const Mesh& mesh)
+std::string GltfWriter::writeGltf(std::span<const ModelMesh> models)
 {
-    Document document = makeDocument(mesh);
+    Document document = makeDocument(models);
     if (!document.buffer.empty()) {
         document.json["buffers"][0]["uri"] = "data:application/octet-stream;base64," + base64(document.buffer);
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 #include <vector>
@@ -217,6 +218,32 @@ Mesh GreedyMesher::mesh(const VoxmereScene::Scene& scene)
         begin = end;
     }
     return mesh;
+}
+
+std::vector<ModelMesh> GreedyMesher::meshesOfModels(const VoxmereScene::Scene& scene)
+{
+    const auto& models = scene.models();
+    const auto nameOf = [&](std::size_t position) {
+        const std::string& name = models[position].name;
+        return !name.empty() ? name : models.size() == 1 ? "scene" : "model_" + std::to_string(position + 1);
+    };
+    if (models.size() == 1) {
+        return scene.empty() ? std::vector<ModelMesh> {} : std::vector<ModelMesh> { { nameOf(0), mesh(scene) } };
+    }
+    std::unordered_map<VoxmereScene::ModelId, std::size_t> positions;
+    for (std::size_t position = 0; position < models.size(); position++) {
+        positions[models[position].id] = position;
+    }
+    std::vector<VoxmereScene::Scene> scenes(models.size());
+    scene.forEachCube(
+        [&](const VoxmereScene::Cube& cube, VoxmereScene::ModelId model) { scenes[positions.at(model)].place(cube); });
+    std::vector<ModelMesh> meshes;
+    for (std::size_t position = 0; position < models.size(); position++) {
+        if (!scenes[position].empty()) {
+            meshes.push_back({ nameOf(position), mesh(scenes[position]) });
+        }
+    }
+    return meshes;
 }
 
 } // namespace VoxmereFormats

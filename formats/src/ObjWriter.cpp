@@ -8,6 +8,7 @@
 #include <array>
 #include <charconv>
 #include <cstdio>
+#include <set>
 
 namespace VoxmereFormats {
 
@@ -76,48 +77,74 @@ namespace {
         }
     }
 
+    // Readers take an object's name up to the first white space.
+    std::string objectName(std::string name)
+    {
+        std::replace_if(
+            name.begin(), name.end(), [](char character) { return character == ' ' || isControl(character); }, '_');
+        return name;
+    }
+
+    // The mesh's faces, numbering its vertices on from vertices, and a material for each of its colours not yet
+    // described; the vertices written in all.
+    std::size_t appendParts(ObjFiles& files, const Mesh& mesh, std::size_t vertices, std::set<std::uint32_t>& described)
+    {
+        for (const MeshPart& part : mesh.parts) {
+            const std::string name = materialName(part.color);
+            if (described.insert(part.color.rgb()).second) {
+                files.mtl += "newmtl " + name + "\nKd " + channel(part.color.red) + " " + channel(part.color.green)
+                             + " " + channel(part.color.blue) + "\n\n";
+            }
+            files.obj += "usemtl " + name + "\n";
+            for (const Face& face : part.faces) {
+                for (const auto& corner : face.corners) {
+                    files.obj += "v";
+                    for (const int value : corner) {
+                        files.obj += ' ';
+                        appendNumber(files.obj, value);
+                    }
+                    files.obj += '\n';
+                }
+                const std::size_t normal = normalNumber(face.normal);
+                for (const auto& triangle :
+                     { std::array<std::size_t, 3> { 1, 2, 3 }, std::array<std::size_t, 3> { 1, 3, 4 } }) {
+                    files.obj += "f";
+                    for (const std::size_t corner : triangle) {
+                        files.obj += ' ';
+                        appendNumber(files.obj, static_cast<long long>(vertices + corner));
+                        files.obj += "//";
+                        appendNumber(files.obj, static_cast<long long>(normal));
+                    }
+                    files.obj += '\n';
+                }
+                vertices += 4;
+            }
+        }
+        return vertices;
+    }
+
 } // namespace
 
-ObjFiles ObjWriter::write(const Mesh& mesh, const std::string& mtlName)
+ObjFiles ObjWriter::write(std::span<const ModelMesh> models, const std::string& mtlName)
 {
     checkNameFitsItsLine(mtlName);
     ObjFiles files;
+    std::size_t faces = 0;
+    for (const ModelMesh& model : models) {
+        faces += model.mesh.faceCount();
+    }
     // A face takes four vertex lines and two triangle lines, some 120 characters for a big scene.
-    files.obj.reserve(128 * mesh.faceCount() + 256);
-    files.obj += "# Voxmere scene: " + std::to_string(mesh.triangleCount()) + " triangles\nmtllib " + mtlName + "\n";
+    files.obj.reserve(128 * faces + 256);
+    files.obj += "# Voxmere scene: " + std::to_string(2 * faces) + " triangles\nmtllib " + mtlName + "\n";
     for (const auto& normal : normals) {
         files.obj += "vn " + std::to_string(normal[0]) + " " + std::to_string(normal[1]) + " "
                      + std::to_string(normal[2]) + "\n";
     }
     std::size_t vertices = 0;
-    for (const MeshPart& part : mesh.parts) {
-        const std::string name = materialName(part.color);
-        files.mtl += "newmtl " + name + "\nKd " + channel(part.color.red) + " " + channel(part.color.green) + " "
-                     + channel(part.color.blue) + "\n\n";
-        files.obj += "usemtl " + name + "\n";
-        for (const Face& face : part.faces) {
-            for (const auto& corner : face.corners) {
-                files.obj += "v";
-                for (const int value : corner) {
-                    files.obj += ' ';
-                    appendNumber(files.obj, value);
-                }
-                files.obj += '\n';
-            }
-            const std::size_t normal = normalNumber(face.normal);
-            for (const auto& triangle :
-                 { std::array<std::size_t, 3> { 1, 2, 3 }, std::array<std::size_t, 3> { 1, 3, 4 } }) {
-                files.obj += "f";
-                for (const std::size_t corner : triangle) {
-                    files.obj += ' ';
-                    appendNumber(files.obj, static_cast<long long>(vertices + corner));
-                    files.obj += "//";
-                    appendNumber(files.obj, static_cast<long long>(normal));
-                }
-                files.obj += '\n';
-            }
-            vertices += 4;
-        }
+    std::set<std::uint32_t> described;
+    for (const ModelMesh& model : models) {
+        files.obj += "o " + objectName(model.name) + "\n";
+        vertices = appendParts(files, model.mesh, vertices, described);
     }
     return files;
 }

@@ -5,6 +5,8 @@
 #include <VoxmereFormats/ObjWriter.h>
 #include <VoxmereFormats/PictureReader.h>
 #include <VoxmereFormats/PlyWriter.h>
+#include <VoxmereFormats/QbReader.h>
+#include <VoxmereFormats/QbWriter.h>
 #include <VoxmereFormats/SceneFormat.h>
 #include <VoxmereFormats/SliceWriter.h>
 #include <VoxmereFormats/StlWriter.h>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -60,6 +63,9 @@ namespace {
     // Says nothing as it reads: its notes are all in the reading.
     SceneReading readVox(std::string_view bytes, std::ostream*) { return readOrRefuse<VoxReader::read>(bytes); }
 
+    // Says nothing as it reads: its notes are all in the reading.
+    SceneReading readQb(std::string_view bytes, std::ostream*) { return readOrRefuse<QbReader::read>(bytes); }
+
     std::string sizeRefusal(std::uintmax_t size)
     {
         return size < SceneFormat::sizeLimit ? ""
@@ -98,6 +104,21 @@ namespace {
         return magic.starts_with(start.substr(0, magic.size())) ? "" : "it does not start with \"VOX \"";
     }
 
+    // No magic: the four flags after the version are each 0 or 1.
+    std::string screenQb(std::uintmax_t size, std::string_view start)
+    {
+        if (std::string refusal = sizeRefusal(size); !refusal.empty()) {
+            return refusal;
+        }
+        for (std::size_t at = 4; at + 4 <= std::min<std::size_t>(start.size(), 20); at += 4) {
+            if (start.substr(at, 4) != std::string_view("\0\0\0\0", 4)
+                && start.substr(at, 4) != std::string_view("\1\0\0\0", 4)) {
+                return "its header flags are not 0 or 1";
+            }
+        }
+        return "";
+    }
+
     SceneWriting writeJson(const Scene& scene, const Path& path, std::span<const OtherPart> otherMembers)
     {
         return { filesOf(WrittenFile { path, JsonSceneWriter::write(scene, otherMembers) }), {}, {} };
@@ -109,32 +130,45 @@ namespace {
         return { filesOf(WrittenFile { path, std::move(writing.bytes) }), std::move(writing.notes), {} };
     }
 
-    // The files of a mesh format, made from the scene's surface.
-    template <std::vector<WrittenFile> (*files)(const Mesh&, const Path&)>
-    SceneWriting writeMesh(const Scene& scene, const Path& path, std::span<const OtherPart>)
+    SceneWriting writeQb(const Scene& scene, const Path& path, std::span<const OtherPart>)
     {
-        const Mesh mesh = GreedyMesher::mesh(scene);
-        return { files(mesh, path),
-                 {},
-                 std::to_string(mesh.triangleCount()) + " triangles, " + std::to_string(mesh.parts.size())
-                     + " materials" };
+        QbWriting writing = QbWriter::write(scene);
+        return { filesOf(WrittenFile { path, std::move(writing.bytes) }), std::move(writing.notes), {} };
     }
 
-    std::vector<WrittenFile> objFiles(const Mesh& mesh, const Path& path)
+    // The files of a mesh format, made from the surfaces of the scene's models.
+    template <std::vector<WrittenFile> (*files)(std::span<const ModelMesh>, const Path&)>
+    SceneWriting writeMesh(const Scene& scene, const Path& path, std::span<const OtherPart>)
+    {
+        const std::vector<ModelMesh> models = GreedyMesher::meshesOfModels(scene);
+        std::size_t triangles = 0;
+        std::set<std::uint32_t> colors;
+        for (const ModelMesh& model : models) {
+            triangles += model.mesh.triangleCount();
+            for (const MeshPart& part : model.mesh.parts) {
+                colors.insert(part.color.rgb());
+            }
+        }
+        return { files(models, path),
+                 {},
+                 std::to_string(triangles) + " triangles, " + std::to_string(colors.size()) + " materials" };
+    }
+
+    std::vector<WrittenFile> objFiles(std::span<const ModelMesh> models, const Path& path)
     {
         const Path mtl = Path(path).replace_extension(".mtl");
-        ObjFiles files = ObjWriter::write(mesh, mtl.filename().string());
+        ObjFiles files = ObjWriter::write(models, mtl.filename().string());
         return filesOf(WrittenFile { mtl, std::move(files.mtl) }, WrittenFile { path, std::move(files.obj) });
     }
 
-    std::vector<WrittenFile> glbFiles(const Mesh& mesh, const Path& path)
+    std::vector<WrittenFile> glbFiles(std::span<const ModelMesh> models, const Path& path)
     {
-        return filesOf(WrittenFile { path, GltfWriter::writeGlb(mesh) });
+        return filesOf(WrittenFile { path, GltfWriter::writeGlb(models) });
     }
 
-    std::vector<WrittenFile> gltfFiles(const Mesh& mesh, const Path& path)
+    std::vector<WrittenFile> gltfFiles(std::span<const ModelMesh> models, const Path& path)
     {
-        return filesOf(WrittenFile { path, GltfWriter::writeGltf(mesh) });
+        return filesOf(WrittenFile { path, GltfWriter::writeGltf(models) });
     }
 
     // Corners are floats in a binary file; the text file takes the same place, so that both forms agree.
@@ -171,12 +205,14 @@ namespace {
                      + std::to_string(writing.depth) + " pixels" };
     }
 
-    constexpr std::array<SceneFormat, 10> formats { {
+    constexpr std::array<SceneFormat, 11> formats { {
         { ".json", "Voxmere's scene text", "Voxmere's scene text (read and written)", SceneContent::scene, readJson,
           writeJson, screenJson, true, true },
         { ".vox", "MagicaVoxel",
           "MagicaVoxel (read and written; more than 255 colours take the nearest palette colours)", SceneContent::scene,
           readVox, writeVox, screenVox, false, false, true },
+        { ".qb", "Qubicle", "Qubicle binary, a matrix a model (read and written)", SceneContent::scene, readQb, writeQb,
+          screenQb },
         { ".obj", "Wavefront OBJ", "Wavefront OBJ with its .mtl beside it (written)", SceneContent::mesh, nullptr,
           writeMesh<objFiles> },
         { ".glb", "glTF 2.0 binary", "glTF 2.0 binary (written)", SceneContent::mesh, nullptr, writeMesh<glbFiles> },

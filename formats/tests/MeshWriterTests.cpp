@@ -53,23 +53,75 @@ std::uint32_t uint32At(const std::string& bytes, std::size_t at)
 
 TEST(ObjWriter, WritesTrianglesOfEveryFaceWithAMaterialForEachColour)
 {
-    const auto files = ObjWriter::write(GreedyMesher::mesh(twoColours()), "two.mtl");
+    const auto files = ObjWriter::write(GreedyMesher::meshesOfModels(twoColours()), "two.mtl");
 
     EXPECT_THAT(files.obj, testing::StartsWith("# Voxmere scene: 20 triangles\nmtllib two.mtl\n"));
     EXPECT_EQ(linesStartingWith(files.obj, "v "), 40u);
     EXPECT_EQ(linesStartingWith(files.obj, "vn "), 6u);
     EXPECT_EQ(linesStartingWith(files.obj, "f "), 20u);
     EXPECT_EQ(linesStartingWith(files.obj, "usemtl "), 2u);
-    EXPECT_THAT(files.obj, HasSubstr("usemtl colour_ff0000\nv 0 0 0\n"));
+    EXPECT_THAT(files.obj, HasSubstr("vn 0 0 -1\no scene\nusemtl colour_ff0000\nv 0 0 0\n"));
     EXPECT_THAT(files.obj, HasSubstr("\nf 37//5 38//5 39//5\nf 37//5 39//5 40//5\n"));
     EXPECT_EQ(files.mtl, "newmtl colour_ff0000\nKd 1.000000 0.000000 0.000000\n\n"
                          "newmtl colour_0080ff\nKd 0.000000 0.501961 1.000000\n\n");
 }
 
+// A red cube in the first model, unnamed; "left arm" with a red and a blue cube beside it; an empty model; "head",
+// a tab in its name, with a blue cube touching the first model's.
+VoxmereScene::Scene threeModels()
+{
+    VoxmereScene::Scene scene;
+    scene.place({ { 0, 0, 0 }, { 255, 0, 0 } });
+    const auto arm = scene.addModel({ .name = "left arm", .translation = {} });
+    scene.take({ { 5, 0, 0 }, std::nullopt, VoxmereScene::Color { 255, 0, 0 }, arm });
+    scene.take({ { 6, 0, 0 }, std::nullopt, VoxmereScene::Color { 0, 0, 255 }, arm });
+    scene.addModel({ .name = "empty", .translation = {} });
+    const auto head = scene.addModel({ .name = "head\tup", .translation = {} });
+    scene.take({ { 0, 1, 0 }, std::nullopt, VoxmereScene::Color { 0, 0, 255 }, head });
+    return scene;
+}
+
+// "o NAME" of every object in turn, with how many vertices and faces follow it.
+std::vector<std::string> objectsOf(const std::string& obj)
+{
+    std::vector<std::string> objects;
+    std::istringstream lines(obj);
+    std::size_t vertices = 0;
+    std::size_t faces = 0;
+    const auto finish = [&] {
+        if (!objects.empty()) {
+            objects.back() += " " + std::to_string(vertices) + "/" + std::to_string(faces);
+        }
+        vertices = faces = 0;
+    };
+    for (std::string line; std::getline(lines, line);) {
+        if (line.starts_with("o ")) {
+            finish();
+            objects.push_back(line);
+        }
+        vertices += line.starts_with("v ");
+        faces += line.starts_with("f ");
+    }
+    finish();
+    return objects;
+}
+
+// Each model is closed on its own: the faces where two models' cubes meet are kept, on both sides.
+TEST(ObjWriter, WritesAnObjectForEveryModelWithCubes)
+{
+    const auto files = ObjWriter::write(GreedyMesher::meshesOfModels(threeModels()), "three.mtl");
+
+    EXPECT_EQ(objectsOf(files.obj),
+              (std::vector<std::string> { "o model_1 24/12", "o left_arm 40/20", "o head_up 24/12" }));
+    // Vertices are numbered on across objects: the last face ends at the last vertex.
+    EXPECT_THAT(files.obj, testing::EndsWith(" 88//5\n"));
+    EXPECT_EQ(linesStartingWith(files.mtl, "newmtl "), 2u);
+}
+
 // OBJ has no escapes: a name the mtllib line cannot hold as one name is refused; a space inside is read whole.
 TEST(ObjWriter, NamesTheLibraryOnOneLineOrRefuses)
 {
-    const auto mesh = GreedyMesher::mesh(twoColours());
+    const auto mesh = GreedyMesher::meshesOfModels(twoColours());
     EXPECT_THAT(ObjWriter::write(mesh, "my scene.mtl").obj, HasSubstr("\nmtllib my scene.mtl\nvn "));
     for (const std::string& name :
          std::vector<std::string> { "two\nv 0 0 0.mtl", "two\r.mtl", "tab\t.mtl", std::string("nul\0.mtl", 8),
@@ -85,7 +137,7 @@ TEST(ObjWriter, NamesTheLibraryOnOneLineOrRefuses)
 
 TEST(GltfWriter, GlbHoldsTheDocumentAndItsBufferInAlignedChunks)
 {
-    const auto mesh = GreedyMesher::mesh(twoColours());
+    const auto mesh = GreedyMesher::meshesOfModels(twoColours());
     const std::string glb = GltfWriter::writeGlb(mesh);
 
     ASSERT_GE(glb.size(), 20u);
@@ -121,7 +173,7 @@ TEST(GltfWriter, GlbHoldsTheDocumentAndItsBufferInAlignedChunks)
 // Strict loaders refuse vertex attributes that share a view without a stride.
 TEST(GltfWriter, AttributesThatShareAViewHaveItsStride)
 {
-    const auto json = nlohmann::json::parse(GltfWriter::writeGltf(GreedyMesher::mesh(twoColours())));
+    const auto json = nlohmann::json::parse(GltfWriter::writeGltf(GreedyMesher::meshesOfModels(twoColours())));
 
     std::map<int, std::set<int>> attributesOfView;
     for (const auto& primitive : json["meshes"][0]["primitives"]) {
@@ -142,7 +194,7 @@ TEST(GltfWriter, AttributesThatShareAViewHaveItsStride)
 
 TEST(GltfWriter, GltfEmbedsTheSameBufferAsBase64)
 {
-    const auto mesh = GreedyMesher::mesh(twoColours());
+    const auto mesh = GreedyMesher::meshesOfModels(twoColours());
     const auto glb = GltfWriter::writeGlb(mesh);
     const auto gltf = nlohmann::json::parse(GltfWriter::writeGltf(mesh));
 
@@ -154,9 +206,28 @@ TEST(GltfWriter, GltfEmbedsTheSameBufferAsBase64)
     EXPECT_EQ(gltf["accessors"], nlohmann::json::parse(glb.substr(20, uint32At(glb, 12)))["accessors"]);
 }
 
+TEST(GltfWriter, WritesANodeForEveryModelWithCubes)
+{
+    const auto json = nlohmann::json::parse(GltfWriter::writeGltf(GreedyMesher::meshesOfModels(threeModels())));
+
+    EXPECT_EQ(json["scenes"][0]["nodes"], nlohmann::json({ 0, 1, 2 }));
+    std::vector<std::string> nodes;
+    for (const auto& node : json["nodes"]) {
+        const auto& mesh = json["meshes"][node["mesh"].get<int>()];
+        std::set<std::string> colours;
+        for (const auto& primitive : mesh["primitives"]) {
+            colours.insert(json["materials"][primitive["material"].get<int>()]["name"].get<std::string>());
+        }
+        nodes.push_back(node["name"].get<std::string>() + ": " + std::to_string(colours.size()));
+    }
+    EXPECT_EQ(nodes, (std::vector<std::string> { "model_1: 1", "left arm: 2", "head\tup: 1" }));
+    // One material a colour, shared by the models.
+    EXPECT_EQ(json["materials"].size(), 2u);
+}
+
 TEST(GltfWriter, AnEmptySceneIsADocumentWithoutMeshes)
 {
-    const auto json = nlohmann::json::parse(GltfWriter::writeGltf(GreedyMesher::mesh(VoxmereScene::Scene())));
+    const auto json = nlohmann::json::parse(GltfWriter::writeGltf(GreedyMesher::meshesOfModels(VoxmereScene::Scene())));
 
     EXPECT_EQ(json["asset"]["version"], "2.0");
     EXPECT_FALSE(json.contains("meshes"));

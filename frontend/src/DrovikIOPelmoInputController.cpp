@@ -98,11 +98,18 @@ void DrovikIOPelmoInputController::pollKey()
         mouseY = 0;
     }
     pointerWasFree = pointerFree;
-    if (mouseX >= 1 && mouseY >= 1 && !pointerFree) {
+    // A window of a new size has a new centre: the pointer left at the old one has not moved.
+    const bool resized = cursorHidden && !pointerFree && (width != centredWidth || height != centredHeight);
+    if (resized) {
+        pointerXdiff = 0;
+        pointerYdiff = 0;
+    } else if (mouseX >= 1 && mouseY >= 1 && !pointerFree) {
         pointerXdiff = mouseX - width / 2;
         pointerYdiff = mouseY - height / 2;
     }
-    if (pointerXdiff != 0 || pointerYdiff != 0) {
+    centredWidth = width;
+    centredHeight = height;
+    if (resized || pointerXdiff != 0 || pointerYdiff != 0) {
         SDL_WarpMouseInWindow(window, width / 2, height / 2);
         SDL_GetMouseState(&mouseX, &mouseY);
     }
@@ -115,6 +122,10 @@ void DrovikIOPelmoInputController::pollKey()
     SDL_GetWindowSize(window, &width, &height);
     windowWidth = width;
     windowHeight = height;
+    if (touchWidth > 0 && touchHeight > 0) {
+        width = touchWidth;
+        height = touchHeight;
+    }
     wheelY = 0;
     shortcuts.clear();
     keyWentDown = false;

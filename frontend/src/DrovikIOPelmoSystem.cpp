@@ -41,6 +41,7 @@ void DrovikIOPelmoSystem::initialize(std::shared_ptr<IOSystemParams> params)
     window = systemRenderer->window;
     auto sdlInputController = std::make_shared<DrovikIOPelmoInputController>();
     sdlInputController->window = window;
+    SDL_GetWindowSize(window, &sdlInputController->touchWidth, &sdlInputController->touchHeight);
     inputController = sdlInputController;
 }
 

@@ -9,6 +9,8 @@
 #include <VostrelCommonTraits/Image.h>
 #include <VostrelCore/ThrowRuntimeException.h>
 
+#include <SDL2/SDL.h>
+
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -69,6 +71,33 @@ void DrovikIOPelmoSystemRenderer::keepNextFrameAsShown()
 {
     requirePelmoController();
     pelmoController->keepNextFrameAsShown();
+}
+
+std::pair<int, int> DrovikIOPelmoSystemRenderer::frameSize()
+{
+    int width = 0;
+    int height = 0;
+    if (window) {
+        SDL_GL_GetDrawableSize(window, &width, &height);
+    }
+    return { width, height };
+}
+
+void DrovikIOPelmoSystemRenderer::drawCubeEdges(bool drawn)
+{
+    requirePelmoController();
+    pelmoController->drawCubeEdges(drawn);
+}
+
+void DrovikIOPelmoSystemRenderer::toggleFullScreen()
+{
+    if (!window) {
+        return;
+    }
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        std::cout << "Can't toggle full screen: " << SDL_GetError() << std::endl;
+    }
 }
 
 void DrovikIOPelmoSystemRenderer::showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,

@@ -6,7 +6,7 @@
 
 namespace VostrelEngine::GameToolkit::PelmoFrontend {
 
-void IOSystem::initialize()
+void IOSystem::initialize(bool resizable)
 {
     std::cout << "IOSystem::initialize()" << std::endl;
     // Made shared from the start: the IO system hands shared_from_this() to its renderer.
@@ -15,6 +15,7 @@ void IOSystem::initialize()
     params->width = 1024;
     params->height = 576;
     params->windowed = true;
+    params->resizable = resizable;
     params->title = std::make_shared<std::string>("VostrelEngineGameToolkitPelmo");
     pelmoIOSystem->preInitialize();
     pelmoIOSystem->initialize(params);

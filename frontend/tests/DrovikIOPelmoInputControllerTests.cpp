@@ -767,6 +767,19 @@ TEST_F(InputControllerTest, FingerMotionMovesTheTouchOfItsDevice)
     EXPECT_EQ(touchAt(*controller, 0)->y, 144);
 }
 
+// A window grown from the size touches are placed in: a touch at its middle still reads as the middle of that size.
+TEST_F(InputControllerTest, TouchesKeepTheirPlaceInTheSizeTheyArePlacedIn)
+{
+    controller->touchWidth = 1024;
+    controller->touchHeight = 576;
+    SDL_SetWindowSize(window, 2048, 1000);
+    pushFinger(SDL_FINGERDOWN, 3, 1, 0.5f, 0.25f);
+    controller->pollKey();
+    ASSERT_EQ(controller->touches->size(), 1);
+    EXPECT_EQ(touchAt(*controller, 0)->x, 512);
+    EXPECT_EQ(touchAt(*controller, 0)->y, 144);
+}
+
 TEST_F(InputControllerTest, FingerMotionOfAnUnknownDeviceChangesNothing)
 {
     pushFinger(SDL_FINGERDOWN, 3, 1, 0.5f, 0.5f);
@@ -880,6 +893,27 @@ TEST_F(PointerTest, OddWindowSizeHasItsCentreRoundedDown)
     EXPECT_EQ(controller->pointerXdiff, 1);
     EXPECT_EQ(controller->pointerYdiff, -1);
     EXPECT_EQ(mouseAfterEvents(200, 112), std::make_pair(200, 112));
+}
+
+// The window grows round a pointer held at its old centre: that is no movement of the user's, and the pointer goes
+// to the new centre, from which the next poll measures.
+TEST_F(PointerTest, AResizedWindowMovesThePointerToItsNewCentreWithoutTurning)
+{
+    controller->pollKey();
+    controller->pollKey();
+    ASSERT_EQ(mouseAfterEvents(200, 112), std::make_pair(200, 112));
+    SDL_SetWindowSize(window, 600, 300);
+    ASSERT_EQ(mouseAfterEvents(200, 112), std::make_pair(200, 112));
+
+    controller->pollKey();
+    EXPECT_EQ(controller->pointerXdiff, 0);
+    EXPECT_EQ(controller->pointerYdiff, 0);
+    EXPECT_EQ(mouseAfterEvents(300, 150), std::make_pair(300, 150));
+
+    warpTo(304, 150);
+    controller->pollKey();
+    EXPECT_EQ(controller->pointerXdiff, 4);
+    EXPECT_EQ(controller->pointerYdiff, 0);
 }
 
 TEST_F(PointerTest, ClearKeysKeepsPointerDifferencesWheelAndTouches)

@@ -62,11 +62,17 @@ namespace {
 BoxFaceGroups::BoxFaceGroups(const glm::mat4& projection)
     : program(OGLNewAgeRenderer::common_get_shader_program(boxFaceVertexShaderText, boxFaceFragmentShaderText))
 {
-    glUseProgram(program);
-    glUniformMatrix4fv(glGetUniformLocation(program, "projectionMatrix"), 1, GL_FALSE, glm::value_ptr(projection));
+    useProjection(projection);
     viewMatrix = glGetUniformLocation(program, "viewMatrix");
     shadeSidesLocation = glGetUniformLocation(program, "shadeSides");
     shadeCornersLocation = glGetUniformLocation(program, "shadeCorners");
+    drawEdgesLocation = glGetUniformLocation(program, "drawEdges");
+}
+
+void BoxFaceGroups::useProjection(const glm::mat4& projection)
+{
+    glUseProgram(program);
+    glUniformMatrix4fv(glGetUniformLocation(program, "projectionMatrix"), 1, GL_FALSE, glm::value_ptr(projection));
 }
 
 BoxFaceGroups::~BoxFaceGroups()
@@ -152,7 +158,7 @@ void BoxFaceGroups::show(const VostrelEngine::CommonTraits::BoxFaceGroup& key, c
     glBindVertexArray(0);
 }
 
-void BoxFaceGroups::draw(const glm::mat4& view, bool shadeSides, bool shadeCorners, std::uint32_t programAfter)
+void BoxFaceGroups::draw(const glm::mat4& view, const Shading& shading, std::uint32_t programAfter)
 {
     changed = false;
     if (groups.empty()) {
@@ -160,8 +166,9 @@ void BoxFaceGroups::draw(const glm::mat4& view, bool shadeSides, bool shadeCorne
     }
     glUseProgram(program);
     glUniformMatrix4fv(viewMatrix, 1, GL_FALSE, glm::value_ptr(view));
-    glUniform1i(shadeSidesLocation, shadeSides ? 1 : 0);
-    glUniform1i(shadeCornersLocation, shadeCorners ? 1 : 0);
+    glUniform1i(shadeSidesLocation, shading.sides ? 1 : 0);
+    glUniform1i(shadeCornersLocation, shading.corners ? 1 : 0);
+    glUniform1i(drawEdgesLocation, shading.edges ? 1 : 0);
     for (const auto& [key, group] : groups) {
         glBindVertexArray(group.vertexArray);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(group.faces * 6), GL_UNSIGNED_INT, nullptr);

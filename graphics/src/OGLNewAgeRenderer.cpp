@@ -104,6 +104,12 @@ SDL_Window* OGLNewAgeRenderer::initializeWindow(std::shared_ptr<IOSystemParams> 
     }
 
     Uint32 flags = SDL_WINDOW_OPENGL;
+#ifndef __EMSCRIPTEN__
+    // A page sizes its canvas itself; the frames follow it all the same.
+    if (params->resizable) {
+        flags |= SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    }
+#endif
     if (!params->windowed) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     }
@@ -155,20 +161,14 @@ SDL_Window* OGLNewAgeRenderer::initializeWindow(std::shared_ptr<IOSystemParams> 
 
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glClearColor(0, 0, 0, 1);
+    followDrawableSize();
     glViewport(0, 0, params->width, params->height);
     sizeFrames();
 
     shaderProgram = common_get_shader_program(vertexShaderText, fragmentShaderText);
     instancedShaderProgram = common_get_shader_program(instancedVertexShaderText, instancedFragmentShaderText);
     lookUpShaderLocations();
-
-    auto aspect = static_cast<float>(params->width) / static_cast<float>(params->height);
-    projection = VoxmereScene::Camera::projection(aspect);
-    glUseProgram(instancedShaderProgram);
-    glUniformMatrix4fv(glGetUniformLocation(instancedShaderProgram, "projectionMatrix"), 1, GL_FALSE,
-                       glm::value_ptr(projection));
-    glUseProgram(shaderProgram);
-    glUniformMatrix4fv(locations.projectionMatrix, 1, GL_FALSE, glm::value_ptr(projection));
+    useProjection();
 
     return window;
 }
@@ -246,6 +246,10 @@ void OGLNewAgeRenderer::cleanObjectCache(std::shared_ptr<PelmoObject> object)
 
 void OGLNewAgeRenderer::render()
 {
+    if (followDrawableSize()) {
+        glViewport(0, 0, params->width, params->height);
+        useProjection();
+    }
     const glm::mat4 viewMatrix = camera->matrix();
     const DrawPlan plan = planDraws();
     // Screenshots read the frame as drawn, so a frame kept for one is drawn whatever it shows.
@@ -261,7 +265,8 @@ void OGLNewAgeRenderer::render()
     bool boxFacesDrawn = false;
     const auto drawBoxFaces = [&] {
         if (boxFaceGroups && !boxFacesDrawn) {
-            boxFaceGroups->draw(viewMatrix, settings.shadesFaces, settings.shadesCorners, shaderProgram);
+            boxFaceGroups->draw(viewMatrix, { settings.shadesFaces, settings.shadesCorners, drawsCubeEdges },
+                                shaderProgram);
         }
         boxFacesDrawn = true;
     };
@@ -333,7 +338,7 @@ OGLNewAgeRenderer::DrawPlan OGLNewAgeRenderer::planDraws()
 
 bool OGLNewAgeRenderer::frameWouldDiffer(const DrawPlan& plan, const glm::mat4& viewMatrix)
 {
-    FrameSource source { viewMatrix, params->width, params->height, settings.shadesFaces, {} };
+    FrameSource source { viewMatrix, params->width, params->height, settings.shadesFaces, drawsCubeEdges, {} };
     bool changed = plan.texturesChanged || windowContentsLost.exchange(false)
                    || (overlays && overlays->changedSinceDrawn())
                    || (boxFaceGroups && boxFaceGroups->changedSinceDrawn());
@@ -549,6 +554,40 @@ std::shared_ptr<Image> OGLNewAgeRenderer::takeScreenshot()
 void OGLNewAgeRenderer::useSettings(const RenderSettings& chosen) { settings = chosen; }
 
 void OGLNewAgeRenderer::keepNextFrameAsShown() { keepsNextFrameAsShown = true; }
+
+void OGLNewAgeRenderer::drawCubeEdges(bool drawn) { drawsCubeEdges = drawn; }
+
+bool OGLNewAgeRenderer::followDrawableSize()
+{
+    if (!params->resizable) {
+        return false;
+    }
+    // In pixels, which on a high-density screen are more than the window's own units.
+    int width = 0;
+    int height = 0;
+    SDL_GL_GetDrawableSize(window, &width, &height);
+    // A window shrunk to nothing keeps drawing the frame it had.
+    if (width <= 0 || height <= 0 || (width == params->width && height == params->height)) {
+        return false;
+    }
+    params->width = width;
+    params->height = height;
+    return true;
+}
+
+void OGLNewAgeRenderer::useProjection()
+{
+    projection
+        = VoxmereScene::Camera::projection(static_cast<float>(params->width) / static_cast<float>(params->height));
+    glUseProgram(instancedShaderProgram);
+    glUniformMatrix4fv(glGetUniformLocation(instancedShaderProgram, "projectionMatrix"), 1, GL_FALSE,
+                       glm::value_ptr(projection));
+    if (boxFaceGroups) {
+        boxFaceGroups->useProjection(projection);
+    }
+    glUseProgram(shaderProgram);
+    glUniformMatrix4fv(locations.projectionMatrix, 1, GL_FALSE, glm::value_ptr(projection));
+}
 
 void OGLNewAgeRenderer::sizeFrames()
 {

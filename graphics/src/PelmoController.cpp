@@ -58,6 +58,8 @@ void PelmoController::useSettings(const Pelmo::RenderSettings& settings) { core-
 
 void PelmoController::keepNextFrameAsShown() { core->keepNextFrameAsShown(); }
 
+void PelmoController::drawCubeEdges(bool drawn) { core->drawCubeEdges(drawn); }
+
 void PelmoController::showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y)
 {
     core->showOverlay(identifier, std::move(material), x, y);

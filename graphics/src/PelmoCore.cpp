@@ -62,6 +62,8 @@ void PelmoCore::useSettings(const Pelmo::RenderSettings& settings) { renderer->u
 
 void PelmoCore::keepNextFrameAsShown() { renderer->keepNextFrameAsShown(); }
 
+void PelmoCore::drawCubeEdges(bool drawn) { renderer->drawCubeEdges(drawn); }
+
 void PelmoCore::showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y)
 {
     renderer->showOverlay(identifier, std::move(material), x, y);

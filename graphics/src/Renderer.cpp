@@ -15,6 +15,8 @@ void Renderer::useSettings(const RenderSettings&) { }
 
 void Renderer::keepNextFrameAsShown() { }
 
+void Renderer::drawCubeEdges(bool) { }
+
 void Renderer::showOverlay(const std::string&, std::shared_ptr<PelmoMaterial>, int, int) { }
 
 void Renderer::hideOverlay(const std::string&) { }

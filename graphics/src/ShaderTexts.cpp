@@ -143,7 +143,8 @@ const char* const boxFaceVertexShaderText
       "in vec4 faceColour;\n"
       "in float occlusion;\n"
       "flat out vec4 colour;\n"
-      "out float cornerLight;\n" HALF_FLOAT_STEPS
+      "out float cornerLight;\n"
+      "out vec2 onFace;\n" HALF_FLOAT_STEPS
       // -x, +x, -y, +y, -z, +z, as the sides of a box standing in the scene unturned are lit above.
       "const float sideLights[6] = float[6](0.9, 0.75, 0.55, 1.0, 0.7, 0.8);\n"
       // A corner by how many of the cubes round it are there: none, one, two, or both that share its edges.
@@ -159,23 +160,33 @@ const char* const boxFaceVertexShaderText
       "    }\n"
       "    colour = color;\n"
       "    cornerLight = cornerLights[int(occlusion)];\n"
+      // The corner's place along the side's two own axes, from 0 to 1, for the edges.
+      "    int axis = int(side) / 2;\n"
+      "    onFace = axis == 0 ? corner.yz : axis == 1 ? corner.xz : corner.xy;\n"
       "    mat4 modelMatrix = mat4(1.0);\n"
       "    modelMatrix[3] = vec4(cell, 1.0);\n"
       "    gl_Position = projectionMatrix * viewMatrix * modelMatrix * vec4(corner, 1.0);\n"
       "}\n";
 
 // Without corner shading a side is the one colour worked out for it, untouched; with it the corners' light runs across
-// the side.
-const char* const boxFaceFragmentShaderText = "#version 300 es\n"
-                                              "precision highp float;\n"
-                                              "uniform bool shadeCorners;\n"
-                                              "flat in vec4 colour;\n"
-                                              "in float cornerLight;\n"
-                                              "out vec4 fragmentColour;\n"
-                                              "void main() {\n"
-                                              "    fragmentColour = shadeCorners ? vec4(colour.rgb * cornerLight,"
-                                              " colour.a) : colour;\n"
-                                              "}\n";
+// the side. The edges darken the pixel next to the side's border and half the next one, however near the side.
+const char* const boxFaceFragmentShaderText
+    = "#version 300 es\n"
+      "precision highp float;\n"
+      "uniform bool shadeCorners;\n"
+      "uniform bool drawEdges;\n"
+      "flat in vec4 colour;\n"
+      "in float cornerLight;\n"
+      "in vec2 onFace;\n"
+      "out vec4 fragmentColour;\n"
+      "void main() {\n"
+      "    fragmentColour = shadeCorners ? vec4(colour.rgb * cornerLight, colour.a) : colour;\n"
+      "    if (drawEdges) {\n"
+      "        vec2 border = min(onFace, 1.0 - onFace) / max(fwidth(onFace), vec2(1e-6));\n"
+      "        float edge = 1.0 - clamp(min(border.x, border.y) - 1.0, 0.0, 1.0);\n"
+      "        fragmentColour.rgb *= 1.0 - 0.6 * edge;\n"
+      "    }\n"
+      "}\n";
 
 #undef HALF_FLOAT_STEPS
 

@@ -256,4 +256,46 @@ TEST_F(BoxFaceGroupsTest, CornersAreShadedOnlyWhenAskedAndSplitAlongTheBrighterD
     }
 }
 
+// Two faces side by side in one plane: with the edges drawn, the pixels along their shared border and their outer
+// borders are dark and their middles keep their colour; without, the plane is one colour across the border.
+TEST_F(BoxFaceGroupsTest, EdgesDarkenTheBordersOfEverySideOnlyWhenDrawn)
+{
+    const std::vector<BoxFace> faces { { { -1, -1, -5 }, BoxFace::towardsPositiveZ, { 200, 200, 200 } },
+                                       { { 0, -1, -5 }, BoxFace::towardsPositiveZ, { 200, 200, 200 } } };
+    const ScreenRect left = nearFaceOfCubeAt(-1, -1, -5);
+    const ScreenRect right = nearFaceOfCubeAt(0, -1, -5);
+    const int row = static_cast<int>((left.top + left.bottom) / 2);
+    const int border = static_cast<int>(right.left);
+    renderer->showBoxFaces({ 0, 0, 0 }, faces);
+    const auto plain = frame();
+    renderer->drawCubeEdges(true);
+    const auto edged = frame();
+    renderer->drawCubeEdges(false);
+    const auto plainAgain = frame();
+    renderer->showBoxFaces({ 0, 0, 0 }, {});
+
+    const struct {
+        const char* where;
+        int x;
+        int y;
+        bool dark;
+    } points[] = {
+        { "the left face's middle", static_cast<int>((left.left + left.right) / 2), row, false },
+        { "the right face's middle", static_cast<int>((right.left + right.right) / 2), row, false },
+        { "the shared border", border, row, true },
+        { "the left face's outer border", static_cast<int>(left.left) + 1, row, true },
+        { "the faces' top border", border + 20, static_cast<int>(left.top) + 1, true },
+    };
+    for (const auto& point : points) {
+        EXPECT_EQ(colorAt(plain, point.x, point.y).red, 200) << point.where;
+        EXPECT_EQ(colorAt(plainAgain, point.x, point.y).red, 200) << point.where;
+        const int red = colorAt(edged, point.x, point.y).red;
+        if (point.dark) {
+            EXPECT_LT(red, 150) << point.where;
+        } else {
+            EXPECT_EQ(red, 200) << point.where;
+        }
+    }
+}
+
 } // namespace

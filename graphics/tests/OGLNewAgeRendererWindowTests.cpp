@@ -12,6 +12,7 @@
 
 using namespace PelmoTests;
 using testing::HasSubstr;
+using VostrelEngine::CommonTraits::BoxFace;
 using VoxmereTesting::messageOf;
 using VoxmereTesting::windowSize;
 
@@ -274,6 +275,60 @@ TEST_F(OpenRendererTest, StopReleasesNothing)
     renderer->stop();
     EXPECT_EQ(SDL_GL_GetCurrentContext(), renderer->context);
     EXPECT_TRUE(glIsProgram(renderer->shaderProgram));
+}
+
+} // namespace
+
+namespace {
+
+// The frame drawn after the window is made 640 by 480, and how far the square face whose corner lies on the view's
+// axis, at the frame's centre, reaches left and down from it.
+struct FrameAfterResize {
+    std::pair<int, int> size;
+    int across = 0;
+    int down = 0;
+};
+
+FrameAfterResize frameAfterResize(bool resizable)
+{
+    auto renderer = std::make_shared<Pelmo::OGLNewAgeRenderer>();
+    renderer->preInitialize();
+    auto params = makeParams(1024, 576);
+    params->resizable = resizable;
+    renderer->initializeWindow(params);
+    renderer->showBoxFaces({ 0, 0, 0 }, { { { -1, -1, -5 }, BoxFace::towardsPositiveZ, { 200, 200, 200 } } });
+    SDL_SetWindowSize(renderer->window, 640, 480);
+    SDL_PumpEvents();
+    renderer->render();
+    const auto image = renderer->takeScreenshot();
+    FrameAfterResize drawn { { image->getWidth(), image->getHeight() } };
+    const int centreX = image->getWidth() / 2, centreY = image->getHeight() / 2;
+    while (drawn.across < centreX && colorAt(image, centreX - 1 - drawn.across, centreY).red == 200) {
+        drawn.across++;
+    }
+    while (drawn.down < centreY && colorAt(image, centreX - 1, centreY + drawn.down).red == 200) {
+        drawn.down++;
+    }
+    return drawn;
+}
+
+// A resizable window's frames take its new size and their projection its new aspect, so a square facing the camera
+// stays square.
+TEST(OGLNewAgeRendererSizeTest, AResizableWindowsFramesFollowItsSize)
+{
+    const auto drawn = frameAfterResize(true);
+    EXPECT_EQ(drawn.size, std::make_pair(640, 480));
+    EXPECT_GT(drawn.across, 10);
+    EXPECT_NEAR(drawn.across, drawn.down, 1);
+}
+
+// The self-check's and the converter's windows keep the size they opened at, whatever is done to them.
+TEST(OGLNewAgeRendererSizeTest, AFixedWindowsFramesKeepTheirSize)
+{
+    const auto drawn = frameAfterResize(false);
+    EXPECT_EQ(drawn.size, std::make_pair(1024, 576));
+    EXPECT_GT(drawn.across, 10);
+    EXPECT_NEAR(drawn.across, drawn.down, 1);
 }
 
 } // namespace

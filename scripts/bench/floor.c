@@ -1,7 +1,9 @@
 // The floor the editor's frames are held against, run by scripts/bench.sh: the same block of SIDE cubes in
-// cells (6.., 0.., 0..) drawn from one vertex buffer of the faces no neighbour covers, colour per vertex, with
-// one draw, the editor's projection and starting camera, into a 2-sample window of the editor's size. The view
-// turns by a degree and back every frame, as the frame probe turns the editor's.
+// cells (6.., 0.., 0..) drawn from one vertex buffer of the faces no neighbour covers, with one draw, the editor's
+// projection and starting camera, shaded as the editor shades them (each side by the way it faces, each corner by
+// the three cubes round it that the face looks at, worked out once before the first frame), into an off-screen
+// 4-sample frame of the editor's window size that is resolved into the window. The view turns by a degree and back
+// every frame, as the frame probe turns the editor's.
 //   floor SIDE [FRAMES, default 120]
 // Prints "busy_median_ms X": from the start of a frame's work to the end of its buffer swap.
 #include <GL/glew.h>
@@ -15,7 +17,35 @@
 typedef struct {
     float position[3];
     unsigned char colour[4];
+    float light;
 } Vertex;
+
+static int side;
+
+static int inBlock(int x, int y, int z) { return x >= 0 && y >= 0 && z >= 0 && x < side && y < side && z < side; }
+
+// The light of a face's corner: of the cells in the layer the face looks into, the two beside the corner along
+// the face's edges and the one diagonal to it; both beside it make it as dark as three.
+static float cornerLight(const int* cell, int face, const int* offset)
+{
+    static const float lights[4] = { 1.0f, 0.78f, 0.62f, 0.48f };
+    const int axis = face / 2;
+    int layer[3] = { cell[0], cell[1], cell[2] };
+    layer[axis] += face % 2 ? 1 : -1;
+    const int first = (axis + 1) % 3, second = (axis + 2) % 3;
+    int along[3], across[3], diagonal[3];
+    for (int index = 0; index < 3; index++) {
+        along[index] = across[index] = diagonal[index] = layer[index];
+    }
+    const int stepFirst = offset[first] ? 1 : -1, stepSecond = offset[second] ? 1 : -1;
+    along[first] += stepFirst;
+    across[second] += stepSecond;
+    diagonal[first] += stepFirst;
+    diagonal[second] += stepSecond;
+    const int a = inBlock(along[0], along[1], along[2]), b = inBlock(across[0], across[1], across[2]);
+    const int c = inBlock(diagonal[0], diagonal[1], diagonal[2]);
+    return lights[a && b ? 3 : a + b + c];
+}
 
 static double now(void)
 {
@@ -76,12 +106,19 @@ static const char* vertexText = "#version 330 core\n"
                                 "uniform mat4 matrix;\n"
                                 "layout(location = 0) in vec3 position;\n"
                                 "layout(location = 1) in vec4 colour;\n"
+                                "layout(location = 2) in float light;\n"
                                 "flat out vec4 shade;\n"
-                                "void main() { shade = colour; gl_Position = matrix * vec4(position, 1.0); }\n";
+                                "out float cornerLight;\n"
+                                "void main() {\n"
+                                "    shade = colour;\n"
+                                "    cornerLight = light;\n"
+                                "    gl_Position = matrix * vec4(position, 1.0);\n"
+                                "}\n";
 static const char* fragmentText = "#version 330 core\n"
                                   "flat in vec4 shade;\n"
+                                  "in float cornerLight;\n"
                                   "out vec4 fragment;\n"
-                                  "void main() { fragment = shade; }\n";
+                                  "void main() { fragment = vec4(shade.rgb * cornerLight, shade.a); }\n";
 
 static GLuint compile(GLenum kind, const char* text)
 {
@@ -103,12 +140,14 @@ int main(int argc, char** argv)
         fprintf(stderr, "usage: floor SIDE [FRAMES]\n");
         return 2;
     }
-    const int side = atoi(argv[1]);
+    side = atoi(argv[1]);
     const int frames = argc > 2 ? atoi(argv[2]) : 120;
     const int width = 1024, height = 576;
     static const unsigned char palette[8][3] = { { 255, 255, 255 }, { 255, 255, 0 }, { 0, 255, 255 }, { 0, 255, 0 },
                                                  { 255, 0, 255 },   { 255, 0, 0 },   { 0, 0, 255 },   { 0, 0, 0 } };
     // The corners of each side of a unit box, counter-clockwise from outside: -x, +x, -y, +y, -z, +z.
+    // The editor's light of each side by the way it faces.
+    static const float sideLights[6] = { 0.9f, 0.75f, 0.55f, 1.0f, 0.7f, 0.8f };
     static const int corners[6][4][3] = {
         { { 0, 0, 0 }, { 0, 0, 1 }, { 0, 1, 1 }, { 0, 1, 0 } }, { { 1, 0, 0 }, { 1, 1, 0 }, { 1, 1, 1 }, { 1, 0, 1 } },
         { { 0, 0, 0 }, { 1, 0, 0 }, { 1, 0, 1 }, { 0, 0, 1 } }, { { 0, 1, 0 }, { 0, 1, 1 }, { 1, 1, 1 }, { 1, 1, 0 } },
@@ -135,9 +174,10 @@ int main(int argc, char** argv)
                         vertex->position[1] = (float)(y + offset[1]);
                         vertex->position[2] = (float)(z + offset[2]);
                         for (int channel = 0; channel < 3; channel++) {
-                            vertex->colour[channel] = palette[n % 8][channel];
+                            vertex->colour[channel] = (unsigned char)(palette[n % 8][channel] * sideLights[face]);
                         }
                         vertex->colour[3] = 255;
+                        vertex->light = cornerLight(cell, face, offset);
                     }
                 }
             }
@@ -145,8 +185,6 @@ int main(int argc, char** argv)
     }
 
     SDL_Init(SDL_INIT_VIDEO);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 1);
-    SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, 2);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
@@ -171,11 +209,28 @@ int main(int argc, char** argv)
     glBufferData(GL_ARRAY_BUFFER, (GLsizeiptr)(count * sizeof(Vertex)), vertices, GL_STATIC_DRAW);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)0);
     glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), (void*)offsetof(Vertex, colour));
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, sizeof(Vertex), (void*)offsetof(Vertex, light));
     glEnableVertexAttribArray(0);
     glEnableVertexAttribArray(1);
+    glEnableVertexAttribArray(2);
+    // The editor's frame: four samples a pixel, off screen, with 24-bit depth.
+    GLuint frameBuffer, colour, depth;
+    glGenRenderbuffers(1, &colour);
+    glBindRenderbuffer(GL_RENDERBUFFER, colour);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, GL_RGBA8, width, height);
+    glGenRenderbuffers(1, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, depth);
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, 4, GL_DEPTH_COMPONENT24, width, height);
+    glGenFramebuffers(1, &frameBuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, frameBuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        fprintf(stderr, "floor: no 4-sample frame\n");
+        return 1;
+    }
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
-    glEnable(GL_MULTISAMPLE);
     glViewport(0, 0, width, height);
     const GLint matrixLocation = glGetUniformLocation(program, "matrix");
     float projection[16], view[16], matrix[16];
@@ -189,8 +244,13 @@ int main(int argc, char** argv)
         lookFromOrigin(frame % 2 ? 1.0f : 0.0f, view);
         multiply(projection, view, matrix);
         glUniformMatrix4fv(matrixLocation, 1, GL_FALSE, matrix);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, frameBuffer);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         glDrawArrays(GL_TRIANGLES, 0, (GLsizei)count);
+        // Resolved into the window, as the editor shows its frame.
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, frameBuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glFinish();
         SDL_GL_SwapWindow(window);
         if (frame >= 0) {

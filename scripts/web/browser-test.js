@@ -129,7 +129,7 @@ async function run(browser) {
     fail('the downloaded scene: ' + json);
   }
   // The files' own magic numbers; the converter's tests check the rest.
-  for (const [extension, magic] of [['vox', 'VOX '], ['glb', 'glTF']]) {
+  for (const [extension, magic] of [['vox', 'VOX '], ['qb', '\x01\x01\x00\x00'], ['glb', 'glTF']]) {
     const head = (await download(extension)).subarray(0, 4).toString('latin1');
     if (head !== magic) {
       fail(`the .${extension} download begins with ${JSON.stringify(head)}`);

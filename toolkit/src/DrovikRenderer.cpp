@@ -25,6 +25,12 @@ void DrovikRenderer::cleanRenderIDs() { }
 
 void DrovikRenderer::keepNextFrameAsShown() { }
 
+std::pair<int, int> DrovikRenderer::frameSize() { return { 0, 0 }; }
+
+void DrovikRenderer::drawCubeEdges(bool) { }
+
+void DrovikRenderer::toggleFullScreen() { }
+
 void DrovikRenderer::showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup&,
                                   const std::vector<VostrelEngine::CommonTraits::BoxFace>&)
 {

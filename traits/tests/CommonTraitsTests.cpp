@@ -118,11 +118,13 @@ TEST(IOSystemParamsTest, CopyStartsFromTheDefaults)
     params.width = 1024;
     params.height = 576;
     params.windowed = true;
+    params.resizable = true;
     IOSystemParams copy(params);
     EXPECT_EQ(copy.title, nullptr);
     EXPECT_EQ(copy.width, 0);
     EXPECT_EQ(copy.height, 0);
     EXPECT_FALSE(copy.windowed);
+    EXPECT_FALSE(copy.resizable);
 }
 
 TEST(PelmoMaterialTest, OwnsItsSurfaceAndCopiesEmpty)

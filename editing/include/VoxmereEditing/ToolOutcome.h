@@ -15,6 +15,8 @@ enum class ToolRequest {
     redo,
     toggleGrid,
     toggleCornerShading,
+    toggleCubeEdges,
+    toggleFullScreen,
     // Without the view aids; with them, as the window shows them.
     picture,
     pictureWithViewAids,

@@ -37,6 +37,9 @@ public:
     // included, until no key or button is held. A request to close the window stays.
     void closeOnAnyKey(DrovikInputController& input);
 
+    // The sheet covers a window of the new size and its panel stays in the middle: it is painted anew.
+    void fitWindow(int width, int height);
+
     // Below the status line, whose height is given.
     void showHint(int statusLineHeight);
     // For good.

@@ -74,6 +74,11 @@ public:
     // sceneFile, pictureFiles) replaces the scene being edited: its drawn cubes go, the history starts afresh
     // and a quit guard is made for the file.
     void reopenScene(EditorSettings scene);
+    // A new model of the cubes after the others, named name, moved so that their cell (0, 0, 0) stands at the
+    // cursor, which is its translation; one step of the history, with the colours kept as the scene file keeps
+    // them. A cell that a cube fills already keeps it. The reason when refused, as when a cube would stand
+    // beyond the cells the editor places; empty when placed.
+    std::string placeNewModel(std::string name, const std::vector<VoxmereScene::Cube>& cubes);
     // Announces the camera's new position and rotation to the scene.
     void freeCameraControlsControllerDidFinish(std::shared_ptr<FreeCameraControlsController> controller) override;
     // Writes the lines of each change as it is drawn, and for a step the scene line (but for a touch's).
@@ -118,6 +123,8 @@ public:
     // F12 or Shift+F12 was pressed: this frame is drawn without the cursor (and for F12 without the view aids)
     // and saved.
     std::optional<VoxmereEditing::ToolRequest> picturePending;
+    // F4 turns them on and off.
+    bool drawsCubeEdges = false;
     // Runs that show them only: the grid (G shows and hides it), the palette strip, the status line with the
     // cursor's cell, the number of cubes and where the scene is kept, and the controls (F1) with their hint.
     std::shared_ptr<ViewAids> viewAids;

@@ -14,7 +14,8 @@ namespace Voxmere {
 
 // Thin lines along the cell borders on a horizontal plane round the camera, fading with the distance from it.
 // The plane lies one cell below the camera's starting layer (y = -1), or lower, on the floor of the lowest
-// cube. The grid is drawn before the scene, so it never hides a cube.
+// cube. The grid is drawn with the scene's depth: a cube in front of a line hides it, and a line in front of
+// something below the plane (a cursor under the ground) crosses it.
 class GroundGrid {
 public:
     explicit GroundGrid(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext);

@@ -20,8 +20,8 @@ namespace Voxmere {
 // self-check runner of the command line to the editor, and hands control to the toolkit's main loop.
 // Created through std::make_shared with everything empty.
 //
-// Calling order: start(), set serializedScene, sceneFile (and sceneReading) and testRunner, switchToEditorState(),
-// startGameLoop().
+// Calling order: fixedWindowSize, start(), set serializedScene, sceneFile (and sceneReading) and testRunner,
+// switchToEditorState(), startGameLoop().
 class MainGameController {
 public:
     // Opens the window and builds the IO stack; the editor is registered for its state but not yet current.
@@ -37,6 +37,8 @@ public:
     // Says whether there is a window, then returns it.
     std::shared_ptr<VostrelEngine::GameToolkit::PelmoFrontend::Window> getWindow();
 
+    // Set before start() for the self-check, whose frames are compared at the size it opens at.
+    bool fixedWindowSize = false;
     // Set by start(); the self-check runner feeds input through it.
     std::shared_ptr<DrovikInputController> inputController;
     // Null in an interactive run.

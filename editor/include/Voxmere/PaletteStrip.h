@@ -21,6 +21,8 @@ public:
     PaletteStrip(VostrelCore::Utils::SharedNotNullPointer<DrovikObjectsContext> objectsContext,
                  std::vector<VoxmereScene::Color> palette, int windowWidth, int windowHeight);
 
+    // Keeps the strip at the bottom middle of a window of the new size.
+    void fitWindow(int windowWidth, int windowHeight);
     // currentIndex: an entry of the palette, or the palette's size when the ninth colour is the current one.
     void show(int currentIndex, const std::optional<VoxmereScene::Color>& ninth = std::nullopt);
 

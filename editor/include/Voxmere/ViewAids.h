@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace VoxmereText {
@@ -40,6 +41,9 @@ public:
 
     // Right after the frame's poll: an open help takes the press that closes it (see ControlsHelp).
     void takeInput(DrovikInputController& input);
+    // Once a frame before it is drawn, with the frame's width and height in pixels (none without a window): the
+    // strip and the help keep their places in the window.
+    void fitWindow(std::pair<int, int> size);
     // Once a frame before it is drawn: the grid under the camera, the current colour marked (the palette's size for
     // the ninth colour, once there is one), the status text.
     void show(const DrovikVector& cameraPosition, const VoxmereScene::Scene& scene, int colorIndex,

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <string>
 #include <vector>
 
 namespace VoxmereFormats {
@@ -33,6 +34,14 @@ struct Mesh {
         return count;
     }
     std::size_t triangleCount() const { return 2 * faceCount(); }
+};
+
+// The surface of one model, closed on its own: its faces against another model's cubes are kept.
+struct ModelMesh {
+    // The model's name; an unnamed model is "scene" when it is the scene's only one, else "model_N", N its place
+    // among the models from 1.
+    std::string name;
+    Mesh mesh;
 };
 
 } // namespace VoxmereFormats

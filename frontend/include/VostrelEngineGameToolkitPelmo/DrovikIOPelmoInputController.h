@@ -32,8 +32,16 @@ public:
     SDL_Window* window = nullptr;
     // The first poll hides the system cursor for good.
     bool cursorHidden = false;
+    // The size touches are placed in, in window units: the window's as it opened, so that the parts of the window
+    // read from touches (its halves, its middle) keep their share of it at any size. None: the window's size now.
+    int touchWidth = 0;
+    int touchHeight = 0;
 
 private:
+    // The window's size when the pointer was last held at its centre.
+    int centredWidth = 0;
+    int centredHeight = 0;
+
     void handleEvent(const SDL_Event& event, int width, int height);
     void handleKeyDown(const SDL_KeyboardEvent& event);
     void handleKeyUp(const SDL_Keysym& key);

@@ -30,6 +30,11 @@ public:
                                    std::shared_ptr<VostrelCore::Object> object) override;
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() override;
     void keepNextFrameAsShown() override;
+    // The window's drawable size, which a resizable window's frames follow.
+    std::pair<int, int> frameSize() override;
+    void drawCubeEdges(bool drawn) override;
+    // Full screen at the desktop's size, without changing the screen's mode.
+    void toggleFullScreen() override;
     void showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,
                       const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces) override;
     // Copies position, rotation, brightness and the overlap flag; scale, model and layer stay as added.

@@ -15,7 +15,8 @@ namespace VostrelEngine::GameToolkit::PelmoFrontend {
 // 1024 by 576 window titled "VostrelEngineGameToolkitPelmo".
 class IOSystem {
 public:
-    void initialize();
+    // A resizable window can be resized, maximised and made full screen, and its frames follow its pixels.
+    void initialize(bool resizable = false);
 
     std::shared_ptr<Window> getWindow();
     // The toolkit IO system to attach to the main game controller.

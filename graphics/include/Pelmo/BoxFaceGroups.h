@@ -24,14 +24,24 @@ public:
     BoxFaceGroups& operator=(const BoxFaceGroups&) = delete;
     ~BoxFaceGroups();
 
+    // After the window's aspect changed; leaves the program in use.
+    void useProjection(const glm::mat4& projection);
+
     // The group's sides from now on; none removes the group.
     void show(const VostrelEngine::CommonTraits::BoxFaceGroup& group,
               const std::vector<VostrelEngine::CommonTraits::BoxFace>& faces);
     // Whether a group was shown since the last draw.
     bool changedSinceDrawn() const { return changed; }
-    // Leaves the renderer's first program in use. Corners are shaded by the faces' cornerOcclusion when asked;
-    // otherwise every pixel of a side has the side's one colour.
-    void draw(const glm::mat4& view, bool shadeSides, bool shadeCorners, std::uint32_t programAfter);
+    struct Shading {
+        // By the way each side faces.
+        bool sides = false;
+        // By the faces' cornerOcclusion.
+        bool corners = false;
+        // A thin dark line round each side.
+        bool edges = false;
+    };
+    // Leaves the renderer's first program in use. Unshaded, every pixel of a side has the side's one colour.
+    void draw(const glm::mat4& view, const Shading& shading, std::uint32_t programAfter);
 
 private:
     struct Group {
@@ -46,6 +56,7 @@ private:
     int viewMatrix = -1;
     int shadeSidesLocation = -1;
     int shadeCornersLocation = -1;
+    int drawEdgesLocation = -1;
     std::map<VostrelEngine::CommonTraits::BoxFaceGroup, Group> groups;
     bool changed = false;
 };

@@ -56,6 +56,7 @@ public:
     // Screenshots compare frames as drawn, each pixel's first sample, which differ from the screen at edges;
     // a picture of the window wants the resolved frame the screen shows.
     void keepNextFrameAsShown() override;
+    void drawCubeEdges(bool drawn) override;
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y) override;
     void hideOverlay(const std::string& identifier) override;
     // Drawn at the start of the first layer, before its objects.
@@ -109,6 +110,7 @@ private:
         int width = 0;
         int height = 0;
         bool shaded = false;
+        bool edges = false;
         std::vector<Draw> draws;
         bool operator==(const FrameSource&) const = default;
     };
@@ -122,6 +124,10 @@ private:
 
     void enableDebugOutput();
     void lookUpShaderLocations();
+    // A resizable window's parameters take its drawable size in pixels; whether it changed.
+    bool followDrawableSize();
+    // The projection of the parameters' aspect, into every program.
+    void useProjection();
     // The frame and its copy follow the parameters' size as it is when a frame is drawn.
     void sizeFrames();
     // Into the window's back buffer, kept for a screenshot as asked.
@@ -140,6 +146,7 @@ private:
     int instancedViewMatrix = -1;
     int instancedShadeSides = -1;
     RenderSettings settings;
+    bool drawsCubeEdges = false;
 
     // The objects that use each mesh: its elements go with the last of them.
     std::unordered_map<const PelmoMesh*, std::unordered_set<const PelmoObject*>> meshUsers;

@@ -56,6 +56,8 @@ public:
     void useSettings(const Pelmo::RenderSettings& settings);
     // The next frame is kept as the screen shows it, its multisampled edges resolved.
     void keepNextFrameAsShown();
+    // A thin dark line round every side of the box faces, from the next frame on.
+    void drawCubeEdges(bool drawn);
     // An image drawn over every frame from now on, its top left corner at window pixel (x, y), blended by
     // its alpha; showing it again moves it. Its material's needsTextureUpdate uploads it anew.
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);

@@ -47,6 +47,7 @@ public:
     std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot();
     void useSettings(const Pelmo::RenderSettings& settings);
     void keepNextFrameAsShown();
+    void drawCubeEdges(bool drawn);
     void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
     void hideOverlay(const std::string& identifier);
     void showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,

@@ -40,6 +40,8 @@ public:
     virtual void useSettings(const RenderSettings& settings);
     // Keeps the next frame as the screen shows it, for a picture of the window.
     virtual void keepNextFrameAsShown();
+    // A thin dark line round every side of the box faces, from the next frame on; none at the start.
+    virtual void drawCubeEdges(bool drawn);
     // An image over the finished frame, its top left corner at window pixel (x, y); see ScreenOverlays.
     virtual void showOverlay(const std::string& identifier, std::shared_ptr<PelmoMaterial> material, int x, int y);
     virtual void hideOverlay(const std::string& identifier);

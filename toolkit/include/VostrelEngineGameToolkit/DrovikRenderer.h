@@ -10,6 +10,7 @@
 
 #include <array>
 #include <memory>
+#include <utility>
 #include <vector>
 
 class DrovikIOSystem;
@@ -32,6 +33,12 @@ public:
     virtual std::shared_ptr<VostrelEngine::CommonTraits::Image> takeScreenshot() = 0;
     // Keeps the next frame drawn for takeScreenshot as the screen shows it, for a picture of the window.
     virtual void keepNextFrameAsShown();
+    // The width and height in pixels the next frame is drawn at; none without a window.
+    virtual std::pair<int, int> frameSize();
+    // A thin dark line round every side of the box faces, so that cubes in one plane can be counted.
+    virtual void drawCubeEdges(bool drawn);
+    // Between the window it opened as and one that fills the screen.
+    virtual void toggleFullScreen();
     // The uncovered sides of one group of unit boxes from now on, replacing the group's earlier ones (none
     // removes the group): many boxes drawn without an object each.
     virtual void showBoxFaces(const VostrelEngine::CommonTraits::BoxFaceGroup& group,

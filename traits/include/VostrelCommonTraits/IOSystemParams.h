@@ -17,4 +17,6 @@ public:
     int height = 0;
     // false: a full-screen window of the desktop's size.
     bool windowed = false;
+    // The user may resize, maximise and fill the screen with the window; what is drawn follows its size in pixels.
+    bool resizable = false;
 };

@@ -128,6 +128,20 @@ TEST_F(ConverterTest, OtherMembersOfASceneTextAreKeptInSceneTextOnly)
     EXPECT_EQ(read("back.json"), R"({"cubes": [[1,2,3,4,5,6]]})");
 }
 
+// A scene text's models go from .json to .json as they were, written over the file itself and to another.
+TEST_F(ConverterTest, TheModelsOfASceneTextAreKeptFromJsonToJson)
+{
+    const std::string models = R"({"cubes": [[1,2,3,4,5,6],[2,2,3,4,5,6]], "models": [{"name": "Body", "shown": )"
+                               R"(true, "translation": [0,0,0]}, {"name": "Head", "shown": false, "translation": )"
+                               R"([0,4,0]}], "cubeModels": [[1,1],[0,1]], "title": "Figure"})";
+    write("figure.json", models);
+
+    ASSERT_EQ(convert("figure.json", "figure.json"), 0) << errors.str();
+    EXPECT_EQ(read("figure.json"), models);
+    ASSERT_EQ(convert("figure.json", "copy.json"), 0) << errors.str();
+    EXPECT_EQ(read("copy.json"), models);
+}
+
 TEST_F(ConverterTest, ATextWithTwoCubesKeysIsNotWrittenOverItself)
 {
     const std::string twice = R"({"cubes": [[1,1,1,1,1,1]], "cubes": [[2,2,2,2,2,2]]})";

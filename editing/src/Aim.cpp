@@ -85,7 +85,7 @@ std::optional<Aim::Target> Aim::find(const VoxmereScene::Scene& scene, const Vec
         meetsGround = true;
     }
 
-    bool insideCubes = scene.contains(cellOf(walks));
+    bool insideCubes = scene.showsCubeAt(cellOf(walks));
     Cell previous = cellOf(walks);
     for (;;) {
         AxisWalk* nearest = &walks[0];
@@ -100,14 +100,14 @@ std::optional<Aim::Target> Aim::find(const VoxmereScene::Scene& scene, const Vec
         previous = cellOf(walks);
         crossBorder(*nearest);
         const Cell cell = cellOf(walks);
-        if (!scene.contains(cell)) {
+        if (!scene.showsCubeAt(cell)) {
             insideCubes = false;
         } else if (!insideCubes) {
             return Target { cell, previous };
         }
     }
     const Cell ground { walks[0].cell, groundHeight, walks[2].cell };
-    if (meetsGround && !scene.contains(ground)) {
+    if (meetsGround && !scene.showsCubeAt(ground)) {
         return Target { std::nullopt, ground };
     }
     return std::nullopt;

@@ -31,13 +31,13 @@ std::optional<Box> BoxTools::box(const Cell& cursor) const
     return Box(*markedCorner, cursor);
 }
 
-std::string BoxTools::copy(const Scene& scene, const Cell& cursor)
+std::string BoxTools::copy(const Scene& scene, const Cell& cursor, VoxmereScene::ModelId model)
 {
     const auto marked = box(cursor);
     if (!marked) {
         return noBox;
     }
-    clipboard.emplace(scene, *marked);
+    clipboard.emplace(scene, *marked, model);
     const auto cubes = clipboard->cubes().size();
     return "Copied " + std::to_string(cubes) + (cubes == 1 ? " cube" : " cubes") + " of a box of " + sizeText(*marked);
 }

@@ -10,9 +10,12 @@ using VoxmereScene::Cube;
 using VoxmereScene::Scene;
 using VoxmereScene::SceneChange;
 
-Clipboard::Clipboard(const Scene& scene, const Box& box)
+Clipboard::Clipboard(const Scene& scene, const Box& box, VoxmereScene::ModelId model)
     : copied(cubesInBox(scene, box))
 {
+    if (scene.models().size() > 1) {
+        std::erase_if(copied, [&](const Cube& cube) { return scene.modelOf(cube.cell) != model; });
+    }
     const Cell& lowest = box.lowest();
     for (Cube& cube : copied) {
         cube.cell = { cube.cell.x - lowest.x, cube.cell.y - lowest.y, cube.cell.z - lowest.z };

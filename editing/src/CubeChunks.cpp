@@ -187,7 +187,7 @@ std::vector<CubeChunks::Face> CubeChunks::faces(const Chunk& chunk, const Voxmer
         if (!inside(x) || !inside(y) || !inside(z)) {
             if (!known[at]) {
                 known[at] = true;
-                filled[at] = scene.contains(cell) && !(hidden && hidden(cell));
+                filled[at] = scene.showsCubeAt(cell) && !(hidden && hidden(cell));
             }
         }
         return bool { filled[at] };

@@ -59,8 +59,38 @@ bool SceneEditor::apply(std::vector<VoxmereScene::SceneChange> step)
     return true;
 }
 
+bool SceneEditor::applyModels(const std::vector<VoxmereScene::ModelChange>& step)
+{
+    const auto made = takeModels(step);
+    history.record(made);
+    return !made.empty();
+}
+
+std::vector<VoxmereScene::ModelChange> SceneEditor::takeModels(const std::vector<VoxmereScene::ModelChange>& changes)
+{
+    std::vector<VoxmereScene::ModelChange> made;
+    for (const auto& wanted : changes) {
+        if (auto changed = editedScene.take(wanted)) {
+            made.push_back(*changed);
+        }
+    }
+    if (!made.empty()) {
+        for (const auto& follower : followers) {
+            if (auto told = follower.lock()) {
+                told->sceneDidTakeModels(editedScene, made);
+            }
+        }
+    }
+    return made;
+}
+
 bool SceneEditor::undo()
 {
+    if (const auto models = nextUndoModels()) {
+        history.undo();
+        takeModels(*models);
+        return true;
+    }
     const auto step = history.undo();
     if (!step) {
         return false;
@@ -80,6 +110,11 @@ bool SceneEditor::undo()
 
 bool SceneEditor::redo()
 {
+    if (const auto models = history.modelsOfNextRedo()) {
+        history.redo();
+        takeModels(*models);
+        return true;
+    }
     auto step = history.redo();
     if (!step) {
         return false;
@@ -118,6 +153,23 @@ std::vector<SceneEditor::StepOutline> SceneEditor::undoOutlines(std::size_t most
 std::vector<SceneEditor::StepOutline> SceneEditor::redoOutlines(std::size_t most) const
 {
     return outlinesOf(history.redoOutlines(most), false);
+}
+
+std::optional<std::vector<VoxmereScene::ModelChange>> SceneEditor::nextUndoModels() const
+{
+    auto models = history.modelsOfNextUndo();
+    if (models) {
+        std::reverse(models->begin(), models->end());
+        for (auto& change : *models) {
+            change = change.reversed();
+        }
+    }
+    return models;
+}
+
+std::optional<std::vector<VoxmereScene::ModelChange>> SceneEditor::nextRedoModels() const
+{
+    return history.modelsOfNextRedo();
 }
 
 void SceneEditor::load(const std::vector<VoxmereScene::SceneChange>& changes)

@@ -1,4 +1,5 @@
 #include <VoxmereEditing/BoxEdits.h>
+#include <VoxmereEditing/CurrentModel.h>
 #include <VoxmereEditing/ToolTable.h>
 
 #include <algorithm>
@@ -31,6 +32,9 @@ namespace Tools {
     ToolOutcome pictureWithViewAids(const ToolContext&, ToolState&);
     ToolOutcome help(const ToolContext&, ToolState&);
     ToolOutcome togglePanels(const ToolContext&, ToolState&);
+    ToolOutcome addModel(const ToolContext&, ToolState&);
+    ToolOutcome chooseModel(const ToolContext&, ToolState&);
+    ToolOutcome toggleModelShown(const ToolContext&, ToolState&);
     ToolOutcome ellipsoid(const ToolContext&, ToolState&);
     ToolOutcome ellipsoidShell(const ToolContext&, ToolState&);
     ToolOutcome cylinder(const ToolContext&, ToolState&);
@@ -75,8 +79,9 @@ namespace {
               Tools::selectColor },
             { { "Enter" }, "Enter", "type a colour: six hex digits, Enter, Escape closes", Tools::openColorEntry },
             { {}, "Touch: centre, right, left", "place or remove, turn, move" },
-            { { "Ctrl+z" }, "Ctrl+Z", "undo", Tools::undo },
-            { { "Ctrl+y", "Ctrl+Shift+z" }, "Ctrl+Y, Ctrl+Shift+Z", "redo", Tools::redo },
+            // One line for both, so that the help still fits the window.
+            { { "Ctrl+z" }, "Ctrl+Z / Ctrl+Y, Ctrl+Shift+Z", "undo / redo", Tools::undo },
+            { { "Ctrl+y", "Ctrl+Shift+z" }, "", "", Tools::redo },
             { { "g" },
               "G / Q / F4",
               "hide / show the ground grid / shade corners or not / cube edges",
@@ -116,6 +121,9 @@ namespace {
             { { "u" }, "U / Shift+U", "pull the aimed face out / push it in; held, once a frame", Tools::pull, true },
             { { "Shift+u" }, "", "", Tools::push, true },
             { {}, "Escape with a box marked", "drop the box" },
+            { { "n" }, "N, [ / ], I", "new model / previous, next model / hide or show it", Tools::addModel },
+            { { "[", "]" }, "", "", Tools::chooseModel },
+            { { "i" }, "", "", Tools::toggleModelShown },
             { { "F12" }, "F12, Shift+F12", "save the scene as a picture; with the view aids", Tools::picture },
             { { "Shift+F12" }, "", "", Tools::pictureWithViewAids },
             { { "F1" },
@@ -141,6 +149,38 @@ namespace {
         return static_cast<std::uint64_t>(
             std::count_if(step.begin(), step.end(),
                           [](const VoxmereScene::SceneChange& change) { return change.after && !change.before; }));
+    }
+
+    // What is placed goes into the current model, and a change to another model's cube is not made, unless the
+    // step puts a cube of the current model in its place (a moved cube landing on it): a step left with nothing
+    // says why.
+    void inCurrentModel(ToolOutcome& outcome, const ToolContext& context)
+    {
+        std::vector<VoxmereScene::Cell> placed;
+        bool placedKnown = false;
+        const auto replaced = [&](const VoxmereScene::Cell& cell) {
+            if (!placedKnown) {
+                for (const auto& change : outcome.step) {
+                    if (change.after && !change.before) {
+                        placed.push_back(change.cell);
+                    }
+                }
+                std::sort(placed.begin(), placed.end());
+                placedKnown = true;
+            }
+            return std::binary_search(placed.begin(), placed.end(), cell);
+        };
+        const auto dropped = std::erase_if(outcome.step, [&](const VoxmereScene::SceneChange& change) {
+            const auto model = context.scene.modelOf(change.cell);
+            return model && *model != context.model && !replaced(change.cell);
+        });
+        for (auto& change : outcome.step) {
+            const auto model = change.before ? context.scene.modelOf(change.cell) : std::nullopt;
+            change.model = model.value_or(context.model);
+        }
+        if (dropped > 0 && outcome.step.empty() && outcome.line.empty()) {
+            outcome.line = "Not changed: the cube is another model's; [ and ] choose the current model";
+        }
     }
 
 } // namespace
@@ -186,11 +226,17 @@ ToolOutcome ToolTable::run(const Row& row, const ToolContext& context, ToolState
     if (!outcome.edits) {
         return outcome;
     }
+    if (const auto hidden = CurrentModel::hiddenRefusal(context.scene, context.model); !hidden.empty()) {
+        outcome.step.clear();
+        outcome.refusal = hidden;
+        return outcome;
+    }
     if (context.mirror) {
         auto reflected = row.action(context.reflected(), state).step;
         std::erase_if(reflected, [](const VoxmereScene::SceneChange& change) { return !withinCellLimit(change.cell); });
         outcome.step = Mirror::join(std::move(outcome.step), reflected);
     }
+    inCurrentModel(outcome, context);
     if (!outcome.tooManyRefusal.empty() && placements(outcome.step) > BoxTools::mostPlacedCells) {
         outcome.step.clear();
         outcome.refusal = outcome.tooManyRefusal;

@@ -159,7 +159,8 @@ TEST(BoxTools, APasteWithTheMirrorOnPutsTheReflectedCopyAtTheReflectedPlace)
     ToolState tools;
     Scene scene = sceneOf({ { { 0, 0, 0 }, color(1) }, { { 1, 0, 0 }, color(2) } });
     tools.boxes.markCorner({ 0, 0, 0 });
-    EXPECT_EQ(tools.boxes.copy(scene, { 2, 0, 0 }), "Copied 2 cubes of a box of 3\u00d71\u00d71");
+    EXPECT_EQ(tools.boxes.copy(scene, { 2, 0, 0 }, VoxmereScene::Model::first),
+              "Copied 2 cubes of a box of 3\u00d71\u00d71");
     tools.boxes.dropMark();
     tools.boxes.cycleMirror({ 10, 0, 0 });
     // Standing on the plane, the copy's first cube reflects onto itself.

@@ -20,7 +20,7 @@ using VoxmereScene::SceneChange;
 TEST(Clipboard, CopiesTheCubesOfTheBoxFromItsLowestCorner)
 {
     const Scene scene = sceneOf({ { { 5, 1, 7 }, color(1) }, { { 6, 2, 9 }, color(2) }, { { 9, 1, 7 }, color(3) } });
-    const Clipboard clipboard(scene, Box({ 6, 3, 9 }, { 4, 1, 7 }));
+    const Clipboard clipboard(scene, Box({ 6, 3, 9 }, { 4, 1, 7 }), VoxmereScene::Model::first);
     EXPECT_THAT(clipboard.cubes(),
                 testing::UnorderedElementsAre(Cube { { 1, 0, 0 }, color(1) }, Cube { { 2, 1, 2 }, color(2) }));
 }
@@ -28,7 +28,7 @@ TEST(Clipboard, CopiesTheCubesOfTheBoxFromItsLowestCorner)
 TEST(Clipboard, PastedCubesTakeTheirCellsAndTheCopysEmptyCellsStayAsTheyAre)
 {
     Scene scene = sceneOf({ { { 0, 0, 0 }, color(1) }, { { 1, 0, 0 }, color(2) } });
-    const Clipboard clipboard(scene, Box({ 0, 0, 0 }, { 2, 0, 0 }));
+    const Clipboard clipboard(scene, Box({ 0, 0, 0 }, { 2, 0, 0 }), VoxmereScene::Model::first);
     scene.place({ { 11, 0, 0 }, color(5) });
     scene.place({ { 12, 0, 0 }, color(6) });
     scene.place({ { 10, 0, 0 }, color(1) });
@@ -50,7 +50,7 @@ TEST(Clipboard, PastedCubesTakeTheirCellsAndTheCopysEmptyCellsStayAsTheyAre)
 TEST(Clipboard, CubesThatWouldLieBeyondTheCellLimitAreLeftOut)
 {
     const Scene scene = sceneOf({ { { 0, 0, 0 }, color(1) }, { { 2, 0, 0 }, color(2) } });
-    const Clipboard clipboard(scene, Box({ 0, 0, 0 }, { 2, 0, 0 }));
+    const Clipboard clipboard(scene, Box({ 0, 0, 0 }, { 2, 0, 0 }), VoxmereScene::Model::first);
     const int limit = static_cast<int>(VoxmereScene::cellLimit);
     EXPECT_THAT(clipboard.paste(Scene {}, { limit - 1, 0, 0 }),
                 testing::ElementsAre(SceneChange { { limit - 1, 0, 0 }, std::nullopt, color(1) }));

@@ -252,3 +252,21 @@ TEST(CubeChunks, ShadedCornersCountCubesInTheChunkAndAcrossItsEdge)
 }
 
 } // namespace
+
+namespace {
+
+// Beyond its chunk a cube's side is covered by a cube of a shown model only: a hidden model leaves no hole.
+TEST(CubeChunks, AHiddenModelsCubeCoversNoSide)
+{
+    Chunked chunked;
+    chunked.change({ 15, 0, 0 }, red);
+    const auto other = chunked.scene.addModel({});
+    chunked.scene.take({ { 16, 0, 0 }, std::nullopt, blue, other });
+    EXPECT_THAT(chunked.sidesOf({ 15, 0, 0 }), ElementsAre(0, 2, 3, 4, 5));
+    auto hidden = *chunked.scene.model(other);
+    hidden.shown = false;
+    chunked.scene.take(VoxmereScene::ModelChange { 1, *chunked.scene.model(other), hidden });
+    EXPECT_THAT(chunked.sidesOf({ 15, 0, 0 }), ElementsAre(0, 1, 2, 3, 4, 5));
+}
+
+} // namespace

@@ -10,13 +10,15 @@
 
 namespace VoxmereEditingTesting {
 
-// The key's row run as the editor runs it, with what the state holds, no aim and no kept-colour rule unless given.
+// The key's row run as the editor runs it, with what the state holds (the current model among it), no aim and no
+// kept-colour rule unless given.
 inline VoxmereEditing::ToolOutcome runKey(VoxmereEditing::ToolState& state, const VoxmereScene::Scene& scene,
                                           const VoxmereScene::Cell& cursor, const std::string& key,
                                           VoxmereScene::Color color = {},
                                           VoxmereEditing::ToolContext::KeptColors keptColors = nullptr)
 {
     VoxmereEditing::ToolContext context(scene, cursor);
+    context.model = state.model;
     context.color = color;
     context.box = state.boxes.box(cursor);
     context.mirror = state.boxes.mirror();

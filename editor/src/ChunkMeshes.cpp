@@ -46,6 +46,11 @@ namespace {
 void ChunkMeshes::toggleCornerShading()
 {
     shadesCorners = !shadesCorners;
+    markEveryChunk();
+}
+
+void ChunkMeshes::markEveryChunk()
+{
     for (auto& [model, chunks] : chunksByModel) {
         chunks->markEveryChunk();
         noteChanged(model);
@@ -71,6 +76,18 @@ void ChunkMeshes::sceneDidTake(const VoxmereScene::Scene&, const std::vector<Vox
 {
     for (const auto& change : taken) {
         follow(change);
+    }
+}
+
+void ChunkMeshes::sceneDidTakeModels(const VoxmereScene::Scene&, const std::vector<VoxmereScene::ModelChange>& taken)
+{
+    // A model's cubes cover the faces of another's beside them only while it is shown: every chunk is made again,
+    // as when the corners' shading changes.
+    const bool shownChanged = std::any_of(taken.begin(), taken.end(), [](const VoxmereScene::ModelChange& change) {
+        return change.before && change.after && change.before->shown != change.after->shown;
+    });
+    if (shownChanged) {
+        markEveryChunk();
     }
 }
 
@@ -138,6 +155,9 @@ std::vector<VostrelEngine::CommonTraits::BoxFace> ChunkMeshes::facesOf(const Mod
                                                                        const VoxmereScene::Scene& scene) const
 {
     std::vector<VostrelEngine::CommonTraits::BoxFace> faces;
+    if (const auto* model = scene.model(chunk.model); model && !model->shown) {
+        return faces;
+    }
     for (const auto& face : chunksByModel.at(chunk.model)->faces(chunk.chunk, scene, shadesCorners, hiddenCells)) {
         faces.push_back({ { face.cell.x, face.cell.y, face.cell.z },
                           static_cast<VostrelEngine::CommonTraits::BoxFace::Side>(face.side),

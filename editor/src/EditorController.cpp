@@ -20,6 +20,7 @@
 
 #include <VoxmereFormats/PaletteFile.h>
 
+#include <VoxmereEditing/CurrentModel.h>
 #include <VoxmereEditing/ShapeEdits.h>
 #include <VoxmereFormats/CameraMember.h>
 
@@ -87,6 +88,18 @@ namespace {
     std::string stepText(const std::vector<VoxmereScene::SceneChange>& step, bool undoing)
     {
         return Voxmere::stepText(step.size(), step.size() == 1 ? std::optional(step.front()) : std::nullopt, undoing);
+    }
+
+    // What the undo or redo of a step of models does, as made, each model by its place and name.
+    std::string modelStepText(const std::vector<VoxmereScene::ModelChange>& step, bool undoing)
+    {
+        std::string text = undoing ? "Undo" : "Redo";
+        for (const auto& [position, before, after] : step) {
+            const auto& model = after ? *after : *before;
+            text += !before ? " adds" : !after ? " removes" : after->shown ? " shows" : " hides";
+            text += " model " + std::to_string(position + 1) + (model.name.empty() ? "" : " " + model.name);
+        }
+        return text;
     }
 
 } // namespace
@@ -417,6 +430,7 @@ VoxmereEditing::ToolContext EditorController::toolContext()
             context.aimedFront = aimAndColorEntry->target->freeCell;
         }
     }
+    context.model = tools.model;
     const glm::vec3 front = freeCameraControlsController->view().front();
     context.viewDirection = { front.x, front.y, front.z };
     context.color = cursorColor();
@@ -441,6 +455,10 @@ bool EditorController::runTool(const VoxmereEditing::ToolTable::Row& row, const 
     if (outcome.edits) {
         sceneEditor->apply(outcome.step);
         return true;
+    }
+    if (!outcome.modelStep.empty()) {
+        sceneEditor->applyModels(outcome.modelStep);
+        return false;
     }
     // Left Ctrl sinks the camera from the frame it goes down, and a person presses it a few frames before the Z or
     // Y of an undo or redo: the chord takes that sink back, so the view stays where it was when Ctrl went down.
@@ -512,6 +530,10 @@ std::string EditorController::statusText()
     std::ostringstream text;
     text << "Cell " << static_cast<int>(cursor->x) << "," << static_cast<int>(cursor->y) << ","
          << static_cast<int>(cursor->z);
+    if (const auto model = VoxmereEditing::CurrentModel::statusText(sceneEditor->scene(), tools.model);
+        !model.empty()) {
+        text << "  \u00b7  " << model;
+    }
     if (const auto boxes = tools.boxes.statusText(cursorCell()); !boxes.empty()) {
         text << "  \u00b7  " << boxes;
     }
@@ -688,7 +710,10 @@ void EditorController::typeIntoColorEntry()
 
 void EditorController::undo()
 {
-    if (const auto step = sceneEditor->nextUndo()) {
+    if (const auto models = sceneEditor->nextUndoModels()) {
+        std::cout << modelStepText(*models, true) << std::endl;
+        sceneEditor->undo();
+    } else if (const auto step = sceneEditor->nextUndo()) {
         std::cout << stepText(*step, true) << std::endl;
         sceneEditor->undo();
     } else {
@@ -698,7 +723,10 @@ void EditorController::undo()
 
 void EditorController::redo()
 {
-    if (const auto step = sceneEditor->nextRedo()) {
+    if (const auto models = sceneEditor->nextRedoModels()) {
+        std::cout << modelStepText(*models, false) << std::endl;
+        sceneEditor->redo();
+    } else if (const auto step = sceneEditor->nextRedo()) {
         std::cout << stepText(*step, false) << std::endl;
         sceneEditor->redo();
     } else {
@@ -855,7 +883,21 @@ void EditorController::sceneDidTake(const VoxmereScene::Scene&, const std::vecto
     }
 }
 
-void EditorController::sceneWasReplaced(const VoxmereScene::Scene& scene) { writeWholeSceneLines(scene.size(), true); }
+void EditorController::sceneWasReplaced(const VoxmereScene::Scene& scene)
+{
+    tools.model = scene.models().front().id;
+    writeWholeSceneLines(scene.size(), true);
+}
+
+void EditorController::sceneDidTakeModels(const VoxmereScene::Scene& scene,
+                                          const std::vector<VoxmereScene::ModelChange>& taken)
+{
+    for (const auto& change : taken) {
+        if (!change.after && change.before->id == tools.model) {
+            tools.model = scene.models()[change.position == 0 ? 0 : change.position - 1].id;
+        }
+    }
+}
 
 void EditorController::freeCameraControlsControllerDidFinish(std::shared_ptr<FreeCameraControlsController>)
 {

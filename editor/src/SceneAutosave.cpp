@@ -1,5 +1,7 @@
 #include <Voxmere/SceneAutosave.h>
 
+#include <Voxmere/EditorController.h>
+
 #include <VoxmereFormats/CameraMember.h>
 #include <VoxmereFormats/SceneFormat.h>
 #include <VoxmereFormats/VoxPalette.h>
@@ -31,8 +33,8 @@ struct SceneAutosave::Saved {
     std::mutex mutex;
     // The changes not yet in the scene, with the place in the order of each placed cube.
     std::vector<RecordedChange> pending;
-    // The models added to the editor's scene since, which the changes pending may name.
-    std::vector<VoxmereScene::Model> pendingModels;
+    // The model changes not yet in the scene, each after the count of pending changes made before it.
+    std::vector<std::pair<std::size_t, VoxmereScene::ModelChange>> pendingModels;
     // On the saving thread only.
     VoxmereScene::Scene scene;
     std::string lastNote;
@@ -197,15 +199,35 @@ void SceneAutosave::sceneDidTake(const VoxmereScene::Scene& scene,
             saved->pending.push_back({ change, placed ? scene.orderOf(change.cell).value_or(0) : 0 });
         }
     }
+    save();
+}
+
+void SceneAutosave::sceneDidTakeModels(const VoxmereScene::Scene&, const std::vector<VoxmereScene::ModelChange>& taken)
+{
+    {
+        std::lock_guard guard(saved->mutex);
+        for (const auto& change : taken) {
+            saved->pendingModels.emplace_back(saved->pending.size(), change);
+        }
+    }
+    save();
+}
+
+void SceneAutosave::save()
+{
     const auto file = sceneFile.sharedPointer();
     // Every save takes all the changes waiting, so a save that a newer one replaces loses none.
     file->saveMadeBy([saved = saved, savePath = file->savePath().string()] { return saved->bytes(savePath); });
 }
 
-void SceneAutosave::editorControllerDidAddModel(std::shared_ptr<EditorController>, const VoxmereScene::Model& model)
+void SceneAutosave::editorControllerDidAddModel(std::shared_ptr<EditorController> controller,
+                                                const VoxmereScene::Model& model)
 {
+    // Taken in its turn among the model steps, with the number and the place the editor's scene gave it.
+    const std::size_t position = controller->sceneEditor->scene().models().size() - 1;
     std::lock_guard guard(saved->mutex);
-    saved->pendingModels.push_back(model);
+    saved->pendingModels.emplace_back(saved->pending.size(),
+                                      VoxmereScene::ModelChange { position, std::nullopt, model });
 }
 
 void SceneAutosave::countColors(const VoxmereScene::SceneChange& change)
@@ -298,18 +320,20 @@ void SceneAutosave::editorControllerKeepCamera(std::shared_ptr<EditorController>
 std::string SceneAutosave::Saved::bytes(const std::string& savePath)
 {
     std::vector<RecordedChange> changes;
-    std::vector<VoxmereScene::Model> models;
+    std::vector<std::pair<std::size_t, VoxmereScene::ModelChange>> modelChanges;
     {
         std::lock_guard guard(mutex);
         changes.swap(pending);
-        models.swap(pendingModels);
+        modelChanges.swap(pendingModels);
     }
-    // Added as the editor's scene added them, so that each takes the number it has there.
-    for (auto& model : models) {
-        scene.addModel(std::move(model));
-    }
-    for (const auto& [change, order] : changes) {
-        scene.take(change, order);
+    auto nextModels = modelChanges.begin();
+    for (std::size_t index = 0; index <= changes.size(); index++) {
+        for (; nextModels != modelChanges.end() && nextModels->first == index; ++nextModels) {
+            scene.take(nextModels->second);
+        }
+        if (index < changes.size()) {
+            scene.take(changes[index].change, changes[index].order);
+        }
     }
     std::vector<VoxmereFormats::OtherPart> parts;
     {

@@ -2,6 +2,8 @@
 
 #include <Voxmere/EditorController.h>
 #include <Voxmere/EditorSettings.h>
+#include <Voxmere/StatusLine.h>
+#include <Voxmere/ViewAids.h>
 #include <Voxmere/renderSettingsForRun.h>
 #include <VoxmereTesting/CoutCapture.h>
 #include <VoxmereTesting/ErrorMessage.h>
@@ -323,6 +325,67 @@ TEST_F(EditorControllerTest, ChunkMeshesAreKeyedByModelAndChunk)
     models.step({});
     EXPECT_THAT(callsStartingWith(models, "faces"), ElementsAre("faces 0,-1,-1 of 1: 0", "faces 0,-1,0 of 1: 0",
                                                                 "faces 0,0,-1 of 1: 0", "faces 0,0,0 of 1: 10"));
+}
+
+// A hidden model's chunks are shown empty until it is shown again; undoing the addition of the current model makes
+// the one before it current, and each model step is printed as it is undone.
+TEST_F(EditorControllerTest, AHiddenModelIsDrawnEmptyAndUndoingTheCurrentModelsAdditionChoosesTheOneBefore)
+{
+    VoxmereTesting::EditorHarness models;
+    models.settings.openedScene = VoxmereScene::Scene();
+    models.settings.openedScene->place({ { 1, 0, 0 }, { 255, 0, 0 } });
+    models.step({});
+    models.step({ .shortcuts = { "n" } });
+    ASSERT_EQ(models.editor->sceneEditor->scene().models().size(), 2u);
+    EXPECT_EQ(models.editor->tools.model, 1);
+    ASSERT_NE(models.editor->viewAids, nullptr);
+    const auto& status = models.editor->viewAids->statusLine->shownText;
+    EXPECT_THAT(status, testing::StartsWith("Cell 6,0,0  \u00b7  model 2/2 model 2  \u00b7  1 cube  \u00b7  "));
+    models.step({ .shortcuts = { "[" } });
+    EXPECT_EQ(models.editor->tools.model, VoxmereScene::Model::first);
+    models.renderer->calls.clear();
+    models.step({ .shortcuts = { "i" } });
+    EXPECT_THAT(callsStartingWith(models, "faces"), ElementsAre("faces 0,0,0: 0"));
+    EXPECT_THAT(status, testing::StartsWith("Cell 6,0,0  \u00b7  model 1/2 (hidden)  \u00b7  1 cube"));
+    models.step({});
+    EXPECT_THAT(callsStartingWith(models, "faces"), ElementsAre("faces 0,0,0: 0")) << "no cost in a frame after";
+    models.step({ .shortcuts = { "i" } });
+    EXPECT_EQ(models.renderer->boxFaces["0,0,0"].size(), 6u);
+    takeOutput();
+
+    models.step({ .shortcuts = { "]" } });
+    models.step({ .shortcuts = { "Ctrl+z" } });
+    models.step({ .shortcuts = { "Ctrl+z" } });
+    models.step({ .shortcuts = { "Ctrl+z" } });
+    EXPECT_EQ(models.editor->sceneEditor->scene().models().size(), 1u);
+    EXPECT_EQ(models.editor->tools.model, VoxmereScene::Model::first);
+    EXPECT_THAT(status, testing::StartsWith("Cell 6,0,0  \u00b7  1 cube  \u00b7  ")) << "one model is not named";
+    const std::string output = takeOutput();
+    for (const char* line : { "Current: model 2/2 model 2\n", "Undo hides model 1\n", "Undo shows model 1\n",
+                              "Undo removes model 2 model 2\n" }) {
+        EXPECT_NE(output.find(line), std::string::npos) << line;
+    }
+}
+
+// A scene of 500 models is drawn once as opened; a frame after it makes nothing for any model.
+TEST_F(EditorControllerTest, FiveHundredModelsAreDrawnOnceAndAFrameAfterCostsNothingPerModel)
+{
+    VoxmereTesting::EditorHarness models;
+    models.settings.openedScene = VoxmereScene::Scene();
+    auto& scene = *models.settings.openedScene;
+    scene.place({ { 0, 0, 0 }, { 255, 0, 0 } });
+    for (int model = 1; model < 500; model++) {
+        const auto id = scene.addModel({});
+        scene.take({ { 0, 4 * model, 0 }, std::nullopt, VoxmereScene::Color { 0, 0, 255 }, id });
+    }
+    models.step({});
+    const auto drawn = callsStartingWith(models, "faces");
+    EXPECT_EQ(std::count_if(drawn.begin(), drawn.end(), [](const std::string& call) { return call.ends_with(": 6"); }),
+              500);
+    models.renderer->calls.clear();
+    models.step({});
+    models.step({});
+    EXPECT_THAT(callsStartingWith(models, "faces"), testing::IsEmpty());
 }
 
 TEST_F(EditorControllerTest, PressAndReleaseOfTheUseKeyPlacesOneCubeAndASecondRemovesIt)

@@ -206,14 +206,14 @@ wait_for_file() {
     done
 }
 
-# wait_for_vox PATH TEXT : until the .vox file at PATH reads as the scene text TEXT, in any order of cubes; needs
-# convert, the converter's path
+# wait_for_vox PATH TEXT : until the .vox file at PATH reads as the scene text TEXT, in any order of cubes (the
+# models that follow them left out); needs convert, the converter's path
 wait_for_vox() {
     local deadline=$((SECONDS + wait_limit))
     local wanted
     wanted=$(grep -o '\[[^][]*\]' <<<"$2" | sort)
     until [ -f "$1" ] && "$convert" "$1" "$work/read.json" >/dev/null 2>&1 &&
-        [ "$(grep -o '\[[^][]*\]' "$work/read.json" | sort)" = "$wanted" ]; do
+        [ "$(sed 's/]], "models".*/]]}/' "$work/read.json" | grep -o '\[[^][]*\]' | sort)" = "$wanted" ]; do
         [ $SECONDS -lt $deadline ] || fail "$1 reads as '$(cat "$work/read.json" 2>&1 | head -c 300)', wanted '$2'"
         sleep 0.05
     done

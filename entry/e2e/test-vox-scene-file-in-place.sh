@@ -25,7 +25,8 @@ wait_for_first_frame
 hold_mouse_button
 wait_for_scene_lines 1
 "$convert" "$work/before.vox" "$work/before.json" >/dev/null
-[ "$(grep -o '\[[^][]*\]' <<<"$(scene_line 1)" | wc -l)" -eq $(($(grep -o '\[[^][]*\]' "$work/before.json" | wc -l) + 1)) ] ||
+# The cubes alone: the file's models follow them.
+[ "$(grep -o '\[[^][]*\]' <<<"$(scene_line 1)" | wc -l)" -eq $(($(sed 's/]], "models".*/]]}/' "$work/before.json" | grep -o '\[[^][]*\]' | wc -l) + 1)) ] ||
     fail "no cube was placed: $(scene_line 1 | head -c 300)"
 wait_for_vox "$work/crabby.vox" "$(scene_line 1)"
 xdotool key Escape

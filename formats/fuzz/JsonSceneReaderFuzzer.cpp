@@ -1,6 +1,6 @@
 // Scene texts as they come from anywhere: the reader never throws, reads the same with a log as without, and
-// what it reads, written back with the members it kept, reads again to the same cubes and members. Crashes, hangs
-// and memory errors are findings.
+// what it reads, written back with the members it kept, reads again to the same cubes and members and is written
+// again the same, models included. Crashes, hangs and memory errors are findings.
 
 #include <VoxmereFormats/JsonSceneReader.h>
 #include <VoxmereFormats/JsonSceneWriter.h>
@@ -24,8 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, size_t size)
     if (!reading.finished) {
         return 0;
     }
-    const auto again = reader.read(VoxmereFormats::JsonSceneWriter::write(reading.scene, reading.otherParts));
+    const std::string written = VoxmereFormats::JsonSceneWriter::write(reading.scene, reading.otherParts);
+    const auto again = reader.read(written);
     if (!again.finished || again.scene.cubes() != reading.scene.cubes()
+        || VoxmereFormats::JsonSceneWriter::write(again.scene, again.otherParts) != written
         || again.otherParts.size() != reading.otherParts.size()) {
         std::abort();
     }

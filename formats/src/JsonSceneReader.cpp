@@ -1,6 +1,7 @@
 #include <VoxmereFormats/JsonSceneReader.h>
 
 #include "JsonObjectMembers.h"
+#include "JsonSceneModels.h"
 #include "WrittenSceneText.h"
 
 #include <VostrelCore/ThrowRuntimeException.h>
@@ -181,6 +182,7 @@ namespace {
             trace("Deserialize JSON: ", scene);
             if (scene.is_object()) {
                 keepOtherMembers(text);
+                readModels(scene);
             }
             const Json& cubes = scene["cubes"];
             trace("Deserialized cubes vector: ", cubes);
@@ -207,7 +209,7 @@ namespace {
                 if (uses[key]++ == 0) {
                     keys.push_back(key);
                 }
-                if (key != "cubes") {
+                if (key != "cubes" && key != JsonSceneModels::modelsKey && key != JsonSceneModels::cubeModelsKey) {
                     result.otherParts.push_back({ std::string(member.key), std::string(member.value) });
                 }
             }
@@ -216,6 +218,24 @@ namespace {
                     say("The key " + Json(key).dump() + " appears " + std::to_string(uses[key])
                         + " times; only the last one is read");
                 }
+            }
+        }
+
+        // A file without models is one model, as is one whose models cannot be read: its cubes are all there.
+        void readModels(const Json& scene)
+        {
+            const auto models = scene.find(JsonSceneModels::modelsKey);
+            const auto cubeModels = scene.find(JsonSceneModels::cubeModelsKey);
+            if (models == scene.end() && cubeModels == scene.end()) {
+                return;
+            }
+            const auto cubes = scene.find("cubes");
+            try {
+                entryModels = JsonSceneModels::read(
+                    models == scene.end() ? Json() : *models, cubeModels == scene.end() ? Json() : *cubeModels,
+                    cubes != scene.end() && cubes->is_array() ? cubes->size() : 0, result.scene);
+            } catch (const std::exception& exception) {
+                say(std::string(exception.what()) + "; every cube is read into one model");
             }
         }
 
@@ -251,10 +271,15 @@ namespace {
                 writeLog();
                 entryTaken(entry);
             }
+            const auto model = static_cast<std::size_t>(index) < entryModels.size()
+                                   ? entryModels[static_cast<std::size_t>(index)]
+                                   : VoxmereScene::Model::first;
             if (entry.removes) {
                 result.scene.remove(entry.cube.cell);
-            } else {
+            } else if (model == VoxmereScene::Model::first) {
                 result.scene.place(entry.cube);
+            } else {
+                result.scene.take({ entry.cube.cell, std::nullopt, entry.cube.color, model });
             }
         }
 
@@ -324,6 +349,8 @@ namespace {
         // Log lines not yet written.
         std::string logged;
         const JsonSceneReader::EntryTaken& entryTaken;
+        // The model of each entry of "cubes", by its index; none for a scene of one model.
+        std::vector<VoxmereScene::ModelId> entryModels;
         SceneReading result;
     };
 

@@ -1,17 +1,23 @@
 #include <VoxmereFormats/JsonSceneWriter.h>
 
+#include "JsonSceneModels.h"
 #include "writeSceneEntry.h"
 
 #include <string_view>
 
 namespace VoxmereFormats {
 
-std::string JsonSceneWriter::write(const VoxmereScene::Scene& scene) { return write(scene.cubes()); }
+std::string JsonSceneWriter::write(const VoxmereScene::Scene& scene) { return write(scene, {}); }
 
 std::string JsonSceneWriter::write(const VoxmereScene::Scene& scene, std::span<const OtherPart> otherMembers)
 {
-    std::string text = write(scene);
+    std::string text = write(scene.cubes());
+    const std::string models = JsonSceneModels::write(scene);
+    if (models.empty() && otherMembers.empty()) {
+        return text;
+    }
     text.pop_back();
+    text += models;
     for (const OtherPart& member : otherMembers) {
         text += ", " + member.name + ": " + member.text;
     }

@@ -322,6 +322,10 @@ std::optional<std::string> DrovikIOPelmoInputController::nameOfKey(const SDL_Key
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
         return "Enter";
+    case SDLK_LEFTBRACKET:
+        return shift + "[";
+    case SDLK_RIGHTBRACKET:
+        return shift + "]";
     default:
         return std::nullopt;
     }

@@ -395,9 +395,21 @@ TEST_F(InputControllerTest, AimAndColourKeysActOncePerPressWithoutCtrl)
         SDL_Keycode key;
         std::string shortcut;
     } cases[] = {
-        { "Tab", SDLK_TAB, "Tab" }, { "X", SDLK_x, "x" }, { "P", SDLK_p, "p" }, { "R", SDLK_r, "r" },
-        { "1", SDLK_1, "1" },       { "5", SDLK_5, "5" }, { "8", SDLK_8, "8" }, { "9", SDLK_9, "9" },
-        { "0", SDLK_0, "0" },       { "Q", SDLK_q, "q" },
+        { "Tab", SDLK_TAB, "Tab" },
+        { "X", SDLK_x, "x" },
+        { "P", SDLK_p, "p" },
+        { "R", SDLK_r, "r" },
+        { "1", SDLK_1, "1" },
+        { "5", SDLK_5, "5" },
+        { "8", SDLK_8, "8" },
+        { "9", SDLK_9, "9" },
+        { "0", SDLK_0, "0" },
+        { "Q", SDLK_q, "q" },
+        // The model keys.
+        { "N", SDLK_n, "n" },
+        { "[", SDLK_LEFTBRACKET, "[" },
+        { "]", SDLK_RIGHTBRACKET, "]" },
+        { "I", SDLK_i, "i" },
     };
     for (const auto& c : cases) {
         pushKey(SDL_KEYDOWN, c.key, KMOD_LSHIFT);

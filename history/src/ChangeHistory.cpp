@@ -32,13 +32,42 @@ void ChangeHistory::record(const Step& step)
     if (step.empty()) {
         return;
     }
-    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(appliedEnd), entries.end());
-    redoableSteps = 0;
+    dropUndone();
     bool first = true;
     for (const RecordedChange& recorded : step) {
         entries.emplace_back(recorded, first);
         first = false;
     }
+    recorded();
+}
+
+void ChangeHistory::record(const ModelStep& step)
+{
+    if (step.empty()) {
+        return;
+    }
+    dropUndone();
+    Entry& entry = entries.emplace_back(RecordedChange { {}, firstModelStep + modelSteps.size() }, true);
+    entry.holdsModels = true;
+    modelSteps.push_back(step);
+    modelChanges += step.size();
+    recorded();
+}
+
+void ChangeHistory::dropUndone()
+{
+    for (std::size_t index = appliedEnd; index < entries.size(); index++) {
+        if (entries[index].holdsModels) {
+            modelChanges -= modelSteps.back().size();
+            modelSteps.pop_back();
+        }
+    }
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(appliedEnd), entries.end());
+    redoableSteps = 0;
+}
+
+void ChangeHistory::recorded()
+{
     appliedEnd = entries.size();
     undoableSteps++;
     while (undoableSteps > 1 && storageBytes() > byteLimit) {
@@ -48,6 +77,11 @@ void ChangeHistory::record(const Step& step)
 
 void ChangeHistory::forgetOldest()
 {
+    if (entries.front().holdsModels) {
+        modelChanges -= modelSteps.front().size();
+        modelSteps.pop_front();
+        firstModelStep++;
+    }
     const std::size_t end = stepEndAfter(0);
     entries.erase(entries.begin(), entries.begin() + static_cast<std::ptrdiff_t>(end));
     appliedEnd -= end;
@@ -58,7 +92,7 @@ std::optional<ChangeHistory::Step> ChangeHistory::undo()
 {
     auto step = nextUndo();
     if (step) {
-        appliedEnd -= step->size();
+        appliedEnd = stepStartBefore(appliedEnd);
         undoableSteps--;
         redoableSteps++;
     }
@@ -69,7 +103,7 @@ std::optional<ChangeHistory::Step> ChangeHistory::redo()
 {
     auto step = nextRedo();
     if (step) {
-        appliedEnd += step->size();
+        appliedEnd = stepEndAfter(appliedEnd);
         undoableSteps++;
         redoableSteps--;
     }
@@ -130,6 +164,10 @@ std::vector<ChangeHistory::Outline> ChangeHistory::redoOutlines(std::size_t most
 
 ChangeHistory::Outline ChangeHistory::outlineOf(std::size_t start, std::size_t end) const
 {
+    // A step of models changes no cube.
+    if (entries[start].holdsModels) {
+        return {};
+    }
     Outline outline { end - start, std::nullopt };
     if (end - start == 1) {
         outline.only = RecordedChange { entries[start].change(), entries[start].order };
@@ -139,7 +177,29 @@ ChangeHistory::Outline ChangeHistory::outlineOf(std::size_t start, std::size_t e
 
 std::size_t ChangeHistory::undoableCount() const { return undoableSteps; }
 std::size_t ChangeHistory::redoableCount() const { return redoableSteps; }
-std::size_t ChangeHistory::storageBytes() const { return entries.size() * sizeof(Entry); }
+std::size_t ChangeHistory::storageBytes() const
+{
+    return entries.size() * sizeof(Entry) + modelChanges * sizeof(VoxmereScene::ModelChange);
+}
+
+std::optional<ChangeHistory::ModelStep> ChangeHistory::modelsOfNextUndo() const
+{
+    return undoableSteps == 0 ? std::nullopt : modelsOf(stepStartBefore(appliedEnd));
+}
+
+std::optional<ChangeHistory::ModelStep> ChangeHistory::modelsOfNextRedo() const
+{
+    return redoableSteps == 0 ? std::nullopt : modelsOf(appliedEnd);
+}
+
+std::optional<ChangeHistory::ModelStep> ChangeHistory::modelsOf(std::size_t start) const
+{
+    const Entry& entry = entries[start];
+    if (!entry.holdsModels) {
+        return std::nullopt;
+    }
+    return modelSteps[static_cast<std::size_t>(entry.order - firstModelStep)];
+}
 
 std::size_t ChangeHistory::stepStartBefore(std::size_t end) const
 {
@@ -162,6 +222,9 @@ std::size_t ChangeHistory::stepEndAfter(std::size_t start) const
 ChangeHistory::Step ChangeHistory::stepOf(std::size_t start, std::size_t end) const
 {
     Step step;
+    if (entries[start].holdsModels) {
+        return step;
+    }
     step.reserve(end - start);
     for (std::size_t index = start; index < end; index++) {
         step.push_back({ entries[index].change(), entries[index].order });

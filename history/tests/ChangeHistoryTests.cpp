@@ -175,6 +175,52 @@ TEST(ChangeHistoryTest, OneBigStepNeitherOverflowsNorEmptiesTheHistory)
 
 namespace {
 
+// A step of models is one step among the others: undone and redone in its turn, forgotten when it is the oldest
+// past the bound, dropped with the undone steps when a new one is recorded.
+TEST(ChangeHistoryTest, AStepOfModelsTakesItsTurnAmongTheStepsOfCubes)
+{
+    const VoxmereScene::Model head { 1, "Head", true, {} };
+    const ChangeHistory::ModelStep added { { 1, std::nullopt, head } };
+    ChangeHistory history(4 * changeBytes + sizeof(VoxmereScene::ModelChange));
+    history.record(step(2));
+    history.record(added);
+    history.record(step(4, 2));
+    EXPECT_EQ(history.modelsOfNextUndo(), std::nullopt);
+    EXPECT_EQ(number(history.undo()), 4);
+    EXPECT_EQ(history.modelsOfNextUndo(), added);
+    EXPECT_EQ(history.undo(), ChangeHistory::Step {}) << "a step of models holds no cubes";
+    EXPECT_EQ(history.modelsOfNextRedo(), added);
+    EXPECT_EQ(number(history.undo()), 2);
+    EXPECT_EQ(history.undo(), std::nullopt);
+    EXPECT_EQ(number(history.redo()), 2);
+    EXPECT_EQ(history.redo(), ChangeHistory::Step {});
+    EXPECT_EQ(history.modelsOfNextRedo(), std::nullopt);
+    EXPECT_EQ(number(history.redo()), 4);
+
+    // Past the bound the oldest go, the step of models among them.
+    history.record(step(8));
+    EXPECT_EQ(history.undoableCount(), 3u);
+    history.record(step(10));
+    EXPECT_EQ(history.undoableCount(), 3u);
+    EXPECT_EQ(run(history, { "u", "u", "u", "u" }), (std::vector<int> { 10, 8, 4, 0 }));
+
+    // Recorded after an undo, a new step drops the step of models that could have been redone.
+    ChangeHistory dropping;
+    dropping.record(step(2));
+    dropping.record(added);
+    dropping.undo();
+    dropping.record(step(6));
+    EXPECT_EQ(dropping.redoableCount(), 0u);
+    dropping.record(added);
+    EXPECT_EQ(dropping.modelsOfNextUndo(), added);
+    EXPECT_EQ(dropping.undo(), ChangeHistory::Step {});
+    EXPECT_EQ(run(dropping, { "u", "u", "u" }), (std::vector<int> { 6, 2, 0 }));
+}
+
+} // namespace
+
+namespace {
+
 // Outlines name the steps round the present, nearest first, the change of a step of one, and no more than asked.
 TEST(ChangeHistoryOutlines, NameTheStepsRoundThePresentNearestFirst)
 {

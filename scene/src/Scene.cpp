@@ -196,12 +196,54 @@ std::optional<int> Scene::lowestY() const
 
 ModelId Scene::addModel(Model model)
 {
-    if (sceneModels.back().id == std::numeric_limits<ModelId>::max()) {
+    const auto id = freeModelId();
+    if (!id) {
         throw std::length_error("a scene holds at most 65536 models");
     }
-    model.id = static_cast<ModelId>(sceneModels.back().id + 1);
+    model.id = *id;
+    nextModelId = *id + 1u;
     sceneModels.push_back(std::move(model));
     return sceneModels.back().id;
+}
+
+std::optional<ModelId> Scene::freeModelId() const
+{
+    if (nextModelId > std::numeric_limits<ModelId>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<ModelId>(nextModelId);
+}
+
+std::optional<ModelChange> Scene::take(const ModelChange& change)
+{
+    const std::size_t count = sceneModels.size();
+    const auto at = sceneModels.begin() + static_cast<std::ptrdiff_t>(std::min(change.position, count));
+    if (!change.before && change.after) {
+        if (change.position > count || model(change.after->id)) {
+            return std::nullopt;
+        }
+        sceneModels.insert(at, *change.after);
+        nextModelId = std::max<std::uint32_t>(nextModelId, change.after->id + 1u);
+        return change;
+    }
+    if (change.position >= count || !change.before || *at != *change.before) {
+        return std::nullopt;
+    }
+    if (!change.after) {
+        const ModelId id = at->id;
+        if (count == 1 || std::any_of(slots.begin(), slots.end(), [id](const Slot& slot) {
+                return slot.taken && slot.model == id;
+            })) {
+            return std::nullopt;
+        }
+        sceneModels.erase(at);
+        return change;
+    }
+    if (change.after->id != at->id || *change.after == *at) {
+        return std::nullopt;
+    }
+    *at = *change.after;
+    return change;
 }
 
 bool Scene::changeModel(const Model& changed)
@@ -217,9 +259,23 @@ bool Scene::changeModel(const Model& changed)
 
 const Model* Scene::model(ModelId id) const
 {
+    // Models mostly stand at the place of their number, as a file's models are read: found without a search.
+    if (id < sceneModels.size() && sceneModels[id].id == id) {
+        return &sceneModels[id];
+    }
     const auto found
         = std::find_if(sceneModels.begin(), sceneModels.end(), [id](const Model& model) { return model.id == id; });
     return found == sceneModels.end() ? nullptr : &*found;
+}
+
+bool Scene::showsCubeAt(const Cell& cell) const
+{
+    const std::uint32_t position = index.find(cell);
+    if (position == CellIndex::none) {
+        return false;
+    }
+    // A scene of one model shown needs no lookup of it.
+    return sceneModels.size() == 1 ? sceneModels.front().shown : model(slots[position].model)->shown;
 }
 
 std::optional<ModelId> Scene::modelOf(const Cell& cell) const

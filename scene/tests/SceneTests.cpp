@@ -382,3 +382,53 @@ TEST(Scene, ChangesOfAModelActOnItsOwnCubesOnly)
 }
 
 } // namespace
+
+namespace {
+
+// A model is added at its place, changed or removed whole; what would leave the models wrong is not taken.
+TEST(Scene, AModelChangeIsTakenOnlyWhereItFits)
+{
+    using VoxmereScene::Model;
+    using VoxmereScene::ModelChange;
+    const Model first {};
+    const Model head { 5, "Head", true, { 1, 2, 3 } };
+    Model hiddenHead = head;
+    hiddenHead.shown = false;
+    Scene scene;
+    const struct {
+        const char* name;
+        ModelChange change;
+        bool taken;
+        std::vector<VoxmereScene::ModelId> ids;
+    } changes[] = {
+        { "an addition past the end", { 2, std::nullopt, head }, false, { 0 } },
+        { "an addition", { 1, std::nullopt, head }, true, { 0, 5 } },
+        { "an addition of a number held", { 0, std::nullopt, head }, false, { 0, 5 } },
+        { "hiding", { 1, head, hiddenHead }, true, { 0, 5 } },
+        { "hiding what is hidden", { 1, hiddenHead, hiddenHead }, false, { 0, 5 } },
+        { "a change from what the model is not", { 1, head, hiddenHead }, false, { 0, 5 } },
+        { "a change of the number", { 0, first, head }, false, { 0, 5 } },
+        { "a removal of a model with a cube", { 0, first, std::nullopt }, false, { 0, 5 } },
+        { "a removal", { 1, hiddenHead, std::nullopt }, true, { 0 } },
+        { "a removal of the last model", { 0, first, std::nullopt }, false, { 0 } },
+        { "an addition before the first", { 0, std::nullopt, head }, true, { 5, 0 } },
+    };
+    scene.place(cube(0, 0, 0));
+    for (const auto& test : changes) {
+        SCOPED_TRACE(test.name);
+        const auto taken = scene.take(test.change);
+        EXPECT_EQ(taken, test.taken ? std::optional(test.change) : std::nullopt);
+        std::vector<VoxmereScene::ModelId> ids;
+        for (const auto& model : scene.models()) {
+            ids.push_back(model.id);
+        }
+        EXPECT_EQ(ids, test.ids);
+    }
+    EXPECT_EQ(scene.freeModelId(), 6) << "a new model's number is above every number the scene has had";
+    EXPECT_TRUE(scene.showsCubeAt({ 0, 0, 0 }));
+    scene.take(ModelChange { 1, first, Model { 0, "", false, {} } });
+    EXPECT_FALSE(scene.showsCubeAt({ 0, 0, 0 })) << "a hidden model's cube is not shown";
+    EXPECT_TRUE(scene.contains({ 0, 0, 0 }));
+}
+
+} // namespace

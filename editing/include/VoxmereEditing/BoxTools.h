@@ -30,8 +30,8 @@ public:
     // None when no box is marked.
     std::optional<Box> box(const VoxmereScene::Cell& cursor) const;
 
-    // Keeps the box's cubes for pasting; the line that says what was copied, or why nothing was.
-    std::string copy(const VoxmereScene::Scene& scene, const VoxmereScene::Cell& cursor);
+    // Keeps the box's cubes of the model for pasting; the line that says what was copied, or why nothing was.
+    std::string copy(const VoxmereScene::Scene& scene, const VoxmereScene::Cell& cursor, VoxmereScene::ModelId model);
     // None until a box is copied.
     const std::optional<Clipboard>& copied() const { return clipboard; }
 

@@ -10,10 +10,11 @@
 
 namespace VoxmereEditing {
 
-// A copy of the cubes of a box, their cells counted from the box's lowest corner, to put down elsewhere.
+// A copy of the cubes of a box that are one model's, their cells counted from the box's lowest corner, to put
+// down elsewhere.
 class Clipboard {
 public:
-    Clipboard(const VoxmereScene::Scene& scene, const Box& box);
+    Clipboard(const VoxmereScene::Scene& scene, const Box& box, VoxmereScene::ModelId model);
 
     // In the order they were found; cells relative to the lowest corner.
     const std::vector<VoxmereScene::Cube>& cubes() const { return copied; }

@@ -57,8 +57,8 @@ public:
     // Whether a cell is drawn as free whatever it holds.
     using Hidden = std::function<bool(const VoxmereScene::Cell&)>;
 
-    // The sides of the chunk's cubes that no cube of the scene covers, their corners shaded when asked; none for a
-    // chunk without cubes. Hidden cells are taken as free: their cubes have no sides, and cover none.
+    // The sides of the chunk's cubes that no cube of the scene's shown models covers, their corners shaded when asked;
+    // none for a chunk without cubes. Hidden cells are taken as free: their cubes have no sides, and cover none.
     std::vector<Face> faces(const Chunk& chunk, const VoxmereScene::Scene& scene, bool shadesCorners = false,
                             const Hidden& hidden = nullptr) const;
     // Chunks holding at least one cube.

@@ -27,12 +27,15 @@ public:
     // before is taken from the scene, and a change that leaves its cell as it is, is dropped. What is left
     // is one step of the history. False, and no follower is told, when nothing changed.
     bool apply(std::vector<VoxmereScene::SceneChange> step);
+    // The same for changes of whole models: each that the scene takes is made, and what is left is one step.
+    bool applyModels(const std::vector<VoxmereScene::ModelChange>& step);
     // Takes the latest step back, the cubes that it removed returning to their places in the scene's
     // order; false when there is none.
     bool undo();
     // Makes the latest step taken back again; false when there is none.
     bool redo();
-    // The changes that the next undo or redo would make; none when it would do nothing.
+    // The changes that the next undo or redo would make; none when it would do nothing, and none of cubes for a
+    // step of models.
     std::optional<std::vector<VoxmereScene::SceneChange>> nextUndo() const;
     std::optional<std::vector<VoxmereScene::SceneChange>> nextRedo() const;
     // A step to come named without copying it: its number of changes, and its change, as the undo or redo would
@@ -44,6 +47,9 @@ public:
     // Up to most of the steps that the undos to come would make, the next first; and of the redos'.
     std::vector<StepOutline> undoOutlines(std::size_t most) const;
     std::vector<StepOutline> redoOutlines(std::size_t most) const;
+    // The model changes that the next undo or redo would make; none when it changes cubes or does nothing.
+    std::optional<std::vector<VoxmereScene::ModelChange>> nextUndoModels() const;
+    std::optional<std::vector<VoxmereScene::ModelChange>> nextRedoModels() const;
 
     // Changes the scene as opened, before any step: the history does not record it and the followers hear it
     // as loading. Loading a scene goes through here.
@@ -59,6 +65,8 @@ public:
 
 private:
     void tell(const std::vector<VoxmereScene::SceneChange>& applied, VoxmereScene::SceneFollower::Taking taking);
+    // Makes the changes in turn, telling the followers of those taken.
+    std::vector<VoxmereScene::ModelChange> takeModels(const std::vector<VoxmereScene::ModelChange>& changes);
 
     VoxmereScene::Scene editedScene;
     Voxmere::ChangeHistory history;

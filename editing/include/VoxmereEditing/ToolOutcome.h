@@ -1,5 +1,6 @@
 #pragma once
 
+#include <VoxmereScene/ModelChange.h>
 #include <VoxmereScene/SceneChange.h>
 
 #include <string>
@@ -28,6 +29,8 @@ enum class ToolRequest {
 // What a tool did: a step for the scene editor, a line to print, a request to the editor.
 struct ToolOutcome {
     std::vector<VoxmereScene::SceneChange> step = {};
+    // A step of whole models instead, for a tool that changes no cube.
+    std::vector<VoxmereScene::ModelChange> modelStep = {};
     // The step is an edit: it is mirrored, its colours are kept as the file keeps them. False for a tool that
     // changes no cube.
     bool edits = false;

@@ -6,10 +6,13 @@
 
 #include <optional>
 
+#include <VoxmereScene/Model.h>
+
 namespace VoxmereEditing {
 
 // What the tools keep between keys, the one place each of it is held: the marked corner, the copy and the
-// mirror, the current colour, whether the cursor aims at faces, the brush's size and the cubes lifted to be moved.
+// mirror, the current colour, whether the cursor aims at faces, the brush's size, the cubes lifted to be moved
+// and the current model.
 struct ToolState {
     static constexpr int largestBrush = 9;
 
@@ -20,6 +23,8 @@ struct ToolState {
     int brushSize = 1;
     // None while nothing is lifted.
     std::optional<LiftedCubes> lifted;
+    // Choosing it changes no scene: it is no step and nothing to save.
+    VoxmereScene::ModelId model = VoxmereScene::Model::first;
 };
 
 } // namespace VoxmereEditing

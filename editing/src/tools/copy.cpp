@@ -6,7 +6,7 @@ namespace VoxmereEditing::Tools {
 
 ToolOutcome copy(const ToolContext& context, ToolState& state)
 {
-    return { .line = state.boxes.copy(context.scene, context.cursor) };
+    return { .line = state.boxes.copy(context.scene, context.cursor, context.model) };
 }
 
 } // namespace VoxmereEditing::Tools

@@ -29,6 +29,10 @@ public:
                       Taking taking) override;
     // Every chunk drawn goes, and the new scene's cubes are marked.
     void sceneWasReplaced(const VoxmereScene::Scene& scene) override;
+    // A model hidden or shown has each of its chunks made again, empty while it is hidden, and so do the others,
+    // whose faces beside it it covers only while it is shown.
+    void sceneDidTakeModels(const VoxmereScene::Scene& scene,
+                            const std::vector<VoxmereScene::ModelChange>& taken) override;
     // From now on the cells are drawn as free (none: every cell as the scene holds it); the chunks it changes are
     // the caller's to mark.
     void hide(VoxmereEditing::CubeChunks::Hidden hidden) { hiddenCells = std::move(hidden); }
@@ -44,6 +48,7 @@ private:
     };
 
     VoxmereEditing::CubeChunks& chunksOf(VoxmereScene::ModelId model);
+    void markEveryChunk();
     void follow(const VoxmereScene::SceneChange& change);
     // The model has chunks marked since the last frame.
     void noteChanged(VoxmereScene::ModelId model);

@@ -88,6 +88,9 @@ public:
                       Taking taking) override;
     // Writes the lines of every cube of the scene as placed.
     void sceneWasReplaced(const VoxmereScene::Scene& scene) override;
+    // A current model that a step took away gives its place to the model before it.
+    void sceneDidTakeModels(const VoxmereScene::Scene& scene,
+                            const std::vector<VoxmereScene::ModelChange>& taken) override;
 
     // Null in an interactive run. From the settings.
     std::shared_ptr<TestRunner> testRunner;

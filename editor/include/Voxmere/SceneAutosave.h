@@ -60,6 +60,8 @@ public:
     // Each step is saved; loading is what the file holds already.
     void sceneDidTake(const VoxmereScene::Scene& scene, const std::vector<VoxmereScene::SceneChange>& applied,
                       Taking taking) override;
+    void sceneDidTakeModels(const VoxmereScene::Scene& scene,
+                            const std::vector<VoxmereScene::ModelChange>& taken) override;
 
     // The saves' scene takes the model too, before the changes of the step that fills it.
     void editorControllerDidAddModel(std::shared_ptr<EditorController> controller,
@@ -87,6 +89,8 @@ private:
     std::optional<VoxmereScene::Scene> read(Reading& reading);
 
     void countColors(const VoxmereScene::SceneChange& change);
+    // Writes the scene as the changes taken so far leave it, once the file is next saved.
+    void save();
 
     bool readWhole = true;
     bool sceneHeld = false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <VoxmereScene/ModelChange.h>
 #include <VoxmereScene/Scene.h>
 #include <VoxmereScene/SceneChange.h>
 
@@ -17,10 +18,12 @@ using RecordedChange = VoxmereScene::Scene::Taken;
 // The steps made to a scene, each a list of changes taken back and made again as one, for undo and redo.
 // It keeps the latest steps that fit in `byteLimit` bytes of changes: recording past that forgets the
 // oldest steps, but never the newest, which is kept whole however large it is. Recording after an undo
-// drops the steps that could have been made again.
+// drops the steps that could have been made again. A step changes cubes or whole models, never both: undo and
+// redo hand out a model step's changes through modelsOfNextUndo and modelsOfNextRedo, and an empty step of cubes.
 class ChangeHistory {
 public:
     using Step = std::vector<RecordedChange>;
+    using ModelStep = std::vector<VoxmereScene::ModelChange>;
 
     // 100,000 changes.
     static constexpr std::size_t defaultByteLimit = 3200000;
@@ -29,6 +32,7 @@ public:
 
     // An empty step is not recorded.
     void record(const Step& step);
+    void record(const ModelStep& step);
     // The step to take back, or none when every kept step has been taken back.
     std::optional<Step> undo();
     // The step to make again, or none when nothing has been taken back since the last record.
@@ -39,6 +43,9 @@ public:
     // What the next undo or redo would hand out, without moving.
     std::optional<Step> nextUndo() const;
     std::optional<Step> nextRedo() const;
+    // The model changes of the step that the next undo or redo would hand out; none for a step of cubes.
+    std::optional<ModelStep> modelsOfNextUndo() const;
+    std::optional<ModelStep> modelsOfNextRedo() const;
 
     // A step named without copying it: its number of changes, and its change when it has only one.
     struct Outline {
@@ -69,6 +76,8 @@ private:
         std::optional<VoxmereScene::Color> after;
         VoxmereScene::ModelId model;
         bool startsStep;
+        // A step of models, one entry alone, whose order is the number of its changes in modelSteps.
+        bool holdsModels = false;
         VoxmereScene::Scene::Order order;
     };
     static_assert(sizeof(Entry) <= 32, "a change should stay a few bytes");
@@ -79,6 +88,10 @@ private:
     std::size_t stepEndAfter(std::size_t start) const;
     Outline outlineOf(std::size_t start, std::size_t end) const;
     Step stepOf(std::size_t start, std::size_t end) const;
+    std::optional<ModelStep> modelsOf(std::size_t start) const;
+    // Forgets the steps taken back, before a new one is recorded.
+    void dropUndone();
+    void recorded();
     void forgetOldest();
 
     std::size_t byteLimit;
@@ -87,6 +100,10 @@ private:
     std::size_t appliedEnd = 0;
     std::size_t undoableSteps = 0;
     std::size_t redoableSteps = 0;
+    // The changes of the model steps kept, oldest first; the first is number firstModelStep.
+    std::deque<ModelStep> modelSteps;
+    VoxmereScene::Scene::Order firstModelStep = 0;
+    std::size_t modelChanges = 0;
 };
 
 } // namespace Voxmere

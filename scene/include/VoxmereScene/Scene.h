@@ -3,6 +3,7 @@
 #include <VoxmereScene/CellIndex.h>
 #include <VoxmereScene/Cube.h>
 #include <VoxmereScene/Model.h>
+#include <VoxmereScene/ModelChange.h>
 #include <VoxmereScene/SceneChange.h>
 
 #include <cstddef>
@@ -59,6 +60,8 @@ public:
     // Null when the cell is empty; valid until the scene changes.
     const Cube* cubeAt(const Cell& cell) const;
     bool contains(const Cell& cell) const { return index.find(cell) != CellIndex::none; }
+    // The cell holds a cube of a shown model.
+    bool showsCubeAt(const Cell& cell) const;
     // None when the cell is empty.
     std::optional<Order> orderOf(const Cell& cell) const;
 
@@ -86,6 +89,13 @@ public:
     // A model after the others, empty, with a number no model of the scene has had; its own number is ignored.
     // Throws std::length_error when the numbers have run out.
     ModelId addModel(Model model);
+    // The number addModel would give; none when the numbers have run out.
+    std::optional<ModelId> freeModelId() const;
+    // Adds, removes or changes the model at the change's position. None,
+    // and nothing changes, when the model is already so, when a model added has a number the scene holds or
+    // would stand beyond the end, when the model there is not the one named before, when a model removed still
+    // holds cubes or is the last one, and when a change would give a model another number.
+    std::optional<ModelChange> take(const ModelChange& change);
     // Gives the model of the same number the name, shown flag and translation given; false, and nothing
     // changes, when the scene has no such model.
     bool changeModel(const Model& model);
@@ -116,6 +126,8 @@ private:
     // How many cubes stand in each layer that holds any.
     std::map<int, std::size_t> cubesPerY;
     std::vector<Model> sceneModels;
+    // Above every number a model of the scene has had, so that a new model is never taken for an old one.
+    std::uint32_t nextModelId = Model::first + 1;
 };
 
 } // namespace VoxmereScene

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <VoxmereScene/ModelChange.h>
 #include <VoxmereScene/Scene.h>
 #include <VoxmereScene/SceneChange.h>
 
@@ -23,6 +24,9 @@ public:
 
     // The scene took these changes, in this order, and is as they left it.
     virtual void sceneDidTake(const Scene& scene, const std::vector<SceneChange>& taken, Taking taking) = 0;
+    // The scene took these changes of whole models, in this order, as one step of the user's or its undo or
+    // redo. Most followers follow cubes alone, which a model change leaves where they are.
+    virtual void sceneDidTakeModels(const Scene&, const std::vector<ModelChange>&) { }
     // The scene is another one, whole: whatever was heard of the one before is gone.
     virtual void sceneWasReplaced(const Scene& scene) = 0;
 };

@@ -42,8 +42,10 @@ public:
 
 private:
     // The window's size when the pointer was last held at its centre.
+#ifndef __EMSCRIPTEN__
     int centredWidth = 0;
     int centredHeight = 0;
+#endif
 
     void handleEvent(const SDL_Event& event, int width, int height);
     void handleKeyDown(const SDL_KeyboardEvent& event);

@@ -190,7 +190,7 @@ Panels::Asked Panels::build(const View& view)
     areas.clear();
     toolsPanel(view, asked);
     colorsPanel(view, asked);
-    modelsPanel(view);
+    modelsPanel(view, asked);
     historyPanel(view, asked);
     filePanel(view, asked);
     ImGui::Render();
@@ -338,21 +338,36 @@ void Panels::paletteSwatches(const std::vector<VoxmereScene::Color>& colors, Ask
     ImGui::EndChild();
 }
 
-void Panels::modelsPanel(const View& view)
+void Panels::modelsPanel(const View& view, Asked& asked)
 {
     const ImVec2 display = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos({ display.x - margin, display.y - margin }, ImGuiCond_Always, { 1, 1 });
     ImGui::Begin("Models", nullptr, panelFlags);
-    for (const auto& model : view.sceneEditor.scene().models()) {
+    // A click presses ] as often as it takes to make the model current, as the keys would; its box then presses I.
+    const auto& models = view.sceneEditor.scene().models();
+    const auto current = std::find_if(models.begin(), models.end(),
+                                      [&](const VoxmereScene::Model& model) { return model.id == view.tools.model; });
+    const std::size_t currentPosition = current == models.end() ? 0 : current - models.begin();
+    for (std::size_t position = 0; position < models.size(); position++) {
+        const auto& model = models[position];
         ImGui::PushID(model.id);
+        const std::size_t steps = (position + models.size() - currentPosition) % models.size();
         bool modelShown = model.shown;
-        ImGui::BeginDisabled();
-        ImGui::Checkbox("##shown", &modelShown);
-        ImGui::EndDisabled();
+        if (ImGui::Checkbox("##shown", &modelShown)) {
+            asked.keys.insert(asked.keys.end(), steps, "]");
+            asked.keys.push_back("i");
+        }
+        tooltip("I: hide or show");
         ImGui::SameLine();
-        ImGui::TextUnformatted(model.name.empty() ? "(unnamed)" : model.name.c_str());
+        if (ImGui::Selectable(model.name.empty() ? "(unnamed)" : model.name.c_str(), position == currentPosition)) {
+            asked.keys.insert(asked.keys.end(), steps, "]");
+        }
         ImGui::PopID();
     }
+    if (ImGui::Button("New model")) {
+        asked.keys.push_back("n");
+    }
+    tooltip("N");
     endPanel();
 }
 

@@ -6,7 +6,8 @@
 # Where the panels stand: the tools panel's buttons two a row from 16,90 (paint 100,147, undo 100,170), the
 # palette's swatches in a row from 757,376, 30 pixels apart; the history's steps from 420,233, 17 pixels apart,
 # those to redo 3 pixels lower for the line above them; the file panel's path field at 497,101, its copy button
-# at 475,124.
+# at 475,124; the models panel's rows, with two models, at 504 and 527 (the box at 928, the name from 948), its
+# button at 950,550.
 source "$(dirname "$0")/common.sh"
 
 start_display
@@ -69,6 +70,18 @@ click_at 475 124
 wait_for_lines "Copy saved to copy.json" 1
 [ "$(count_lines "No box marked: b marks a corner")" -eq 0 ] || fail "a key typed into the field reached the scene"
 wait_for_file "$work/copy.json" '{"cubes": []}'
+
+# The models panel, at the bottom right, with a second model: a click on the first's name makes it current, one
+# on the second's box makes that current and hides it, the button adds a third; each a press of its key.
+xdotool key n
+wait_for_lines "New: model 2/2 model 2" 1
+click_at 970 504
+wait_for_lines "Current: model 1/2" 1
+click_at 928 527
+wait_for_lines "Hidden: model 2/2 model 2" 1
+click_at 950 550
+wait_for_lines "New: model 3/3 model 3" 1
+grep -q '"models": \[.*"model 2".*"shown": false' "$scene" || fail "the hidden model was not saved: $(cat "$scene")"
 
 xdotool key F3
 wait_for_lines "Panels hidden" 1

@@ -88,7 +88,7 @@ private:
     void toolsPanel(const View& view, Asked& asked);
     void colorsPanel(const View& view, Asked& asked);
     void paletteSwatches(const std::vector<VoxmereScene::Color>& colors, Asked& asked);
-    void modelsPanel(const View& view);
+    void modelsPanel(const View& view, Asked& asked);
     void historyPanel(const View& view, Asked& asked);
     void filePanel(const View& view, Asked& asked);
     // A copy of the scene in the format of the path's ending, never over a file that is there.

@@ -405,17 +405,16 @@ std::string EditorController::placeNewModel(std::string name, const std::vector<
         }
         step.push_back({ { static_cast<int>(x), static_cast<int>(y), static_cast<int>(z) }, std::nullopt, cube.color });
     }
-    VoxmereScene::ModelId model = VoxmereScene::Model::first;
-    try {
-        model = sceneEditor->addModel({ .name = std::move(name), .translation = cursor });
-    } catch (const std::length_error& error) {
-        return error.what();
+    const auto model = sceneEditor->scene().freeModelId();
+    if (!model) {
+        return "a scene holds at most 65536 models";
     }
-    if (settings.delegate) {
-        settings.delegate->editorControllerDidAddModel(shared_from_this(), *sceneEditor->scene().model(model));
-    }
+    // The model is a step of its own before its cubes', so that undo takes back the cubes and then the model.
+    sceneEditor->applyModels(
+        { { sceneEditor->scene().models().size(), std::nullopt,
+            VoxmereScene::Model { .id = *model, .name = std::move(name), .translation = cursor } } });
     for (auto& change : step) {
-        change.model = model;
+        change.model = *model;
     }
     sceneEditor->apply(withKeptColors(std::move(step)));
     return "";

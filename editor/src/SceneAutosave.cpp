@@ -220,16 +220,6 @@ void SceneAutosave::save()
     file->saveMadeBy([saved = saved, savePath = file->savePath().string()] { return saved->bytes(savePath); });
 }
 
-void SceneAutosave::editorControllerDidAddModel(std::shared_ptr<EditorController> controller,
-                                                const VoxmereScene::Model& model)
-{
-    // Taken in its turn among the model steps, with the number and the place the editor's scene gave it.
-    const std::size_t position = controller->sceneEditor->scene().models().size() - 1;
-    std::lock_guard guard(saved->mutex);
-    saved->pendingModels.emplace_back(saved->pending.size(),
-                                      VoxmereScene::ModelChange { position, std::nullopt, model });
-}
-
 void SceneAutosave::countColors(const VoxmereScene::SceneChange& change)
 {
     if (!saved->format->palette) {

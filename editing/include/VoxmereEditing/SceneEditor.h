@@ -56,9 +56,6 @@ public:
     void load(const std::vector<VoxmereScene::SceneChange>& changes);
     // Another scene as opened, with a history afresh; the followers hear that it replaced the one before.
     void open(VoxmereScene::Scene scene);
-    // An empty model after the others, for a step to place cubes into, as the scene's addModel gives it. The
-    // history keeps steps of cubes only, so undo takes back those cubes and leaves the model, empty.
-    VoxmereScene::ModelId addModel(VoxmereScene::Model model) { return editedScene.addModel(std::move(model)); }
 
     // Told of every change the scene takes, in this order. Weak, since whoever is told usually owns this editor.
     std::vector<std::weak_ptr<VoxmereScene::SceneFollower>> followers;

@@ -29,8 +29,6 @@ public:
     {
         return step;
     }
-    // The editor added the model to its scene, empty, for the next step to place cubes into.
-    virtual void editorControllerDidAddModel(std::shared_ptr<EditorController>, const VoxmereScene::Model&) { }
     // What the status line adds about the kept colours; empty when nothing.
     virtual std::string editorControllerColorNote(std::shared_ptr<EditorController>) { return ""; }
     // Where the camera was, as the place the scene is kept in has it (VoxmereFormats::CameraMember's text); none

@@ -63,9 +63,6 @@ public:
     void sceneDidTakeModels(const VoxmereScene::Scene& scene,
                             const std::vector<VoxmereScene::ModelChange>& taken) override;
 
-    // The saves' scene takes the model too, before the changes of the step that fills it.
-    void editorControllerDidAddModel(std::shared_ptr<EditorController> controller,
-                                     const VoxmereScene::Model& model) override;
     // For a format with a palette: while the palette is full, a colour not in it is kept as the nearest
     // palette colour, so that the cube is drawn as it is saved. Costs as much as the palette, not the scene.
     std::vector<VoxmereScene::SceneChange>
